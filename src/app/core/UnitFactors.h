@@ -1,0 +1,24 @@
+#pragma once
+// Display units. Values are stored in SI; a dialog shows stored value x factor and stores an
+// entered value / factor. All factors are 1 in SI.
+
+#include <string>
+#include <string_view>
+
+struct CUnitFactors {
+    double m_dLengthFactor = 1.0;      // ft per m
+    double m_dStressFactor = 1.0;      // lb/ft2 per kPa
+    double m_dLineLoadFactor = 1.0;    // lb/ft per kN/m
+    double m_dForceFactor = 1.0;       // lbf per kN
+    double m_dUnitWeightFactor = 1.0;  // lb/ft3 per kN/m3
+    double m_dAreaFactor = 1.0;        // ft2 per m2 (also ft2/day per m2/day)
+    double m_dMillimetreFactor = 1.0;  // in per mm
+};
+
+// Fills the factors for the unit system: 0 is SI, any other value English.
+void SetUnitFactors(CUnitFactors& factors, int nUnits);
+
+// A unit label in the form the project asks for. The label is written in the caret form
+// ("lb/ft^2"); with bCaretUnitLabels 0 the powers become superscripts after a blank
+// ("lb/ft ²"), with any other value the caret form is kept.
+std::string UnitLabel(std::string_view caretForm, int bCaretUnitLabels);
