@@ -51,6 +51,12 @@ public:
     // located and created again.
     void ResetProjectData();
 
+    // ---- Section-geometry helpers and input checks (app/core) --------------------------------
+    // (declarations of the geometry helpers go here)
+
+    // ---- Stress engine (stress/core) ---------------------------------------------------------
+    // (declarations of the stress engine go here)
+
     // ---- Application state, settings, identification ------------------------------------
     CStartDlg* m_pStartDlg = nullptr; // the modeless main menu while a document is open
     std::string m_sStartDir;          // current folder at program start
