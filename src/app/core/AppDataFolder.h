@@ -8,9 +8,9 @@
 #include <string>
 
 enum class CAppDataFolderStatus {
-    Ready,         // the folder exists
-    NotLocated,    // neither XDG_DATA_HOME nor HOME gives a location; the path is empty
-    NotCreated,    // the path is known but the folder could not be made
+    Ready,      // the folder exists
+    NotLocated, // neither XDG_DATA_HOME nor HOME gives a location; the path is empty
+    NotCreated, // the path is known but the folder could not be made
 };
 
 // Removes spaces, tabs, carriage returns and line feeds at the end of text.

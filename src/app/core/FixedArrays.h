@@ -18,12 +18,11 @@ namespace detail {
 template <class T, std::size_t N, std::size_t... Rest> struct CNestedArray {
     using type = std::array<typename CNestedArray<T, Rest...>::type, N>;
 };
-template <class T, std::size_t N> struct CNestedArray<T, N> {
-    using type = std::array<T, N>;
-};
+template <class T, std::size_t N> struct CNestedArray<T, N> { using type = std::array<T, N>; };
 } // namespace detail
 
-template <class T, std::size_t... N> using CFixedArray = typename detail::CNestedArray<T, N...>::type;
+template <class T, std::size_t... N>
+using CFixedArray = typename detail::CNestedArray<T, N...>::type;
 
 template <class T, std::size_t N0, std::size_t... Rest> class CHeapArray {
     static_assert(std::is_trivially_copyable_v<T>, "the block is filled and copied bytewise");

@@ -6,13 +6,13 @@
 #include <string_view>
 
 struct CUnitFactors {
-    double m_dLengthFactor = 1.0;      // ft per m
-    double m_dStressFactor = 1.0;      // lb/ft2 per kPa
-    double m_dLineLoadFactor = 1.0;    // lb/ft per kN/m
-    double m_dForceFactor = 1.0;       // lbf per kN
-    double m_dUnitWeightFactor = 1.0;  // lb/ft3 per kN/m3
-    double m_dAreaFactor = 1.0;        // ft2 per m2 (also ft2/day per m2/day)
-    double m_dMillimetreFactor = 1.0;  // in per mm
+    double m_dLengthFactor = 1.0;     // ft per m
+    double m_dStressFactor = 1.0;     // lb/ft2 per kPa
+    double m_dLineLoadFactor = 1.0;   // lb/ft per kN/m
+    double m_dForceFactor = 1.0;      // lbf per kN
+    double m_dUnitWeightFactor = 1.0; // lb/ft3 per kN/m3
+    double m_dAreaFactor = 1.0;       // ft2 per m2 (also ft2/day per m2/day)
+    double m_dMillimetreFactor = 1.0; // in per mm
 };
 
 // Fills the factors for the unit system: 0 is SI, any other value English.

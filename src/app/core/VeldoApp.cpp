@@ -23,7 +23,9 @@ void CVeldoApp::ResetProjectData() {
     ClearResults();
 }
 
-void CVeldoApp::LocateAppDataFolder() { m_eAppDataStatus = GetAppDataFolder(m_sAppDataDir); }
+void CVeldoApp::LocateAppDataFolder() {
+    m_eAppDataStatus = GetAppDataFolder(m_sAppDataDir);
+}
 
 void CVeldoApp::SetDefaults() {
     m_bHideDialogIds = 1;
@@ -45,12 +47,11 @@ void CVeldoApp::SetDefaults() {
     m_nUnits = 1;
     m_nSnapMode = 1;
     m_dSavedScale = 1.0;
-    for (auto* text :
-         {&m_sCompanyName, &m_sCompanyStreet, &m_sCompanyAddress3, &m_sCompanyCity,
-          &m_sCompanyState, &m_sCompanyZip, &m_sCompanyCountry, &m_sProjectTitle,
-          &m_sProjectNumber, &m_sProjectNumber2, &m_sCompanyPhone, &m_sCompanyFax,
-          &m_sCompanyEmail, &m_sProjectDescription, &m_sClient, &m_sStationNumber,
-          &m_sDesignerName, &m_sProjectDate, &m_sLogoPath})
+    for (auto* text : {&m_sCompanyName, &m_sCompanyStreet, &m_sCompanyAddress3, &m_sCompanyCity,
+                       &m_sCompanyState, &m_sCompanyZip, &m_sCompanyCountry, &m_sProjectTitle,
+                       &m_sProjectNumber, &m_sProjectNumber2, &m_sCompanyPhone, &m_sCompanyFax,
+                       &m_sCompanyEmail, &m_sProjectDescription, &m_sClient, &m_sStationNumber,
+                       &m_sDesignerName, &m_sProjectDate, &m_sLogoPath})
         text->clear();
 
     // Problem definition.
@@ -288,10 +289,10 @@ void CVeldoApp::SetDefaults() {
 
     // The results kept in the project file.
     m_dCreepSs.fill(0.03);
-    for (auto* column : {&m_dSettleHistX, &m_dSettleHistY, &m_dSettleHistSc, &m_dSettleHistDays,
-                         &m_dSettleHistActual, &m_dSettleHistUave, &m_dStageHistX, &m_dStageHistY,
-                         &m_dStageHistSc, &m_dStageHistDays, &m_dStageHistActual,
-                         &m_dStageHistUave})
+    for (auto* column :
+         {&m_dSettleHistX, &m_dSettleHistY, &m_dSettleHistSc, &m_dSettleHistDays,
+          &m_dSettleHistActual, &m_dSettleHistUave, &m_dStageHistX, &m_dStageHistY, &m_dStageHistSc,
+          &m_dStageHistDays, &m_dStageHistActual, &m_dStageHistUave})
         column->fill(0.0);
     FillAll(m_sSettleHistDesc, std::string());
     FillAll(m_sStageHistDesc, std::string());
@@ -327,8 +328,8 @@ void CVeldoApp::ClearResults() {
                         &m_dNodeLayerSigmaOTop, &m_dNodeLayerSigmaPTop, &m_dNodeLayerSigmaOBottom,
                         &m_dNodeLayerSigmaPBottom, &m_dNodeLayerDSzTop, &m_dNodeLayerDSzBottom})
         FillAll(*table, 0.0);
-    for (auto* nodes : {&m_dElasticNodeX, &m_dElasticNodeY, &m_dElasticNodeHi,
-                        &m_dElasticNodeGroundZ})
+    for (auto* nodes :
+         {&m_dElasticNodeX, &m_dElasticNodeY, &m_dElasticNodeHi, &m_dElasticNodeGroundZ})
         nodes->fill(0.0);
     m_dTimeRateResultDays = 0.0;
     m_dTimeRateResultUave = 0.0;

@@ -128,7 +128,7 @@ public:
     int m_nFootings = 0;
 
     // Derived from the footings by the input-data menu's OK; not saved.
-    double m_dMaxFootingLoad = 0.0;                  // kPa
+    double m_dMaxFootingLoad = 0.0;                    // kPa
     CFixedArray<int, kMaxFootings> m_nFootingOrderY{}; // by lower edge Y - B/2, largest first
     CFixedArray<int, kMaxFootings> m_nFootingOrderX{}; // by right edge X + L/2, smallest first
 
@@ -178,8 +178,8 @@ public:
     double m_dGammaWater = 0.0; // kN/m3
     int m_nPhreaticPoints = 0;
     int m_nPressurePoints = 0;
-    CFixedArray<double, 10> m_dSimpleWaterX{};            // reserved, m
-    CFixedArray<double, 10> m_dSimpleWaterZ{};            // reserved, m
+    CFixedArray<double, 10> m_dSimpleWaterX{};             // reserved, m
+    CFixedArray<double, 10> m_dSimpleWaterZ{};             // reserved, m
     CFixedArray<double, kFoundSlots> m_dSimpleWaterZAtX{}; // reserved, m
 
     // ---- Foundation geometry -------------------------------------------------------------------
@@ -195,17 +195,17 @@ public:
     double m_dRefZ = 0.0; // m
     double m_dGeomSpare1 = 0.0;
     double m_dGeomSpare2 = 0.0;
-    CFixedArray<double, kFoundSlots> m_dFoundMergedX{};                   // m, 1-based
+    CFixedArray<double, kFoundSlots> m_dFoundMergedX{};                     // m, 1-based
     CFixedArray<double, kMaxFoundLayers, kFoundSlots> m_dFoundXSaved{};     // m, 1-based
     CFixedArray<double, kMaxFoundLayers, kFoundSlots> m_dFoundXWork{};      // m, 0-based
     CFixedArray<double, kMaxFoundLayers, kFoundSlots> m_dFoundZAtMergedX{}; // m, row 0 ground
     CFixedArray<double, kMaxFoundLayers, kFoundSlots> m_dFoundZSaved{};     // m
     CFixedArray<double, kMaxFoundLayers, kFoundSlots> m_dFoundZWork{};      // m
-    CFixedArray<double, kFoundSlots> m_dPhreaticX{};                      // m, 1-based
-    CFixedArray<double, kFoundSlots> m_dPhreaticZ{};                      // m
-    CFixedArray<double, kFoundSlots> m_dWaterZAtMergedX{};                // m
-    CFixedArray<double, kFoundSlots> m_dPressureZ{};                      // m, rows 0..n-1
-    CFixedArray<double, kFoundSlots> m_dPressureU{};                      // kPa
+    CFixedArray<double, kFoundSlots> m_dPhreaticX{};                        // m, 1-based
+    CFixedArray<double, kFoundSlots> m_dPhreaticZ{};                        // m
+    CFixedArray<double, kFoundSlots> m_dWaterZAtMergedX{};                  // m
+    CFixedArray<double, kFoundSlots> m_dPressureZ{};                        // m, rows 0..n-1
+    CFixedArray<double, kFoundSlots> m_dPressureU{};                        // kPa
 
     // ---- Embankment geometry -------------------------------------------------------------------
     int m_nEmbMergedX = 0; // entries 0..n-1 of m_dEmbMergedX
@@ -219,7 +219,7 @@ public:
     double m_dEmbEndSlopeAngle = 0.0;                 // degrees
     double m_dIsometricScale = 0.0;
     double m_dBirdEyeScale = 0.0;
-    CFixedArray<double, kEmbankPoints> m_dEmbMergedX{};                     // m
+    CFixedArray<double, kEmbankPoints> m_dEmbMergedX{};                      // m
     CFixedArray<double, kMaxEmbankLayers, kEmbankPoints> m_dEmbZAtMergedX{}; // m
     CFixedArray<double, kMaxEmbankLayers, kEmbankPoints> m_dEmbXWork{};      // m
     CFixedArray<double, kMaxEmbankLayers, kEmbankPoints> m_dEmbZWork{};      // m
@@ -240,9 +240,9 @@ public:
     CFixedArray<double, kMaxFoundLayers> m_dCc{};
     CFixedArray<double, kMaxFoundLayers> m_dCr{};
     CFixedArray<double, kMaxFoundLayers> m_dE0{};
-    CFixedArray<double, kMaxFoundLayers> m_dCv{};     // m2/day
+    CFixedArray<double, kMaxFoundLayers> m_dCv{};    // m2/day
     CFixedArray<int, kMaxFoundLayers> m_nDrainage{}; // 0 both faces, 1 top only, 2 bottom only
-    CFixedArray<double, kMaxFoundLayers, kTimes> m_dCvAtTime{};              // m2/day
+    CFixedArray<double, kMaxFoundLayers, kTimes> m_dCvAtTime{};             // m2/day
     CFixedArray<double, kMaxFoundLayers, kHistoryStages> m_dCvStageTable{}; // m2/day, [j][s-1]
 
     // ---- Analysed section of the settlement runs -------------------------------------------
@@ -259,20 +259,20 @@ public:
     CFixedArray<double, kStressComponents, kStressNodes, kStressNodes> m_dStressGrid{}; // kPa
 
     // ---- One-dimensional settlement results ------------------------------------------------
-    CFixedArray<double, kSettleNodes> m_dNodeSc{}; // m
-    CFixedArray<double, kSettleNodes> m_dNodeX{};  // m
-    CFixedArray<double, kSettleNodes> m_dNodeY{};  // m
-    CFixedArray<double, kSettleNodes> m_dNodeZ{};  // m
+    CFixedArray<double, kSettleNodes> m_dNodeSc{};                   // m
+    CFixedArray<double, kSettleNodes> m_dNodeX{};                    // m
+    CFixedArray<double, kSettleNodes> m_dNodeY{};                    // m
+    CFixedArray<double, kSettleNodes> m_dNodeZ{};                    // m
     CFixedArray<double, kMaxFoundLayers, kSettleNodes> m_dLayerSc{}; // m, [layer][node]
     CFixedArray<double, kMaxFoundLayers> m_dLayerScUserUe{};         // m
 
     // ---- Time-rate arrays (layer j, time k, depth point p) ----------------------------------
-    CHeapArray<double, kMaxFoundLayers, kTimes, kDepthPoints> m_dUe;          // kPa
-    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthDSz{};         // kPa
-    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthZ{};           // m
-    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthU0{};          // kPa
-    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthSigma0{};      // kPa
-    CFixedArray<double, kMaxFoundLayers, kTimes> m_dUeArea{};                 // kPa m
+    CHeapArray<double, kMaxFoundLayers, kTimes, kDepthPoints> m_dUe;     // kPa
+    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthDSz{};    // kPa
+    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthZ{};      // m
+    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthU0{};     // kPa
+    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dDepthSigma0{}; // kPa
+    CFixedArray<double, kMaxFoundLayers, kTimes> m_dUeArea{};            // kPa m
 
     // The stress state at one point: dSz, dSx, dSy, Txy, Tyz, Tzx, max shear X-Z, max shear
     // Y-Z, total overburden, pore pressure, two copies of the overburden. kPa.
@@ -299,16 +299,16 @@ public:
 
     // ---- Staged-construction results (stage s at row s - 1 unless said) ---------------------
     CFixedArray<double, kMaxFoundLayers> m_dStageLayerSc{};                        // m
-    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageEndDays{};         // days, [s]
-    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageUeAreaRef{};       // kPa m
-    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageSc{};              // m
+    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageEndDays{};        // days, [s]
+    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageUeAreaRef{};      // kPa m
+    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageSc{};             // m
     CFixedArray<double, kStagedResults, kMaxFoundLayers, kTimes> m_dStageUeArea{}; // kPa m
     CHeapArray<double, kStagedResults, kMaxFoundLayers, kTimes, kDepthPoints> m_dStageUe; // kPa
 
     // ---- Computations requested; sub-layers of the single inhomogeneous layer --------------
     int m_bCalcConsolidation = 0;
-    int m_nConsolLayerModel = 0;    // 0 independent layers, 1 one inhomogeneous layer
-    int m_nInhomogeneousLayer = 0;  // 1-based, -1 none
+    int m_nConsolLayerModel = 0;   // 0 independent layers, 1 one inhomogeneous layer
+    int m_nInhomogeneousLayer = 0; // 1-based, -1 none
     CFixedArray<int, kMaxFoundLayers> m_nSubLayerCount{};
     CFixedArray<int, kMaxFoundLayers, kSubLayers> m_nSubLayerOverConsolidated{};
     CFixedArray<double, kMaxFoundLayers, kSubLayers> m_dSubLayerCc{};
@@ -356,8 +356,8 @@ public:
     int m_bFrVisited = 0;
     int m_nFrMethod = 0;
     double m_dFrFraction = 0.0;
-    double m_dKh = 0.0;          // m/day
-    double m_dQw = 0.0;          // m3/day
+    double m_dKh = 0.0;           // m/day
+    double m_dQw = 0.0;           // m3/day
     double m_dFrCoefOneWay = 0.0; // 1/m2
     double m_dFrCoefTwoWay = 0.0; // 1/m2
 
@@ -375,20 +375,21 @@ public:
     CFixedArray<double, kMaxFoundLayers> m_dYoungModulus{}; // kPa
     CFixedArray<double, kMaxFoundLayers> m_dElasticSpare1{};
     CFixedArray<double, kMaxFoundLayers> m_dElasticSpare2{};
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dElasticLayerSettlement{}; // m, [node][layer]
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSc{};           // m
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerTopZ{};         // m
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOTop{};    // kPa
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPTop{};    // kPa
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers>
+        m_dElasticLayerSettlement{};                                            // m, [node][layer]
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSc{};        // m
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerTopZ{};      // m
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOTop{}; // kPa
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPTop{}; // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOBottom{}; // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPBottom{}; // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerDSzTop{};       // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerDSzBottom{};    // kPa
     double m_dElasticHi = 0.0;                                                     // m
-    CFixedArray<double, kSettleNodes> m_dElasticNodeX{};       // m
-    CFixedArray<double, kSettleNodes> m_dElasticNodeY{};       // m
-    CFixedArray<double, kSettleNodes> m_dElasticNodeHi{};      // m
-    CFixedArray<double, kSettleNodes> m_dElasticNodeGroundZ{}; // m
+    CFixedArray<double, kSettleNodes> m_dElasticNodeX{};                           // m
+    CFixedArray<double, kSettleNodes> m_dElasticNodeY{};                           // m
+    CFixedArray<double, kSettleNodes> m_dElasticNodeHi{};                          // m
+    CFixedArray<double, kSettleNodes> m_dElasticNodeGroundZ{};                     // m
 
     // ---- Run histories, 15 rows each --------------------------------------------------------
     CFixedArray<double, kHistoryRows> m_dSettleHistX{};      // m

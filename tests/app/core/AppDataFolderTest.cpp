@@ -16,9 +16,10 @@ namespace {
 class AppDataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("veldo-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            fs::temp_directory_path() /
+            ("veldo-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         if (const char* old = std::getenv("XDG_DATA_HOME"))
@@ -71,7 +72,10 @@ TEST_F(AppDataFolderTest, FailsOnEmptyPathAndOnAFile) {
     EXPECT_FALSE(CreateFolderTree(""));
     EXPECT_FALSE(CreateFolderTree("   "));
     const fs::path file = m_root / "file";
-    { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        std::fclose(f);
+    }
     EXPECT_FALSE(CreateFolderTree(file.string()));
     EXPECT_FALSE(CreateFolderTree((file / "below").string()));
 }
@@ -92,7 +96,10 @@ TEST_F(AppDataFolderTest, ConstructingTheProjectCreatesTheFolder) {
 
 TEST_F(AppDataFolderTest, ReportsAFolderThatCannotBeMade) {
     const fs::path blocker = m_root / "blocker";
-    { std::FILE* f = std::fopen(blocker.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(blocker.c_str(), "w");
+        std::fclose(f);
+    }
     setenv("XDG_DATA_HOME", blocker.c_str(), 1);
     std::string path;
     EXPECT_EQ(GetAppDataFolder(path), CAppDataFolderStatus::NotCreated);

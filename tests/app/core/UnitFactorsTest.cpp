@@ -34,9 +34,12 @@ TEST(UnitLabel, SuperscriptByDefaultCaretOtherwise) {
         int flag;
         const char* shown;
     } cases[] = {
-        {"lb/ft^2", 0, "lb/ft \u00B2"},     {"lb/ft^2", 1, "lb/ft^2"},
-        {"[m^2 / day]", 0, "[m \u00B2 / day]"}, {"lb/ft^3", 0, "lb/ft \u00B3"},
-        {"kN/m^3", 7, "kN/m^3"},           {"kPa", 0, "kPa"},
+        {"lb/ft^2", 0, "lb/ft \u00B2"},
+        {"lb/ft^2", 1, "lb/ft^2"},
+        {"[m^2 / day]", 0, "[m \u00B2 / day]"},
+        {"lb/ft^3", 0, "lb/ft \u00B3"},
+        {"kN/m^3", 7, "kN/m^3"},
+        {"kPa", 0, "kPa"},
         {"x^", 0, "x^"},
     };
     for (const auto& c : cases)

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::unique_ptr<CVeldoApp> NewApp() { return std::make_unique<CVeldoApp>(); }
+std::unique_ptr<CVeldoApp> NewApp() {
+    return std::make_unique<CVeldoApp>();
+}
 
 template <class A> constexpr std::size_t Rows = std::tuple_size_v<std::remove_cvref_t<A>>;
 template <class A>
@@ -200,10 +202,10 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_TRUE(a.m_sStageHistDesc[14].empty());
 
     // Application state and settings.
-    for (const auto* flag : {&a.m_sShowWaitNote, &a.m_sShowReserved2, &a.m_sShowStagedHelp,
-                             &a.m_sShowHowToHelp, &a.m_sShowSimpleComplexHelp, &a.m_sShowCvNote,
-                             &a.m_sShowReserved7, &a.m_sShowMsPaintNote, &a.m_sShowLogoNote,
-                             &a.m_sShowReserved10})
+    for (const auto* flag :
+         {&a.m_sShowWaitNote, &a.m_sShowReserved2, &a.m_sShowStagedHelp, &a.m_sShowHowToHelp,
+          &a.m_sShowSimpleComplexHelp, &a.m_sShowCvNote, &a.m_sShowReserved7, &a.m_sShowMsPaintNote,
+          &a.m_sShowLogoNote, &a.m_sShowReserved10})
         EXPECT_EQ(*flag, "SHOW");
     EXPECT_EQ(a.m_nUnits, 1);
     EXPECT_EQ(a.m_nSnapMode, 1);
