@@ -324,8 +324,9 @@ void CVeldoApp::ClearResults() {
     m_dCreepTotal = 0.0;
     m_dElasticSpare1.fill(0.0);
     m_dElasticSpare2.fill(0.0);
-    for (auto* table : {&m_dElasticLayerSettlement, &m_dNodeLayerSc, &m_dNodeLayerTopZ,
-                        &m_dNodeLayerSigmaOTop, &m_dNodeLayerSigmaPTop, &m_dNodeLayerSigmaOBottom,
+    FillAll(m_dNodeLayerTopZ, 0.0);
+    for (auto* table : {&m_dElasticLayerSettlement, &m_dNodeLayerSc, &m_dNodeLayerSigmaOTop,
+                        &m_dNodeLayerSigmaPTop, &m_dNodeLayerSigmaOBottom,
                         &m_dNodeLayerSigmaPBottom, &m_dNodeLayerDSzTop, &m_dNodeLayerDSzBottom})
         FillAll(*table, 0.0);
     for (auto* nodes :

@@ -376,11 +376,12 @@ public:
     CFixedArray<double, kMaxFoundLayers> m_dElasticSpare1{};
     CFixedArray<double, kMaxFoundLayers> m_dElasticSpare2{};
     CFixedArray<double, kSettleNodes, kMaxFoundLayers>
-        m_dElasticLayerSettlement{};                                            // m, [node][layer]
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSc{};        // m
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerTopZ{};      // m
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOTop{}; // kPa
-    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPTop{}; // kPa
+        m_dElasticLayerSettlement{};                                     // m, [node][layer]
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSc{}; // m
+    // m; [node][layer], [node][m_nFoundLayers] the bottom of the lowest layer (-1,000,000)
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers + 1> m_dNodeLayerTopZ{};
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOTop{};    // kPa
+    CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPTop{};    // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaOBottom{}; // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerSigmaPBottom{}; // kPa
     CFixedArray<double, kSettleNodes, kMaxFoundLayers> m_dNodeLayerDSzTop{};       // kPa

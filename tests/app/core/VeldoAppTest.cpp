@@ -56,7 +56,7 @@ TEST(VeldoApp, ArraysHaveTheModelDimensions) {
         {"m_nSubLayerPercent cols", Cols<decltype(a.m_nSubLayerPercent)>, 10},
         {"m_dSubLayerBoundaryZ", Rows<decltype(a.m_dSubLayerBoundaryZ)>, 11},
         {"m_bPrintSection", Rows<decltype(a.m_bPrintSection)>, 20},
-        {"m_dNodeLayerTopZ cols", Cols<decltype(a.m_dNodeLayerTopZ)>, 50},
+        {"m_dNodeLayerTopZ cols", Cols<decltype(a.m_dNodeLayerTopZ)>, 51},
         {"m_sStageHistDesc", Rows<decltype(a.m_sStageHistDesc)>, 15},
         {"m_dStressResult", Rows<decltype(a.m_dStressResult)>, 12},
     };
