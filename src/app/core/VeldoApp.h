@@ -52,7 +52,38 @@ public:
     void ResetProjectData();
 
     // ---- Section-geometry helpers and input checks (app/core) --------------------------------
-    // (declarations of the geometry helpers go here)
+    // Defined in app/core/SectionGeometry.cpp. They keep no state, show nothing and never fail;
+    // lengths are in m unless said otherwise.
+
+    // A picked coordinate (display units: ft in English units, m in SI) snapped to the grid
+    // step of m_nSnapMode; halves go away from zero. Snap modes other than 0-2 snap nothing.
+    double SnapCoordinate(double dValue) const;
+    // dValue rounded to 1-4 decimals (any other count: 5), halves away from zero.
+    static double RoundToDecimals(double dValue, int nDecimals);
+    // Component 1 red, 2 green, 3 blue (0-255) of soil palette colour nCode (10-59); 0 for
+    // any other component or code.
+    static int SoilColorComponent(int nComponent, int nCode);
+    // Elevation of the committed ground line (row 0 of the merged foundation grid) at x. End 1
+    // stores it as m_dEmbZ1[nLayer], end 2 as m_dEmbZ2[nLayer]; then the layer's ground nodes
+    // are marked.
+    double GroundElevationAt(int nEnd, double x, int nLayer);
+    // The same on the ground line being edited (row 0 of the working foundation polylines);
+    // marks no nodes.
+    double WorkingGroundElevationAt(int nEnd, double x, int nLayer);
+    // Row nLayer of m_nEmbGroundNodeIndex: j where merged foundation entry j lies strictly
+    // inside the layer's footprint (m_dEmbX1, m_dEmbX2), else -1; entries 0-99.
+    void MarkGroundNodesUnderLayer(int nLayer);
+    // Rebuild the merged embankment grid from the working polylines of the first
+    // m_nGeomEmbankLayers layers. Returns the number of distinct abscissae found, which may
+    // exceed the 100 that m_dEmbMergedX keeps.
+    int MergeEmbankmentLayers();
+    // Rebuild the merged foundation grid (entries 1 on) from the working polylines of the first
+    // m_nGeomFoundationLayers soils and, with a phreatic surface, the water elevations on it.
+    // Returns the length the list would have without its cap of 114 entries.
+    int MergeFoundationLayers();
+    // Elevation of the phreatic surface at x, interpolated on the merged foundation list; the
+    // second argument is not used.
+    double WaterTableElevationAt(double x, int nIgnored = 0) const;
 
     // ---- Stress engine (stress/core) ---------------------------------------------------------
     // (declarations of the stress engine go here)

@@ -1,0 +1,23 @@
+#pragma once
+// Section-geometry helpers that are not methods of CVeldoApp (those are declared in VeldoApp.h
+// and defined in SectionGeometry.cpp): the embankment outline that every drawing and surcharge
+// profile reads, and the footprint update of the input-data menu. Lengths in m.
+
+class CVeldoApp;
+
+// Elevation (m) of the upper boundary of embankment layer nLayer (0-based) at x: linear on the
+// merged embankment grid, ramping to m_dRefZ between the layer's left end X1 and the first
+// merged abscissa and between the last one and its right end X2; m_dRefZ outside [X1, X2].
+// Only the 100th merged slot starts the right ramp: padding slots repeat the last real
+// elevation, so the outline stays flat from the last real abscissa to X2 unless all 100 slots
+// are real. Reads app only.
+double EmbankLayerTopElevationAt(const CVeldoApp& app, double x, int nLayer);
+// The same on theApp.
+double EmbankLayerTopElevationAt(double x, int nLayer);
+
+// Recomputes where each of the 20 embankment layers meets the committed ground line
+// (m_dEmbZ1, m_dEmbZ2) and marks its ground nodes. For footings and approximate 3D the ground
+// row of the merged foundation grid is first made level at its entry 1. The search and the
+// interpolation run in the calling dialog's display units (dLengthFactor times m), so its
+// 0.00001 guard applies to display units; results are stored in m.
+void UpdateFootprintNodes(CVeldoApp& app, double dLengthFactor);
