@@ -1,0 +1,131 @@
+#include "platform/CDialog.h"
+
+#include "app/core/VeldoApp.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+QWidget* GetDlgItem(const QWidget& dialog, int nId) {
+    return dialog.findChild<QWidget*>(QString::number(nId));
+}
+
+int GetDlgCtrlID(const QWidget* pControl) {
+    return pControl ? pControl->objectName().toInt() : 0;
+}
+
+QWidget* GetFocus() {
+    return QApplication::focusWidget();
+}
+
+CDialog::CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
+    : QDialog(pParent), m_sTemplateName(std::move(sTemplateName)),
+      m_sHelpTopic(std::move(sHelpTopic)) {}
+
+int CDialog::DoModal() {
+    OnInitDialog();
+    return CModalRunner::Run(*this, m_sTemplateName);
+}
+
+void CDialog::EndDialog(int nResult) {
+    done(nResult);
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    CDataExchange dx(*this, bSaveAndValidate);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnHelp() {
+    if (m_sHelpTopic.empty()) {
+        return;
+    }
+    if (!Services().m_pHelp->ShowTopic(m_sHelpTopic)) {
+        AfxMessageBox("The help topic \"" + m_sHelpTopic + "\" could not be opened.",
+                      MB_ICONEXCLAMATION);
+    }
+}
+
+QWidget* CDialog::AddDialogIdLabel() {
+    return AddControl<QLabel>(kDialogIdLabel, QString::fromStdString(m_sTemplateName));
+}
+
+void CDialog::ApplyHideLabelsRule() {
+    if (theApp.m_bHideDialogIds == 1) {
+        GetDlgItem(kDialogIdLabel)->hide();
+    }
+}
+
+void CDialog::EnableContextHelp() {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+}
+
+void CDialog::SetDialogColors(COLORREF background, COLORREF staticText) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(background));
+    colors.setColor(QPalette::WindowText, ToQColor(staticText));
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+    case Qt::Key_F1:
+        OnHelp();
+        return;
+    case Qt::Key_Escape:
+        OnCancel();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As in a dialog box: a focused push button is the default for the moment.
+        if (auto* pButton = qobject_cast<QPushButton*>(GetFocus());
+            pButton && pButton->window() == this) {
+            pButton->click();
+        } else {
+            OnOK();
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(pEvent);
+    }
+}
+
+void CDialog::reject() {
+    OnCancel();
+}
+
+void CDialog::WireStandardButton(QAbstractButton* pButton, int nId) {
+    if (auto* pPush = qobject_cast<QPushButton*>(pButton)) {
+        pPush->setAutoDefault(false);
+        pPush->setDefault(false);
+    }
+    if (nId == IDOK) {
+        connect(pButton, &QAbstractButton::clicked, this, [this] { OnOK(); });
+    } else if (nId == IDCANCEL) {
+        connect(pButton, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+// CDialog: the base of every dialog of the program.
+//
+// Every control carries its numeric id as its objectName, so code and tests find it with
+// GetDlgItem(id). The base gives each dialog its resource label (shown in static 1154 unless
+// the project hides the labels), its background and static-text colours, its help topic (F1),
+// data exchange between members and controls, and the Enter/Escape routing of a dialog box:
+// Enter presses the focused push button or else calls OnOK (which may look at GetFocus()),
+// Escape and the close box call OnCancel. Push buttons are never auto-default.
+//
+// A dialog is written like this:
+//
+//   class CModifyUnitsDlg : public CDialog {
+//   public:
+//       explicit CModifyUnitsDlg(QWidget* pParent = nullptr);
+//       int m_nUnits;
+//   protected:
+//       void DoDataExchange(CDataExchange& dx) override;
+//       bool OnInitDialog() override;
+//       void OnOK() override;
+//   private:
+//       void OnSiUnits();
+//   };
+//
+//   CModifyUnitsDlg::CModifyUnitsDlg(QWidget* pParent)
+//       : CDialog("IDD_MODIFY_UNITS", "::/Units.htm", pParent), m_nUnits(theApp.m_nUnits) {
+//       setWindowTitle("Setup Units");
+//       SetDialogColors(kDialogGrey);
+//       auto* pSi = AddControl<QRadioButton>(1010, "SI Units"); // controls get their ids here
+//       auto* pOk = AddControl<QPushButton>(IDOK, "&OK");        // IDOK/IDCANCEL are wired
+//       ... lay the controls out with Qt layouts, AddDialogIdLabel() among them ...
+//       OnClicked(1010, &CModifyUnitsDlg::OnSiUnits);            // the message map
+//   }
+//   void CModifyUnitsDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, 1010, m_nUnits); }
+//   bool CModifyUnitsDlg::OnInitDialog() {
+//       CDialog::OnInitDialog();  // fills the controls from the members
+//       ApplyHideLabelsRule();
+//       ...
+//       return true;
+//   }
+//   void CModifyUnitsDlg::OnOK() {
+//       if (!UpdateData(true)) return;  // a refused field keeps the dialog open
+//       theApp.m_nUnits = m_nUnits;
+//       EndDialog(IDOK);
+//   }
+//
+// Callers construct the dialog on their stack, set its members and call DoModal().
+
+#include "platform/Colors.h"
+#include "platform/DataExchange.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+inline constexpr int kDialogIdLabel = 1154;
+
+// The control with that id inside the dialog (nullptr when there is none).
+QWidget* GetDlgItem(const QWidget& dialog, int nId);
+template <class T> T* GetDlgItem(const QWidget& dialog, int nId) {
+    return qobject_cast<T*>(GetDlgItem(dialog, nId));
+}
+// The id of a control (0 when it has none).
+int GetDlgCtrlID(const QWidget* pControl);
+// The control that has the keyboard focus.
+QWidget* GetFocus();
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    // sTemplateName is the resource label ("IDD_POLICING"), which names the dialog to the modal
+    // runner and is the text of label 1154; sHelpTopic is "::/Topic.htm" or empty for none.
+    CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent = nullptr);
+
+    // Initialises the dialog, runs it modally and returns IDOK, IDCANCEL or the EndDialog code.
+    int DoModal();
+    void EndDialog(int nResult);
+    // Moves members to controls (false) or controls to members (true). Stops at the first
+    // control that does not convert, after telling the user and focusing it; returns false then.
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    QWidget* GetDlgItem(int nId) const { return ::GetDlgItem(*this, nId); }
+    template <class T> T* GetDlgItem(int nId) const { return ::GetDlgItem<T>(*this, nId); }
+    const std::string& TemplateName() const { return m_sTemplateName; }
+
+protected:
+    virtual void DoDataExchange(CDataExchange& dx);
+    // The base fills the controls from the members. The return value is not used.
+    virtual bool OnInitDialog();
+    // The base reads the controls and ends the dialog with IDOK when they all convert.
+    virtual void OnOK();
+    virtual void OnCancel();
+    // F1: opens the dialog's help topic; a dialog without a topic does nothing.
+    virtual void OnHelp();
+
+    // Creates a control of the dialog with its id; text arguments come first as in Qt's own
+    // constructors. Push buttons are made not auto-default; IDOK and IDCANCEL call OnOK and
+    // OnCancel.
+    template <class T, class... Args> T* AddControl(int nId, Args&&... args);
+    // Static 1154 with the resource label.
+    QWidget* AddDialogIdLabel();
+    // The common hide-labels rule: label 1154 is hidden when the project's flag is 1.
+    void ApplyHideLabelsRule();
+    // The question-mark button of the caption.
+    void EnableContextHelp();
+    // Background of the dialog and its statics, and the colour of their text.
+    void SetDialogColors(COLORREF background, COLORREF staticText = RGB(0, 0, 0));
+    // Binds a button's click to a handler of the dialog.
+    template <class D> void OnClicked(int nId, void (D::*pHandler)());
+
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void reject() override;
+
+private:
+    void WireStandardButton(QAbstractButton* pButton, int nId);
+
+    std::string m_sTemplateName;
+    std::string m_sHelpTopic;
+};
+
+template <class T, class... Args> T* CDialog::AddControl(int nId, Args&&... args) {
+    T* pControl = new T(std::forward<Args>(args)..., this);
+    pControl->setObjectName(QString::number(nId));
+    if constexpr (std::is_base_of_v<QAbstractButton, T>) {
+        WireStandardButton(pControl, nId);
+    }
+    return pControl;
+}
+
+template <class D> void CDialog::OnClicked(int nId, void (D::*pHandler)()) {
+    auto* pButton = GetDlgItem<QAbstractButton>(nId);
+    Q_ASSERT(pButton);
+    connect(pButton, &QAbstractButton::clicked, this,
+            [this, pHandler] { (static_cast<D*>(this)->*pHandler)(); });
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Dialog data exchange: moves values between a dialog's members and its controls.
+//
+// Each DDX_ function exchanges one control, found by id, in the direction of the exchange.
+// Reading stops at the first control whose text does not convert: the user is told why
+// ("Please enter a number."), the control gets the focus with its text selected, and every
+// later DDX_/DDV_ call of the same exchange does nothing, so the members after it keep their
+// values. Numbers are written and parsed the C way whatever the process locale is.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+class CDialog;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool bSaveAndValidate);
+
+    // Finds the control and makes it the one a refusal points at; nullptr once the exchange
+    // has failed (then the caller does nothing).
+    QWidget* PrepareCtrl(int nId);
+    // Tells the user sPrompt, focuses and selects the prepared control, and stops the exchange.
+    void Fail(const QString& sPrompt);
+    bool Failed() const { return m_bFailed; }
+
+    const bool m_bSaveAndValidate; // true: controls to members
+
+private:
+    CDialog& m_dialog;
+    QWidget* m_pLastControl = nullptr;
+    bool m_bFailed = false;
+};
+
+// Edit or static text as a number or a string.
+void DDX_Text(CDataExchange& dx, int nId, int& value);
+void DDX_Text(CDataExchange& dx, int nId, double& value);
+void DDX_Text(CDataExchange& dx, int nId, std::string& value);
+// Checks on the value just read (only when reading).
+void DDX_Check(CDataExchange& dx, int nId, int& value); // 0 unticked, 1 ticked, 2 indeterminate
+// Radio group: the radios that share the parent of radio nFirstId, from it on in the order
+// they were made; the value is the index of the ticked one, -1 for none.
+void DDX_Radio(CDataExchange& dx, int nFirstId, int& value);
+void DDV_MaxChars(CDataExchange& dx, const std::string& value, int nChars);
+void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax);
+
+// Text of any control that shows one (edit, static, button caption).
+QString GetControlText(const QWidget* pControl);
+void SetControlText(QWidget* pControl, const QString& sText);
+
+// Conversions used by the exchange, locale-free: 15 significant digits for doubles; parsing
+// accepts blanks around the number and one sign, and nothing else (no trailing text, no
+// overflow, no infinity or NaN).
+std::string FormatDouble(double value);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);

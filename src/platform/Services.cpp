@@ -1,0 +1,161 @@
+#include "platform/Services.h"
+
+#include "app/core/VeldoApp.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+CServices MakeDoubles() {
+    return {std::make_unique<CRecordingHelpService>(), std::make_unique<CRecordingShellService>(),
+            std::make_unique<CRecordingProcessService>(),
+            std::make_unique<CMemorySettingsService>(), std::make_unique<CFixedClock>()};
+}
+
+CServices MakeDesktopServices() {
+    return {std::make_unique<CDesktopHelpService>(), std::make_unique<CDesktopShellService>(),
+            std::make_unique<CDirectProcessService>(), std::make_unique<CQSettingsService>(),
+            std::make_unique<CSystemClock>()};
+}
+
+bool OpenLocalFile(const std::string& sPath) {
+    const QString path = QString::fromStdString(sPath);
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+CServices& Services() {
+    static CServices services = QGuiApplication::platformName() == QLatin1String("offscreen")
+                                    ? MakeDoubles()
+                                    : MakeDesktopServices();
+    return services;
+}
+
+std::string HelpTopicPath(const std::string& sHelpFolder, const std::string& sTopic) {
+    constexpr std::string_view kPrefix = "::/";
+    std::string_view name = sTopic;
+    if (name.substr(0, kPrefix.size()) == kPrefix) {
+        name.remove_prefix(kPrefix.size());
+    }
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
+        return {};
+    }
+    return sHelpFolder + "/" + std::string(name);
+}
+
+void AddRecentFile(std::vector<std::string>& files, const std::string& sPath) {
+    RemoveRecentFile(files, sPath);
+    files.insert(files.begin(), sPath);
+    if (files.size() > kRecentFiles) {
+        files.resize(kRecentFiles);
+    }
+}
+
+void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath) {
+    files.erase(std::remove(files.begin(), files.end(), sPath), files.end());
+}
+
+bool CDesktopHelpService::ShowTopic(const std::string& sTopic) {
+    const std::string path = HelpTopicPath(theApp.m_sHelpFilePath, sTopic);
+    return !path.empty() && OpenLocalFile(path);
+}
+
+bool CDesktopShellService::Open(const std::string& sPath) {
+    return OpenLocalFile(sPath);
+}
+
+bool CDirectProcessService::Start(const std::string& sProgram,
+                                  const std::vector<std::string>& args) {
+    const QString program = QString::fromStdString(sProgram);
+    if (!QDir::isAbsolutePath(program) || !QFileInfo(program).isExecutable()) {
+        return false;
+    }
+    QStringList arguments;
+    for (const std::string& arg : args) {
+        arguments.append(QString::fromStdString(arg));
+    }
+    return QProcess::startDetached(program, arguments);
+}
+
+namespace {
+
+std::unique_ptr<QSettings> OpenSettings(const std::string& sIniFile) {
+    if (sIniFile.empty()) {
+        return std::make_unique<QSettings>("Quarn Engineering, Inc.", "Veldo(2.0)");
+    }
+    return std::make_unique<QSettings>(QString::fromStdString(sIniFile), QSettings::IniFormat);
+}
+
+const QString kRecentGroup = "Recent File List";
+
+} // namespace
+
+std::vector<std::string> CQSettingsService::RecentFiles() {
+    const auto settings = OpenSettings(m_sIniFile);
+    settings->beginGroup(kRecentGroup);
+    std::vector<std::string> files;
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString path = settings->value(QString("File%1").arg(i)).toString();
+        if (!path.isEmpty()) {
+            files.push_back(path.toStdString());
+        }
+    }
+    return files;
+}
+
+void CQSettingsService::SetRecentFiles(const std::vector<std::string>& files) {
+    const auto settings = OpenSettings(m_sIniFile);
+    settings->remove(kRecentGroup);
+    settings->beginGroup(kRecentGroup);
+    for (int i = 0; i < static_cast<int>(files.size()) && i < kRecentFiles; ++i) {
+        settings->setValue(QString("File%1").arg(i + 1), QString::fromStdString(files[i]));
+    }
+}
+
+bool CRecordingHelpService::ShowTopic(const std::string& sTopic) {
+    m_topics.push_back(sTopic);
+    return m_bResult;
+}
+
+bool CRecordingShellService::Open(const std::string& sPath) {
+    m_paths.push_back(sPath);
+    return m_bResult;
+}
+
+bool CRecordingProcessService::Start(const std::string& sProgram,
+                                     const std::vector<std::string>& args) {
+    std::vector<std::string> start{sProgram};
+    start.insert(start.end(), args.begin(), args.end());
+    m_starts.push_back(std::move(start));
+    return m_bResult;
+}
+
+namespace {
+
+CServices InstallDoubles() {
+    return std::exchange(Services(), MakeDoubles());
+}
+
+} // namespace
+
+CServiceDoubles::CServiceDoubles() : CServiceDoubles(InstallDoubles()) {}
+
+CServiceDoubles::CServiceDoubles(CServices previous)
+    : m_help(static_cast<CRecordingHelpService&>(*Services().m_pHelp)),
+      m_shell(static_cast<CRecordingShellService&>(*Services().m_pShell)),
+      m_process(static_cast<CRecordingProcessService&>(*Services().m_pProcess)),
+      m_settings(static_cast<CMemorySettingsService&>(*Services().m_pSettings)),
+      m_clock(static_cast<CFixedClock&>(*Services().m_pClock)), m_previous(std::move(previous)) {}
+
+CServiceDoubles::~CServiceDoubles() {
+    Services() = std::move(m_previous);
+}

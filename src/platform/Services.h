@@ -1,0 +1,164 @@
+#pragma once
+// The program's contacts with the desktop, each behind a small interface so that tests put a
+// double in its place: help topics, the shell's "open", starting an outside program, the
+// settings with the recent-file list, and the clock.
+//
+// Services() holds the ones in use. The program gets the desktop implementations; on the
+// offscreen platform (tests) it starts with the recording doubles, so no test ever opens a
+// browser or writes the user's settings. A test that reads what was asked installs fresh
+// doubles with a CServiceDoubles object for its own duration.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Help topics are HTML files in the program's help folder (theApp.m_sHelpFilePath), named as
+// "::/Topic.htm"; they open in the desktop's browser.
+class CHelpService {
+public:
+    virtual ~CHelpService() = default;
+    // False when the topic's file is missing or could not be handed to the browser.
+    virtual bool ShowTopic(const std::string& sTopic) = 0;
+};
+
+// The shell's "open": the file opens in the program the desktop associates with its type.
+class CShellService {
+public:
+    virtual ~CShellService() = default;
+    virtual bool Open(const std::string& sPath) = 0;
+};
+
+// Starts an outside program directly (never through a shell); the path must be absolute.
+class CProcessService {
+public:
+    virtual ~CProcessService() = default;
+    virtual bool Start(const std::string& sProgram, const std::vector<std::string>& args) = 0;
+};
+
+// The program's settings: the list of recently used project files, newest first.
+class CSettingsService {
+public:
+    virtual ~CSettingsService() = default;
+    virtual std::vector<std::string> RecentFiles() = 0;
+    virtual void SetRecentFiles(const std::vector<std::string>& files) = 0;
+};
+
+class CClockService {
+public:
+    virtual ~CClockService() = default;
+    virtual std::chrono::system_clock::time_point Now() = 0;
+};
+
+struct CServices {
+    std::unique_ptr<CHelpService> m_pHelp;
+    std::unique_ptr<CShellService> m_pShell;
+    std::unique_ptr<CProcessService> m_pProcess;
+    std::unique_ptr<CSettingsService> m_pSettings;
+    std::unique_ptr<CClockService> m_pClock;
+};
+
+CServices& Services();
+
+// Topic of the main window's help, where F1 goes when no dialog handles it.
+inline constexpr const char* kMainWindowHelpTopic = "::/Working_with_Veldo.htm";
+
+// The file of a help topic: "::/Units.htm" in folder "/usr/share/veldo/help" is
+// "/usr/share/veldo/help/Units.htm". Empty for a topic that would leave the folder.
+std::string HelpTopicPath(const std::string& sHelpFolder, const std::string& sTopic);
+
+// The recent-file list keeps kRecentFiles entries, newest first, each path once.
+inline constexpr int kRecentFiles = 6;
+void AddRecentFile(std::vector<std::string>& files, const std::string& sPath);
+void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath);
+
+// ---- Desktop implementations ---------------------------------------------------------------
+
+class CDesktopHelpService : public CHelpService {
+public:
+    bool ShowTopic(const std::string& sTopic) override;
+};
+
+class CDesktopShellService : public CShellService {
+public:
+    bool Open(const std::string& sPath) override;
+};
+
+class CDirectProcessService : public CProcessService {
+public:
+    bool Start(const std::string& sProgram, const std::vector<std::string>& args) override;
+};
+
+// QSettings under "Quarn Engineering, Inc." / "Veldo(2.0)", or in the given INI file.
+class CQSettingsService : public CSettingsService {
+public:
+    CQSettingsService() = default;
+    explicit CQSettingsService(std::string sIniFile) : m_sIniFile(std::move(sIniFile)) {}
+    std::vector<std::string> RecentFiles() override;
+    void SetRecentFiles(const std::vector<std::string>& files) override;
+
+private:
+    std::string m_sIniFile;
+};
+
+class CSystemClock : public CClockService {
+public:
+    std::chrono::system_clock::time_point Now() override {
+        return std::chrono::system_clock::now();
+    }
+};
+
+// ---- Test doubles: they record what was asked and answer as told ---------------------------
+
+class CRecordingHelpService : public CHelpService {
+public:
+    bool ShowTopic(const std::string& sTopic) override;
+    std::vector<std::string> m_topics;
+    bool m_bResult = true;
+};
+
+class CRecordingShellService : public CShellService {
+public:
+    bool Open(const std::string& sPath) override;
+    std::vector<std::string> m_paths;
+    bool m_bResult = true;
+};
+
+class CRecordingProcessService : public CProcessService {
+public:
+    bool Start(const std::string& sProgram, const std::vector<std::string>& args) override;
+    std::vector<std::vector<std::string>> m_starts; // program followed by its arguments
+    bool m_bResult = true;
+};
+
+class CMemorySettingsService : public CSettingsService {
+public:
+    std::vector<std::string> RecentFiles() override { return m_recentFiles; }
+    void SetRecentFiles(const std::vector<std::string>& files) override { m_recentFiles = files; }
+    std::vector<std::string> m_recentFiles;
+};
+
+class CFixedClock : public CClockService {
+public:
+    std::chrono::system_clock::time_point Now() override { return m_now; }
+    std::chrono::system_clock::time_point m_now{};
+};
+
+// Installs fresh doubles in Services() and puts the previous services back when it ends.
+class CServiceDoubles {
+public:
+    CServiceDoubles();
+    ~CServiceDoubles();
+    CServiceDoubles(const CServiceDoubles&) = delete;
+    CServiceDoubles& operator=(const CServiceDoubles&) = delete;
+
+    CRecordingHelpService& m_help;
+    CRecordingShellService& m_shell;
+    CRecordingProcessService& m_process;
+    CMemorySettingsService& m_settings;
+    CFixedClock& m_clock;
+
+private:
+    explicit CServiceDoubles(CServices previous);
+    CServices m_previous;
+};
