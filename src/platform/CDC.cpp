@@ -39,10 +39,6 @@ std::vector<CDCRecord> CDCRecorder::Texts() const {
 
 namespace {
 
-QColor ToQColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 // The Symbol font encodes Greek letters on the Latin ones; we draw Unicode Greek instead.
 constexpr char16_t kSymbolUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
 constexpr char16_t kSymbolLower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";

@@ -1,28 +1,14 @@
 #pragma once
-// The small value types of drawing: colours as GDI writes them (0x00BBGGRR), points, sizes,
-// rectangles, and the pen, brush and font descriptions that a CDC selects. Plain values: a CDC
-// turns them into Qt pens, brushes and fonts when it draws, so nothing here owns a resource.
+// The small value types of drawing: points, sizes, rectangles, and the pen, brush and font
+// descriptions that a CDC selects. Plain values: a CDC turns them into Qt pens, brushes and fonts
+// when it draws, so nothing here owns a resource.
+
+#include "platform/Colors.h"
 
 #include <QPoint>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
-
-using COLORREF = uint32_t;
-
-constexpr COLORREF RGB(int r, int g, int b) {
-    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int GetRValue(COLORREF c) {
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GetGValue(COLORREF c) {
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int GetBValue(COLORREF c) {
-    return static_cast<int>((c >> 16) & 0xFF);
-}
 
 // a x b / c rounded to nearest (halves away from zero), as font heights are computed.
 int MulDiv(int a, int b, int c);
