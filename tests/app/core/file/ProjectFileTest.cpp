@@ -1,0 +1,347 @@
+#include "app/core/file/ProjectFile.h"
+
+#include "app/core/file/ProjectFileBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CVeldoApp> NewProject() {
+    return std::make_unique<CVeldoApp>();
+}
+
+template <class Src> std::string Build(Src&& src, const CVeldoApp& app, int layout, int version) {
+    BuildProjectFile(src, app, layout, version);
+    return src.Bytes();
+}
+
+// A file of the given layout with a made-up value in every element.
+std::string GeneratedFile(unsigned seed, int layout, int version, bool junkReserved) {
+    const auto scratch = NewProject();
+    return Build(CGenerated(seed, junkReserved), *scratch, layout, version);
+}
+
+// Items of a project that a file of version `olderThan` does not hold, as bytes.
+std::string ItemsNewerThan(const CVeldoApp& app, int olderThan) {
+    CFromApp src;
+    BuildProjectFile(src, app, 6, 6, olderThan);
+    return src.Bytes();
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    char buffer[4];
+    for (const unsigned char b : bytes) {
+        std::snprintf(buffer, sizeof buffer, "%02X ", b);
+        out += buffer;
+    }
+    return out;
+}
+
+TEST(ProjectFile, WritesTheDefaultProjectByteForByte) {
+    const auto app = NewProject();
+    const std::string bytes = ProjectFileBytes(*app);
+    // 563,096 bytes of int32 and double items, 13 for the tag, 50 for the ten "SHOW" flags,
+    // 121 empty strings and 7 x 9 for "Not Used".
+    EXPECT_EQ(bytes.size(), 563343u);
+    EXPECT_EQ(Hex(bytes.substr(0, 17)),
+              "0C 55 70 64 61 74 65 20 23 31 38 2E 31 06 00 00 00 "); // "Update #18.1", 6
+    // Tag 13, version 4, item 3 1, items 4-6 28, flags 50, snap 4, scale 8, 18 empty texts.
+    EXPECT_EQ(Hex(bytes.substr(126, 4)), "FF FF FF FF "); // m_nGeometryType -1
+    std::string notUsed;
+    for (int i = 0; i < 7; ++i)
+        notUsed += std::string("\x08Not Used");
+    EXPECT_EQ(bytes.substr(bytes.size() - notUsed.size()), notUsed);
+    EXPECT_EQ(bytes, Build(CFromApp(), *app, 6, 6));
+}
+
+TEST(ProjectFile, DefaultFileOfVersionZeroHasTheOriginalSize) {
+    const auto app = NewProject();
+    const std::string bytes = Build(CFromApp(), *app, 0, 0);
+    // 479,836 bytes of int32 and double items and 130 strings (182 bytes).
+    EXPECT_EQ(bytes.size(), 480018u);
+    const auto read = NewProject();
+    std::string error;
+    EXPECT_TRUE(ReadProjectBytes(*read, bytes, error)) << error;
+    EXPECT_EQ(ProjectFileBytes(*read), ProjectFileBytes(*app));
+}
+
+// Files of every version, their version number as stored, and the layout they are read with.
+struct CVersionCase {
+    int stored;
+    int layout;
+};
+
+class ProjectFileVersions : public testing::TestWithParam<CVersionCase> {};
+
+TEST_P(ProjectFileVersions, ReadsItsItemsAndKeepsNewerMembers) {
+    const auto [stored, layout] = GetParam();
+    // The project open before: every stored member set apart by a version 6 file.
+    const auto before = NewProject();
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*before, GeneratedFile(11, 6, 6, false), error)) << error;
+    const auto app = NewProject();
+    ASSERT_TRUE(ReadProjectBytes(*app, GeneratedFile(11, 6, 6, false), error)) << error;
+    app->m_sFilePath = "/projects/open.2VL";
+    app->m_dStressGrid[3][4][5] = 7.5;
+    app->m_dStageUe[1][2][3][4] = -2.25;
+    app->m_bCanPrint = 1;
+
+    // Reserved items carry other values than the writer's: they are read and ignored.
+    const std::string file = GeneratedFile(29, layout, stored, true);
+    ASSERT_TRUE(ReadProjectBytes(*app, file, error)) << error;
+
+    // Every item of the version went into its members: written back from them, the file comes
+    // out again (with the reserved items at their own values).
+    EXPECT_EQ(Build(CFromApp(true), *app, layout, stored),
+              GeneratedFile(29, layout, stored, false));
+    // Items the version does not hold kept the open project's values.
+    EXPECT_EQ(ItemsNewerThan(*app, layout), ItemsNewerThan(*before, layout));
+    // Members that no file holds are untouched.
+    EXPECT_EQ(app->m_sFilePath, "/projects/open.2VL");
+    EXPECT_EQ(app->m_dStressGrid[3][4][5], 7.5);
+    EXPECT_EQ(app->m_dStageUe[1][2][3][4], -2.25);
+    EXPECT_EQ(app->m_bCanPrint, 1);
+    EXPECT_EQ(app->m_sUpdateLabel, "Update #18.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, ProjectFileVersions,
+                         testing::Values(CVersionCase{0, 0}, CVersionCase{1, 1}, CVersionCase{2, 2},
+                                         CVersionCase{3, 3}, CVersionCase{4, 4}, CVersionCase{5, 5},
+                                         CVersionCase{6, 6}, CVersionCase{7, 6},
+                                         CVersionCase{1000, 6}, CVersionCase{-2, 0},
+                                         CVersionCase{INT32_MIN, 0}));
+
+TEST(ProjectFile, WriteReadWriteGivesTheSameBytes) {
+    // Every stored member away from its default, texts with every byte value included.
+    const auto app = NewProject();
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*app, GeneratedFile(5, 6, 6, false), error)) << error;
+    const std::string written = ProjectFileBytes(*app);
+    EXPECT_EQ(written, Build(CFromApp(), *app, 6, 6));
+    EXPECT_NE(written, ProjectFileBytes(*NewProject()));
+
+    const auto reopened = NewProject();
+    ASSERT_TRUE(ReadProjectBytes(*reopened, written, error)) << error;
+    EXPECT_EQ(ProjectFileBytes(*reopened), written);
+    EXPECT_EQ(reopened->m_sFileUpdateLabel, "Update #18.1");
+}
+
+TEST(ProjectFile, IgnoresBytesAfterTheLastItem) {
+    const auto source = NewProject();
+    source->m_sProjectTitle = "Trailing";
+    const auto app = NewProject();
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*app, ProjectFileBytes(*source) + "extra bytes", error)) << error;
+    EXPECT_EQ(app->m_sProjectTitle, "Trailing");
+}
+
+// A file that must be refused: how to make it from a default project, and what the message
+// names.
+struct CRefusalCase {
+    const char* name;
+    std::function<std::string()> file;
+    const char* named;
+};
+
+std::string DefaultWith(const std::function<void(CVeldoApp&)>& change) {
+    const auto app = NewProject();
+    change(*app);
+    return Build(CFromApp(), *app, 6, 6);
+}
+
+std::string DefaultTruncatedAt(std::size_t size) {
+    return ProjectFileBytes(*NewProject()).substr(0, size);
+}
+
+class ProjectFileRefusals : public testing::TestWithParam<CRefusalCase> {};
+
+TEST_P(ProjectFileRefusals, RefusesAndLeavesTheProjectAsItWas) {
+    const auto app = NewProject();
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*app, GeneratedFile(3, 6, 6, false), error)) << error;
+    const std::string before = Build(CFromApp(true), *app, 6, 6);
+
+    error.clear();
+    EXPECT_FALSE(ReadProjectBytes(*app, GetParam().file(), error));
+    EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
+    EXPECT_EQ(Build(CFromApp(true), *app, 6, 6), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, ProjectFileRefusals,
+    testing::Values(
+        CRefusalCase{"Empty", [] { return std::string(); }, "ends after 0 bytes"},
+        CRefusalCase{"InTheTag", [] { return DefaultTruncatedAt(5); }, "claims 12 characters"},
+        CRefusalCase{"BeforeItem3", [] { return DefaultTruncatedAt(17); }, "item 3"},
+        CRefusalCase{"InGeometryType", [] { return DefaultTruncatedAt(128); }, "m_nGeometryType"},
+        // Item 45 takes bytes 140,360 to 370,359 of the default file: the file stops in its
+        // double 19,955, the first of the five of flat element 3,991 = (34, 81).
+        CRefusalCase{"InBoundaries", [] { return DefaultTruncatedAt(300000); },
+                     "m_dFoundXSaved[34][81], item 45"},
+        CRefusalCase{"InLastText", [] { return DefaultTruncatedAt(563342); }, "item 94"},
+        CRefusalCase{"TextPastTheEnd",
+                     [] {
+                         // Item 3 claims 65,536 characters; 10 bytes follow.
+                         return DefaultTruncatedAt(17) +
+                                std::string("\xFF\xFF\xFF\x00\x00\x01\x00", 7) +
+                                std::string(10, 'x');
+                     },
+                     "claims 65536 characters"},
+        CRefusalCase{"WideTextPastTheEnd",
+                     [] {
+                         return DefaultTruncatedAt(17) + std::string("\xFF\xFE\xFF\x09", 4) +
+                                std::string(17, 'x');
+                     },
+                     "claims 9 characters"},
+        CRefusalCase{"FoundationLayers51",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundLayers = 51; }); },
+                     "m_nFoundLayers"},
+        CRefusalCase{"Footings101",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nFootings = 101; }); },
+                     "m_nFootings"},
+        CRefusalCase{"PhreaticPoints115",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nPhreaticPoints = 115; }); },
+                     "m_nPhreaticPoints"},
+        CRefusalCase{"FoundationMerged115",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundMergedX = 115; }); },
+                     "m_nFoundMergedX"},
+        CRefusalCase{"SubLayers11",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nSubLayerCount[49] = 11; }); },
+                     "m_nSubLayerCount[49]"},
+        CRefusalCase{"Stages101",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nStages = 101; }); },
+                     "m_nStages"},
+        CRefusalCase{"NodeCount51",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nNodeCount[3] = 51; }); },
+                     "m_nNodeCount[3]"},
+        CRefusalCase{"BoundaryPoints115",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundPtsWork[7] = 115; }); },
+                     "m_nFoundPtsWork[7]"},
+        CRefusalCase{"EmbankmentPoints101",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nEmbPtsSaved[19] = 101; }); },
+                     "m_nEmbPtsSaved[19]"},
+        CRefusalCase{"PressureRows116",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nPressurePoints = 116; }); },
+                     "m_nPressurePoints"},
+        CRefusalCase{"UserUe0Points11",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nUserUe0Points[0] = 11; }); },
+                     "m_nUserUe0Points[0]"},
+        CRefusalCase{"RefNodeBeyondBoundary",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nRefNode = 114; }); },
+                     "m_nRefNode"},
+        CRefusalCase{"RefNodeNegative",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nRefNode = -1; }); },
+                     "m_nRefNode"}),
+    [](const testing::TestParamInfo<CRefusalCase>& info) { return info.param.name; });
+
+TEST(ProjectFile, RefusalSaysWhatIsWrong) {
+    const auto app = NewProject();
+    std::string error;
+    EXPECT_FALSE(
+        ReadProjectBytes(*app, DefaultWith([](CVeldoApp& a) { a.m_nFoundLayers = 51; }), error));
+    EXPECT_EQ(error, "The number of foundation layers (m_nFoundLayers) is 51, more than the 50 "
+                     "that Veldo can hold.");
+}
+
+// Counts at and below the bottom of their range come from genuine files and open.
+struct CAcceptedCase {
+    const char* name;
+    std::function<void(CVeldoApp&)> change;
+};
+
+class ProjectFileAcceptedCounts : public testing::TestWithParam<CAcceptedCase> {};
+
+TEST_P(ProjectFileAcceptedCounts, Opens) {
+    const auto source = NewProject();
+    GetParam().change(*source);
+    const std::string file = Build(CFromApp(), *source, 6, 6);
+    const auto app = NewProject();
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*app, file, error)) << error;
+    EXPECT_EQ(ProjectFileBytes(*app), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LowCounts, ProjectFileAcceptedCounts,
+    testing::Values(
+        CAcceptedCase{"NoFootings", [](CVeldoApp& a) { a.m_nFootings = 0; }},
+        CAcceptedCase{"NegativeFootings", [](CVeldoApp& a) { a.m_nGeomFootings = -3; }},
+        CAcceptedCase{"NodeCountOne",
+                      [](CVeldoApp& a) {
+                          a.m_nNodeCount = {1, 1, 1, 1};
+                      }},
+        CAcceptedCase{"NoBoundaryPoints", [](CVeldoApp& a) { a.m_nFoundPtsSaved[0] = 0; }},
+        CAcceptedCase{"CapacitiesReached",
+                      [](CVeldoApp& a) {
+                          a.m_nFoundLayers = 50, a.m_nFootings = 100, a.m_nPhreaticPoints = 114;
+                          a.m_nFoundMergedX = 114, a.m_nSubLayerCount[0] = 10, a.m_nStages = 100;
+                          a.m_nNodeCount[0] = 50, a.m_nPressurePoints = 115, a.m_nRefNode = 113;
+                      }}),
+    [](const testing::TestParamInfo<CAcceptedCase>& info) { return info.param.name; });
+
+class ProjectFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            std::filesystem::temp_directory_path() /
+            ("veldo-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder;
+};
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(ProjectFileOnDisk, SavesAndOpens) {
+    const auto app = NewProject();
+    app->m_sProjectTitle = "Embankment Ø 12 – Süd";
+    app->m_dFoundZSaved[49][114] = 12.625;
+    const auto path = m_folder / "project.2VL";
+    std::string error;
+    ASSERT_TRUE(WriteProjectFile(*app, path, error)) << error;
+    EXPECT_EQ(FileBytes(path), ProjectFileBytes(*app));
+    // Replacing an existing file works the same and leaves no temporary file behind.
+    app->m_sProjectTitle = "Second";
+    ASSERT_TRUE(WriteProjectFile(*app, path, error)) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
+
+    const auto read = NewProject();
+    ASSERT_TRUE(ReadProjectFile(*read, path, error)) << error;
+    EXPECT_EQ(read->m_sProjectTitle, "Second");
+    EXPECT_EQ(read->m_dFoundZSaved[49][114], 12.625);
+}
+
+TEST_F(ProjectFileOnDisk, RefusesAMissingFileAndLeavesTheProject) {
+    const auto app = NewProject();
+    app->m_sProjectTitle = "Open";
+    std::string error;
+    EXPECT_FALSE(ReadProjectFile(*app, m_folder / "missing.2VL", error));
+    EXPECT_NE(error.find("missing.2VL"), std::string::npos) << error;
+    EXPECT_FALSE(ReadProjectFile(*app, m_folder, error));
+    EXPECT_EQ(app->m_sProjectTitle, "Open");
+    EXPECT_EQ(app->m_sFileUpdateLabel, "***");
+}
+
+TEST_F(ProjectFileOnDisk, RefusesATruncatedFileNamingIt) {
+    const auto path = m_folder / "short.2VL";
+    std::ofstream(path, std::ios::binary) << DefaultTruncatedAt(1000);
+    const auto app = NewProject();
+    std::string error;
+    EXPECT_FALSE(ReadProjectFile(*app, path, error));
+    EXPECT_EQ(error.rfind("Cannot open \"" + path.string() + "\": it ends after 1000 bytes", 0), 0u)
+        << error;
+}
+
+} // namespace
