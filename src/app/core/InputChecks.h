@@ -1,0 +1,98 @@
+#pragma once
+// Numbered messages and the input checks that produce them.
+//
+// A check decides; it never shows anything. It returns the message the dialog then shows in
+// its numbered message box (number line, text, caption code), or nothing when the input
+// passes. Every message text lives in one catalogue, keyed by prefix and number together: the
+// same number can exist as an error and as a warning (1005-1008) or as an error and a
+// restriction (1201).
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <variant>
+
+class CVeldoApp;
+
+// Caption codes of the numbered message box; any other code keeps its plain caption.
+inline constexpr int POLICING_CAPTION_CAPACITY = 1000;    // "Conflict with Veldo capacity . . ."
+inline constexpr int POLICING_CAPTION_RESTRICTION = 1201; // "Restriction . . ."
+
+enum class CMessagePrefix { Error, Warning, Restriction };
+
+// A numbered message as the message box shows it.
+struct CCheckMessage {
+    std::string m_sErrorNo;     // number line, e.g. "Error No.1006"
+    std::string m_sWhatIsWrong; // the message text; "\n" starts a new line
+    int m_nCaptionCode = 0;
+
+    bool operator==(const CCheckMessage&) const = default;
+};
+
+// A value filled into a message text: an int for "%d", a double for "%.2f" and the like.
+using CMessageValue = std::variant<int, double>;
+
+// Message ePrefix/nNumber of the catalogue with its placeholders filled, in order, from values.
+// Numbers are formatted without regard to the process locale.
+CCheckMessage NumberedMessage(CMessagePrefix ePrefix, int nNumber,
+                              std::initializer_list<CMessageValue> values = {});
+
+// ---- Input-data menu: counts ------------------------------------------------------------------
+// Foundation soil count above 50 (Error No.1007, capacity caption).
+std::optional<CCheckMessage> CheckFoundationLayerCount(int nFoundLayers);
+// Embankment layer count above 20 as typed into the count edit (Error No.1009, reporting the
+// typed count; the dialog then puts 20 in its place).
+std::optional<CCheckMessage> CheckTypedEmbankmentLayerCount(int nTyped);
+// Embankment layer count above 20 at OK (Error No.1008).
+std::optional<CCheckMessage> CheckEmbankmentLayerCount(int nEmbankLayers);
+// More than 100 distinct abscissae in a merged list (Error No.1005); nCount is what the merge
+// found, which may exceed what the list keeps.
+std::optional<CCheckMessage> CheckMergedPointCount(int nCount);
+
+// ---- Input-data menu: simple geometry ---------------------------------------------------------
+// The embankment of the simple geometry must fit its footprint: for every layer k below
+// m_nEmbankLayers the run (m_dEmbankCrest[k] - m_dFoundElevCL[0]) / tan(m_dEmbankSlope) may not
+// exceed half of m_dEmbankWidth, and the slope must lie strictly between 0 and 90 degrees
+// (Error No.1006).
+std::optional<CCheckMessage> CheckSimpleEmbankmentFits(const CVeldoApp& app);
+// The top foundation layer at or above the lowest crest (m_dFoundElevCL[0] >=
+// m_dEmbankCrest[0]): Error No.1010 when OK is pressed, Error No.1004 on Cancel.
+std::optional<CCheckMessage> CheckNotSunkenOnOk(const CVeldoApp& app);
+std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app);
+
+// ---- Input-data menu: what the editors return -------------------------------------------------
+// 301 + i for the first of the first nFoundLayers soils without committed points, else 0.
+int UndefinedFoundationSoilCode(const CVeldoApp& app, int nFoundLayers);
+// Foundation editor codes: 101-150 (unit weight, Error No.1001), 201-250 (Poisson's ratio,
+// Error No.1002), 301-350 (soil without points, Error No.1003).
+std::optional<CCheckMessage> FoundationEditorMessage(int nCode);
+// Embankment editor codes 301-320 (unit weight, Error No.1011).
+std::optional<CCheckMessage> EmbankmentEditorMessage(int nCode);
+
+// Result of the embankment geometry check: the code (0 when every check passes) and its message.
+struct CGeometryCheck {
+    int m_nCode = 0;
+    std::optional<CCheckMessage> m_message;
+};
+// Order and extent of the embankment and foundation boundaries, first failure only (i 0-based):
+// 401 + i layer i starts right of layer i - 1 (Error No.1014); 501 + i it ends left of it
+// (Error No.1015); 601 + i layer i lies above layer i + 1 inside its footprint (Warning
+// No.1005); 701 + i / 801 + i its first / last committed point lies outside [X1, X2] (Warnings
+// No.1006, 1007); 901 + i foundation layer i lies below layer i + 1 (Warning No.1008). X in
+// messages is in display units (dLengthFactor times m).
+CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, int nFoundLayers,
+                                       double dLengthFactor);
+
+// ---- Input-data menu OK: footings ---------------------------------------------------------------
+// For the first m_nFootings footings: m_dMaxFootingLoad, the largest load and at least 0;
+// m_nFootingOrderY, indices by lower edge Y - B/2, largest first; m_nFootingOrderX, by right
+// edge X + L/2, smallest first. Ties go to the lower index. Entries past the count are kept.
+void UpdateFootingOrders(CVeldoApp& app);
+
+// ---- Computations manager ----------------------------------------------------------------------
+// Visits the consolidating layers (m_bLayerConsolidates) among the first m_nFoundLayers, each
+// becoming m_nInhomogeneousLayer (1-based) in turn; the first whose sub-layer percentages do
+// not total exactly 100, or that has no sub-layer, gives Error No.2082 and ends the visit.
+std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app);
+// PVDs chosen but the equivalent drain diameter never computed (Error No.1304).
+std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);

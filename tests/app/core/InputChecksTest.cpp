@@ -1,0 +1,387 @@
+// Input checks and their numbered messages. Expected texts are typed in here from the message
+// definitions, independently of the catalogue in the code.
+#include "app/core/InputChecks.h"
+#include "app/core/VeldoApp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::unique_ptr<CVeldoApp> NewApp() {
+    return std::make_unique<CVeldoApp>();
+}
+
+const std::string kSunken = "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither "
+                            "lower foundation elevations or raise embankment elevations.";
+const std::string kIllogical =
+    "Embankment's top geometry is illigical.\nEither raise the elevation of top foundation "
+    "layer, or widen the footprint width, or steepen the side slopes of embankment.";
+const std::string kNarrower =
+    "X1 and X2 (first and last X-ordinates) of upper embankment layer cannot define narrower "
+    "footprint than layers below.  If it is narrower, use the coordinates of the layer below to "
+    "define zero thickness for the upper layer up to regions where it has thickness.\n\n";
+
+void ExpectMessage(const std::optional<CCheckMessage>& actual, const std::string& sErrorNo,
+                   const std::string& sText, int nCaption = 0) {
+    ASSERT_TRUE(actual.has_value()) << sErrorNo;
+    EXPECT_EQ(actual->m_sErrorNo, sErrorNo);
+    EXPECT_EQ(actual->m_sWhatIsWrong, sText) << sErrorNo;
+    EXPECT_EQ(actual->m_nCaptionCode, nCaption) << sErrorNo;
+}
+
+TEST(InputChecks, CatalogueTellsErrorsFromWarningsOfTheSameNumber) {
+    ExpectMessage(NumberedMessage(CMessagePrefix::Error, 1005, {120}), "Error No.1005",
+                  "Number total of nodal points, each having a unique \"X\", is limited to "
+                  "100.\n(The described geometry has 120 points)\nPlease decrease the number of "
+                  "your specified points accordingly.");
+    ExpectMessage(NumberedMessage(CMessagePrefix::Warning, 1006, {3}), "Warning No.1006",
+                  "\n First point of embankment layer # 3 is to left of input value X1.\nPlease "
+                  "correct.");
+    ExpectMessage(NumberedMessage(CMessagePrefix::Error, 1006), "Error No.1006", kIllogical);
+}
+
+TEST(InputChecks, LayerAndPointCounts) {
+    const std::string kCapacity =
+        "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n";
+    EXPECT_FALSE(CheckFoundationLayerCount(50));
+    ExpectMessage(CheckFoundationLayerCount(51), "Error No.1007", kCapacity, 1000);
+
+    EXPECT_FALSE(CheckTypedEmbankmentLayerCount(20));
+    ExpectMessage(CheckTypedEmbankmentLayerCount(25), "Error No.1009",
+                  "Number of Embankment layers is limited to 20.\nYour input was 25;  it was "
+                  "replaced with 20.");
+
+    EXPECT_FALSE(CheckEmbankmentLayerCount(20));
+    ExpectMessage(CheckEmbankmentLayerCount(21), "Error No.1008",
+                  "Number of Embankment soils is limited to 20.\nPlease correct.");
+
+    EXPECT_FALSE(CheckMergedPointCount(100));
+    ASSERT_TRUE(CheckMergedPointCount(101));
+    EXPECT_EQ(CheckMergedPointCount(101)->m_sErrorNo, "Error No.1005");
+}
+
+TEST(InputChecks, SimpleEmbankmentMustFitItsFootprint) {
+    struct Case {
+        double dSlope;
+        int nLayers;
+        double dCrest1;
+        double dCrest0;
+        bool bFits;
+        const char* why;
+    };
+    // Foundation top 100, width 10: a layer fits while (crest - 100) / tan(slope) <= 5.
+    const Case cases[] = {
+        {30.0, 2, 102.0, 101.0, true, "runs 1.732 and 3.464"},
+        {30.0, 2, 103.0, 101.0, false, "run of layer 1: 3 / tan 30 = 5.196"},
+        {30.0, 1, 103.0, 101.0, true, "layer 1 is not in use"},
+        {89.9, 2, 103.0, 101.0, true, "steep"},
+        {0.0, 1, 103.0, 100.0, false, "flat slope, crest on the foundation: 0 / 0"},
+        {0.0, 1, 103.0, 101.0, false, "flat slope: infinite run"},
+        {90.0, 2, 103.0, 101.0, false, "vertical"},
+        {120.0, 2, 103.0, 101.0, false, "negative run"},
+        {-10.0, 2, 103.0, 101.0, false, "negative run"},
+    };
+    for (const Case& c : cases) {
+        auto app = NewApp();
+        app->m_dFoundElevCL[0] = 100.0;
+        app->m_dEmbankWidth = 10.0;
+        app->m_dEmbankSlope = c.dSlope;
+        app->m_nEmbankLayers = c.nLayers;
+        app->m_dEmbankCrest[0] = c.dCrest0;
+        app->m_dEmbankCrest[1] = c.dCrest1;
+        const auto result = CheckSimpleEmbankmentFits(*app);
+        if (c.bFits)
+            EXPECT_FALSE(result) << c.why;
+        else
+            ExpectMessage(result, "Error No.1006", kIllogical);
+    }
+}
+
+TEST(InputChecks, SunkenSimpleGeometryIsRefusedOnOkAndCancel) {
+    auto app = NewApp();
+    app->m_dEmbankCrest[0] = 101.0;
+    app->m_dFoundElevCL[0] = 100.99;
+    EXPECT_FALSE(CheckNotSunkenOnOk(*app));
+    EXPECT_FALSE(CheckNotSunkenOnCancel(*app));
+    for (double dTop : {101.0, 102.0}) {
+        app->m_dFoundElevCL[0] = dTop;
+        ExpectMessage(CheckNotSunkenOnOk(*app), "Error No.1010", kSunken);
+        ExpectMessage(CheckNotSunkenOnCancel(*app), "Error No.1004", kSunken);
+    }
+}
+
+TEST(InputChecks, EditorCodesBecomeNumberedMessages) {
+    struct Case {
+        int nCode;
+        const char* sErrorNo; // nullptr: no message
+        std::string sText;
+    };
+    const Case foundation[] = {
+        {0, nullptr, ""},
+        {100, nullptr, ""},
+        {101, "Error No.1001", "Something is wrong with the gamma of foundation soil # 1"},
+        {150, "Error No.1001", "Something is wrong with the gamma of foundation soil # 50"},
+        {151, nullptr, ""},
+        {203, "Error No.1002", "Something is wrong with the Poisson Ratio of soil # 3"},
+        {301, "Error No.1003",
+         "Foundation soil # 1 is not defined (no nodes assigned)\nPlease "
+         "correct."},
+        {350, "Error No.1003",
+         "Foundation soil # 50 is not defined (no nodes assigned)\nPlease "
+         "correct."},
+        {351, nullptr, ""},
+    };
+    for (const Case& c : foundation) {
+        if (c.sErrorNo)
+            ExpectMessage(FoundationEditorMessage(c.nCode), c.sErrorNo, c.sText);
+        else
+            EXPECT_FALSE(FoundationEditorMessage(c.nCode)) << c.nCode;
+    }
+    const Case embankment[] = {
+        {101, nullptr, ""},
+        {301, "Error No.1011", "Something is wrong with the gamma of embankment soil # 1"},
+        {320, "Error No.1011", "Something is wrong with the gamma of embankment soil # 20"},
+        {321, nullptr, ""},
+    };
+    for (const Case& c : embankment) {
+        if (c.sErrorNo)
+            ExpectMessage(EmbankmentEditorMessage(c.nCode), c.sErrorNo, c.sText);
+        else
+            EXPECT_FALSE(EmbankmentEditorMessage(c.nCode)) << c.nCode;
+    }
+}
+
+TEST(InputChecks, FirstSoilWithoutCommittedPointsGivesItsCode) {
+    auto app = NewApp();
+    app->m_nFoundPtsSaved[0] = 5;
+    app->m_nFoundPtsSaved[1] = 0;
+    app->m_nFoundPtsSaved[2] = 0;
+    EXPECT_EQ(UndefinedFoundationSoilCode(*app, 3), 302);
+    EXPECT_EQ(UndefinedFoundationSoilCode(*app, 1), 0);
+}
+
+// Two embankment layers and two soils that pass every check:
+//   embankment ends 90 and 110 for both; merged 95, 100, 105 with layer 0 at 101 and layer 1 at
+//   102; committed points 95 .. 105; soils at 100 and 99 on merged -100000, 90, 100, 110.
+void SetPassingGeometry(CVeldoApp& app) {
+    for (int i = 0; i < 2; ++i) {
+        app.m_dEmbX1[i] = 90.0;
+        app.m_dEmbX2[i] = 110.0;
+        app.m_nEmbPtsSaved[i] = 3;
+        for (int j = 0; j < 3; ++j) {
+            app.m_dEmbXSaved[i][j] = 95.0 + 5.0 * j;
+            app.m_dEmbZAtMergedX[i][j] = 101.0 + i;
+        }
+    }
+    app.m_nEmbMergedX = 3;
+    for (int j = 0; j < 3; ++j)
+        app.m_dEmbMergedX[j] = 95.0 + 5.0 * j;
+    app.m_nFoundMergedX = 3;
+    const double xs[] = {-100000.0, 90.0, 100.0, 110.0};
+    for (int j = 0; j < 4; ++j) {
+        app.m_dFoundMergedX[j] = xs[j];
+        app.m_dFoundZAtMergedX[0][j] = 100.0;
+        app.m_dFoundZAtMergedX[1][j] = 99.0;
+    }
+}
+
+TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
+    struct Case {
+        std::function<void(CVeldoApp&)> change;
+        int nCode;
+        const char* sErrorNo;
+        std::string sSi;
+        std::string sEnglish; // x times 3.28084, "%.2f"
+    };
+    const std::string kCorrect = ".\nPlease correct.";
+    const Case cases[] = {
+        {[](CVeldoApp& a) { a.m_dEmbX1[1] = 90.01; }, 402, "Error No.1014",
+         kNarrower + "X1 of layer # 2 defines a narrower footprint than layers below.\nPlease "
+                     "correct.",
+         ""},
+        {[](CVeldoApp& a) { a.m_dEmbX2[1] = 109.99; }, 502, "Error No.1015",
+         kNarrower + "X2 of layer # 2 defines a narrower footprint than layers below.\nPlease "
+                     "correct.",
+         ""},
+        {[](CVeldoApp& a) { a.m_dEmbZAtMergedX[0][1] = 102.5; }, 601, "Warning No.1005",
+         "\n Embankment layer # 1  should be lower than embankment layer # 2 at X = 100.00" +
+             kCorrect,
+         "\n Embankment layer # 1  should be lower than embankment layer # 2 at X = 328.08" +
+             kCorrect},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][0] = 89.0; }, 702, "Warning No.1006",
+         "\n First point of embankment layer # 2 is to left of input value X1" + kCorrect, ""},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[0][2] = 111.0; }, 801, "Warning No.1007",
+         "\n Last point of embankment layer # 1 is to right of input value X2" + kCorrect, ""},
+        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 98.0; }, 901, "Warning No.1008",
+         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
+         "100.00" +
+             kCorrect,
+         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
+         "328.08" +
+             kCorrect},
+        // Entry 0 is checked, but its abscissa is the sentinel: entry 1's X is reported.
+        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][0] = 98.0; }, 901, "Warning No.1008",
+         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
+         "90.00" +
+             kCorrect,
+         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
+         "295.28" +
+             kCorrect},
+        // The first failing check decides.
+        {[](CVeldoApp& a) {
+             a.m_dFoundZAtMergedX[0][2] = 98.0;
+             a.m_dEmbXSaved[1][0] = 89.0;
+         },
+         702, "Warning No.1006",
+         "\n First point of embankment layer # 2 is to left of input value X1" + kCorrect, ""},
+        // A layer without committed points has no last point to check.
+        {[](CVeldoApp& a) {
+             a.m_dEmbXSaved[0][2] = 111.0;
+             a.m_nEmbPtsSaved[0] = 0;
+         },
+         0, nullptr, "", ""},
+        {[](CVeldoApp&) {}, 0, nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        for (double f : {1.0, 3.28084}) {
+            auto app = NewApp();
+            SetPassingGeometry(*app);
+            c.change(*app);
+            const CGeometryCheck result = CheckEmbankmentGeometry(*app, 2, 2, f);
+            EXPECT_EQ(result.m_nCode, c.nCode) << c.sSi;
+            if (!c.sErrorNo) {
+                EXPECT_FALSE(result.m_message);
+                continue;
+            }
+            const std::string& text = f == 1.0 || c.sEnglish.empty() ? c.sSi : c.sEnglish;
+            ExpectMessage(result.m_message, c.sErrorNo, text);
+        }
+    }
+}
+
+TEST(InputChecks, EmbankmentGeometryChecksOnlyTheLayersInUse) {
+    auto app = NewApp();
+    SetPassingGeometry(*app);
+    app->m_dEmbX1[1] = 90.01;
+    app->m_dFoundZAtMergedX[0][2] = 98.0;
+    EXPECT_EQ(CheckEmbankmentGeometry(*app, 1, 1, 1.0).m_nCode, 0);
+}
+
+TEST(InputChecks, FootingOrdersAndLargestLoad) {
+    struct Case {
+        double lowerEdge[3]; // Y - B/2
+        double rightEdge[3]; // X + L/2
+        double load[3];
+        int orderY[3];
+        int orderX[3];
+        double dMaxLoad;
+    };
+    const Case cases[] = {
+        {{2, 5, 5}, {7, 3, 3}, {3, 7, -1}, {1, 2, 0}, {1, 2, 0}, 7.0},
+        {{1, 2, 3}, {1, 2, 3}, {-1, -2, -3}, {2, 1, 0}, {0, 1, 2}, 0.0},
+        // Keys beyond +-10,000,000 still take their place.
+        {{2, -2e7, 5}, {3, 2e7, 1}, {0, 0, 0}, {2, 0, 1}, {2, 0, 1}, 0.0},
+    };
+    for (const Case& c : cases) {
+        auto app = NewApp();
+        app->m_nFootings = 3;
+        app->m_nFootingOrderX.fill(99);
+        app->m_nFootingOrderY.fill(99);
+        for (int i = 0; i < 3; ++i) {
+            // B = 2 and L = 4, so the centre lies 1 above the lower edge and 2 left of the
+            // right edge.
+            app->m_dFootingB[i] = 2.0;
+            app->m_dFootingY[i] = c.lowerEdge[i] + 1.0;
+            app->m_dFootingL[i] = 4.0;
+            app->m_dFootingX[i] = c.rightEdge[i] - 2.0;
+            app->m_dFootingQ[i] = c.load[i];
+        }
+        UpdateFootingOrders(*app);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(app->m_nFootingOrderY[i], c.orderY[i]) << i;
+            EXPECT_EQ(app->m_nFootingOrderX[i], c.orderX[i]) << i;
+        }
+        EXPECT_EQ(app->m_nFootingOrderY[3], 99);
+        EXPECT_EQ(app->m_nFootingOrderX[3], 99);
+        EXPECT_EQ(app->m_dMaxFootingLoad, c.dMaxLoad);
+    }
+}
+
+TEST(InputChecks, FootingCountBeyondTheTableIsReadOnlyAsFarAsTheTable) {
+    auto app = NewApp();
+    app->m_nFootings = 150;
+    for (int i = 0; i < kMaxFootings; ++i) {
+        app->m_dFootingY[i] = i; // lower edges ascend with the index
+        app->m_dFootingB[i] = 0.0;
+    }
+    UpdateFootingOrders(*app);
+    EXPECT_EQ(app->m_nFootingOrderY[0], 99);
+    EXPECT_EQ(app->m_nFootingOrderY[99], 0);
+}
+
+TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
+    struct Case {
+        int nCount;
+        int percent[3];
+        const char* sText; // nullptr: passes
+    };
+    const Case cases[] = {
+        {3,
+         {30, 30, 30},
+         "Layer number 2 has 3 sub-layers which has an accumulated percentage for thickness of "
+         "90%.  The value should be exactly 100%.  Please correct."},
+        {0,
+         {100, 0, 0},
+         "Layer number 2 has 0 sub-layers which has an accumulated percentage for thickness of "
+         "0%.  The value should be exactly 100%.  Please correct."},
+        {2, {50, 50, 7}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto app = NewApp();
+        app->m_nFoundLayers = 3;
+        app->m_bLayerConsolidates.fill(0);
+        app->m_bLayerConsolidates[1] = 1;
+        app->m_nSubLayerCount[1] = c.nCount;
+        for (int k = 0; k < 3; ++k)
+            app->m_nSubLayerPercent[1][k] = c.percent[k];
+        app->m_nInhomogeneousLayer = -1;
+        const auto result = CheckSubLayerPercentages(*app);
+        EXPECT_EQ(app->m_nInhomogeneousLayer, 2);
+        if (c.sText)
+            ExpectMessage(result, "Error No.2082", c.sText);
+        else
+            EXPECT_FALSE(result);
+    }
+}
+
+TEST(InputChecks, SubLayerCheckStopsAtTheFirstFailingLayer) {
+    auto app = NewApp();
+    app->m_nFoundLayers = 4;
+    app->m_bLayerConsolidates.fill(0);
+    for (int L : {0, 2, 3}) {
+        app->m_bLayerConsolidates[L] = 1;
+        app->m_nSubLayerCount[L] = 1;
+        app->m_nSubLayerPercent[L][0] = L == 0 ? 100 : 60;
+    }
+    app->m_bLayerConsolidates[4] = 1; // beyond the layer count
+    const auto result = CheckSubLayerPercentages(*app);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->m_sWhatIsWrong.substr(0, 15), "Layer number 3 ");
+    EXPECT_EQ(app->m_nInhomogeneousLayer, 3);
+}
+
+TEST(InputChecks, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
+    ExpectMessage(CheckDrainDiameter(1, 0), "Error No.1304",
+                  "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify "
+                  "Input Data\" then \nclick on \"Modify Input Data\" next to the equation for "
+                  "F(n)");
+    EXPECT_FALSE(CheckDrainDiameter(1, 1));
+    EXPECT_FALSE(CheckDrainDiameter(0, 0));
+}
+
+} // namespace
