@@ -1,0 +1,301 @@
+#include "settlement/core/ConsolidationRun.h"
+
+#include "app/core/VeldoApp.h"
+#include "settlement/core/ConsolidationSoil.h"
+#include "settlement/core/ConsolidationStrain.h"
+#include "settlement/core/NodeParallel.h"
+#include "settlement/core/RunFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <vector>
+
+namespace {
+
+constexpr double kNoBottom = -1000000.0;      // the lowest layer has no defined bottom
+constexpr double kLowestLayerDepth = 10000.0; // m walked into a consolidating lowest layer
+constexpr double kWalkFloor = -999900.0;
+constexpr double kPointOffset = 0.0015; // m, keeps sample points off boundaries
+
+// Why a node stopped the run (Restriction No.1203).
+enum class CFault { None, NegativeInitialStress, NegativeFinalStress };
+
+// What one node would have written into the project, computed away from it.
+struct CNodeWalk {
+    CNodePosition pos;
+    double dGround = 0.0;
+    double dSc = 0.0;
+    bool bCompleted = false;
+    CFault eFault = CFault::None;
+    int nEvaluations = 0;
+    std::array<double, kMaxFoundLayers + 1> topZ{};
+    std::array<double, kMaxFoundLayers> layerSc{};
+    std::array<double, kMaxFoundLayers> sigmaOTop{}, sigmaPTop{}, dSzTop{};
+    std::array<double, kMaxFoundLayers> sigmaOBottom{}, sigmaPBottom{}, dSzBottom{};
+    std::array<bool, kMaxFoundLayers> bTopWritten{}, bBottomWritten{};
+    std::array<double, kSubLayers + 1> subLayerZ{};
+    int nSubLayerZWritten = 0; // leading entries of subLayerZ this node wrote
+};
+
+struct CPointStress {
+    double dDSz = 0.0;
+    double dSigmaO = 0.0; // effective overburden σ'o = σ0 - u
+};
+
+class CNodeWalker {
+public:
+    CNodeWalker(const CVeldoApp& app, const CStressSource& stress,
+                const CSettlementSection& section, int nNodes)
+        : m_app(app), m_stress(stress), m_section(section), m_nNodes(nNodes),
+          m_nLayers(app.m_nFoundLayers), m_dZ(section.dSliceThickness),
+          m_dHalf(section.dSliceThickness / 2.0) {
+        for (int j = 0; j < m_nLayers; ++j) {
+            if (m_app.m_bLayerConsolidates[j] == 1)
+                m_nLastConsolidating = j;
+        }
+    }
+
+    // Walks node i into w; false when the node stops the run.
+    bool Walk(int i, CNodeWalk& w) const {
+        w.pos = NodePosition(m_section, m_nNodes, i);
+        w.topZ.fill(kNoBottom);
+        for (int b = 0; b < m_nLayers; ++b)
+            w.topZ[b] = m_stress.GetBoundaryElevation(w.pos.x, b);
+        w.dGround = w.topZ[0];
+
+        // The walk's own layer bottoms: a consolidating lowest layer ends 10 km below its top,
+        // where the warning promised to stop, instead of a million metres down.
+        std::array<double, kMaxFoundLayers + 1> bottoms = w.topZ;
+        if (m_app.m_bLayerConsolidates[m_nLayers - 1] == 1)
+            bottoms[m_nLayers] = w.topZ[m_nLayers - 1] - kLowestLayerDepth;
+
+        CWalkState s;
+        s.z = w.dGround + m_dHalf - kPointOffset;
+        int j = 0;
+        while (j <= m_nLastConsolidating) {
+            s.z -= m_dZ;
+            if (m_app.m_bLayerConsolidates[j] == 1 && !Slice(j, bottoms, s, w))
+                return false;
+            if (s.z - m_dHalf <= bottoms[j + 1]) {
+                w.layerSc[j] = s.dSc - s.dScPrevious;
+                s.dScPrevious = s.dSc;
+                if (++j == m_nLayers)
+                    break;
+                s.z = bottoms[j] + m_dHalf;
+            }
+            if (s.z - m_dHalf < bottoms[j + 1] || s.z < kWalkFloor)
+                break;
+        }
+        w.dSc = s.dSc;
+        w.bCompleted = true;
+        return true;
+    }
+
+private:
+    struct CWalkState {
+        double z = 0.0;
+        double dSc = 0.0;
+        double dScPrevious = 0.0;
+    };
+
+    CPointStress Evaluate(CNodeWalk& w, double z) const {
+        ++w.nEvaluations;
+        const bool bAlongY = m_section.nAlongY == 1;
+        const int n1 = m_section.nIncrements1;
+        const int n2 = m_section.nIncrements2;
+        const double dTol = m_section.dTolerance;
+        CStressValues v{};
+        if (m_app.m_nGeometryType == 0) {
+            v = m_stress.FootingStressAt(w.pos.x, w.pos.y, z, 1, n1, n2, dTol);
+        } else {
+            // The X-Z section of an embankment lies in its plane of symmetry.
+            const double y = bAlongY ? w.pos.y : 0.0;
+            v = m_stress.EmbankmentStressForSettlement(w.pos.x, y, z, bAlongY ? 1 : 0, n1, n2, dTol,
+                                                       m_app.m_nEmbankLayers);
+        }
+        return {v[kStressDSz], v[kStressOverburden] - v[kStressPorePressure]};
+    }
+
+    // The log of the strain needs positive effective stresses before and after loading.
+    static bool Admissible(const CPointStress& p, CNodeWalk& w) {
+        if (p.dSigmaO <= 0.0)
+            w.eFault = CFault::NegativeInitialStress;
+        else if (p.dSigmaO + p.dDSz <= 0.0)
+            w.eFault = CFault::NegativeFinalStress;
+        return w.eFault == CFault::None;
+    }
+
+    double Settlement(int j, double z, double dTop, double dBottom, double dThickness,
+                      const CPointStress& p, double dSigmaP) const {
+        const CCompressionProperties props = CompressionPropertiesAt(m_app, j, z, dTop, dBottom);
+        const double dStrain = ConsolidationStrain(props.dCc, props.dCr, props.bOverConsolidated,
+                                                   p.dSigmaO, dSigmaP, p.dSigmaO + p.dDSz);
+        return SliceSettlement(dThickness, dStrain, props.dE0, m_app.m_bE0NotGiven == 1);
+    }
+
+    // One slice of consolidating layer j centred at s.z; a slice that reaches the layer's
+    // bottom is replaced by the remainder down to it, after which s.z is that bottom.
+    bool Slice(int j, const std::array<double, kMaxFoundLayers + 1>& bottoms, CWalkState& s,
+               CNodeWalk& w) const {
+        const double dTop = bottoms[j];
+        const double dBottom = bottoms[j + 1];
+        const double dPreconsolidationBottom = w.topZ[j + 1];
+
+        CPointStress p = Evaluate(w, s.z);
+        double dSigmaP =
+            ComputePreconsolidationStress(m_app, j, s.z, dTop, dPreconsolidationBottom, p.dSigmaO);
+        if (!w.bTopWritten[j]) {
+            w.sigmaOTop[j] = p.dSigmaO;
+            w.sigmaPTop[j] = dSigmaP;
+            w.dSzTop[j] = p.dDSz;
+            w.bTopWritten[j] = true;
+        }
+        if (!Admissible(p, w))
+            return false;
+        const double ds = Settlement(j, s.z, dTop, dBottom, m_dZ, p, dSigmaP);
+        if (m_app.m_nConsolLayerModel == 1) {
+            const auto bounds = ComputeSubLayerBounds(m_app, j, dTop, dBottom);
+            const int nCount = m_app.m_nSubLayerCount[j];
+            w.subLayerZ[0] = dTop;
+            for (int k = 1; k <= nCount; ++k)
+                w.subLayerZ[k] = dBottom + bounds[k - 1];
+            w.nSubLayerZWritten = nCount + 1;
+        }
+        if (s.z - m_dHalf > dBottom) {
+            s.dSc += ds;
+            return true;
+        }
+
+        const double dRemainderTop = s.z + m_dHalf;
+        s.z = (dBottom + dRemainderTop) / 2.0 - kPointOffset;
+        p = Evaluate(w, s.z);
+        dSigmaP =
+            ComputePreconsolidationStress(m_app, j, s.z, dTop, dPreconsolidationBottom, p.dSigmaO);
+        w.sigmaOBottom[j] = p.dSigmaO;
+        w.sigmaPBottom[j] = dSigmaP;
+        w.dSzBottom[j] = p.dDSz;
+        w.bBottomWritten[j] = true;
+        if (!Admissible(p, w))
+            return false;
+        if (dRemainderTop >= dBottom)
+            s.dSc += Settlement(j, s.z, dTop, dBottom, dRemainderTop - dBottom, p, dSigmaP);
+        s.z = dBottom;
+        return true;
+    }
+
+    const CVeldoApp& m_app;
+    const CStressSource& m_stress;
+    const CSettlementSection& m_section;
+    int m_nNodes;
+    int m_nLayers;
+    double m_dZ;
+    double m_dHalf;
+    int m_nLastConsolidating = -1;
+};
+
+void Commit(CVeldoApp& app, int i, const CNodeWalk& w) {
+    std::copy(w.topZ.begin(), w.topZ.end(), app.m_dNodeLayerTopZ[i].begin());
+    for (int j = 0; j < kMaxFoundLayers; ++j) {
+        app.m_dNodeLayerSc[i][j] = w.layerSc[j];
+        app.m_dLayerSc[j][i] = w.layerSc[j];
+        app.m_dNodeLayerSigmaOTop[i][j] = w.sigmaOTop[j];
+        app.m_dNodeLayerSigmaPTop[i][j] = w.sigmaPTop[j];
+        app.m_dNodeLayerSigmaOBottom[i][j] = w.sigmaOBottom[j];
+        app.m_dNodeLayerSigmaPBottom[i][j] = w.sigmaPBottom[j];
+        if (w.bTopWritten[j])
+            app.m_dNodeLayerDSzTop[i][j] = w.dSzTop[j];
+        if (w.bBottomWritten[j])
+            app.m_dNodeLayerDSzBottom[i][j] = w.dSzBottom[j];
+    }
+    std::copy_n(w.subLayerZ.begin(), w.nSubLayerZWritten, app.m_dSubLayerBoundaryZ.begin());
+    if (!w.bCompleted)
+        return;
+    app.m_dNodeSc[i] = w.dSc;
+    app.m_dNodeX[i] = w.pos.x;
+    app.m_dNodeY[i] = w.pos.y;
+    app.m_dNodeZ[i] = w.dGround;
+}
+
+} // namespace
+
+CConsolidationRun::CConsolidationRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
+    : m_app(app), m_stress(stress), m_ui(ui) {}
+
+CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) {
+    assert(m_app.m_nFoundLayers >= 1 && m_app.m_nFoundLayers <= kMaxFoundLayers);
+    assert(section.dSliceThickness > 0.0);
+    m_app.m_bCreepResultsReady = 0;
+
+    const int nLayers = m_app.m_nFoundLayers;
+    const bool bSingleLayerModel = m_app.m_nConsolLayerModel == 1;
+    if (m_app.m_bLayerConsolidates[nLayers - 1] == 1) {
+        if (!bSingleLayerModel) {
+            if (!m_ui.ContinueAfterWarning(
+                    "Warning No.2001",
+                    "The lowest foundation layer is going to consolidate.\nSince depth of this "
+                    "layer is undefined the program may continue to a significant depth of 10 "
+                    "km.\nThis may take a lot of time."))
+                return {CRunEnd::Returned};
+        } else {
+            m_ui.ShowPolicingMessage(
+                "The lowest foundation layer is going to consolidate.\nSince depth of this layer "
+                "is undefined the program cannot sub-layer it.\nPlese use defined thickness layer "
+                "to be sub-layered.",
+                "Error No.2001", kCaptionTemplate);
+            return {CRunEnd::Refused};
+        }
+    }
+    // Sub-layer input that cannot be walked would index past the ten sub-layers.
+    if (bSingleLayerModel) {
+        const std::string sFault = SubLayerInputFault(m_app);
+        if (!sFault.empty()) {
+            m_ui.ShowPolicingMessage(sFault, "Error No.2082", kCaptionTemplate);
+            return {CRunEnd::Refused};
+        }
+    }
+
+    m_ui.SetProgressText(" ");
+    FillAll(m_app.m_dLayerSc, 0.0);
+    if (ShowTooManyNodes(section.nNodes, m_ui))
+        return {CRunEnd::TooManyNodes};
+    const int nNodes = std::max(section.nNodes, 1);
+    FillAll(m_app.m_dNodeLayerTopZ, kNoBottom);
+    for (auto* table :
+         {&m_app.m_dNodeLayerSc, &m_app.m_dNodeLayerSigmaOTop, &m_app.m_dNodeLayerSigmaPTop,
+          &m_app.m_dNodeLayerSigmaOBottom, &m_app.m_dNodeLayerSigmaPBottom})
+        FillAll(*table, 0.0);
+
+    const CNodeWalker walker(m_app, m_stress, section, nNodes);
+    std::vector<CNodeWalk> walks(static_cast<std::size_t>(nNodes));
+    CFault eFault = CFault::None;
+    RunNodesInOrder(
+        nNodes, [&](int i) { return walker.Walk(i, walks[static_cast<std::size_t>(i)]); },
+        [&](int i) { m_ui.SetProgressText(RunningText(i, nNodes)); },
+        [&](int i) {
+            const CNodeWalk& w = walks[static_cast<std::size_t>(i)];
+            Commit(m_app, i, w);
+            if (i == nNodes - 1 && w.nEvaluations > 0)
+                m_ui.SetProgressText("");
+            eFault = w.eFault;
+        });
+
+    if (eFault != CFault::None) {
+        m_ui.ShowPolicingMessage(
+            eFault == CFault::NegativeInitialStress
+                ? "The specified porewater pressure is larger than the total overburden stress "
+                  "thus rendering negative effective stress.  Veldo cannot deal with negative "
+                  "stresses and hence, the run is terminated."
+                : "The load makes the final effective stress negative or zero at a slice point.  "
+                  "Veldo cannot deal with negative stresses and hence, the run is terminated.",
+            "Restriction No.1203", kCaptionCapacity);
+        return {CRunEnd::Stopped, nNodes};
+    }
+
+    const double dLargest =
+        *std::max_element(m_app.m_dNodeSc.begin(), m_app.m_dNodeSc.begin() + nNodes);
+    const double dOrdinate = section.nAlongY == 1 ? section.dSectionX : section.dFrom;
+    m_ui.SetProgressText("      at  X = " + FixedText(dOrdinate * section.dLengthFactor, 2) +
+                         (m_app.m_nUnits == 0 ? " m." : " ft."));
+    return {CRunEnd::Completed, nNodes, dLargest};
+}

@@ -1,0 +1,84 @@
+#include "settlement/core/ConsolidationSoil.h"
+
+#include <algorithm>
+
+std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int nLayer, double dTop,
+                                                     double dBottom) {
+    const double dThickness = dTop - dBottom;
+    std::array<double, kSubLayers> bounds{};
+    int nSum = 0;
+    for (int k = 0; k < kSubLayers; ++k) {
+        nSum += app.m_nSubLayerPercent[nLayer][k];
+        bounds[k] = (1.0 - 0.01 * nSum) * dThickness;
+    }
+    return bounds;
+}
+
+int SubLayerAt(const CVeldoApp& app, int nLayer, double z, double dTop, double dBottom) {
+    const auto bounds = ComputeSubLayerBounds(app, nLayer, dTop, dBottom);
+    const int nCount = std::clamp(app.m_nSubLayerCount[nLayer], 1, kSubLayers);
+    for (int k = 0; k < nCount; ++k) {
+        if (dBottom + bounds[k] <= z && z < dTop)
+            return k;
+    }
+    return 0;
+}
+
+CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer, double z,
+                                               double dTop, double dBottom) {
+    if (app.m_nConsolLayerModel != 1)
+        return {app.m_dCc[nLayer], app.m_dCr[nLayer], app.m_dE0[nLayer],
+                app.m_bLayerOverConsolidated[nLayer] == 1};
+    const int k = SubLayerAt(app, nLayer, z, dTop, dBottom);
+    return {app.m_dSubLayerCc[nLayer][k], app.m_dSubLayerCr[nLayer][k],
+            app.m_dSubLayerE0[nLayer][k], app.m_nSubLayerOverConsolidated[nLayer][k] == 1};
+}
+
+namespace {
+// The sub-layer whose OCR or POP applies at z: found by depth as a percentage of the layer.
+int PreconsolidationSubLayer(const CVeldoApp& app, int nLayer, double z, double dTop,
+                             double dBottom) {
+    const int nCount = std::clamp(app.m_nSubLayerCount[nLayer], 1, kSubLayers);
+    if (z < dBottom)
+        return nCount - 1;
+    const double dDepthPercent = 100.0 * (dTop - z) / (dTop - dBottom);
+    int nCumulative = 0;
+    for (int k = 0; k < nCount; ++k) {
+        nCumulative += app.m_nSubLayerPercent[nLayer][k];
+        if (dDepthPercent <= nCumulative)
+            return k;
+    }
+    return nCount - 1;
+}
+} // namespace
+
+double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
+                                     double dBottom, double dSigmaO) {
+    const bool bSingle = app.m_nConsolLayerModel == 1;
+    const int k = bSingle ? PreconsolidationSubLayer(app, nLayer, z, dTop, dBottom) : 0;
+    if (app.m_bPreconsolidationByPop == 0)
+        return dSigmaO * (bSingle ? app.m_dSubLayerOcr[nLayer][k] : app.m_dOcr[nLayer]);
+    const double dPopTop = bSingle ? app.m_dSubLayerPopTop[nLayer][k] : app.m_dPopTop[nLayer];
+    const double dPopBottom =
+        bSingle ? app.m_dSubLayerPopBottom[nLayer][k] : app.m_dPopBottom[nLayer];
+    const double dThickness = dTop - dBottom;
+    if (dThickness < 0.001)
+        return dSigmaO + dPopTop;
+    return dSigmaO + dPopTop + (dPopBottom - dPopTop) * (dTop - z) / dThickness;
+}
+
+std::string SubLayerInputFault(const CVeldoApp& app) {
+    for (int j = 0; j < std::min(app.m_nFoundLayers, kMaxFoundLayers); ++j) {
+        if (app.m_bLayerConsolidates[j] != 1)
+            continue;
+        const int nCount = app.m_nSubLayerCount[j];
+        int nSum = 0;
+        for (int k = 0; k < std::clamp(nCount, 0, kSubLayers); ++k)
+            nSum += app.m_nSubLayerPercent[j][k];
+        if (nCount < 1 || nCount > kSubLayers || nSum != 100)
+            return "Layer number " + std::to_string(j + 1) + " has " + std::to_string(nCount) +
+                   " sub-layers which has an accumulated percentage for thickness of " +
+                   std::to_string(nSum) + "%.  The value should be exactly 100%.  Please correct.";
+    }
+    return {};
+}

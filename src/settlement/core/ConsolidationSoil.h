@@ -1,0 +1,46 @@
+#pragma once
+// Consolidation properties of a foundation layer at a point: the preconsolidation stress (from
+// OCR or POP) and, for the single inhomogeneous layer, the sub-layer that holds the point. Shared
+// by the ultimate settlement, time-rate and stage runs. Elevations in m, stresses in kPa; the
+// caller passes the layer's top and bottom at its vertical, so these functions read only the
+// consolidation data of the project.
+
+#include "app/core/VeldoApp.h"
+
+#include <array>
+#include <string>
+
+// Cc, Cr, e0 and the over-consolidation flag that govern a point.
+struct CCompressionProperties {
+    double dCc = 0.0;
+    double dCr = 0.0;
+    double dE0 = 0.0;
+    bool bOverConsolidated = false;
+};
+
+// Heights (m) of the bases of the ten sub-layers of layer nLayer above the layer's base, for a
+// layer from dTop down to dBottom: (1 - 0.01 × cumulative percentage) × thickness.
+std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int nLayer, double dTop,
+                                                     double dBottom);
+
+// The sub-layer (0-based) of layer nLayer that holds elevation z: the first whose base lies at
+// or below z; sub-layer 0 for a point outside the layer.
+int SubLayerAt(const CVeldoApp& app, int nLayer, double z, double dTop, double dBottom);
+
+// Cc, Cr, e0 and the flag at elevation z of layer nLayer: the layer's own values in the model
+// of independent layers, those of the sub-layer that holds z in the single-layer model.
+CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer, double z,
+                                               double dTop, double dBottom);
+
+// σ'p (kPa) at elevation z of layer nLayer, given σ'o there: σ'o × OCR, or σ'o plus the POP
+// interpolated linearly between the layer's top and bottom. In the single-layer model the OCR
+// or POP pair is that of the sub-layer found by depth percentage (the last one below the
+// layer), while the POP still runs over the whole layer. dBottom of the lowest layer is
+// -1,000,000.
+double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
+                                     double dBottom, double dSigmaO);
+
+// The first consolidating layer among the first m_nFoundLayers whose sub-layer count lies
+// outside 1..10 or whose used percentages do not total 100, as the text of its Error No.2082
+// message; empty when every layer can be sub-layered.
+std::string SubLayerInputFault(const CVeldoApp& app);

@@ -1,0 +1,34 @@
+#pragma once
+// The analysed section of a settlement run as the settlement dialog holds it when a run
+// button is pressed, converted to m.
+
+// Node line and accuracy of one run.
+struct CSettlementSection {
+    int nAlongY = 0;            // 0: X-Z view, nodes along X; 1: Y-Z view, nodes along Y
+    double dFrom = 0.0;         // m, first ordinate of the node line of the view shown
+    double dTo = 0.0;           // m, last ordinate
+    int nNodes = 1;             // node count as typed; below 1 computes one node
+    double dSectionX = 0.0;     // m, "@ X =" (the X of the Y-Z view)
+    double dSectionY = 0.0;     // m, "@ Y =" (the Y of the X-Z view)
+    double dLengthFactor = 1.0; // display factor of lengths, for the status text
+    int nIncrements1 = 1;       // integration counts and tolerance of the stress engine
+    int nIncrements2 = 1;
+    double dTolerance = 0.0;
+    double dSliceThickness = 1.0; // m, ΔZ of the consolidation walk, above 0
+};
+
+// Plan position (m) of node i of the section's node line, and the y the stress engine gets.
+struct CNodePosition {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Node i of nNodes (at least 1): X-Z view along X at y = dSectionY, Y-Z view along Y at x =
+// dSectionX; the step is (To - From)/(N - 1), 0 for a single node.
+inline CNodePosition NodePosition(const CSettlementSection& s, int nNodes, int i) {
+    const double dStep = nNodes > 1 ? (s.dTo - s.dFrom) / (nNodes - 1) : 0.0;
+    const double dOrdinate = s.dFrom + i * dStep;
+    if (s.nAlongY == 1)
+        return {s.dSectionX, dOrdinate};
+    return {dOrdinate, s.dSectionY};
+}
