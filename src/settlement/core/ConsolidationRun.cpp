@@ -5,6 +5,7 @@
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/RunFormat.h"
+#include "settlement/core/SettlementMessages.h"
 
 #include <algorithm>
 #include <array>
@@ -230,35 +231,27 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
     const int nLayers = m_app.m_nFoundLayers;
     const bool bSingleLayerModel = m_app.m_nConsolLayerModel == 1;
     if (m_app.m_bLayerConsolidates[nLayers - 1] == 1) {
-        if (!bSingleLayerModel) {
-            if (!m_ui.ContinueAfterWarning(
-                    "Warning No.2001",
-                    "The lowest foundation layer is going to consolidate.\nSince depth of this "
-                    "layer is undefined the program may continue to a significant depth of 10 "
-                    "km.\nThis may take a lot of time."))
-                return {CRunEnd::Returned};
-        } else {
-            m_ui.ShowPolicingMessage(
-                "The lowest foundation layer is going to consolidate.\nSince depth of this layer "
-                "is undefined the program cannot sub-layer it.\nPlese use defined thickness layer "
-                "to be sub-layered.",
-                "Error No.2001", kCaptionTemplate);
+        if (bSingleLayerModel) {
+            m_ui.Show(LowestLayerSubLayersMessage());
             return {CRunEnd::Refused};
         }
+        if (!m_ui.ContinueAfter(LowestLayerDepthWarning()))
+            return {CRunEnd::Returned};
     }
     // Sub-layer input that cannot be walked would index past the ten sub-layers.
     if (bSingleLayerModel) {
-        const std::string sFault = SubLayerInputFault(m_app);
-        if (!sFault.empty()) {
-            m_ui.ShowPolicingMessage(sFault, "Error No.2082", kCaptionTemplate);
+        if (const auto message = SubLayerInputFault(m_app)) {
+            m_ui.Show(*message);
             return {CRunEnd::Refused};
         }
     }
 
     m_ui.SetProgressText(" ");
     FillAll(m_app.m_dLayerSc, 0.0);
-    if (ShowTooManyNodes(section.nNodes, m_ui))
+    if (section.nNodes > kSettleNodes) {
+        m_ui.Show(TooManyNodesMessage());
         return {CRunEnd::TooManyNodes};
+    }
     const int nNodes = std::max(section.nNodes, 1);
     FillAll(m_app.m_dNodeLayerTopZ, kNoBottom);
     for (auto* table :
@@ -281,14 +274,8 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         });
 
     if (eFault != CFault::None) {
-        m_ui.ShowPolicingMessage(
-            eFault == CFault::NegativeInitialStress
-                ? "The specified porewater pressure is larger than the total overburden stress "
-                  "thus rendering negative effective stress.  Veldo cannot deal with negative "
-                  "stresses and hence, the run is terminated."
-                : "The load makes the final effective stress negative or zero at a slice point.  "
-                  "Veldo cannot deal with negative stresses and hence, the run is terminated.",
-            "Restriction No.1203", kCaptionCapacity);
+        m_ui.Show(eFault == CFault::NegativeInitialStress ? NegativeEffectiveStressMessage()
+                                                          : NegativeFinalStressMessage());
         return {CRunEnd::Stopped, nNodes};
     }
 

@@ -67,7 +67,7 @@ double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z,
     return dSigmaO + dPopTop + (dPopBottom - dPopTop) * (dTop - z) / dThickness;
 }
 
-std::string SubLayerInputFault(const CVeldoApp& app) {
+std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app) {
     for (int j = 0; j < std::min(app.m_nFoundLayers, kMaxFoundLayers); ++j) {
         if (app.m_bLayerConsolidates[j] != 1)
             continue;
@@ -76,9 +76,7 @@ std::string SubLayerInputFault(const CVeldoApp& app) {
         for (int k = 0; k < std::clamp(nCount, 0, kSubLayers); ++k)
             nSum += app.m_nSubLayerPercent[j][k];
         if (nCount < 1 || nCount > kSubLayers || nSum != 100)
-            return "Layer number " + std::to_string(j + 1) + " has " + std::to_string(nCount) +
-                   " sub-layers which has an accumulated percentage for thickness of " +
-                   std::to_string(nSum) + "%.  The value should be exactly 100%.  Please correct.";
+            return NumberedMessage(CMessagePrefix::Error, 2082, {j + 1, nCount, nSum});
     }
-    return {};
+    return std::nullopt;
 }

@@ -5,10 +5,11 @@
 // caller passes the layer's top and bottom at its vertical, so these functions read only the
 // consolidation data of the project.
 
+#include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>
-#include <string>
+#include <optional>
 
 // Cc, Cr, e0 and the over-consolidation flag that govern a point.
 struct CCompressionProperties {
@@ -40,7 +41,7 @@ CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer,
 double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
                                      double dBottom, double dSigmaO);
 
-// The first consolidating layer among the first m_nFoundLayers whose sub-layer count lies
-// outside 1..10 or whose used percentages do not total 100, as the text of its Error No.2082
-// message; empty when every layer can be sub-layered.
-std::string SubLayerInputFault(const CVeldoApp& app);
+// Error No.2082 for the first consolidating layer among the first m_nFoundLayers whose
+// sub-layer count lies outside 1..10 or whose used percentages do not total 100; nothing when
+// every layer can be sub-layered.
+std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app);

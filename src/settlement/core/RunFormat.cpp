@@ -1,7 +1,5 @@
 #include "settlement/core/RunFormat.h"
 
-#include "app/core/VeldoApp.h"
-
 #include <array>
 #include <charconv>
 
@@ -14,12 +12,4 @@ std::string FixedText(double x, int nDecimals) {
 
 std::string RunningText(int i, int nNodes) {
     return "Running  " + std::to_string(i + 1) + " out of " + std::to_string(nNodes);
-}
-
-bool ShowTooManyNodes(int nNodes, CRunInterface& ui) {
-    if (nNodes <= kSettleNodes)
-        return false;
-    ui.ShowPolicingMessage("Number of nodes should not exceed 50.\nPLease correct.",
-                           "Restriction No.2002", kCaptionTemplate);
-    return true;
 }

@@ -5,12 +5,9 @@
 //
 // All calls come from the thread that started the run, never from a worker thread.
 
-#include <string>
+#include "app/core/InputChecks.h"
 
-// Caption codes of the numbered message box.
-inline constexpr int kCaptionTemplate = 0;       // "Conflict . . . . "
-inline constexpr int kCaptionCapacity = 1000;    // "Conflict with Veldo capacity . . ."
-inline constexpr int kCaptionRestriction = 1201; // "Restriction . . ."
+#include <string>
 
 class CRunInterface {
 public:
@@ -22,7 +19,15 @@ public:
     // Returns true for "&OK, Continue", false for "&Return to Change" or a closed box.
     virtual bool ContinueAfterWarning(const std::string& sNumber, const std::string& sText) = 0;
     // The numbered message box: sText the message, sNumber the number line ("Restriction
-    // No.1203"), nCaptionCode one of the caption codes above.
+    // No.1203"), nCaptionCode 0 or a caption code of InputChecks.h.
     virtual void ShowPolicingMessage(const std::string& sText, const std::string& sNumber,
                                      int nCaptionCode) = 0;
+
+    // The same two boxes for a message value.
+    bool ContinueAfter(const CCheckMessage& warning) {
+        return ContinueAfterWarning(warning.m_sErrorNo, warning.m_sWhatIsWrong);
+    }
+    void Show(const CCheckMessage& message) {
+        ShowPolicingMessage(message.m_sWhatIsWrong, message.m_sErrorNo, message.m_nCaptionCode);
+    }
 };
