@@ -1,0 +1,410 @@
+#include "platform/Datatbl5.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Qt keys and the Windows virtual-key codes that the dialogs' key handlers test.
+constexpr std::array<std::pair<int, short>, 18> kVirtualKeys = {{
+    {Qt::Key_Backspace, 0x08},
+    {Qt::Key_Tab, 0x09},
+    {Qt::Key_Return, 0x0D},
+    {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Escape, 0x1B},
+    {Qt::Key_Space, 0x20},
+    {Qt::Key_PageUp, 0x21},
+    {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},
+    {Qt::Key_Home, 0x24},
+    {Qt::Key_Left, 0x25},
+    {Qt::Key_Up, 0x26},
+    {Qt::Key_Right, 0x27},
+    {Qt::Key_Down, 0x28},
+    {Qt::Key_Insert, 0x2D},
+    {Qt::Key_Delete, 0x2E},
+    {Qt::Key_F1, 0x70},
+    {Qt::Key_Backtab, 0x09},
+}};
+
+short VirtualKeyFromQt(int nKey) {
+    for (const auto& [nQt, nVk] : kVirtualKeys) {
+        if (nQt == nKey) {
+            return nVk;
+        }
+    }
+    // Letters and digits have the same codes as their upper-case ASCII characters.
+    if ((nKey >= Qt::Key_0 && nKey <= Qt::Key_9) || (nKey >= Qt::Key_A && nKey <= Qt::Key_Z)) {
+        return static_cast<short>(nKey);
+    }
+    return 0;
+}
+
+int QtKeyFromVirtual(short nVk) {
+    for (const auto& [nQt, nCode] : kVirtualKeys) {
+        if (nCode == nVk) {
+            return nQt;
+        }
+    }
+    return nVk; // letters and digits
+}
+
+short ShiftState(Qt::KeyboardModifiers modifiers) {
+    return static_cast<short>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+                              (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+                              (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+}
+
+} // namespace
+
+// Edits a cell as the text the user types and hands the text back to the table, which decides
+// what it means; the view never writes the cell itself.
+class CDatatbl5Delegate : public QStyledItemDelegate {
+public:
+    explicit CDatatbl5Delegate(CDatatbl5* pGrid) : QStyledItemDelegate(pGrid), m_pGrid(pGrid) {}
+
+    QWidget* createEditor(QWidget* pParent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* pEditor = new QLineEdit(pParent);
+        pEditor->setFrame(false);
+        return pEditor;
+    }
+
+    void setEditorData(QWidget* pEditor, const QModelIndex& index) const override {
+        // The full value, not its rounded display.
+        static_cast<QLineEdit*>(pEditor)->setText(
+            m_pGrid->m_rows[index.row()][index.column()].m_value.ToString());
+    }
+
+    void setModelData(QWidget* pEditor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        m_pGrid->CommitUserEdit(index.row(), index.column(),
+                                static_cast<QLineEdit*>(pEditor)->text());
+    }
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new QTableWidget(this)) {
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pTable);
+    m_pTable->setItemDelegate(new CDatatbl5Delegate(this));
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_pTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    m_pTable->installEventFilter(this);
+    m_pTable->viewport()->installEventFilter(this);
+    connect(m_pTable->verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int nRow) { emit RowHeaderClicked(nRow); });
+}
+
+CDatatbl5::~CDatatbl5() = default;
+
+void CDatatbl5::SetRedraw(bool bRedraw) {
+    m_pTable->setUpdatesEnabled(bRedraw);
+    if (bRedraw) {
+        m_pTable->viewport()->update();
+    }
+}
+
+void CDatatbl5::SetColumnCount(int nColumns) {
+    m_columns.resize(static_cast<size_t>(std::max(0, nColumns)));
+    for (auto& row : m_rows) {
+        row.resize(m_columns.size());
+    }
+    m_pTable->setColumnCount(static_cast<int>(m_columns.size()));
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        for (int c = 0; c < nColumns; ++c) {
+            ShowCell(r, c);
+        }
+    }
+}
+
+int CDatatbl5::GetColumnCount() const {
+    return static_cast<int>(m_columns.size());
+}
+
+bool CDatatbl5::IsCell(int nRow, int nColumn) const {
+    return nRow >= 0 && nRow < static_cast<int>(m_rows.size()) && nColumn >= 0 &&
+           nColumn < static_cast<int>(m_columns.size());
+}
+
+QString CDatatbl5::DisplayText(int nRow, int nColumn) const {
+    const CCell& cell = m_rows[nRow][nColumn];
+    const CColumn& column = m_columns[nColumn];
+    if (cell.m_bNotApplicable) {
+        return m_sNotApplicableText;
+    }
+    if (cell.m_value.IsNumber() && column.m_nDecimals >= 0) {
+        return QString::number(*cell.m_value.ToDouble(), 'f', column.m_nDecimals);
+    }
+    return cell.m_value.ToString();
+}
+
+void CDatatbl5::ShowCell(int nRow, int nColumn) {
+    QTableWidgetItem* pItem = m_pTable->item(nRow, nColumn);
+    if (pItem == nullptr) {
+        pItem = new QTableWidgetItem;
+        m_pTable->setItem(nRow, nColumn, pItem);
+    }
+    const CCell& cell = m_rows[nRow][nColumn];
+    const CColumn& column = m_columns[nColumn];
+    pItem->setText(DisplayText(nRow, nColumn));
+    const QImage* pPicture = cell.m_bNotApplicable ? nullptr : cell.m_value.Picture();
+    pItem->setData(Qt::DecorationRole, pPicture != nullptr ? QVariant(*pPicture) : QVariant());
+    pItem->setTextAlignment(column.m_eKind == CDatatblColumn::Kind::Number
+                                ? Qt::AlignRight | Qt::AlignVCenter
+                                : Qt::AlignLeft | Qt::AlignVCenter);
+    const std::optional<COLORREF> crColor = cell.m_crColor ? cell.m_crColor : column.m_crColor;
+    pItem->setBackground(crColor ? QBrush(ToQColor(*crColor)) : QBrush());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!column.m_bReadOnly && !cell.m_bNotApplicable &&
+        column.m_eKind != CDatatblColumn::Kind::Picture) {
+        flags |= Qt::ItemIsEditable;
+    }
+    pItem->setFlags(flags);
+}
+
+int CDatatbl5::InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values) {
+    if (m_nMaxRows > 0 && static_cast<int>(m_rows.size()) >= m_nMaxRows) {
+        return -1;
+    }
+    const int nRows = static_cast<int>(m_rows.size());
+    const int nRow = nPosition < 0 || nPosition > nRows ? nRows : nPosition;
+    std::vector<CCell> cells(m_columns.size());
+    for (size_t c = 0; c < cells.size() && c < values.size(); ++c) {
+        cells[c].m_value = values[c];
+    }
+    m_rows.insert(m_rows.begin() + nRow, std::move(cells));
+    m_pTable->insertRow(nRow);
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        ShowCell(nRow, c);
+    }
+    emit RowAdded(nRow);
+    return nRow;
+}
+
+bool CDatatbl5::RemoveRowAt(int nRow) {
+    if (nRow < 0 || nRow >= static_cast<int>(m_rows.size())) {
+        return false;
+    }
+    m_rows.erase(m_rows.begin() + nRow);
+    m_pTable->removeRow(nRow);
+    emit RowDeleted(nRow);
+    return true;
+}
+
+void CDatatbl5::CommitUserEdit(int nRow, int nColumn, const QString& sText) {
+    if (!IsCell(nRow, nColumn)) {
+        return;
+    }
+    CDatatblVariant value(sText);
+    if (m_columns[nColumn].m_eKind == CDatatblColumn::Kind::Number) {
+        // A number column keeps numbers as numbers; what is not a number stays as typed, and
+        // an emptied cell is empty.
+        const std::optional<double> dNumber = value.ToDouble();
+        if (sText.trimmed().isEmpty()) {
+            value = CDatatblVariant();
+        } else if (dNumber) {
+            value = *dNumber;
+        }
+    }
+    CCell& cell = m_rows[nRow][nColumn];
+    const bool bChanged = !(cell.m_value == value);
+    cell.m_value = value;
+    ShowCell(nRow, nColumn);
+    if (bChanged) {
+        emit CellChanged(nRow, nColumn);
+    }
+    emit EditDone();
+}
+
+bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
+    short nCode = VirtualKeyFromQt(pKey->key());
+    if (nCode == 0) {
+        return false;
+    }
+    const short nOriginal = nCode;
+    emit KeyDown(&nCode, ShiftState(pKey->modifiers()));
+    if (nCode == 0) {
+        return true; // the handler swallowed the key
+    }
+    const int nCurrent = m_pTable->currentRow();
+    if (nCode == 0x2D) { // Insert: a new row before the current one, or at the end
+        if (InsertRowAt(nCurrent, {}) >= 0) {
+            emit Changed();
+        }
+        return true;
+    }
+    if (nCode == 0x2E && pKey->modifiers().testFlag(Qt::ControlModifier)) {
+        if (RemoveRowAt(nCurrent)) {
+            emit Changed();
+        }
+        return true;
+    }
+    if (nCode != nOriginal) {
+        // The handler turned the key into another one: the table acts on that one instead.
+        QKeyEvent replaced(QEvent::KeyPress, QtKeyFromVirtual(nCode), pKey->modifiers());
+        QApplication::sendEvent(m_pTable, &replaced);
+        return true;
+    }
+    return false;
+}
+
+bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress) {
+        return HandleKey(static_cast<QKeyEvent*>(pEvent));
+    }
+    if (pWatched == m_pTable->viewport() && pEvent->type() == QEvent::MouseButtonPress) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        const QPoint at = m_pTable->viewport()->mapTo(this, pMouse->position().toPoint());
+        const short nButton = pMouse->button() == Qt::LeftButton    ? 1
+                              : pMouse->button() == Qt::RightButton ? 2
+                                                                    : 4;
+        emit MouseDown(nButton, ShiftState(pMouse->modifiers()), at.x(), at.y());
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CDatatblOptions::SetFillOption(bool bFill) {
+    m_pGrid->m_pTable->horizontalHeader()->setSectionResizeMode(bFill ? QHeaderView::Stretch
+                                                                      : QHeaderView::Interactive);
+}
+
+void CDatatblRow::SetSelected(bool bSelected) {
+    if (m_nRow < 0 || m_nRow >= m_pGrid->m_pTable->rowCount()) {
+        return;
+    }
+    QItemSelectionModel* pSelection = m_pGrid->m_pTable->selectionModel();
+    const QModelIndex index = m_pGrid->m_pTable->model()->index(m_nRow, 0);
+    pSelection->select(index,
+                       (bSelected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                           QItemSelectionModel::Rows);
+}
+
+void CDatatblRows::ClearRows() {
+    m_pGrid->m_rows.clear();
+    m_pGrid->m_pTable->setRowCount(0);
+}
+
+int CDatatblRows::InsertRow(int nPosition, const std::vector<CDatatblVariant>& values) {
+    return m_pGrid->InsertRowAt(nPosition == -2 ? -1 : nPosition, values);
+}
+
+bool CDatatblRows::RemoveRow(int nRow) {
+    return m_pGrid->RemoveRowAt(nRow);
+}
+
+int CDatatblRows::GetCount() const {
+    return static_cast<int>(m_pGrid->m_rows.size());
+}
+
+void CDatatblColumn::SetColor(COLORREF crColor) {
+    if (m_nColumn < 0 || m_nColumn >= m_pGrid->GetColumnCount()) {
+        return;
+    }
+    m_pGrid->m_columns[m_nColumn].m_crColor = crColor;
+    for (int r = 0; r < m_pGrid->GetRows().GetCount(); ++r) {
+        m_pGrid->ShowCell(r, m_nColumn);
+    }
+}
+
+void CDatatblColumn::SetHeading(const QString& sHeading) {
+    if (m_nColumn < 0 || m_nColumn >= m_pGrid->GetColumnCount()) {
+        return;
+    }
+    QString sLines = sHeading;
+    sLines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
+    m_pGrid->m_pTable->setHorizontalHeaderItem(m_nColumn, new QTableWidgetItem(sLines));
+}
+
+void CDatatblColumn::SetKind(Kind eKind) {
+    if (m_nColumn >= 0 && m_nColumn < m_pGrid->GetColumnCount()) {
+        m_pGrid->m_columns[m_nColumn].m_eKind = eKind;
+    }
+}
+
+void CDatatblColumn::SetFormat(const QString& sFormat) {
+    if (m_nColumn < 0 || m_nColumn >= m_pGrid->GetColumnCount()) {
+        return;
+    }
+    const qsizetype nPoint = sFormat.indexOf(QChar('.'));
+    m_pGrid->m_columns[m_nColumn].m_nDecimals =
+        sFormat.isEmpty() ? -1 : (nPoint < 0 ? 0 : static_cast<int>(sFormat.size() - nPoint - 1));
+}
+
+void CDatatblColumn::SetReadOnly(bool bReadOnly) {
+    if (m_nColumn >= 0 && m_nColumn < m_pGrid->GetColumnCount()) {
+        m_pGrid->m_columns[m_nColumn].m_bReadOnly = bReadOnly;
+    }
+}
+
+void CDatatblColumn::SetWidth(int nPixels) {
+    m_pGrid->m_pTable->setColumnWidth(m_nColumn, nPixels);
+}
+
+CDatatblVariant CDatatblCell::GetValue() const {
+    if (!m_pGrid->IsCell(m_nRow, m_nColumn)) {
+        return CDatatblVariant::Invalid();
+    }
+    return m_pGrid->m_rows[m_nRow][m_nColumn].m_value;
+}
+
+void CDatatblCell::SetValue(const CDatatblVariant& value) {
+    if (m_pGrid->IsCell(m_nRow, m_nColumn)) {
+        m_pGrid->m_rows[m_nRow][m_nColumn].m_value = value;
+        m_pGrid->ShowCell(m_nRow, m_nColumn);
+    }
+}
+
+void CDatatblCell::SetColor(COLORREF crColor) {
+    if (m_pGrid->IsCell(m_nRow, m_nColumn)) {
+        m_pGrid->m_rows[m_nRow][m_nColumn].m_crColor = crColor;
+        m_pGrid->ShowCell(m_nRow, m_nColumn);
+    }
+}
+
+void CDatatblCell::SetNotApplicable(bool bNotApplicable) {
+    if (m_pGrid->IsCell(m_nRow, m_nColumn)) {
+        m_pGrid->m_rows[m_nRow][m_nColumn].m_bNotApplicable = bNotApplicable;
+        m_pGrid->ShowCell(m_nRow, m_nColumn);
+    }
+}
+
+void CDatatblCells::SetNotApplicableText(const QString& sText) {
+    m_pGrid->m_sNotApplicableText = sText;
+    for (int r = 0; r < m_pGrid->GetRows().GetCount(); ++r) {
+        for (int c = 0; c < m_pGrid->GetColumnCount(); ++c) {
+            m_pGrid->ShowCell(r, c);
+        }
+    }
+}
+
+void CDatatblCells::HitTest(int x, int y, int* pnRow, int* pnColumn) const {
+    const QWidget* pViewport = m_pGrid->m_pTable->viewport();
+    const QPoint at = pViewport->mapFrom(m_pGrid, QPoint(x, y));
+    int nRow = -1;
+    int nColumn = -1;
+    if (pViewport->rect().contains(at)) {
+        nRow = m_pGrid->m_pTable->rowAt(at.y());
+        nColumn = m_pGrid->m_pTable->columnAt(at.x());
+    }
+    if (nRow < 0 || nColumn < 0) {
+        nRow = -1;
+        nColumn = -1;
+    }
+    *pnRow = nRow;
+    *pnColumn = nColumn;
+}

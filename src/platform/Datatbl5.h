@@ -1,0 +1,204 @@
+#pragma once
+// CDatatbl5: the data table that holds every tabular input and output of the program, and the
+// small handle classes through which the dialogs reach its options, rows, columns and cells
+// (CDatatbl5::GetRows().InsertRow(-2, values), GetCells().GetCell(r, c).GetValue(), ...).
+// Rows and columns count from 0. The handles are cheap values bound to one table.
+//
+// Columns are laid out by the dialog that owns the table (count, kind, display format such as
+// "0.00", read-only, width); headings may hold "\r" to start a second line.
+//
+// Events, raised as Qt signals (the numbers are the event numbers the dialogs bind):
+//   19 RowAdded(row)         once for every row that enters: InsertRow, AddRow, the Insert key
+//   18 RowDeleted(row)       once for every row that leaves: RemoveRow, Ctrl+Delete; never
+//                            for ClearRows
+//    6 CellChanged(row, col) a user's edit changed a cell's value
+//   61 EditDone()            a user's edit was committed (after 6 when the value changed)
+//   60 Changed()             the user changed the rows (after 19 or 18 of a user's insert or
+//                            delete); the program's own fills never raise 60 or 61
+// -602 KeyDown(&key, shift)  a key pressed in the table, before the table acts on it; the
+//                            handler may change the (Windows virtual-key) code, 0 swallows it
+//   29 RowHeaderClicked(row) the user clicked a row's number
+// -605 MouseDown(button, shift, x, y)  a button pressed over the table, x and y in the table's
+//                            own coordinates (HitTest turns them into a cell)
+// Button codes: 1 left, 2 right, 4 middle; shift state: 1 Shift, 2 Ctrl, 4 Alt.
+
+#include "platform/Colors.h"
+#include "platform/Datatbl5Variant.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QTableWidget;
+class CDatatbl5;
+
+class CDatatblOptions {
+public:
+    explicit CDatatblOptions(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
+    // TRUE lets the columns share out the table's whole width.
+    void SetFillOption(bool bFill);
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+class CDatatblRow {
+public:
+    CDatatblRow(CDatatbl5* pGrid, int nRow) : m_pGrid(pGrid), m_nRow(nRow) {}
+    void SetSelected(bool bSelected);
+
+private:
+    CDatatbl5* m_pGrid;
+    int m_nRow;
+};
+
+class CDatatblRows {
+public:
+    explicit CDatatblRows(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
+    // Removes every row; raises no event.
+    void ClearRows();
+    // Inserts a row before nPosition (-2, or any position past the end, appends) with one value
+    // per column (missing values are empty, extra ones ignored). Returns the new row's index,
+    // or -1 when the table is full. Raises RowAdded.
+    int InsertRow(int nPosition, const std::vector<CDatatblVariant>& values);
+    // Appends a row; as InsertRow(-2, values).
+    int AddRow(const std::vector<CDatatblVariant>& values) { return InsertRow(-2, values); }
+    // Deletes a row; false (and no event) when there is no such row. Raises RowDeleted.
+    bool RemoveRow(int nRow);
+    int GetCount() const;
+    CDatatblRow GetItem(int nRow) const { return {m_pGrid, nRow}; }
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+class CDatatblColumn {
+public:
+    enum class Kind { Number, Text, Picture };
+    CDatatblColumn(CDatatbl5* pGrid, int nColumn) : m_pGrid(pGrid), m_nColumn(nColumn) {}
+    void SetColor(COLORREF crColor);
+    void SetHeading(const QString& sHeading);
+    void SetKind(Kind eKind);
+    // "0", "0.0", "0.00", ...: fixed decimals; "" shows numbers in general form.
+    void SetFormat(const QString& sFormat);
+    void SetReadOnly(bool bReadOnly);
+    void SetWidth(int nPixels);
+
+private:
+    CDatatbl5* m_pGrid;
+    int m_nColumn;
+};
+
+class CDatatblColumns {
+public:
+    explicit CDatatblColumns(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
+    CDatatblColumn GetItem(int nColumn) const { return {m_pGrid, nColumn}; }
+    CDatatblColumn GetColumn(int nColumn) const { return {m_pGrid, nColumn}; }
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+class CDatatblCell {
+public:
+    CDatatblCell(CDatatbl5* pGrid, int nRow, int nColumn)
+        : m_pGrid(pGrid), m_nRow(nRow), m_nColumn(nColumn) {}
+    // The stored value; CDatatblVariant::Invalid() for a cell that does not exist.
+    CDatatblVariant GetValue() const;
+    void SetValue(const CDatatblVariant& value);
+    void SetColor(COLORREF crColor);
+    // A not-applicable cell shows the table's not-applicable text and cannot be edited.
+    void SetNotApplicable(bool bNotApplicable);
+
+private:
+    CDatatbl5* m_pGrid;
+    int m_nRow;
+    int m_nColumn;
+};
+
+class CDatatblCells {
+public:
+    explicit CDatatblCells(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
+    CDatatblCell GetCell(int nRow, int nColumn) const { return {m_pGrid, nRow, nColumn}; }
+    CDatatblCell GetItem(int nRow, int nColumn) const { return {m_pGrid, nRow, nColumn}; }
+    void SetNotApplicableText(const QString& sText);
+    // The cell under the point (x, y) of the table's own coordinates; -1, -1 when the point is
+    // on no cell (headings, empty area, outside).
+    void HitTest(int x, int y, int* pnRow, int* pnColumn) const;
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+class CDatatbl5 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CDatatbl5(QWidget* pParent = nullptr);
+    ~CDatatbl5() override;
+
+    CDatatblOptions GetOptions() { return CDatatblOptions(this); }
+    CDatatblRows GetRows() { return CDatatblRows(this); }
+    CDatatblColumns GetColumns() { return CDatatblColumns(this); }
+    CDatatblCells GetCells() { return CDatatblCells(this); }
+
+    // FALSE holds back painting while a dialog fills the table; TRUE repaints.
+    void SetRedraw(bool bRedraw);
+    void SetColumnCount(int nColumns);
+    int GetColumnCount() const;
+    // Most rows the table takes (0: no limit); further inserts are refused.
+    void SetMaxRows(int nMaxRows) { m_nMaxRows = nMaxRows; }
+
+    // The table view itself, for painting and for tests that act as the user.
+    QTableWidget* TableWidget() const { return m_pTable; }
+
+signals:
+    void RowAdded(long nRow);
+    void RowDeleted(long nRow);
+    void CellChanged(long nRow, long nColumn);
+    void EditDone();
+    void Changed();
+    void KeyDown(short* pnKeyCode, short nShift);
+    void RowHeaderClicked(long nRow);
+    void MouseDown(short nButton, short nShift, long x, long y);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    friend class CDatatblOptions;
+    friend class CDatatblRow;
+    friend class CDatatblRows;
+    friend class CDatatblColumn;
+    friend class CDatatblCell;
+    friend class CDatatblCells;
+    friend class CDatatbl5Delegate;
+
+    struct CColumn {
+        CDatatblColumn::Kind m_eKind = CDatatblColumn::Kind::Number;
+        int m_nDecimals = -1; // -1: general form
+        bool m_bReadOnly = false;
+        std::optional<COLORREF> m_crColor;
+    };
+    struct CCell {
+        CDatatblVariant m_value;
+        std::optional<COLORREF> m_crColor;
+        bool m_bNotApplicable = false;
+    };
+
+    bool IsCell(int nRow, int nColumn) const;
+    int InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values);
+    bool RemoveRowAt(int nRow);
+    void ShowCell(int nRow, int nColumn);
+    QString DisplayText(int nRow, int nColumn) const;
+    // The user typed sText into a cell: store what it means, raise 6 when it changed, then 61.
+    void CommitUserEdit(int nRow, int nColumn, const QString& sText);
+    bool HandleKey(QKeyEvent* pKey);
+
+    QTableWidget* m_pTable;
+    std::vector<CColumn> m_columns;
+    std::vector<std::vector<CCell>> m_rows;
+    QString m_sNotApplicableText = QStringLiteral("N/A");
+    int m_nMaxRows = 0;
+};

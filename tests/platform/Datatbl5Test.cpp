@@ -1,0 +1,262 @@
+#include "platform/Datatbl5.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A shown two-column number table that writes every event it raises into a log.
+class Datatbl5Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_grid.SetColumnCount(2);
+        m_grid.resize(400, 300);
+        m_grid.show();
+        m_grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_grid));
+        auto log = [this](std::string sEvent) { m_log.push_back(std::move(sEvent)); };
+        QObject::connect(&m_grid, &CDatatbl5::RowAdded,
+                         [log](long r) { log("19:" + std::to_string(r)); });
+        QObject::connect(&m_grid, &CDatatbl5::RowDeleted,
+                         [log](long r) { log("18:" + std::to_string(r)); });
+        QObject::connect(&m_grid, &CDatatbl5::CellChanged, [log](long r, long c) {
+            log("6:" + std::to_string(r) + "," + std::to_string(c));
+        });
+        QObject::connect(&m_grid, &CDatatbl5::EditDone, [log] { log("61"); });
+        QObject::connect(&m_grid, &CDatatbl5::Changed, [log] { log("60"); });
+        QObject::connect(&m_grid, &CDatatbl5::RowHeaderClicked,
+                         [log](long r) { log("29:" + std::to_string(r)); });
+    }
+
+    void Fill(const std::vector<double>& xs) {
+        m_grid.SetRedraw(false);
+        m_grid.GetOptions().SetFillOption(true);
+        m_grid.GetRows().ClearRows();
+        for (double x : xs) {
+            m_grid.GetRows().InsertRow(-2, {x, x * 10});
+        }
+        m_grid.SetRedraw(true);
+    }
+
+    // Types text into a cell as a user does and presses Enter.
+    void TypeIntoCell(int nRow, int nColumn, const QString& sText) {
+        QTableWidget* pTable = m_grid.TableWidget();
+        pTable->setCurrentCell(nRow, nColumn);
+        pTable->editItem(pTable->item(nRow, nColumn));
+        auto* pEditor =
+            qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->model()->index(nRow, nColumn)));
+        ASSERT_NE(pEditor, nullptr);
+        pEditor->setText(sText);
+        QTest::keyClick(pEditor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view commits and closes its editor queued
+    }
+
+    double Number(int nRow, int nColumn) {
+        return m_grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble().value_or(-999);
+    }
+
+    CDatatbl5 m_grid;
+    std::vector<std::string> m_log;
+};
+
+using Log = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Datatbl5Fixture, RaisesOneRowEventPerProgrammaticRowAndNoneOnClear) {
+    Fill({1, 2, 3});
+    EXPECT_EQ(m_log, (Log{"19:0", "19:1", "19:2"}));
+    m_log.clear();
+
+    EXPECT_EQ(m_grid.GetRows().InsertRow(1, {7.0, 70.0}), 1);
+    EXPECT_EQ(m_grid.GetRows().AddRow({9.0}), 4);
+    EXPECT_TRUE(m_grid.GetRows().RemoveRow(0));
+    EXPECT_FALSE(m_grid.GetRows().RemoveRow(10));
+    EXPECT_EQ(m_log, (Log{"19:1", "19:4", "18:0"}));
+    // Rows kept their order: 7 (inserted), 2, 3, 9 (appended, its second cell empty).
+    EXPECT_EQ(Number(0, 0), 7);
+    EXPECT_EQ(Number(1, 0), 2);
+    EXPECT_EQ(Number(3, 0), 9);
+    EXPECT_TRUE(m_grid.GetCells().GetCell(3, 1).GetValue().IsEmpty());
+    m_log.clear();
+
+    m_grid.GetRows().ClearRows();
+    EXPECT_TRUE(m_log.empty());
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 0);
+}
+
+TEST_F(Datatbl5Fixture, UserEditRaisesCellChangedThenEditDone) {
+    Fill({1, 2});
+    m_log.clear();
+    TypeIntoCell(1, 0, "2.75");
+    EXPECT_EQ(m_log, (Log{"6:1,0", "61"}));
+    EXPECT_EQ(Number(1, 0), 2.75);
+    EXPECT_TRUE(m_grid.GetCells().GetCell(1, 0).GetValue().IsNumber());
+    m_log.clear();
+
+    TypeIntoCell(1, 0, "2.75"); // the same value: committed, not changed
+    EXPECT_EQ(m_log, (Log{"61"}));
+    m_log.clear();
+
+    TypeIntoCell(0, 1, "abc"); // kept as typed; it is not a number
+    EXPECT_EQ(m_log, (Log{"6:0,1", "61"}));
+    EXPECT_EQ(m_grid.GetCells().GetCell(0, 1).GetValue().ToString(), "abc");
+    EXPECT_FALSE(m_grid.GetCells().GetCell(0, 1).GetValue().ToDouble().has_value());
+
+    TypeIntoCell(0, 0, ""); // an emptied number cell is empty and reads as 0
+    EXPECT_TRUE(m_grid.GetCells().GetCell(0, 0).GetValue().IsEmpty());
+    EXPECT_EQ(Number(0, 0), 0.0);
+}
+
+TEST_F(Datatbl5Fixture, UserInsertAndDeleteRaiseRowEventThenChanged) {
+    Fill({1, 2});
+    m_log.clear();
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setCurrentCell(1, 0);
+    QTest::keyClick(pTable, Qt::Key_Insert);
+    EXPECT_EQ(m_log, (Log{"19:1", "60"}));
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 3);
+    EXPECT_EQ(Number(2, 0), 2);
+    m_log.clear();
+
+    pTable->setCurrentCell(0, 0);
+    QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_log, (Log{"18:0", "60"}));
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
+}
+
+TEST_F(Datatbl5Fixture, KeyHandlerSeesAndMayChangeTheKeyCode) {
+    Fill({1, 2});
+    std::vector<short> seen;
+    bool bSwallow = true;
+    QObject::connect(&m_grid, &CDatatbl5::KeyDown, [&](short* pnKey, short nShift) {
+        seen.push_back(*pnKey);
+        seen.push_back(nShift);
+        if (bSwallow) {
+            *pnKey = 0;
+        }
+    });
+    m_log.clear();
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setCurrentCell(0, 0);
+    QTest::keyClick(pTable, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(seen, (std::vector<short>{0x2D, 1}));
+    EXPECT_TRUE(m_log.empty()); // swallowed: no row inserted
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
+
+    bSwallow = false;
+    seen.clear();
+    QTest::keyClick(pTable, Qt::Key_Down);
+    EXPECT_EQ(seen, (std::vector<short>{0x28, 0}));
+    EXPECT_EQ(pTable->currentRow(), 1); // the table went on with the key
+}
+
+TEST_F(Datatbl5Fixture, RefusesRowsBeyondItsCapacity) {
+    m_grid.SetMaxRows(2);
+    Fill({1, 2, 3});
+    EXPECT_EQ(m_log, (Log{"19:0", "19:1"}));
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
+    EXPECT_EQ(m_grid.GetRows().InsertRow(0, {5.0}), -1);
+    m_log.clear();
+    m_grid.TableWidget()->setCurrentCell(0, 0);
+    QTest::keyClick(m_grid.TableWidget(), Qt::Key_Insert);
+    EXPECT_TRUE(m_log.empty());
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
+}
+
+TEST_F(Datatbl5Fixture, ShowsFormatsHeadingsColoursAndNotApplicableCells) {
+    m_grid.GetColumns().GetItem(0).SetFormat("0.00");
+    m_grid.GetColumns().GetColumn(1).SetHeading("Z\r[ m ]");
+    m_grid.GetColumns().GetItem(1).SetColor(RGB(0, 255, 255));
+    Fill({1.2345, -0.005});
+    m_grid.GetCells().SetNotApplicableText("N/A");
+    m_grid.GetCells().GetCell(1, 1).SetNotApplicable(true);
+    m_grid.GetCells().GetItem(0, 1).SetColor(RGB(0x4F, 0xFF, 0x50));
+
+    QTableWidget* pTable = m_grid.TableWidget();
+    EXPECT_EQ(pTable->item(0, 0)->text(), "1.23");
+    EXPECT_EQ(Number(0, 0), 1.2345); // the value keeps its digits
+    EXPECT_EQ(pTable->item(0, 1)->text(), "12.345");
+    EXPECT_EQ(pTable->horizontalHeaderItem(1)->text(), "Z\n[ m ]");
+    EXPECT_EQ(pTable->item(1, 1)->text(), "N/A");
+    EXPECT_FALSE(pTable->item(1, 1)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(pTable->item(1, 0)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(pTable->item(0, 1)->background().color(), QColor(0x4F, 0xFF, 0x50));
+    EXPECT_EQ(pTable->item(1, 1)->background().color(), QColor(0, 255, 255));
+
+    m_grid.GetColumns().GetItem(0).SetReadOnly(true);
+    m_grid.GetCells().GetCell(0, 0).SetValue(3.0);
+    EXPECT_FALSE(pTable->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(pTable->item(0, 0)->text(), "3.00");
+}
+
+TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
+    Fill({1, 2, 3});
+    m_log.clear();
+    QTableWidget* pTable = m_grid.TableWidget();
+    QHeaderView* pRows = pTable->verticalHeader();
+    QCoreApplication::processEvents(); // lets the view lay out its row numbers
+    QTest::mouseClick(
+        pRows->viewport(), Qt::LeftButton, {},
+        QPoint(pRows->width() / 2, pRows->sectionViewportPosition(2) + pRows->sectionSize(2) / 2));
+    EXPECT_EQ(m_log, (Log{"29:2"}));
+
+    std::vector<long> down;
+    QObject::connect(&m_grid, &CDatatbl5::MouseDown,
+                     [&](short nButton, short nShift, long x, long y) {
+                         down = {nButton, nShift, x, y};
+                     });
+    const QRect cell = pTable->visualItemRect(pTable->item(1, 1));
+    QTest::mousePress(pTable->viewport(), Qt::RightButton, Qt::ControlModifier, cell.center());
+    ASSERT_EQ(down.size(), 4u);
+    EXPECT_EQ(down[0], 2);
+    EXPECT_EQ(down[1], 2);
+    int nRow = 0;
+    int nColumn = 0;
+    m_grid.GetCells().HitTest(down[2], down[3], &nRow, &nColumn);
+    EXPECT_EQ(nRow, 1);
+    EXPECT_EQ(nColumn, 1);
+    m_grid.GetCells().HitTest(1, 1, &nRow, &nColumn); // the corner button, not a cell
+    EXPECT_EQ(nRow, -1);
+    EXPECT_EQ(nColumn, -1);
+}
+
+TEST(Datatbl5Variant, ConvertsToNumbersWithoutThrowing) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    struct Case {
+        CDatatblVariant value;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {CDatatblVariant(1.5), 1.5},
+        {CDatatblVariant(), 0.0},
+        {CDatatblVariant(" 2.5e1 "), 25.0},
+        {CDatatblVariant("+3"), 3.0},
+        {CDatatblVariant("-0.125"), -0.125},
+        {CDatatblVariant("abc"), std::nullopt},
+        {CDatatblVariant("1.5x"), std::nullopt},
+        {CDatatblVariant(""), std::nullopt},
+        {CDatatblVariant("nan"), std::nullopt},
+        {CDatatblVariant("1e999"), std::nullopt},
+        {CDatatblVariant(picture), std::nullopt},
+        {CDatatblVariant::Invalid(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.ToDouble(), c.expected) << c.value.ToString().toStdString();
+    }
+}
+
+TEST(Datatbl5Variant, MissingCellIsNotANumber) {
+    CDatatbl5 grid;
+    grid.SetColumnCount(1);
+    grid.GetRows().AddRow({1.0});
+    EXPECT_TRUE(grid.GetCells().GetCell(1, 0).GetValue().IsInvalid());
+    EXPECT_FALSE(grid.GetCells().GetCell(0, 3).GetValue().ToDouble().has_value());
+}
