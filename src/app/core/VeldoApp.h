@@ -87,6 +87,32 @@ public:
 
     // ---- Stress engine (stress/core) ---------------------------------------------------------
     // (declarations of the stress engine go here)
+    // Defined in stress/core/StressEngine.cpp on the re-entrant functions of StressEngine.h.
+    // x, y, z in m; nIncX, nIncY 20..100; tolerance ends the mirrored Y integration of the
+    // embankment engines (mode 0). Results in m_dStressResult (kPa).
+    // All 12 entries: the stress state under all footings (mode and tolerance unused).
+    void FootingStressAt(double x, double y, double z, int mode, int nIncX, int nIncY,
+                         double tolerance);
+    // All 12 entries: the stress state under the embankment; mode 0 the central section,
+    // mode 1 the whole length of the approximate 3D embankment, Y measured from y.
+    void EmbankmentStressAt(double x, double y, double z, int mode, int nIncX, int nIncY,
+                            double tolerance);
+    // Entries 0 (dσz of embankment layers 1..nLayers), 8 (σ0) and 9 (u) only.
+    void EmbankmentStressForSettlement(double x, double y, double z, int mode, int nIncX,
+                                       int nIncY, double tolerance, int nLayers);
+    // Entries 0 (user-defined initial excess pore pressure), 8 and 9; only x and z are used.
+    void InitialStressAt(double x, double y, double z, int mode, int nIncX, int nIncY,
+                         double tolerance);
+    // Mean surcharge (kPa) of embankment layers 1..nLayers over the strip x..x+hx.
+    double SurchargeAtX(double x, double hx, int nLayers) const;
+    // Mean surcharge (kPa) at X = x over Y from y to y+hy, with the end slopes of the
+    // approximate 3D embankment.
+    double SurchargeAtXY(double x, double y, double hy, int nLayers) const;
+    // Elevation (m) of the upper boundary of embankment layer b (0-based) at x; m_dRefZ
+    // outside the layer's ends.
+    double LayerBoundaryAt(double x, int b) const;
+    // Prescribed water pressure (kPa) at elevation z from the pressure table; 0 without rows.
+    double WaterValueAt(double z) const;
 
     // ---- Application state, settings, identification ------------------------------------
     CStartDlg* m_pStartDlg = nullptr; // the modeless main menu while a document is open

@@ -1,0 +1,28 @@
+#pragma once
+// The point-load kernel (PointLoadKernel.h) evaluated for a batch of four rectangles of one strip
+// at once. The batch is computed lane by lane with exactly the same operations on every
+// processor (wide vector units where the processor has them, chosen at run time), so the
+// numbers never depend on the machine.
+
+#include <array>
+
+inline constexpr int kKernelLanes = 4;
+using CLaneVector = std::array<double, kKernelLanes>;
+
+// What the rectangles of one strip share: the strip centre's offset a, the depth c, k.
+struct CKernelStrip {
+    double dA;
+    double dC;
+    double dK;
+    CKernelStrip(double a, double c, double k) : dA(a), dC(c), dK(k) {}
+};
+
+// The six terms of each rectangle of a batch (kPa).
+struct CKernelTerms {
+    CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
+};
+
+// Terms of the four rectangles centred at Y offsets b carrying the point loads p. With bAll
+// false only dSz is computed.
+void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
+                         CKernelTerms& out, bool bAll);

@@ -1,0 +1,89 @@
+#pragma once
+// The stress engine: the stress state at one point of the foundation soil under the surface
+// loads of the project (multiple flexible footings, a 2D embankment or an approximate 3D
+// embankment with sloped ends), with the total overburden stress and the pore water pressure.
+//
+// Increments come from numerical integration of the Boussinesq point-load solution: each loaded
+// area is cut into small rectangles whose load acts as a point load at the rectangle's centre.
+// Strip widths along X grow with the distance from the point (nIncX strips per unit of that
+// distance), rectangles along Y are a fixed fraction of the depth (c / nIncY). The sums are the
+// program's reference numbers; they are kept as they are and made fast, not replaced.
+//
+// Every function here reads the project (const CVeldoApp&) and nothing else, keeps no state and
+// allocates nothing, so any number of threads may evaluate points of one project at once. The
+// CVeldoApp methods (FootingStressAt, ...) wrap these functions and leave their answer in
+// m_dStressResult for the single-threaded callers.
+//
+// Coordinates: X along the section, Y along the embankment, Z the elevation (upwards), in m.
+// Stresses in kPa. Shear signs: a = load X - point X, Z up, so τzx is negative to the right of
+// a load (the opposite sign of textbook formulas written with z downwards).
+
+#include "app/core/VeldoApp.h"
+
+#include <array>
+
+using CStressValues = std::array<double, kStressComponents>;
+
+// The integration settings every engine call takes.
+struct CStressSettings {
+    int nMode = 0;              // embankments: 0 central section (mirrored), 1 whole length
+    int nIncX = 20;             // strips per unit distance along X, 20..100
+    int nIncY = 20;             // rectangles per unit depth along Y, 20..100
+    double dTolerance = 1.0e-6; // ends the mirrored integration of mode 0
+};
+
+// The accuracy sliders m_nAccuracy[0..3] (0..100) turned into engine settings and the largest
+// sub-layer thickness of the consolidation runs.
+struct CAccuracySettings {
+    int nIncX = 20;
+    int nIncY = 20;
+    double dTolerance = 1.0e-6;
+    double dSubLayerDZ = 1.0; // m
+};
+CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders);
+
+// Elevation (m) of the upper boundary of foundation layer nBoundary at x (0 the ground
+// surface), linear between the merged abscissae; at a merged abscissa the node's elevation.
+// Outside the merged list the end segment is extended.
+double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary);
+// The same on theApp.
+double GetBoundaryElevation(double x, int nBoundary);
+
+// End-slope tangent of the approximate 3D embankment from m_dEmbEndSlopeAngle (degrees):
+// 0.0002 up to 0.01 degrees, 57300 from 89.999 degrees on, else the tangent.
+double EndSlopeTangent(double dAngle);
+
+// The longest end-slope run (m) that an integration along Y covers beyond the crest end. A very
+// flat end slope (the angle near 0 gives a run of 25 km per metre of height) would otherwise
+// send the integration over kilometres; beyond 1 km the load's effect on any point of the
+// section is below the accuracy of the integration itself.
+inline constexpr double kMaxEndSlopeRun = 1000.0;
+
+// The full stress state (12 values, order of m_dStressResult) at (x, y, z) under all footings.
+CStressValues FootingStress(const CVeldoApp& app, double x, double y, double z,
+                            const CStressSettings& settings);
+// The full stress state at (x, y, z) under the embankment (2D or approximate 3D after
+// m_nGeometryType).
+CStressValues EmbankmentStress(const CVeldoApp& app, double x, double y, double z,
+                               const CStressSettings& settings);
+// What the settlement runs need: dσz from embankment layers 1..nLayers, σ0 and u (kPa).
+struct CSettlementStress {
+    double dSz = 0.0;
+    double dSigma0 = 0.0;
+    double dU = 0.0;
+};
+CSettlementStress EmbankmentSettlementStress(const CVeldoApp& app, double x, double y, double z,
+                                             const CStressSettings& settings, int nLayers);
+// The initial state of the time-rate run at (x, z): the user-defined initial excess pore
+// pressure, σ0 and u (kPa).
+struct CInitialStress {
+    double dUe0 = 0.0;
+    double dSigma0 = 0.0;
+    double dU = 0.0;
+};
+CInitialStress InitialStress(const CVeldoApp& app, double x, double z);
+
+// Footings or embankment after m_nGeometryType (0 footings, else embankment): what one node of
+// a stress run computes.
+CStressValues StressAtPoint(const CVeldoApp& app, double x, double y, double z,
+                            const CStressSettings& settings);

@@ -1,0 +1,202 @@
+// The stress engine against elasticity: Boussinesq and Holl for a loaded rectangle, the
+// uniform strip and Osterberg's embankment (with Flamant line loads for the horizontal
+// stresses, plane strain for dσy), and the approximate 3D embankment integrated with adaptive
+// quadrature. Every expected value was computed outside this program (mpmath quadrature of the
+// point-load solution and the closed forms named at each case).
+
+#include "stress/core/StressEngine.h"
+
+#include "StressTestModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const CStressSettings kDefault{0, 20, 20, 1.0e-6};
+
+struct CExpected {
+    const char* sCase;
+    int nComponent;
+    double dValue;
+};
+
+void ExpectClose(const CStressValues& r, const CExpected& e) {
+    // dσz to 0.1 %, the other components to 0.5 % at the default accuracy.
+    const double rel = e.nComponent == 0 ? 0.001 : 0.005;
+    EXPECT_NEAR(r[e.nComponent], e.dValue, rel * std::abs(e.dValue))
+        << e.sCase << ", component " << e.nComponent;
+}
+
+TEST(FootingStress, MatchesBoussinesqUnderCornerAndCentreOfRectangle) {
+    auto app = MakeFlatModel();
+    AddFooting(*app, 10.0, 10.0, 100.0, 0.0, 100.0);
+    // 10 m x 10 m, q 100, depth 5. Corner dσz from Holl's corner formula, the others from
+    // quadrature of the point-load solution.
+    const CStressValues corner = FootingStress(*app, 105.0, 5.0, 95.0, kDefault);
+    for (const CExpected& e : {CExpected{"corner", 0, 23.2466}, CExpected{"corner", 1, 7.5626},
+                               CExpected{"corner", 2, 7.5626}, CExpected{"corner", 3, 5.2711},
+                               CExpected{"corner", 4, -12.1132}, CExpected{"corner", 5, -12.1132}})
+        ExpectClose(corner, e);
+    const CStressValues centre = FootingStress(*app, 100.0, 0.0, 95.0, kDefault);
+    for (const CExpected& e : {CExpected{"centre", 0, 70.0886}, CExpected{"centre", 1, 8.2890},
+                               CExpected{"centre", 2, 8.2890}})
+        ExpectClose(centre, e);
+    EXPECT_NEAR(centre[3], 0.0, 1e-9);
+    // Entries 6 and 7 are the maximum shears of the X-Z and Y-Z planes, 8 to 11 σ0 and u.
+    EXPECT_DOUBLE_EQ(corner[6], std::hypot((corner[0] - corner[1]) / 2, corner[5]));
+    EXPECT_DOUBLE_EQ(corner[7], std::hypot((corner[0] - corner[2]) / 2, corner[4]));
+    EXPECT_DOUBLE_EQ(corner[8], 100.0);
+    EXPECT_DOUBLE_EQ(corner[9], 0.0);
+    EXPECT_DOUBLE_EQ(corner[10], 100.0);
+    EXPECT_DOUBLE_EQ(corner[11], 100.0);
+}
+
+TEST(FootingStress, RectangleEndsExactlyAtTheFootingEdge) {
+    // Just under the middle of an edge at 1 cm depth the stress is that of the edge of a wide
+    // load, q/2 (Holl: two 5 m x 10 m corners, 50.00 kPa). A row of rectangles that ran a
+    // millimetre past the edge would add about 6 kPa there.
+    auto app = MakeFlatModel();
+    AddFooting(*app, 10.0, 10.0, 100.0, 0.0, 100.0);
+    const CStressValues r = FootingStress(*app, 100.0, 5.0, 99.99, kDefault);
+    EXPECT_NEAR(r[0], 50.0, 0.005 * 50.0);
+}
+
+TEST(FootingStress, DegenerateFootingsAndPointsLoadNothing) {
+    struct CCase {
+        const char* sCase;
+        double dL, dB, dQ, dZ;
+    } cases[] = {
+        {"zero width along Y", 10.0, 0.0, 100.0, 95.0},
+        {"zero length along X", 0.0, 10.0, 100.0, 95.0},
+        {"negative load", 10.0, 10.0, -100.0, 95.0},
+        {"point on the load plane", 10.0, 10.0, 100.0, 100.0},
+        {"point above the load plane", 10.0, 10.0, 100.0, 101.0},
+    };
+    for (const CCase& c : cases) {
+        auto app = MakeFlatModel();
+        AddFooting(*app, c.dL, c.dB, 100.0, 0.0, c.dQ);
+        const CStressValues r = FootingStress(*app, 100.0, 0.0, c.dZ, kDefault);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(r[k], 0.0) << c.sCase << ", component " << k;
+        EXPECT_DOUBLE_EQ(r[8], 20.0 * (100.0 - c.dZ)) << c.sCase;
+    }
+}
+
+TEST(EmbankmentStress, MatchesClosedFormsFor2DSections) {
+    struct CCase {
+        const char* sCase;
+        void (*pSet)(CVeldoApp&);
+        double dX;
+        CExpected expected[4];
+    } cases[] = {
+        // Uniform strip q 100, width 10, depth 5 (Jürgenson's closed form; dσy = ν(σx + σz)).
+        {"strip centre",
+         SetUniformStrip,
+         100.0,
+         {{"", 0, 81.8310}, {"", 1, 18.1690}, {"", 2, 30.0000}, {"", 5, 0.0}}},
+        {"strip edge",
+         SetUniformStrip,
+         105.0,
+         {{"", 0, 47.9740}, {"", 5, -25.4648}, {"", 3, 0.0}, {"", 4, 0.0}}},
+        // Trapezoid 30 m at the base, 10 m crest, 5 m high, γ 20 (Osterberg for dσz; Flamant
+        // line loads integrated across the section for dσx; plane strain for dσy).
+        {"trapezoid centre",
+         SetTrapezoid,
+         100.0,
+         {{"", 0, 94.2751}, {"", 1, 43.0451}, {"", 2, 41.1961}, {"", 5, 0.0}}},
+        {"trapezoid beyond the toe",
+         SetTrapezoid,
+         120.0,
+         {{"", 1, 17.9696}, {"", 2, 6.2195}, {"", 3, 0.0}, {"", 4, 0.0}}},
+    };
+    for (const CCase& c : cases) {
+        auto app = MakeFlatModel();
+        c.pSet(*app);
+        const CStressValues r = EmbankmentStress(*app, c.dX, 0.0, 95.0, kDefault);
+        for (CExpected e : c.expected) {
+            e.sCase = c.sCase;
+            // Zero by symmetry; the integration strips are not symmetric, so within 0.01 kPa.
+            if (e.dValue == 0.0)
+                EXPECT_NEAR(r[e.nComponent], 0.0, 0.01) << c.sCase << " " << e.nComponent;
+            else
+                ExpectClose(r, e);
+        }
+    }
+}
+
+TEST(EmbankmentStress, Approximate3DMatchesIntegratedLoadInBothModes) {
+    // Crest length 20 m, 45 degree end slopes: dσz at (100, 0, 95) from quadrature of the
+    // point-load solution over the tapering load, 92.6237 kPa.
+    auto app = MakeFlatModel();
+    SetApproximate3D(*app);
+    const CStressValues central = EmbankmentStress(*app, 100.0, 0.0, 95.0, kDefault);
+    EXPECT_NEAR(central[0], 92.6237, 0.001 * 92.6237);
+    // The whole-length integration on the centre line of the symmetric embankment agrees and
+    // has no shear on the planes of symmetry (within 0.01 kPa: the strips are not symmetric).
+    CStressSettings whole = kDefault;
+    whole.nMode = 1;
+    const CStressValues full = EmbankmentStress(*app, 100.0, 0.0, 95.0, whole);
+    EXPECT_NEAR(full[0], 92.6237, 0.001 * 92.6237);
+    EXPECT_NEAR(full[1], central[1], 0.005 * central[1]);
+    EXPECT_NEAR(full[2], central[2], 0.005 * central[2]);
+    for (int k : {3, 4, 5})
+        EXPECT_NEAR(full[k], 0.0, 0.01) << "component " << k;
+}
+
+TEST(EmbankmentStress, SettlementVariantCountsOnlyItsLayersAndDsz) {
+    auto app = MakeFlatModel();
+    SetApproximate3D(*app);
+    // A second layer 1 m thick on the crest (γ 18) changes the full engine but not the
+    // settlement variant asked for the first layer only.
+    app->m_nEmbankLayers = 2;
+    app->m_dEmbankUnitWeight[1] = 18.0;
+    app->m_dEmbX1[1] = 85.0;
+    app->m_dEmbX2[1] = 115.0;
+    app->m_dEmbZ1[1] = 100.0;
+    app->m_dEmbZ2[1] = 100.0;
+    app->m_dEmbXWork[1][0] = 95.0;
+    app->m_dEmbXWork[1][1] = 105.0;
+    app->m_dEmbZWork[1][0] = 106.0;
+    app->m_dEmbZWork[1][1] = 106.0;
+    app->m_nEmbPtsWork[1] = 2;
+    app->m_dEmbZAtMergedX[1][0] = 106.0;
+    app->m_dEmbZAtMergedX[1][1] = 106.0;
+    for (int mode : {0, 1}) {
+        CStressSettings s = kDefault;
+        s.nMode = mode;
+        const CSettlementStress one = EmbankmentSettlementStress(*app, 100.0, 0.0, 95.0, s, 1);
+        // The settlement variant takes 5 cm minimum widths in mode 1; at 5 m depth they do not
+        // come into play, so it agrees with the one-layer embankment.
+        app->m_nEmbankLayers = 1;
+        const CStressValues base = EmbankmentStress(*app, 100.0, 0.0, 95.0, s);
+        app->m_nEmbankLayers = 2;
+        EXPECT_NEAR(one.dSz, 92.6237, 0.001 * 92.6237) << "mode " << mode;
+        EXPECT_DOUBLE_EQ(one.dSz, base[0]) << "mode " << mode;
+        EXPECT_DOUBLE_EQ(one.dSigma0, 100.0);
+        EXPECT_GT(EmbankmentStress(*app, 100.0, 0.0, 95.0, s)[0], one.dSz + 1.0);
+    }
+}
+
+TEST(EmbankmentStress, WithoutLayersOrBelowTheFloorStaysFinite) {
+    auto app = MakeFlatModel();
+    SetTrapezoid(*app);
+    app->m_nEmbankLayers = 0;
+    const CStressValues none = EmbankmentStress(*app, 100.0, 0.0, 95.0, kDefault);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(none[k], 0.0);
+    EXPECT_DOUBLE_EQ(none[8], 100.0);
+    app->m_nEmbankLayers = 1;
+    app->m_nFoundLayers = 0;
+    for (double v : EmbankmentStress(*app, 100.0, 0.0, 95.0, kDefault))
+        EXPECT_EQ(v, 0.0);
+    app->m_nFoundLayers = 1;
+    for (double z : {100.0, 100.5})
+        for (int mode : {0, 1})
+            for (double v : EmbankmentStress(*app, 100.0, 0.0, z, {mode, 20, 20, 1e-6}))
+                EXPECT_TRUE(std::isfinite(v)) << "z " << z << " mode " << mode;
+}
+
+} // namespace

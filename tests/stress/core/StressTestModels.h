@@ -1,0 +1,84 @@
+#pragma once
+// Small projects for the stress tests, built directly on the data model: one soil (γ 20 kN/m3,
+// ν 0.3) under flat ground at 100 m, merged abscissae 0, 50, 100, 150, 200 (entry 0 the
+// -100000 sentinel, later entries padded far beyond the section), and the loads of each case.
+
+#include "app/core/VeldoApp.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+inline std::unique_ptr<CVeldoApp> MakeFlatModel() {
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_nFoundLayers = 1;
+    app->m_dFoundUnitWeight[0] = 20.0;
+    app->m_dFoundPoisson[0] = 0.3;
+    app->m_bWaterPresent = 0;
+    app->m_nWaterMode = 0;
+    app->m_nPressurePoints = 0;
+    app->m_nFoundMergedX = 5;
+    app->m_dFoundMergedX[0] = -100000.0;
+    const double xs[] = {0.0, 50.0, 100.0, 150.0, 200.0};
+    for (int i = 1; i < kFoundSlots; ++i)
+        app->m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
+    for (int i = 0; i < kFoundSlots; ++i)
+        app->m_dFoundZAtMergedX[0][i] = 100.0;
+    app->m_dRefZ = 100.0;
+    app->m_nEmbankLayers = 0;
+    app->m_nFootings = 0;
+    return app;
+}
+
+// One footing L x B (m) centred at (x, y) with load q (kPa).
+inline void AddFooting(CVeldoApp& app, double l, double b, double x, double y, double q) {
+    const int i = app.m_nFootings++;
+    app.m_nGeometryType = 0;
+    app.m_dFootingL[i] = l;
+    app.m_dFootingB[i] = b;
+    app.m_dFootingX[i] = x;
+    app.m_dFootingY[i] = y;
+    app.m_dFootingQ[i] = q;
+}
+
+// One embankment layer of unit weight gamma with its ends on the ground (100 m) at x1 and x2
+// and its upper boundary through the given points (ascending, distinct X), which are also the
+// merged embankment grid; analysis type 1 (2D).
+inline void SetEmbankment(CVeldoApp& app, double gamma, double x1, double x2,
+                          std::initializer_list<std::pair<double, double>> points) {
+    app.m_nGeometryType = 1;
+    app.m_nEmbankLayers = 1;
+    app.m_dEmbankUnitWeight[0] = gamma;
+    app.m_dEmbX1[0] = x1;
+    app.m_dEmbZ1[0] = 100.0;
+    app.m_dEmbX2[0] = x2;
+    app.m_dEmbZ2[0] = 100.0;
+    int n = 0;
+    for (const auto& [x, z] : points) {
+        app.m_dEmbXWork[0][n] = x;
+        app.m_dEmbZWork[0][n] = z;
+        app.m_dEmbMergedX[n] = x;
+        app.m_dEmbZAtMergedX[0][n] = z;
+        ++n;
+    }
+    app.m_nEmbPtsWork[0] = n;
+    app.m_nEmbMergedX = n;
+}
+
+// The uniform strip of width 10 (crest 95-105 at 105, vertical sides), q = 100 kPa.
+inline void SetUniformStrip(CVeldoApp& app) {
+    SetEmbankment(app, 20.0, 95.0, 105.0, {{95.0, 105.0}, {105.0, 105.0}});
+}
+
+// The trapezoid: toes 85 and 115, crest 95-105 at 105 (5 m high), γ fill 20.
+inline void SetTrapezoid(CVeldoApp& app) {
+    SetEmbankment(app, 20.0, 85.0, 115.0, {{95.0, 105.0}, {105.0, 105.0}});
+}
+
+// The trapezoid as an approximate 3D embankment: crest length 20 m, end slopes at 45 degrees.
+inline void SetApproximate3D(CVeldoApp& app) {
+    SetTrapezoid(app);
+    app.m_nGeometryType = 2;
+    app.m_dEmbCrestLengthY = 20.0;
+    app.m_dEmbEndSlopeAngle = 45.0;
+}
