@@ -1,0 +1,49 @@
+#pragma once
+// Test helpers for printing: answer the print dialog by printing into a PDF file, and read the
+// PDF back with poppler's command-line tools.
+
+#include "platform/ModalRunner.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Standard output of a command line.
+inline std::string CommandOutput(const std::string& sCommand) {
+    std::string sOutput;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(sCommand.c_str(), "r"), pclose);
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
+        sOutput += buffer.data();
+    }
+    return sOutput;
+}
+
+inline int PdfPageCount(const QString& sPdf) {
+    const std::string sInfo = CommandOutput("pdfinfo '" + sPdf.toStdString() + "'");
+    const size_t nAt = sInfo.find("Pages:");
+    return nAt == std::string::npos ? 0 : std::stoi(sInfo.substr(nAt + 6));
+}
+
+// Text of page nPage (1-based) as pdftotext reads it, laid out as printed.
+inline std::string PdfPageText(const QString& sPdf, int nPage) {
+    const std::string sPage = std::to_string(nPage);
+    return CommandOutput("pdftotext -layout -f " + sPage + " -l " + sPage + " '" +
+                         sPdf.toStdString() + "' -");
+}
+
+// Answers the next print dialog as a user who prints into a PDF file at nDpi dots per inch.
+inline void ExpectPrintToPdf(const QString& sPdf, int nDpi = 600) {
+    CModalRunner::Expect("PrintDialog", [sPdf, nDpi](QDialog& dialog) {
+        QPrinter* pPrinter = static_cast<QPrintDialog&>(dialog).printer();
+        pPrinter->setOutputFormat(QPrinter::PdfFormat);
+        pPrinter->setOutputFileName(sPdf);
+        pPrinter->setResolution(nDpi);
+        dialog.done(QDialog::Accepted);
+    });
+}
