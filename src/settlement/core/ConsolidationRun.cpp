@@ -106,15 +106,12 @@ private:
         const int n1 = m_section.nIncrements1;
         const int n2 = m_section.nIncrements2;
         const double dTol = m_section.dTolerance;
-        CStressValues v{};
-        if (m_app.m_nGeometryType == 0) {
-            v = m_stress.FootingStressAt(w.pos.x, w.pos.y, z, 1, n1, n2, dTol);
-        } else {
-            // The X-Z section of an embankment lies in its plane of symmetry.
-            const double y = bAlongY ? w.pos.y : 0.0;
-            v = m_stress.EmbankmentStressForSettlement(w.pos.x, y, z, bAlongY ? 1 : 0, n1, n2, dTol,
-                                                       m_app.m_nEmbankLayers);
-        }
+        const double y = EngineY(m_section, m_app.m_nGeometryType, w.pos);
+        const CStressValues v =
+            m_app.m_nGeometryType == 0
+                ? m_stress.FootingStressAt(w.pos.x, y, z, 1, n1, n2, dTol)
+                : m_stress.EmbankmentStressForSettlement(w.pos.x, y, z, bAlongY ? 1 : 0, n1, n2,
+                                                         dTol, m_app.m_nEmbankLayers);
         return {v[kStressDSz], v[kStressOverburden] - v[kStressPorePressure]};
     }
 
@@ -248,8 +245,8 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
 
     m_ui.SetProgressText(" ");
     FillAll(m_app.m_dLayerSc, 0.0);
-    if (section.nNodes > kSettleNodes) {
-        m_ui.Show(TooManyNodesMessage());
+    if (const auto message = CheckNodeCount(section.nNodes)) {
+        m_ui.Show(*message);
         return {CRunEnd::TooManyNodes};
     }
     const int nNodes = std::max(section.nNodes, 1);

@@ -1,5 +1,7 @@
 #include "settlement/core/SettlementMessages.h"
 
+#include "app/core/VeldoApp.h"
+
 CCheckMessage NegativeEffectiveStressMessage() {
     return {"Restriction No.1203",
             "The specified porewater pressure is larger than the total overburden stress thus "
@@ -15,8 +17,11 @@ CCheckMessage NegativeFinalStressMessage() {
             POLICING_CAPTION_CAPACITY};
 }
 
-CCheckMessage TooManyNodesMessage() {
-    return {"Restriction No.2002", "Number of nodes should not exceed 50.\nPLease correct.", 0};
+std::optional<CCheckMessage> CheckNodeCount(int nNodes) {
+    if (nNodes <= kSettleNodes)
+        return std::nullopt;
+    return CCheckMessage{"Restriction No.2002",
+                         "Number of nodes should not exceed 50.\nPLease correct.", 0};
 }
 
 CCheckMessage LowestLayerDepthWarning() {

@@ -32,3 +32,9 @@ inline CNodePosition NodePosition(const CSettlementSection& s, int nNodes, int i
         return {s.dSectionX, dOrdinate};
     return {dOrdinate, s.dSectionY};
 }
+
+// The y at which the stress engine is asked for node position pos: the node's own y, except in
+// the X-Z section of an embankment, which lies in the embankment's plane of symmetry (y = 0).
+inline double EngineY(const CSettlementSection& s, int nGeometryType, const CNodePosition& pos) {
+    return s.nAlongY == 1 || nGeometryType == 0 ? pos.y : 0.0;
+}

@@ -1,0 +1,103 @@
+#include "settlement/core/ImmediateSettlementRun.h"
+
+#include "app/core/VeldoApp.h"
+#include "settlement/core/NodeParallel.h"
+#include "settlement/core/SettlementMessages.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kStep = 0.1;           // m between samples
+constexpr double kPointOffset = 0.0015; // m below the ground for the first sample
+
+struct CNodeResult {
+    CNodePosition pos;
+    double dGround = 0.0;
+    std::array<double, kMaxFoundLayers> layerS{};
+};
+
+} // namespace
+
+std::optional<CCheckMessage> BeginImmediateSettlement(CVeldoApp& app, int nNodes) {
+    if (auto message = CheckNodeCount(nNodes))
+        return message;
+    app.m_nElasticNodes = std::max(nNodes, 1);
+    return std::nullopt;
+}
+
+std::array<double, kMaxFoundLayers + 1> LayerTopsAt(const CVeldoApp& app, double x) {
+    const auto& X = app.m_dFoundMergedX;
+    int k = 0;
+    while (k + 1 < 100 && X[k + 1] < x)
+        ++k;
+    std::array<double, kMaxFoundLayers + 1> tops;
+    tops.fill(-1000000.0);
+    for (int b = 0; b < app.m_nFoundLayers; ++b) {
+        const auto& Z = app.m_dFoundZAtMergedX[b];
+        const double dWidth = X[k + 1] - X[k];
+        tops[b] = dWidth < 1e-7 ? Z[k] : Z[k] + (Z[k + 1] - Z[k]) * (x - X[k]) / dWidth;
+    }
+    return tops;
+}
+
+CImmediateSettlementRun::CImmediateSettlementRun(CVeldoApp& app, const CStressSource& stress,
+                                                 CRunInterface& ui)
+    : m_app(app), m_stress(stress), m_ui(ui) {}
+
+void CImmediateSettlementRun::Run(const CSettlementSection& section) {
+    assert(section.nNodes <= kSettleNodes);
+    const int nNodes = std::max(section.nNodes, 1);
+    const CVeldoApp& app = m_app;
+    const double dHi = app.m_dElasticHi;
+    std::vector<CNodeResult> results(static_cast<std::size_t>(nNodes));
+
+    auto compute = [&](int i) {
+        CNodeResult& r = results[static_cast<std::size_t>(i)];
+        r.pos = NodePosition(section, nNodes, i);
+        const double y = EngineY(section, app.m_nGeometryType, r.pos);
+        const auto tops = LayerTopsAt(app, r.pos.x);
+        r.dGround = tops[0];
+        for (int b = 0; b < app.m_nFoundLayers; ++b) {
+            const double dThickness = tops[b] - tops[b + 1];
+            if (dThickness < kStep)
+                continue;
+            const double dNu = app.m_dFoundPoisson[b];
+            const double dE = app.m_dYoungModulus[b];
+            double dS = 0.0;
+            for (double z = tops[b] == tops[0] ? tops[b] - kPointOffset : tops[b];
+                 z >= tops[b + 1] && z >= dHi; z -= kStep) {
+                const CStressValues v =
+                    app.m_nGeometryType == 0
+                        ? m_stress.FootingStressAt(r.pos.x, y, z, 1, section.nIncrements1,
+                                                   section.nIncrements2, section.dTolerance)
+                        : m_stress.EmbankmentStressAt(r.pos.x, y, z, section.nAlongY,
+                                                      section.nIncrements1, section.nIncrements2,
+                                                      section.dTolerance);
+                dS += (v[kStressDSz] - dNu * (v[kStressDSx] + v[kStressDSy])) / dE * kStep;
+            }
+            r.layerS[b] = std::min(dS, dThickness);
+        }
+        r.pos.y = y;
+        return true;
+    };
+    RunNodesInOrder(
+        nNodes, compute,
+        [&](int i) {
+            m_ui.SetProgressText(
+                "\nCumulative Settlement is computed along Verical section through node # " +
+                std::to_string(i + 1));
+        },
+        [&](int i) {
+            const CNodeResult& r = results[static_cast<std::size_t>(i)];
+            std::copy_n(r.layerS.begin(), m_app.m_nFoundLayers,
+                        m_app.m_dElasticLayerSettlement[i].begin());
+            m_app.m_dElasticNodeX[i] = r.pos.x;
+            m_app.m_dElasticNodeY[i] = r.pos.y;
+            m_app.m_dElasticNodeHi[i] = dHi;
+            m_app.m_dElasticNodeGroundZ[i] = r.dGround;
+        });
+}
