@@ -22,7 +22,7 @@ constexpr int kSearchedEntries = 100;
 constexpr double kMergeLimit = 10000000.0;
 // Abscissae closer than this are treated as one point when interpolating.
 constexpr double kCloseAbscissae = 0.00001;
-// The phreatic-surface editor's sentinel abscissa in slot 0.
+// The phreatic-surface editor's sentinel abscissa in slot 0; no point lies at or below it.
 constexpr double kPhreaticSentinelX = -100000.0;
 // A water entry the walk has not set.
 constexpr double kNoWaterZ = -100000.0;
@@ -255,7 +255,9 @@ int CVeldoApp::MergeFoundationLayers() {
             d = NextAbscissa(m_dFoundXWork[L], n, dPrev, d);
         }
         if (bWater) {
-            for (std::size_t k = 0; k <= static_cast<std::size_t>(nPhreatic); ++k) {
+            // Slot 0 is the sentinel, never a point, whatever it holds (0 until the
+            // phreatic-surface editor first opens).
+            for (std::size_t k = 1; k <= static_cast<std::size_t>(nPhreatic); ++k) {
                 const double x = m_dPhreaticX[k];
                 if (dPrev < x && x < d && x > kPhreaticSentinelX) {
                     d = x;

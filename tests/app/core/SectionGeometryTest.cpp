@@ -349,6 +349,20 @@ TEST(SectionGeometry, FoundationMergeResamplesSoilsAndWater) {
         EXPECT_EQ(app->m_dWaterZAtMergedX[j], 98.0) << j;
 }
 
+TEST(SectionGeometry, WaterBeforeThePhreaticSurfaceIsLevelWithItsFirstPoint) {
+    // Slot 0 as a project has it before the phreatic editor first opens: X = 0, Z = 0. It is
+    // neither a merged abscissa nor a water elevation: merged entries stay 90 .. 110 and the
+    // water before point 1 (92) is its 99.
+    auto app = NewApp();
+    SetTwoSoilsAndWater(*app);
+    app->m_dPhreaticX[0] = 0.0;
+    app->m_dPhreaticZ[0] = 0.0;
+    EXPECT_EQ(app->MergeFoundationLayers(), 7);
+    EXPECT_EQ(app->m_dFoundMergedX[1], 90.0);
+    EXPECT_EQ(app->m_dWaterZAtMergedX[1], 99.0);
+    EXPECT_EQ(app->m_dWaterZAtMergedX[0], 99.0);
+}
+
 TEST(SectionGeometry, FoundationMergeOfOneCommonPointAddsTheUpperLimit) {
     auto app = NewApp();
     app->m_bWaterPresent = 0;
