@@ -12,11 +12,7 @@
 // Y-Z planes, [8] total overburden stress σ0, [9] pore water pressure u, [10] and [11] copies
 // of [8].
 
-#include "app/core/VeldoApp.h"
-
-#include <array>
-
-using CStressValues = std::array<double, kStressComponents>;
+#include "stress/core/StressEngine.h"
 
 // Indices of the values the settlement runs read.
 inline constexpr int kStressDSz = 0;
@@ -48,4 +44,24 @@ public:
     // Elevation (m) of the upper boundary of foundation layer nBoundary at x; boundary 0 is the
     // ground surface.
     virtual double GetBoundaryElevation(double x, int nBoundary) const = 0;
+};
+
+// The stress engine itself, on its re-entrant functions of one project.
+class CEngineStressSource : public CStressSource {
+public:
+    explicit CEngineStressSource(const CVeldoApp& app) : m_app(app) {}
+
+    CStressValues FootingStressAt(double x, double y, double z, int nMode, int nCount1, int nCount2,
+                                  double dTolerance) const override;
+    CStressValues EmbankmentStressAt(double x, double y, double z, int nAlongY, int nCount1,
+                                     int nCount2, double dTolerance) const override;
+    CStressValues EmbankmentStressForSettlement(double x, double y, double z, int nAlongY,
+                                                int nCount1, int nCount2, double dTolerance,
+                                                int nLayers) const override;
+    CStressValues InitialStressAt(double x, double y, double z, int nMode, int nCount1, int nCount2,
+                                  double dTolerance) const override;
+    double GetBoundaryElevation(double x, int nBoundary) const override;
+
+private:
+    const CVeldoApp& m_app;
 };

@@ -1,0 +1,93 @@
+// The settlement run on the real stress engine. The expected settlement sums the slices of the
+// Clay-4 walk with ΔσZ under the centre of a 200 m square from the closed-form Boussinesq
+// rectangle (four corner solutions of 100 m x 100 m, python3): 0.6360383 m.
+#include "app/core/VeldoApp.h"
+#include "settlement/core/ConsolidationRun.h"
+#include "settlement/core/RecordingRunInterface.h"
+#include "settlement/core/StressSource.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Clay-4 on the data model: ground 100, clay 100-96 (γ 18), sand below (γ 20), water at 100.
+std::unique_ptr<CVeldoApp> MakeClay4Project() {
+    auto app = std::make_unique<CVeldoApp>();
+    CVeldoApp& a = *app;
+    a.m_nFoundLayers = 2;
+    a.m_dFoundUnitWeight[0] = 18.0;
+    a.m_dFoundUnitWeight[1] = 20.0;
+    a.m_nFoundMergedX = 3;
+    a.m_dFoundMergedX[0] = -100000.0;
+    for (int i = 1; i < kFoundSlots; ++i)
+        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
+    a.m_dFoundZAtMergedX[0].fill(100.0);
+    a.m_dFoundZAtMergedX[1].fill(96.0);
+    a.m_bWaterPresent = 1;
+    a.m_nWaterMode = 0;
+    a.m_dWaterZAtMergedX.fill(100.0);
+    a.m_dGammaWater = 9.81;
+    a.m_nConsolLayerModel = 0;
+    a.m_bPreconsolidationByPop = 0;
+    a.m_bE0NotGiven = 0;
+    a.m_bLayerConsolidates[0] = 1;
+    a.m_bLayerConsolidates[1] = 0;
+    a.m_bLayerOverConsolidated[0] = 0;
+    a.m_dCc[0] = 0.5;
+    a.m_dCr[0] = 0.05;
+    a.m_dE0[0] = 1.2;
+    a.m_nAccuracy = {0, 0, 0, 91};
+    return app;
+}
+
+CSettlementSection SectionAt(const CVeldoApp& app, double x) {
+    const CAccuracySettings accuracy = AccuracyFromSliders(app.m_nAccuracy);
+    CSettlementSection s;
+    s.dFrom = s.dTo = x;
+    s.nIncrements1 = accuracy.nIncX;
+    s.nIncrements2 = accuracy.nIncY;
+    s.dTolerance = accuracy.dTolerance;
+    s.dSliceThickness = accuracy.dSubLayerDZ;
+    return s;
+}
+
+TEST(EngineStressSource, SettlesClayFourUnderALargeFooting) {
+    auto app = MakeClay4Project();
+    CVeldoApp& a = *app;
+    a.m_nGeometryType = 0;
+    a.m_nFootings = 1;
+    a.m_dFootingL[0] = 200.0;
+    a.m_dFootingB[0] = 200.0;
+    a.m_dFootingX[0] = 100.0;
+    a.m_dFootingY[0] = 0.0;
+    a.m_dFootingQ[0] = 50.0;
+    const CEngineStressSource stress(a);
+    CRecordingRunInterface ui;
+    const CConsolidationOutcome out = CConsolidationRun(a, stress, ui).Run(SectionAt(a, 100.0));
+    ASSERT_EQ(out.eEnd, CRunEnd::Completed);
+    EXPECT_NEAR(a.m_dNodeSc[0], 0.6360383180216747, 0.005 * 0.6360383180216747);
+    EXPECT_EQ(a.m_dNodeLayerTopZ[0][1], 96.0);
+    // The run left the engine's shared result slot alone.
+    EXPECT_EQ(a.m_dStressResult, (CStressValues{}));
+}
+
+TEST(EngineStressSource, PassesTheEngineValuesThrough) {
+    auto app = MakeClay4Project();
+    CVeldoApp& a = *app;
+    a.m_nGeometryType = 0;
+    a.m_nFootings = 1;
+    a.m_dFootingL[0] = a.m_dFootingB[0] = 10.0;
+    a.m_dFootingQ[0] = 100.0;
+    const CEngineStressSource stress(a);
+    const CStressValues footing = stress.FootingStressAt(1.0, 2.0, 97.0, 1, 20, 20, 1e-6);
+    EXPECT_EQ(footing, FootingStress(a, 1.0, 2.0, 97.0, {1, 20, 20, 1e-6}));
+    EXPECT_NEAR(footing[kStressOverburden], 18.0 * 3.0, 1e-9);
+    EXPECT_NEAR(footing[kStressPorePressure], 9.81 * 3.0, 1e-9);
+    EXPECT_EQ(stress.GetBoundaryElevation(30.0, 1), 96.0);
+    const CStressValues initial = stress.InitialStressAt(1.0, 0.0, 94.0, 0, 20, 20, 1e-6);
+    EXPECT_NEAR(initial[kStressOverburden], 18.0 * 4.0 + 20.0 * 2.0, 1e-9);
+}
+
+} // namespace
