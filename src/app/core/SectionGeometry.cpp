@@ -24,8 +24,6 @@ constexpr double kMergeLimit = 10000000.0;
 constexpr double kCloseAbscissae = 0.00001;
 // The phreatic-surface editor's sentinel abscissa in slot 0; no point lies at or below it.
 constexpr double kPhreaticSentinelX = -100000.0;
-// A water entry the walk has not set.
-constexpr double kNoWaterZ = -100000.0;
 
 // First index i below nCount with x < xs[i] (strictly); nCount when there is none.
 template <class A> int FirstIndexAbove(const A& xs, int nCount, double x) {
@@ -306,9 +304,8 @@ int CVeldoApp::MergeFoundationLayers() {
     if (bWater) {
         // Water elevations on the merged abscissae: the phreatic index advances past every
         // point below x (repeated or unordered points cannot stall it); before point 1 the
-        // surface is level at point 1, beyond the last point level at the last point.
-        for (std::size_t j = 0; j < kSearchedEntries; ++j)
-            m_dWaterZAtMergedX[j] = kNoWaterZ;
+        // surface is level at point 1, beyond the last point level at the last point. Every
+        // entry gets a water elevation.
         m_dWaterZAtMergedX[0] = m_dPhreaticZ[1];
         const auto n = static_cast<std::size_t>(nPhreatic);
         std::size_t k = 1;
