@@ -35,7 +35,6 @@ void ReportFailure(const std::string& sMessage) {
 // Focus-dependent handlers only behave once the window is really active.
 void ShowActive(QDialog& dialog) {
     dialog.show();
-    dialog.raise();
     dialog.activateWindow();
     QElapsedTimer timer;
     timer.start();

@@ -3,6 +3,7 @@
 #include "platform/DialogTestSupport.h"
 
 #include <QLabel>
+#include <gtest/gtest-spi.h>
 #include <QPushButton>
 
 namespace {

@@ -1,0 +1,65 @@
+#include "app/gui/CModifyUnitsDlg.h"
+
+#include "app/core/VeldoApp.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CModifyUnitsDlg::CModifyUnitsDlg(QWidget* pParent)
+    : CDialog("IDD_MODIFY_UNITS", "::/Units.htm", pParent), m_nUnits(theApp.m_nUnits) {
+    setWindowTitle("Setup Units");
+    SetDialogColors(kDialogGrey);
+
+    auto* pGroup = new QGroupBox("Units:", this);
+    auto* pRadios = new QVBoxLayout(pGroup);
+    pRadios->addWidget(AddControl<QRadioButton>(1010, "SI Units"));
+    pRadios->addWidget(AddControl<QRadioButton>(1011, "English"));
+
+    auto* pButtons = new QVBoxLayout;
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+    pButtons->addStretch();
+
+    auto* pRow = new QHBoxLayout;
+    pRow->addWidget(pGroup);
+    pRow->addLayout(pButtons);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pRow);
+    pLayout->addWidget(AddDialogIdLabel());
+
+    OnClicked(1010, &CModifyUnitsDlg::OnSiUnits);
+    OnClicked(1011, &CModifyUnitsDlg::OnEnglishUnits);
+}
+
+void CModifyUnitsDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Radio(dx, 1010, m_nUnits);
+}
+
+bool CModifyUnitsDlg::OnInitDialog() {
+    m_nUnits = theApp.m_nUnits;
+    CDialog::OnInitDialog();
+    ApplyHideLabelsRule();
+    EnableContextHelp();
+    return true;
+}
+
+void CModifyUnitsDlg::OnSiUnits() {
+    m_nUnits = 0;
+    UpdateData(false);
+}
+
+void CModifyUnitsDlg::OnEnglishUnits() {
+    m_nUnits = 1;
+    UpdateData(false);
+}
+
+void CModifyUnitsDlg::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    theApp.m_nUnits = m_nUnits;
+    EndDialog(IDOK);
+}

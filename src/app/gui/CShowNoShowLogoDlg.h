@@ -1,0 +1,9 @@
+#pragma once
+// IDD_SHOW_NOSHOW_LOGO: Shown before the logo bitmap is chosen.
+
+#include "app/gui/NoticeDlg.h"
+
+class CShowNoShowLogoDlg : public CNoticeDlg {
+public:
+    explicit CShowNoShowLogoDlg(QWidget* pParent = nullptr);
+};

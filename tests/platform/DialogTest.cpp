@@ -1,0 +1,150 @@
+// The dialog base: Enter, Escape and F1 routing, the resource label under the hide-labels flag,
+// and the COLORREF colours painted as the dialogs name them.
+#include "platform/DialogTestSupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// An edit, a command button and OK/Cancel; OK reports which control had the focus.
+class CRoutingDlg : public CDialog {
+public:
+    explicit CRoutingDlg(std::string sHelpTopic = {})
+        : CDialog("IDD_ROUTING", std::move(sHelpTopic)) {
+        AddControl<QLineEdit>(1012);
+        AddControl<QPushButton>(1017, "&Apply");
+        AddControl<QPushButton>(IDOK, "&OK");
+        AddControl<QPushButton>(IDCANCEL, "&Cancel");
+        AddDialogIdLabel();
+        OnClicked(1017, &CRoutingDlg::OnApply);
+    }
+    using CDialog::SetDialogColors;
+    int m_nApplied = 0;
+    int m_nFocusAtOk = 0;
+
+protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        ApplyHideLabelsRule();
+        return true;
+    }
+    void OnOK() override {
+        m_nFocusAtOk = GetDlgCtrlID(GetFocus());
+        CDialog::OnOK();
+    }
+
+private:
+    void OnApply() { ++m_nApplied; }
+};
+
+using Dialog = CScriptedDialogTest;
+
+TEST_F(Dialog, EnterGoesToOnOkWhichSeesTheFocusedControl) {
+    CModalRunner::Expect("IDD_ROUTING", [](QDialog& dialog) {
+        GetDlgItem(dialog, 1012)->setFocus();
+        Press(dialog, Qt::Key_Return);
+    });
+    CRoutingDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nFocusAtOk, 1012);
+    EXPECT_EQ(dlg.m_nApplied, 0);
+}
+
+TEST_F(Dialog, EnterPressesAFocusedPushButtonInsteadOfOk) {
+    CRoutingDlg dlg;
+    CModalRunner::Expect("IDD_ROUTING", [&dlg](QDialog& dialog) {
+        Click(dialog, 1017);
+        Press(dialog, Qt::Key_Enter);
+        EXPECT_EQ(dlg.m_nApplied, 2);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nFocusAtOk, IDOK);
+}
+
+TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {
+    const CModalScript scripts[] = {KeyScript(Qt::Key_Escape), ClickScript(IDCANCEL),
+                                    [](QDialog& dialog) { dialog.close(); }};
+    for (const CModalScript& script : scripts) {
+        CModalRunner::Expect("IDD_ROUTING", script);
+        CRoutingDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+}
+
+TEST_F(Dialog, F1OpensTheDialogsHelpTopicAndNothingWithoutOne) {
+    CModalRunner::Expect("IDD_ROUTING", [](QDialog& dialog) {
+        Press(dialog, Qt::Key_F1);
+        Press(dialog, Qt::Key_Escape);
+    });
+    CModalRunner::Expect("IDD_ROUTING", [](QDialog& dialog) {
+        Press(dialog, Qt::Key_F1);
+        Press(dialog, Qt::Key_Escape);
+    });
+    CRoutingDlg withTopic("::/Units.htm");
+    withTopic.DoModal();
+    CRoutingDlg withoutTopic;
+    withoutTopic.DoModal();
+    EXPECT_THAT(m_services.m_help.m_topics, ::testing::ElementsAre("::/Units.htm"));
+}
+
+TEST_F(Dialog, AHelpTopicThatCannotOpenIsReported) {
+    m_services.m_help.m_bResult = false;
+    CModalRunner::Expect("IDD_ROUTING", [](QDialog& dialog) {
+        Press(dialog, Qt::Key_F1); // the message box is answered by the next script
+        Press(dialog, Qt::Key_Escape);
+    });
+    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Escape));
+    CRoutingDlg dlg("::/Missing.htm");
+    dlg.DoModal();
+    ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+    EXPECT_THAT(CModalRunner::Shown()[1].texts,
+                ::testing::Contains(::testing::HasSubstr("\"::/Missing.htm\"")));
+}
+
+TEST_F(Dialog, TheResourceLabelShowsUnlessTheFlagIsOne) {
+    const struct {
+        int bHideDialogIds;
+        bool bShown;
+    } cases[] = {{0, true}, {1, false}, {2, true}};
+    for (const auto& c : cases) {
+        theApp.m_bHideDialogIds = c.bHideDialogIds;
+        bool bShown = !c.bShown;
+        CModalRunner::Expect("IDD_ROUTING", [&bShown](QDialog& dialog) {
+            bShown = GetDlgItem(dialog, kDialogIdLabel)->isVisible();
+            dialog.done(IDOK);
+        });
+        CRoutingDlg dlg;
+        dlg.DoModal();
+        EXPECT_EQ(bShown, c.bShown) << "flag " << c.bHideDialogIds;
+        EXPECT_EQ(GetControlText(dlg.GetDlgItem(kDialogIdLabel)), "IDD_ROUTING");
+    }
+}
+
+TEST(Colors, ColorrefPacksBlueGreenRed) {
+    const struct {
+        COLORREF color;
+        int red, green, blue;
+    } cases[] = {{0x80B2FF, 255, 178, 128}, // orange of the notices
+                 {0xFFFFFF, 255, 255, 255},
+                 {0x990000, 0, 0, 153}, // dark blue of the message boxes
+                 {0x00FFFF, 255, 255, 0},
+                 {0xC0C0C0, 192, 192, 192}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RGB(c.red, c.green, c.blue), c.color);
+        EXPECT_EQ(ToQColor(c.color), QColor(c.red, c.green, c.blue));
+    }
+}
+
+TEST_F(Dialog, TheBackgroundIsPaintedInTheDialogsColour) {
+    CRoutingDlg dlg;
+    dlg.resize(300, 200);
+    for (COLORREF color : {kNoticeOrange, kMessageBlue}) {
+        dlg.SetDialogColors(color);
+        EXPECT_EQ(dlg.grab().toImage().pixelColor(298, 198), ToQColor(color)); // clear of controls
+    }
+}
+
+} // namespace

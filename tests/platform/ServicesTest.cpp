@@ -1,0 +1,85 @@
+// The desktop services: help topic files, the recent-file list and its settings, starting an
+// outside program, and the doubles that stand in for them in tests.
+#include "platform/Services.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Services, HelpTopicsAreFilesInTheHelpFolder) {
+    const struct {
+        const char* topic;
+        const char* path;
+    } cases[] = {{"::/Units.htm", "/opt/help/Units.htm"},
+                 {"::/Working_with_Veldo.htm", "/opt/help/Working_with_Veldo.htm"},
+                 {"Input_Data.htm", "/opt/help/Input_Data.htm"},
+                 {"::/../secret.htm", ""},
+                 {"::/sub/x.htm", ""},
+                 {"::/", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HelpTopicPath("/opt/help", c.topic), c.path) << c.topic;
+    }
+}
+
+TEST(Services, AMissingHelpTopicIsReportedAsNotShown) {
+    QTemporaryDir folder;
+    CDesktopHelpService help;
+    EXPECT_FALSE(help.ShowTopic("::/Units.htm")); // theApp's help folder has no such file
+    CDesktopShellService shell;
+    EXPECT_FALSE(shell.Open(folder.filePath("missing.txt").toStdString()));
+}
+
+TEST(Services, TheRecentFileListKeepsSixNewestFirstEachOnce) {
+    std::vector<std::string> files;
+    for (const char* path : {"a", "b", "c", "d", "e", "f", "g"}) {
+        AddRecentFile(files, path);
+    }
+    EXPECT_THAT(files, ::testing::ElementsAre("g", "f", "e", "d", "c", "b"));
+    AddRecentFile(files, "d");
+    EXPECT_THAT(files, ::testing::ElementsAre("d", "g", "f", "e", "c", "b"));
+    RemoveRecentFile(files, "f");
+    EXPECT_THAT(files, ::testing::ElementsAre("d", "g", "e", "c", "b"));
+}
+
+TEST(Services, TheRecentFileListSurvivesInTheSettings) {
+    QTemporaryDir folder;
+    const std::string ini = folder.filePath("Veldo.ini").toStdString();
+    const std::vector<std::string> files{"/home/u/Dam.2VL", "/home/u/Road é.2VL"};
+    CQSettingsService(ini).SetRecentFiles(files);
+    EXPECT_EQ(CQSettingsService(ini).RecentFiles(), files);
+    CQSettingsService(ini).SetRecentFiles({"/home/u/Only.2VL"});
+    EXPECT_THAT(CQSettingsService(ini).RecentFiles(), ::testing::ElementsAre("/home/u/Only.2VL"));
+}
+
+TEST(Services, OutsideProgramsStartOnlyFromAnAbsolutePath) {
+    CDirectProcessService process;
+    EXPECT_TRUE(process.Start("/bin/true", {"; rm -rf /"})); // an argument, never a command
+    EXPECT_FALSE(process.Start("true", {}));
+    EXPECT_FALSE(process.Start("/nonexistent/calculator", {}));
+}
+
+TEST(Services, TestsRunWithDoublesThatRecordWhatWasAsked) {
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    CHelpService* const pBefore = Services().m_pHelp.get();
+    {
+        CServiceDoubles doubles;
+        doubles.m_shell.m_bResult = false;
+        EXPECT_FALSE(Services().m_pShell->Open("/tmp/x.txt"));
+        EXPECT_TRUE(Services().m_pProcess->Start("/usr/bin/calc", {"-a"}));
+        Services().m_pSettings->SetRecentFiles({"p"});
+        doubles.m_clock.m_now = std::chrono::system_clock::time_point(std::chrono::hours(24));
+        EXPECT_EQ(Services().m_pClock->Now().time_since_epoch(), std::chrono::hours(24));
+        EXPECT_THAT(doubles.m_shell.m_paths, ::testing::ElementsAre("/tmp/x.txt"));
+        EXPECT_THAT(doubles.m_process.m_starts,
+                    ::testing::ElementsAre(::testing::ElementsAre("/usr/bin/calc", "-a")));
+        EXPECT_THAT(doubles.m_settings.m_recentFiles, ::testing::ElementsAre("p"));
+    }
+    EXPECT_EQ(Services().m_pHelp.get(), pBefore);
+    EXPECT_NE(dynamic_cast<CRecordingHelpService*>(pBefore), nullptr)
+        << "the offscreen platform never reaches the desktop";
+}
+
+} // namespace
