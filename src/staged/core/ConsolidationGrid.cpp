@@ -1,0 +1,123 @@
+#include "staged/core/ConsolidationGrid.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+
+double FdCoefficient(int nFdScheme) {
+    return nFdScheme == 0 ? 0.5 : 1.0 / 6.0;
+}
+
+double IndependentLayerSpacing(std::span<const double> thicknesses) {
+    double dDeltaZ = kStartDeltaZ;
+    for (double dThickness : thicknesses)
+        if (dThickness / dDeltaZ > kMaxSpacings)
+            dDeltaZ = dThickness * (1.0 / kMaxSpacings);
+    return dDeltaZ;
+}
+
+double InhomogeneousLayerSpacing(double dDeltaZ, double dThickness) {
+    const double dRatio = dThickness / dDeltaZ;
+    if (dRatio < 101.0)
+        dDeltaZ = dThickness / 1580.0;
+    else if (dRatio < 201.0)
+        dDeltaZ = dThickness / 790.0;
+    else if (dRatio < 301.0)
+        dDeltaZ = 3.0 * dThickness / 790.0;
+    if (dThickness / dDeltaZ > kMaxSpacings)
+        dDeltaZ = dThickness / kMaxSpacings;
+    return dDeltaZ;
+}
+
+double TimeStep(double dDeltaZ, double c, double dCv) {
+    return dDeltaZ * dDeltaZ * c / dCv;
+}
+
+int StepCount(double dDeltaT, double dDays) {
+    if (dDeltaT < kShortestTimeStep)
+        return 1;
+    return 1 + static_cast<int>(0.1 * dDays / dDeltaT);
+}
+
+namespace {
+
+double Clip(double dValue) {
+    return dValue < kStepClip ? 0.0 : dValue;
+}
+
+// The value of point p after one step, with every end rule in the order the scheme tests them.
+// Neighbours beyond the last point read 0, as the cleared work arrays do.
+double EdgePointValue(std::span<const double> oldUe, int n, int p, double c, bool bCentreTerm,
+                      int nDrainage, bool bFirstInterval) {
+    auto at = [&](int i) { return i < n ? oldUe[static_cast<std::size_t>(i)] : 0.0; };
+    const bool bTopDrained = nDrainage == 0 || nDrainage == 1;
+    const bool bBottomDrained = nDrainage == 0 || nDrainage == 2;
+    double dValue;
+    if (bFirstInterval && p == 1 && bTopDrained)
+        dValue = c * (0.5 * at(0) + at(2));
+    else if (p == 0)
+        return bTopDrained ? 0.0 : at(1);
+    else if (bFirstInterval && p == n - 2 && bBottomDrained)
+        dValue = c * (0.5 * at(n - 1) + at(n - 3));
+    else if (p == n - 1)
+        return bBottomDrained ? 0.0 : at(n - 2);
+    else
+        dValue = c * (at(p - 1) + at(p + 1));
+    return bCentreTerm ? 2.0 / 3.0 * at(p) + dValue : dValue;
+}
+
+} // namespace
+
+void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int nPoints,
+                     int nFdScheme, int nDrainage, bool bFirstInterval) {
+    assert(nPoints >= 0 && static_cast<std::size_t>(nPoints) <= oldUe.size() &&
+           static_cast<std::size_t>(nPoints) <= newUe.size());
+    const double c = FdCoefficient(nFdScheme);
+    const bool bCentreTerm = nFdScheme != 0;
+    const int n = nPoints;
+    // The two points at each end follow the end rules; the rest is the plain interior update,
+    // written as a tight loop because it is where a run spends its time.
+    for (int p = 0; p < n && p < 2; ++p)
+        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, bCentreTerm, nDrainage, bFirstInterval));
+    for (int p = n - 2 < 2 ? 2 : n - 2; p < n; ++p)
+        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, bCentreTerm, nDrainage, bFirstInterval));
+    const double* pOld = oldUe.data();
+    double* pNew = newUe.data();
+    if (bCentreTerm) {
+        const double dCentre = 2.0 / 3.0;
+        for (int p = 2; p < n - 2; ++p)
+            pNew[p] = Clip(dCentre * pOld[p] + c * (pOld[p - 1] + pOld[p + 1]));
+    } else {
+        for (int p = 2; p < n - 2; ++p)
+            pNew[p] = Clip(c * (pOld[p - 1] + pOld[p + 1]));
+    }
+}
+
+double IsochroneArea(std::span<const double> ue, int nPoints, double dDeltaZ) {
+    if (nPoints <= 0)
+        return 0.0;
+    if (nPoints == 1)
+        return dDeltaZ * 0.5 * ue[0];
+    double dInner = 0.0;
+    for (int p = 1; p < nPoints - 1; ++p)
+        dInner += ue[static_cast<std::size_t>(p)];
+    return dDeltaZ * 0.5 * (ue[0] + 2.0 * dInner + ue[static_cast<std::size_t>(nPoints - 1)]);
+}
+
+double IsochroneAreaSpaced(std::span<const double> ue, std::span<const double> z, int nPoints,
+                           double dDeltaZ) {
+    if (nPoints <= 0)
+        return 0.0;
+    if (nPoints == 1)
+        return dDeltaZ * 0.5 * ue[0];
+    double dArea = 0.0;
+    for (std::size_t p = 0; p + 1 < static_cast<std::size_t>(nPoints); ++p)
+        dArea += (z[p] - z[p + 1]) * 0.5 * (ue[p] + ue[p + 1]);
+    return dArea;
+}
+
+double ConsolidationDegree(double dArea0, double dArea) {
+    if (!(dArea0 > kSmallestArea))
+        return 100.0;
+    return 100.0 - 100.0 * dArea / dArea0;
+}

@@ -1,0 +1,27 @@
+#include "staged/core/StrengthGain.h"
+
+#include "staged/core/TimeRateMessages.h"
+
+#include <cmath>
+#include <cstddef>
+
+double UndrainedShearStrength(double dS, double dM, double dSigmaV0, double dDSz, double dUe,
+                              double dSigmaP) {
+    const double dSigma = dSigmaV0 + dDSz - dUe;
+    double dOcr = 1.0;
+    if (dSigmaP > 0.0 && dSigma > 0.0 && dSigmaP / dSigma >= 1.0)
+        dOcr = dSigmaP / dSigma;
+    return dS * dSigma * std::pow(dOcr, dM);
+}
+
+std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<const int> consolidates,
+                                                     std::span<const double> s,
+                                                     std::span<const double> m) {
+    int nBadLayer = 0;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(nLayers) && j < consolidates.size(); ++j)
+        if (consolidates[j] == 1 && (s[j] < 0.0 || m[j] < 0.0))
+            nBadLayer = static_cast<int>(j) + 1;
+    if (nBadLayer == 0)
+        return std::nullopt;
+    return ShearInputMessage(nBadLayer);
+}

@@ -1,0 +1,621 @@
+#include "staged/core/TimeRateRun.h"
+
+#include "app/core/InputChecks.h"
+#include "app/core/UnitFactors.h"
+#include "settlement/core/ConsolidationSoil.h"
+#include "settlement/core/ConsolidationStrain.h"
+#include "settlement/core/ImmediateSettlementRun.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/DrainFactors.h"
+#include "staged/core/StrengthGain.h"
+#include "staged/core/TimeRateMessages.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Growth of the assessed period per pass, and the longest period assessed (days).
+constexpr double kPeriodGrowth = 1.01;
+constexpr double kLongestPeriod = 1000000.0;
+// Bottom of the walk of the settlement under user-defined pressures (m).
+constexpr double kDeepestWalk = -999900.0;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+// The finite-difference state of one layer, advanced step by step. A step only depends on the
+// state before it (c is the same in every interval; Cv only sets how long a step lasts), so the
+// state after S steps is the same however the steps were grouped into intervals. Each pass of
+// the target loop therefore continues from the previous pass instead of starting again from t0;
+// the first-interval rule differs from the plain rule only in the very first step, while a
+// drained end still holds its initial value. Once every value has been clipped to 0 the state
+// no longer changes.
+struct CTimeRateRun::CLayerStepper {
+    std::array<double, kDepthPoints> m_a{};
+    std::array<double, kDepthPoints> m_b{};
+    bool m_bStateInA = true;
+    long long m_nSteps = 0;
+    bool m_bSettled = false;
+
+    void Reset(std::span<const double> initial, int nPoints) {
+        m_a.fill(0.0);
+        m_b.fill(0.0);
+        std::copy_n(initial.begin(), nPoints, m_a.begin());
+        m_bStateInA = true;
+        m_nSteps = 0;
+        m_bSettled = false;
+    }
+    std::span<double> State() { return m_bStateInA ? std::span(m_a) : std::span(m_b); }
+
+    void AdvanceTo(long long nTarget, int nPoints, int nFdScheme, int nDrainage,
+                   long long nFirstIntervalSteps) {
+        constexpr long long kSettledCheck = 256;
+        while (m_nSteps < nTarget && !m_bSettled) {
+            const std::span<double> oldUe = m_bStateInA ? std::span(m_a) : std::span(m_b);
+            const std::span<double> newUe = m_bStateInA ? std::span(m_b) : std::span(m_a);
+            AdvanceTimeStep(oldUe, newUe, nPoints, nFdScheme, nDrainage,
+                            m_nSteps < nFirstIntervalSteps);
+            m_bStateInA = !m_bStateInA;
+            ++m_nSteps;
+            if (m_nSteps % kSettledCheck == 0)
+                m_bSettled = std::all_of(newUe.begin(), newUe.begin() + nPoints,
+                                         [](double d) { return d == 0.0; });
+        }
+        if (m_bSettled)
+            m_nSteps = std::max(m_nSteps, nTarget);
+    }
+};
+
+CTimeRateRun::CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
+    : m_dDays(app.m_dTimeRateDays), m_dUTarget(app.m_dTimeRateU), m_nUe0Radio(app.m_nUe0Source),
+      m_app(app), m_stress(stress), m_ui(ui),
+      m_steppers(std::make_unique<std::array<CLayerStepper, kMaxFoundLayers>>()) {
+    m_dLayerTop.fill(kNoLayerTop);
+    m_dLayerTopUserUe.fill(kNoLayerTop);
+    m_app.m_nDepthPoints.fill(0);
+    FillAll(m_app.m_nTimeIterations, 0);
+    FillAll(m_app.m_dDeltaT, 0.0);
+}
+
+CTimeRateRun::~CTimeRateRun() = default;
+
+int CTimeRateRun::LayerCount() const {
+    return std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
+}
+
+bool CTimeRateRun::Consolidates(int nLayer) const {
+    return m_app.m_bLayerConsolidates[Index(nLayer)] == 1;
+}
+
+bool CTimeRateRun::HasDrains(int nLayer) const {
+    return m_app.m_bCalcPvd == 1 && m_app.m_bPvdInstalled[Index(nLayer)] == 1;
+}
+
+double CTimeRateRun::LayerThickness(int nLayer) const {
+    return m_dLayerTop[Index(nLayer)] - m_dLayerTop[Index(nLayer + 1)];
+}
+
+double CTimeRateRun::PointX() const {
+    return m_bAlongY ? m_dAtX : m_dFromX;
+}
+
+double CTimeRateRun::PointY() const {
+    if (m_bAlongY)
+        return m_dFromY;
+    return m_app.m_nGeometryType == 0 ? m_dAtY : 0.0;
+}
+
+void CTimeRateRun::LocatePoint() {
+    m_dPointX = PointX();
+    m_dLayerTop = LayerTopsAt(m_app, m_dPointX);
+}
+
+double CTimeRateRun::ComputePreconsolidationStress(double z, int nLayer, double dSigmaV0) const {
+    return ::ComputePreconsolidationStress(m_app, nLayer, z, m_dLayerTop[Index(nLayer)],
+                                           m_dLayerTop[Index(nLayer + 1)], dSigmaV0);
+}
+
+void CTimeRateRun::Refuse(const CCheckMessage& message) {
+    m_ui.ShowPolicingMessage(message.m_sWhatIsWrong, message.m_sErrorNo, message.m_nCaptionCode);
+}
+
+// ---- Input checks ---------------------------------------------------------------------------
+
+std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
+    const int nLayers = LayerCount();
+    // The lowest layer reaches down to -1,000,000 m: its spacing would be about 2,532 m and
+    // every layer's profile meaningless.
+    if (nLayers > 0 && Consolidates(nLayers - 1))
+        return LowestLayerConsolidatesMessage();
+    if (!(m_dDays > 0.0))
+        return DaysMessage();
+    if (!(m_dDays <= kLongestPeriod))
+        return PeriodLimitMessage(m_dUTarget);
+    const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
+    if (bSubLayers)
+        if (auto message = SubLayerInputFault(m_app))
+            return message;
+    for (int j = 0; j < nLayers; ++j) {
+        if (!Consolidates(j))
+            continue;
+        const std::size_t jj = Index(j);
+        if (bSubLayers) {
+            // The sub-layer Cv also spaces the points, whether Cv varies with time or not.
+            for (int s = 0; s < m_app.m_nSubLayerCount[jj]; ++s)
+                if (!(m_app.m_dSubLayerCv[jj][Index(s)] > 0.0))
+                    return SubLayerCvMessage(s + 1);
+        }
+        if (m_app.m_bCvVaries == 1) {
+            for (int k = 0; k < kTimes; ++k)
+                if (!(m_app.m_dCvAtTime[jj][Index(k)] > 0.0))
+                    return CvAtTimeMessage(k);
+        } else if (!bSubLayers && !(m_app.m_dCv[jj] > 0.0)) {
+            return LayerCvMessage(j + 1);
+        }
+    }
+    return CheckDrainInput();
+}
+
+double CTimeRateRun::DrainResistanceOf(int nLayer) const {
+    return DrainResistance(m_app.m_nFrMethod, m_app.m_dFrFraction, m_app.m_dFn,
+                           m_app.m_nDrainage[Index(nLayer)], LayerThickness(nLayer),
+                           m_app.m_dFrCoefOneWay, m_app.m_dFrCoefTwoWay);
+}
+
+std::optional<CCheckMessage> CTimeRateRun::CheckDrainInput() const {
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j) || !HasDrains(j))
+            continue;
+        if (m_app.m_bDwComputed == 0 || !std::isfinite(m_app.m_dFn))
+            return DrainDiameterMessage();
+        const double dFr = DrainResistanceOf(j);
+        if (!std::isfinite(dFr))
+            return DischargeCapacityMessage();
+        const CDrainValue uh =
+            RadialConsolidationDegree(m_app.m_dCh[Index(j)], m_dDays, m_app.m_dPvdInfluenceDiameter,
+                                      m_app.m_dFn + m_app.m_dFs + dFr, j + 1, m_app.m_nUnits);
+        if (uh.m_message)
+            return uh.m_message;
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CTimeRateRun::CheckTimeSteps() const {
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j))
+            continue;
+        for (int k = 0; k < kTimes; ++k) {
+            const double dDeltaT = m_app.m_dDeltaT[Index(j)][Index(k)];
+            if (!(dDeltaT > 0.0) || !std::isfinite(dDeltaT))
+                return TimeStepMessage(j + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Grid, time steps, step counts ----------------------------------------------------------
+
+void CTimeRateRun::ComputeGridSpacing() {
+    double dDeltaZ = kStartDeltaZ;
+    if (m_app.m_nConsolLayerModel == 1) {
+        for (int j = 0; j < LayerCount(); ++j) {
+            if (!Consolidates(j))
+                continue;
+            // The smallest Cv sets the time step: every other sub-layer gets a wider spacing,
+            // which keeps the profile within its 400 points.
+            const auto& cv = m_app.m_dSubLayerCv[Index(j)];
+            double dCvMin = 1000000.0;
+            int nCvMinSubLayer = 0;
+            for (int s = 0; s < m_app.m_nSubLayerCount[Index(j)]; ++s) {
+                if (cv[Index(s)] < dCvMin) {
+                    dCvMin = cv[Index(s)];
+                    nCvMinSubLayer = s;
+                }
+            }
+            m_dLayerCvMin[Index(j)] = dCvMin;
+            m_dCvMin = dCvMin;
+            m_nCvMinSubLayer = nCvMinSubLayer;
+            dDeltaZ = InhomogeneousLayerSpacing(dDeltaZ, LayerThickness(j));
+        }
+    } else {
+        std::vector<double> thicknesses;
+        for (int j = 0; j < LayerCount(); ++j)
+            if (Consolidates(j))
+                thicknesses.push_back(LayerThickness(j));
+        dDeltaZ = IndependentLayerSpacing(thicknesses);
+    }
+    m_dDeltaZBase = dDeltaZ;
+    m_dDeltaZ = dDeltaZ;
+}
+
+void CTimeRateRun::ComputeTimeSteps() {
+    const double c = FdCoefficient(m_app.m_nFdScheme);
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j))
+            continue;
+        const std::size_t jj = Index(j);
+        for (std::size_t k = 0; k < kTimes; ++k) {
+            double dCv;
+            if (m_app.m_bCvVaries == 1)
+                dCv = m_app.m_dCvAtTime[jj][k];
+            else if (m_app.m_nConsolLayerModel == 1)
+                dCv = m_dLayerCvMin[jj];
+            else
+                dCv = m_app.m_dCv[jj];
+            m_app.m_dDeltaT[jj][k] = TimeStep(m_dDeltaZBase, c, dCv);
+        }
+    }
+}
+
+void CTimeRateRun::ComputeStepCounts(double dDays) {
+    for (int j = 0; j < LayerCount(); ++j) {
+        const std::size_t jj = Index(j);
+        const int nIntervals = Consolidates(j) ? kTimes - 1 : 1;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(nIntervals); ++k)
+            m_app.m_nTimeIterations[jj][k] = StepCount(m_app.m_dDeltaT[jj][k], dDays);
+    }
+}
+
+// ---- Depth profile --------------------------------------------------------------------------
+
+CStressValues CTimeRateRun::UserPressureAt(double x, double y, double z) const {
+    const int nMode = m_app.m_nGeometryType == 0 ? 1 : (m_bAlongY ? 1 : 0);
+    return m_stress.InitialStressAt(x, y, z, nMode, m_nIncrements1, m_nIncrements2, m_dTolerance);
+}
+
+CStressValues CTimeRateRun::InitialPressureAt(double x, double y, double z) const {
+    if (m_nUe0Radio == 1)
+        return UserPressureAt(x, y, z);
+    if (m_app.m_nGeometryType == 0)
+        return m_stress.FootingStressAt(x, y, z, 1, m_nIncrements1, m_nIncrements2, m_dTolerance);
+    return m_stress.EmbankmentStressForSettlement(x, y, z, m_bAlongY ? 1 : 0, m_nIncrements1,
+                                                  m_nIncrements2, m_dTolerance,
+                                                  m_app.m_nEmbankLayers);
+}
+
+void CTimeRateRun::BuildDepthProfile(double x, double y) {
+    struct CPoint {
+        int nLayer;
+        int nPoint;
+    };
+    std::vector<CPoint> points;
+    const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j))
+            continue;
+        const std::size_t jj = Index(j);
+        m_app.m_dDepthDSz[jj].fill(0.0);
+        m_app.m_dDepthZ[jj].fill(0.0);
+        m_app.m_nDepthPoints[jj] = 0;
+        const double dTop = m_dLayerTop[jj];
+        const double dBottom = m_dLayerTop[jj + 1];
+        double z = dTop == m_dLayerTop[0] ? dTop - 0.0015 : dTop;
+        if (z < dBottom)
+            continue;
+        m_dDeltaZ = m_dDeltaZBase;
+        for (int p = 0;; ++p) {
+            assert(p < kDepthPoints && "the spacing rules keep a layer within 400 points");
+            if (p >= kDepthPoints)
+                break;
+            m_app.m_dDepthZ[jj][Index(p)] = z;
+            m_app.m_nDepthPoints[jj] = p + 1;
+            points.push_back({j, p});
+            // Spacing by sub-layer keeps Cv ΔT / ΔZ² = c in each: sqrt(Cv / Cv_min) ΔZ.
+            if (bSubLayers && z < dTop) {
+                const int s = SubLayerAt(m_app, j, z, dTop, dBottom);
+                m_dDeltaZ = std::sqrt(m_app.m_dSubLayerCv[jj][Index(s)] / m_dLayerCvMin[jj]) *
+                            m_dDeltaZBase;
+            }
+            double dNext = z - m_dDeltaZ;
+            if (dNext < dBottom && dNext + 0.45 * m_dDeltaZ > dBottom)
+                dNext = dBottom + 0.0001;
+            if (dNext < dBottom)
+                break;
+            z = dNext;
+        }
+    }
+
+    // Each point costs one integration of the load; the points are independent and the stress
+    // source is safe to call from several threads.
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < points.size(); i = next++) {
+            const std::size_t jj = Index(points[i].nLayer);
+            const std::size_t pp = Index(points[i].nPoint);
+            const CStressValues v = InitialPressureAt(x, y, m_app.m_dDepthZ[jj][pp]);
+            m_app.m_dDepthDSz[jj][pp] = v[kStressDSz];
+            m_app.m_dDepthU0[jj][pp] = v[kStressPorePressure];
+            m_app.m_dDepthSigma0[jj][pp] = v[kStressOverburden];
+        }
+    };
+    const std::size_t nThreads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, points.size() / 8 + 1);
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 1; t < nThreads; ++t)
+        threads.emplace_back(worker);
+    worker();
+    threads.clear();
+    m_bProfileBuilt = 1;
+}
+
+// ---- The run --------------------------------------------------------------------------------
+
+double CTimeRateRun::LayerArea(int nLayer, int nTime) const {
+    const std::size_t jj = Index(nLayer);
+    const std::span<const double> ue(m_app.m_dUe[jj][Index(nTime)]);
+    const int n = m_app.m_nDepthPoints[jj];
+    // The inhomogeneous layer's points are spaced per sub-layer: one spacing would weigh the
+    // slow sub-layer's points, which lie closer together, as much as the fast ones.
+    if (m_app.m_nConsolLayerModel == 1)
+        return IsochroneAreaSpaced(ue, m_app.m_dDepthZ[jj], n, m_dDeltaZBase);
+    return IsochroneArea(ue, n, m_dDeltaZBase);
+}
+
+double CTimeRateRun::LayerDegreeAfterPass(int nLayer) {
+    const std::size_t jj = Index(nLayer);
+    const int n = m_app.m_nDepthPoints[jj];
+    const auto& steps = m_app.m_nTimeIterations[jj];
+    long long nTotal = 0;
+    for (int k = 0; k < kTimes - 1; ++k)
+        nTotal += steps[Index(k)];
+    CLayerStepper& stepper = (*m_steppers)[jj];
+    if (nTotal < stepper.m_nSteps)
+        stepper.Reset(m_app.m_dDepthDSz[jj], n);
+    stepper.AdvanceTo(nTotal, n, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
+    const std::span<const double> initial(m_app.m_dDepthDSz[jj]);
+    const std::span<const double> final = stepper.State();
+    if (m_app.m_nConsolLayerModel == 1)
+        return ConsolidationDegree(
+            IsochroneAreaSpaced(initial, m_app.m_dDepthZ[jj], n, m_dDeltaZBase),
+            IsochroneAreaSpaced(final, m_app.m_dDepthZ[jj], n, m_dDeltaZBase));
+    return ConsolidationDegree(IsochroneArea(initial, n, m_dDeltaZBase),
+                               IsochroneArea(final, n, m_dDeltaZBase));
+}
+
+void CTimeRateRun::ComputeStrength(int nLayer, int nTime) {
+    const std::size_t jj = Index(nLayer);
+    const std::size_t kk = Index(nTime);
+    // With drains the strength after t0 is taken as fully consolidated.
+    const bool bDrained = nTime > 0 && HasDrains(nLayer);
+    for (std::size_t p = 0; p < Index(m_app.m_nDepthPoints[jj]); ++p) {
+        const double dSigmaV0 = m_app.m_dDepthSigma0[jj][p] - m_app.m_dDepthU0[jj][p];
+        const double dUe = bDrained ? 0.0 : m_app.m_dUe[jj][kk][p];
+        const double dSigmaP =
+            ComputePreconsolidationStress(m_app.m_dDepthZ[jj][p], nLayer, dSigmaV0);
+        const double dSu = UndrainedShearStrength(m_app.m_dShearS[jj], m_app.m_dShearM[jj],
+                                                  dSigmaV0, m_app.m_dDepthDSz[jj][p], dUe, dSigmaP);
+        m_app.m_dSu[jj][kk][p] = dSu;
+        m_dSuMax = std::max(m_dSuMax, dSu);
+    }
+}
+
+void CTimeRateRun::TabulateLayer(int nLayer) {
+    const std::size_t jj = Index(nLayer);
+    const int n = m_app.m_nDepthPoints[jj];
+    auto store = [&](int nTime, std::span<const double> ue) {
+        auto& row = m_app.m_dUe[jj][Index(nTime)];
+        std::fill(row.begin(), row.end(), 0.0);
+        for (std::size_t p = 0; p < Index(n); ++p) {
+            row[p] = ue[p];
+            m_dUeMax = std::max(m_dUeMax, ue[p]);
+        }
+        ComputeStrength(nLayer, nTime);
+    };
+    CLayerStepper& stepper = (*m_steppers)[jj];
+    stepper.Reset(m_app.m_dDepthDSz[jj], n);
+    store(0, m_app.m_dDepthDSz[jj]);
+    const auto& steps = m_app.m_nTimeIterations[jj];
+    long long nDone = 0;
+    for (int k = 0; k < kTimes - 1; ++k) {
+        nDone += steps[Index(k)];
+        stepper.AdvanceTo(nDone, n, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
+        const std::span<double> state = stepper.State();
+        for (std::size_t p = 0; p < Index(n); ++p)
+            if (state[p] < kIntervalClip)
+                state[p] = 0.0;
+        store(k + 1, state);
+    }
+}
+
+CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) {
+    m_nUe0SourceUsed = m_nUe0Radio;
+    m_dPointX = x;
+    m_dLayerTop = LayerTopsAt(m_app, x);
+    if (const auto message = CheckRunInput()) {
+        Refuse(*message);
+        return EOutcome::Refused;
+    }
+    const int nLayers = LayerCount();
+    ComputeGridSpacing();
+    ComputeTimeSteps();
+    if (const auto message = CheckTimeSteps()) {
+        Refuse(*message);
+        return EOutcome::Refused;
+    }
+    if (!m_bProfileBuilt)
+        BuildDepthProfile(x, y);
+    m_dDeltaZ = m_dDeltaZBase;
+    for (int j = 0; j < nLayers; ++j)
+        (*m_steppers)[Index(j)].Reset(m_app.m_dDepthDSz[Index(j)], m_app.m_nDepthPoints[Index(j)]);
+
+    double dDays = m_dDays;
+    double dUMin = 101.0;
+    std::optional<CCheckMessage> stop;
+    for (;;) {
+        ComputeStepCounts(dDays);
+        dUMin = 101.0;
+        std::array<double, kMaxFoundLayers> degrees{};
+        for (int j = 0; j < nLayers; ++j) {
+            degrees[Index(j)] = Consolidates(j) ? LayerDegreeAfterPass(j) : 100.0;
+            dUMin = std::min(dUMin, degrees[Index(j)]);
+        }
+        if (!(dUMin < m_dUTarget))
+            break;
+        // A layer whose every interval is a single step cannot consolidate further however
+        // long the period: N grows with the days only where ΔT is at least 0.0001 day.
+        for (int j = 0; j < nLayers && !stop; ++j) {
+            const auto& dt = m_app.m_dDeltaT[Index(j)];
+            if (Consolidates(j) && degrees[Index(j)] < m_dUTarget &&
+                std::all_of(dt.begin(), dt.begin() + kTimes - 1,
+                            [](double d) { return d < kShortestTimeStep; }))
+                stop = TargetUnreachableMessage(j + 1, degrees[Index(j)], m_dUTarget);
+        }
+        if (!stop && dDays * kPeriodGrowth > kLongestPeriod)
+            stop = PeriodLimitMessage(m_dUTarget);
+        if (stop)
+            break;
+        dDays = kPeriodGrowth * dDays;
+    }
+
+    m_dUeMax = kNoMaximum;
+    m_dSuMax = kNoMaximum;
+    for (int j = 0; j < nLayers; ++j) {
+        if (Consolidates(j))
+            TabulateLayer(j);
+        for (int k = 0; k < kTimes; ++k)
+            m_app.m_dUeArea[Index(j)][Index(k)] = LayerArea(j, k);
+    }
+    m_dUMin = dUMin;
+    m_dUReached = CVeldoApp::RoundToDecimals(dUMin, 1);
+    m_dDaysAssessed = CVeldoApp::RoundToDecimals(dDays, 1);
+    m_bResultsComputed = 1;
+    if (stop) {
+        Refuse(*stop);
+        return EOutcome::TargetNotReached;
+    }
+    return EOutcome::Completed;
+}
+
+// ---- Degrees and settlement at the assessed time -------------------------------------------
+
+bool CTimeRateRun::ComputeLayerConsolidationDegree() {
+    if (const auto message = CheckDrainInput()) {
+        Refuse(*message);
+        return false;
+    }
+    CUnitFactors factors;
+    SetUnitFactors(factors, m_app.m_nUnits);
+    for (int j = 0; j < LayerCount(); ++j) {
+        const std::size_t jj = Index(j);
+        // A consolidating layer without initial excess pressure has nothing left to dissipate
+        // and counts as consolidated, as it does in the target loop; a layer that does not
+        // consolidate has no degree.
+        const double dUv =
+            Consolidates(j) ? ConsolidationDegree(m_app.m_dUeArea[jj][0], m_app.m_dUeArea[jj][10])
+                            : 0.0;
+        double dUh = 0.0;
+        if (Consolidates(j) && HasDrains(j))
+            dUh = RadialConsolidationDegree(m_app.m_dCh[jj], m_dDays, m_app.m_dPvdInfluenceDiameter,
+                                            m_app.m_dFn + m_app.m_dFs + DrainResistanceOf(j), j + 1,
+                                            m_app.m_nUnits)
+                      .m_dValue;
+        m_dUh[jj] = dUh;
+        m_dUCombined[jj] = CombinedConsolidationDegree(dUv, dUh);
+        const double dSc =
+            m_nUe0SourceUsed == 1 ? m_app.m_dLayerScUserUe[jj] : m_app.m_dLayerSc[jj][0];
+        m_dScAtTime[jj] = 0.01 * m_dUCombined[jj] * dSc * factors.m_dLengthFactor;
+    }
+    return true;
+}
+
+// ---- Settlement under user-defined initial pressures ----------------------------------------
+
+std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z, double dBottom,
+                                                           double dThickness,
+                                                           const CStressValues& stress) {
+    if (!(dThickness > 0.0))
+        return 0.0;
+    const std::size_t jj = Index(nLayer);
+    const double dSigmaV0 = stress[kStressOverburden] - stress[kStressPorePressure];
+    const double dSigmaF = dSigmaV0 + stress[kStressDSz];
+    // The logarithms of the strain need both effective stresses above 0.
+    if (!(dSigmaV0 > 0.0)) {
+        Refuse(NegativeEffectiveStressMessage());
+        return std::nullopt;
+    }
+    if (!(dSigmaF > 0.0)) {
+        Refuse(NegativeFinalStressMessage());
+        return std::nullopt;
+    }
+    const double dSigmaP = ComputePreconsolidationStress(z, nLayer, dSigmaV0);
+    // In the inhomogeneous model only the sub-layer's flag is ever edited: it decides both
+    // strain terms.
+    const CCompressionProperties soil =
+        CompressionPropertiesAt(m_app, nLayer, z, m_dLayerTopUserUe[jj], dBottom);
+    const double dStrain =
+        ConsolidationStrain(soil.dCc, soil.dCr, soil.bOverConsolidated, dSigmaV0, dSigmaP, dSigmaF);
+    return SliceSettlement(dThickness, dStrain, soil.dE0, m_app.m_bE0NotGiven == 1);
+}
+
+bool CTimeRateRun::ComputeUserUe0Settlement() {
+    const int nLayers = LayerCount();
+    m_app.m_dLayerScUserUe.fill(0.0);
+    if (nLayers > 0 && Consolidates(nLayers - 1)) {
+        Refuse(LowestLayerConsolidatesMessage());
+        return false;
+    }
+    const double dXU = PointX();
+    const double dYU = m_bAlongY ? m_dFromY : 0.0;
+    const double d = std::min(10.1 - 0.1 * m_app.m_nAccuracy[3], 10.0);
+    const double h = d / 2.0;
+    m_dLayerTopUserUe.fill(kNoLayerTop);
+    for (int j = 0; j < nLayers; ++j)
+        m_dLayerTopUserUe[Index(j)] = m_stress.GetBoundaryElevation(dXU, j);
+    int nLastConsolidating = -1;
+    for (int j = 0; j < nLayers; ++j)
+        if (Consolidates(j))
+            nLastConsolidating = j;
+    if (nLastConsolidating < 0)
+        return true;
+    const double dGround = m_stress.GetBoundaryElevation(dXU, 0);
+
+    // Slices of thickness d from 0.0015 m below the ground, each layer's last slice being the
+    // remainder down to its bottom; the walk ends below the last consolidating layer.
+    double z = dGround + h - 0.0015;
+    int j = 0;
+    double dSum = 0.0;
+    double dPrevious = 0.0;
+    do {
+        z = z - d;
+        const double dBottom = m_dLayerTopUserUe[Index(j + 1)];
+        if (Consolidates(j)) {
+            CStressValues stress{};
+            if (z < dGround)
+                stress = UserPressureAt(dXU, dYU, z);
+            double dPoint = z;
+            double dThickness = d;
+            const bool bRemainder = z - h <= dBottom;
+            if (bRemainder) {
+                const double dSliceTop = z + h;
+                dPoint = (dBottom + dSliceTop) / 2.0 - 0.0015;
+                stress = UserPressureAt(dXU, dYU, dPoint);
+                dThickness = dBottom > dSliceTop ? 0.0 : dSliceTop - dBottom;
+            }
+            const auto ds = UserUe0SliceSettlement(j, dPoint, dBottom, dThickness, stress);
+            if (!ds) {
+                m_app.m_dLayerScUserUe.fill(0.0);
+                return false;
+            }
+            dSum = dSum + *ds;
+            if (bRemainder)
+                z = dBottom;
+        }
+        if (z - h <= dBottom) {
+            m_app.m_dLayerScUserUe[Index(j)] = dSum - dPrevious;
+            dPrevious = dSum;
+            z = dBottom + h;
+            ++j;
+        }
+    } while (j <= nLastConsolidating && m_dLayerTopUserUe[Index(j + 1)] <= z - h &&
+             z >= kDeepestWalk);
+    return true;
+}

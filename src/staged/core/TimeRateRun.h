@@ -1,0 +1,152 @@
+#pragma once
+// The time-rate run at one point of the ground surface: how the excess pore pressure Ue set up
+// by the load (or given by the user) dissipates with time in every consolidating foundation
+// layer, by Terzaghi's one-dimensional consolidation solved with the explicit finite-difference
+// scheme of ConsolidationGrid.h, with radial drainage to vertical drains (DrainFactors.h) and the
+// undrained strength gained (StrengthGain.h).
+//
+// The object holds the working state of the time-rate dialog: its inputs (days, target degree,
+// source of the initial pressures), the point and the layer tops there, the grid spacing and
+// the per-layer degrees; members keep the names the dialog uses. Results go into the project:
+// m_nDepthPoints, the depth arrays m_dDepthZ/DSz/U0/Sigma0, m_dUe, m_dUeArea, m_dDeltaT,
+// m_nTimeIterations, m_dSu and m_dLayerScUserUe. Stresses come from the stress source only; the
+// run shows nothing itself but sends its numbered messages to the run interface.
+//
+// A run is refused before anything is written when its input cannot be computed (a
+// consolidating lowest layer, days not above 0, Cv not above 0, unusable sub-layers or drain
+// factors). The period assessed grows by 1 % per pass until the lowest degree reaches the
+// target; when that cannot happen (a layer whose time step is below 0.0001 day, or a period
+// past 1,000,000 days) the results of the last pass are written and the run says so.
+//
+// Lengths and elevations in m, stresses in kPa, times in days, degrees in %.
+
+#include "app/core/FixedArrays.h"
+#include "app/core/VeldoApp.h"
+#include "settlement/core/RunInterface.h"
+#include "settlement/core/StressSource.h"
+#include "staged/core/ConsolidationGrid.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+struct CCheckMessage;
+
+// Layer tops on a vertical, top first; slots from m_nFoundLayers on hold kNoLayerTop, so the
+// lowest layer's bottom reads -1,000,000 m (it has no defined bottom).
+using CLayerTops = std::array<double, kMaxFoundLayers + 1>;
+inline constexpr double kNoLayerTop = -1000000.0;
+
+class CTimeRateRun {
+public:
+    enum class EOutcome {
+        Completed,        // the target degree was reached
+        TargetNotReached, // results of the last pass written; a message said why it stopped
+        Refused,          // nothing computed; a message said why
+    };
+
+    // Takes the dialog's inputs from the project (days, target, source of the initial
+    // pressures) and clears the time-rate bookkeeping there (m_nDepthPoints, m_dDeltaT,
+    // m_nTimeIterations).
+    CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
+    ~CTimeRateRun();
+    CTimeRateRun(const CTimeRateRun&) = delete;
+    CTimeRateRun& operator=(const CTimeRateRun&) = delete;
+
+    // The settlement section handed over by the settlement dialog (m; one point is analysed).
+    double m_dFromX = 0.0;
+    double m_dToX = 0.0;
+    int m_nPoints = 1;
+    int m_bAlongY = 0; // the section runs along Y at m_dAtX
+    double m_dAtX = 0.0;
+    double m_dFromY = 0.0;
+    double m_dToY = 0.0;
+    double m_dAtY = 0.0; // Y of a section along X under footings
+    // Integration settings handed to the stress engine.
+    int m_nIncrements1 = 50;
+    int m_nIncrements2 = 50;
+    double m_dTolerance = 13.0;
+
+    // The dialog's inputs.
+    double m_dDays = 0.0;    // days entered
+    double m_dUTarget = 0.0; // %
+    int m_nUe0Radio = 0;     // 0 pressures from the load, 1 user-defined
+
+    // Working state and per-layer results.
+    CLayerTops m_dLayerTop{}; // layer tops at the point; kNoLayerTop from m_nFoundLayers on
+    double m_dPointX = 0.0;
+    double m_dDeltaZ = kStartDeltaZ;     // spacing in force; after a run, the one of the areas
+    double m_dDeltaZBase = kStartDeltaZ; // spacing chosen for the run
+    double m_dCvMin = 0.0;               // smallest sub-layer Cv of the inhomogeneous layer
+    int m_nCvMinSubLayer = 0;
+    double m_dDaysAssessed = 0.0; // after a run: the period reached, 1 decimal
+    double m_dUMin = 0.0;         // lowest degree over the layers at the end of the run
+    double m_dUReached = 0.0;     // the same, 1 decimal
+    double m_dUeMax = kNoMaximum;
+    double m_dSuMax = kNoMaximum;
+    CFixedArray<double, kMaxFoundLayers> m_dUh{};        // radial degree, %
+    CFixedArray<double, kMaxFoundLayers> m_dUCombined{}; // combined degree, %
+    CFixedArray<double, kMaxFoundLayers> m_dScAtTime{};  // display length units
+    int m_nUe0SourceUsed = -1;
+    int m_bResultsComputed = 0;
+    int m_bProfileBuilt = 0;
+    // Layer tops of the settlement under user-defined pressures; the slot after the last layer
+    // is the lowest layer's undefined bottom.
+    CLayerTops m_dLayerTopUserUe{};
+
+    // The analysed point (m): X and Y of the section's first point.
+    double PointX() const;
+    double PointY() const;
+    // Locates the point and interpolates the layer tops there (m_dPointX, m_dLayerTop).
+    void LocatePoint();
+
+    // The whole run at (x, y): depth profile (once), passes until the target degree, the
+    // tabulated isochrones, areas and strengths of the period reached.
+    EOutcome ComputeTimeRateAtPoint(double x, double y);
+    // Depth points of every consolidating layer with the initial excess pressure, the pore
+    // pressure and the overburden there, from the stress source (one call per point).
+    void BuildDepthProfile(double x, double y);
+    // σ'p (kPa) at elevation z of the layer, σ'v0 being the effective overburden there.
+    double ComputePreconsolidationStress(double z, int nLayer, double dSigmaV0) const;
+    // m_dUh, m_dUCombined and m_dScAtTime after a run; false (message sent) when the drain
+    // data cannot be used.
+    bool ComputeLayerConsolidationDegree();
+    // m_dLayerScUserUe: the ultimate settlement of every layer under the user-defined initial
+    // pressures, slice by slice (slice thickness from m_nAccuracy[3]); false (message sent)
+    // when it cannot be computed.
+    bool ComputeUserUe0Settlement();
+    // The next run rebuilds the depth profile (the source of the initial pressures changed).
+    void InvalidateProfile() { m_bProfileBuilt = 0; }
+
+private:
+    static constexpr double kNoMaximum = -10000000.0;
+
+    struct CLayerStepper;
+
+    std::optional<CCheckMessage> CheckRunInput() const;
+    std::optional<CCheckMessage> CheckDrainInput() const;
+    std::optional<CCheckMessage> CheckTimeSteps() const;
+    void ComputeGridSpacing();
+    void ComputeTimeSteps();
+    void ComputeStepCounts(double dDays);
+    double LayerDegreeAfterPass(int nLayer);
+    void TabulateLayer(int nLayer);
+    void ComputeStrength(int nLayer, int nTime);
+    double LayerArea(int nLayer, int nTime) const;
+    double LayerThickness(int nLayer) const;
+    bool Consolidates(int nLayer) const;
+    bool HasDrains(int nLayer) const;
+    int LayerCount() const;
+    double DrainResistanceOf(int nLayer) const;
+    CStressValues InitialPressureAt(double x, double y, double z) const;
+    CStressValues UserPressureAt(double x, double y, double z) const;
+    std::optional<double> UserUe0SliceSettlement(int nLayer, double z, double dBottom,
+                                                 double dThickness, const CStressValues& stress);
+    void Refuse(const CCheckMessage& message);
+
+    CVeldoApp& m_app;
+    const CStressSource& m_stress;
+    CRunInterface& m_ui;
+    std::array<double, kMaxFoundLayers> m_dLayerCvMin{}; // per-layer smallest sub-layer Cv
+    std::unique_ptr<std::array<CLayerStepper, kMaxFoundLayers>> m_steppers;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// The "Clay-4" project of the time-rate tests (SI units): ground at 100 m; layer 1 clay from 100
+// to 96 m (γ 18, normally consolidated, Cc 0.5, Cr 0.05, e0 1.2, Cv 0.02 m2/day, drained at top
+// and bottom); layer 2 sand below (γ 20, not consolidating); phreatic surface at the ground
+// (γw 9.81); slice thickness slider 91 (1 m slices). The analysed point is X 100 of a 2D
+// section; stresses come from a fake source, the initial excess pressure from the user
+// (50 kPa throughout), 103 days, no target degree, scheme c = 1/2.
+
+#include "app/core/VeldoApp.h"
+#include "settlement/core/RecordingRunInterface.h"
+#include "staged/core/TimeRateRun.h"
+#include "support/FakeStressSource.h"
+
+#include <memory>
+
+struct CClay4 {
+    std::unique_ptr<CVeldoApp> app = std::make_unique<CVeldoApp>();
+    CFakeStressSource stress;
+    CRecordingRunInterface ui;
+
+    CClay4() {
+        CVeldoApp& a = *app;
+        a.m_nUnits = 0;
+        a.m_nGeometryType = 1;
+        a.m_nFoundLayers = 2;
+        a.m_nEmbankLayers = 1;
+        // Merged grid: the sentinel, then two abscissae around the point.
+        a.m_dFoundMergedX[0] = -100000.0;
+        a.m_dFoundMergedX[1] = 0.0;
+        a.m_dFoundMergedX[2] = 200.0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            a.m_dFoundZAtMergedX[0][i] = 100.0;
+            a.m_dFoundZAtMergedX[1][i] = 96.0;
+        }
+        a.m_nAccuracy = {0, 0, 0, 91};
+        a.m_nConsolLayerModel = 0;
+        a.m_bPreconsolidationByPop = 0;
+        a.m_bCvVaries = 0;
+        a.m_bE0NotGiven = 0;
+        a.m_nFdScheme = 0;
+        a.m_bLayerConsolidates[0] = 1;
+        a.m_bLayerConsolidates[1] = 0;
+        a.m_bLayerOverConsolidated[0] = 0;
+        a.m_dOcr[0] = 1.0;
+        a.m_dCc[0] = 0.5;
+        a.m_dCr[0] = 0.05;
+        a.m_dE0[0] = 1.2;
+        a.m_dCv[0] = 0.02;
+        a.m_nDrainage[0] = 0;
+        a.m_dShearS[0] = 0.25;
+        a.m_dShearM[0] = 0.8;
+        a.m_bCalcPvd = 0;
+
+        stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};
+        stress.m_dWaterZ = 100.0;
+        stress.m_dGammaWater = 9.81;
+        stress.m_fnInitialUe = [](double) { return 50.0; };
+        stress.m_fnDSz = [](double, double, double) { return 50.0; };
+    }
+
+    // A run as the time-rate dialog makes it, with the dialog's inputs.
+    std::unique_ptr<CTimeRateRun> MakeRun(double dDays = 103.0, double dTarget = 0.0,
+                                          int nUe0Radio = 1) {
+        auto run = std::make_unique<CTimeRateRun>(*app, stress, ui);
+        run->m_dFromX = 100.0;
+        run->m_dToX = 100.0;
+        run->m_dDays = dDays;
+        run->m_dUTarget = dTarget;
+        run->m_nUe0Radio = nUe0Radio;
+        run->LocatePoint();
+        return run;
+    }
+
+    CTimeRateRun::EOutcome Run(CTimeRateRun& run) {
+        return run.ComputeTimeRateAtPoint(run.PointX(), run.PointY());
+    }
+
+    // Drains in layer 1 with the default drain data and the factors their dialogs would store.
+    void AddDrains(double dDn, double dFn, double dFs) {
+        CVeldoApp& a = *app;
+        a.m_bCalcPvd = 1;
+        a.m_bPvdInstalled[0] = 1;
+        a.m_dCh[0] = 0.02;
+        a.m_bDwComputed = 1;
+        a.m_dPvdInfluenceDiameter = dDn;
+        a.m_dFn = dFn;
+        a.m_dFs = dFs;
+        a.m_nFrMethod = 0;
+        a.m_dFrFraction = 0.05;
+    }
+
+    // Degree of consolidation (%) of layer 1 at tabulated time k, from the stored areas.
+    double Degree(int k) const {
+        return 100.0 -
+               100.0 * app->m_dUeArea[0][static_cast<std::size_t>(k)] / app->m_dUeArea[0][0];
+    }
+    // Elapsed time (days) of layer 1 at t10.
+    double ElapsedAtT10() const {
+        double t = 0.0;
+        for (std::size_t k = 0; k < 10; ++k)
+            t += app->m_nTimeIterations[0][k] * app->m_dDeltaT[0][k];
+        return t;
+    }
+};
