@@ -1,0 +1,30 @@
+#include "settlement/core/SecondaryCompression.h"
+
+#include <algorithm>
+#include <cmath>
+
+CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
+                                        const std::array<double, kMaxFoundLayers + 1>& layerTop) {
+    CCreepTable table;
+    table.nLayers = std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers);
+    const double dLogTime = std::log10(app.m_dCreepT2T1);
+    for (int j = 0; j < table.nLayers; ++j) {
+        CCreepRow& row = table.rows[j];
+        row.bConsolidates = app.m_bLayerConsolidates[j] == 1;
+        row.bApplicable = row.bConsolidates && j + 1 < table.nLayers;
+        row.dCalphaOverCc = app.m_dCalphaOverCc[j];
+        row.dCc = app.m_dCc[j];
+        row.dCalpha = row.dCalphaOverCc * row.dCc;
+        row.dE0 = app.m_bE0NotGiven == 1 ? 0.0 : app.m_dE0[j];
+        row.dT2T1 = app.m_dCreepT2T1;
+        if (row.bApplicable) {
+            row.dH = layerTop[j] - layerTop[j + 1];
+            row.dSs = dLogTime * row.dCalpha / (1.0 + row.dE0) * row.dH;
+        }
+        app.m_dCreepSs[j] = row.dSs;
+        app.m_dCreepH[j] = row.dH;
+        table.dTotal += row.dSs;
+    }
+    app.m_dCreepTotal = table.dTotal;
+    return table;
+}

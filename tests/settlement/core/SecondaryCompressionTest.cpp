@@ -1,0 +1,85 @@
+// Expected values by hand: Ss = (Cα/Cc × Cc) / (1 + e0) × H × log10(t2/t1).
+#include "settlement/core/SecondaryCompression.h"
+#include "app/core/VeldoApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Three layers with tops 100, 97 and 93; layer 2 (index 1) consolidates: Cc 0.6, e0 0.7,
+// Cα/Cc 0.05, 4 m thick; t2/t1 10.
+struct CCreepFixture {
+    std::unique_ptr<CVeldoApp> app = std::make_unique<CVeldoApp>();
+    std::array<double, kMaxFoundLayers + 1> tops{};
+    CCreepFixture() {
+        CVeldoApp& a = *app;
+        a.m_nFoundLayers = 3;
+        for (int j = 0; j < 3; ++j) {
+            a.m_bLayerConsolidates[j] = j == 1 ? 1 : 0;
+            a.m_dCc[j] = 0.6;
+            a.m_dE0[j] = 0.7;
+            a.m_dCalphaOverCc[j] = 0.05;
+        }
+        a.m_bE0NotGiven = 0;
+        a.m_dCreepT2T1 = 10.0;
+        tops[0] = 100.0;
+        tops[1] = 97.0;
+        tops[2] = 93.0;
+    }
+};
+
+TEST(SecondaryCompression, ComputesTheCreepOfEachConsolidatingLayer) {
+    struct CCase {
+        const char* name;
+        int bE0NotGiven;
+        double dT2T1;
+        double dSs, dE0Shown;
+    };
+    const CCase cases[] = {
+        {"e0 given", 0, 10.0, 0.03 / 1.7 * 4.0, 0.7},
+        {"e0 not given", 1, 10.0, 0.03 * 4.0, 0.0},
+        {"t2/t1 of 1", 0, 1.0, 0.0, 0.7},
+        {"t2/t1 of 100", 0, 100.0, 2.0 * 0.03 / 1.7 * 4.0, 0.7},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCreepFixture f;
+        f.app->m_bE0NotGiven = c.bE0NotGiven;
+        f.app->m_dCreepT2T1 = c.dT2T1;
+        f.app->m_dCreepSs.fill(0.03);
+        const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops);
+        EXPECT_EQ(t.nLayers, 3);
+        const CCreepRow& row = t.rows[1];
+        EXPECT_TRUE(row.bApplicable);
+        EXPECT_NEAR(row.dCalpha, 0.03, 1e-15);
+        EXPECT_EQ(row.dE0, c.dE0Shown);
+        EXPECT_EQ(row.dH, 4.0);
+        EXPECT_NEAR(row.dSs, c.dSs, 1e-12);
+        EXPECT_NEAR(f.app->m_dCreepSs[1], c.dSs, 1e-12);
+        EXPECT_EQ(f.app->m_dCreepH[1], 4.0);
+        EXPECT_NEAR(f.app->m_dCreepTotal, c.dSs, 1e-12);
+        // Layers that do not consolidate: no thickness, no creep.
+        for (int j : {0, 2}) {
+            EXPECT_FALSE(t.rows[j].bApplicable);
+            EXPECT_EQ(f.app->m_dCreepSs[j], 0.0);
+            EXPECT_EQ(f.app->m_dCreepH[j], 0.0);
+        }
+    }
+}
+
+TEST(SecondaryCompression, LeavesTheBottomlessLowestLayerOut) {
+    CCreepFixture f;
+    f.app->m_bLayerConsolidates[2] = 1;
+    f.tops[3] = std::nan(""); // the bottom no opener gives
+    const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops);
+    EXPECT_TRUE(t.rows[2].bConsolidates);
+    EXPECT_FALSE(t.rows[2].bApplicable);
+    EXPECT_EQ(f.app->m_dCreepSs[2], 0.0);
+    EXPECT_EQ(f.app->m_dCreepH[2], 0.0);
+    EXPECT_NEAR(f.app->m_dCreepTotal, 0.03 / 1.7 * 4.0, 1e-12);
+}
+
+} // namespace
