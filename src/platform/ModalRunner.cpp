@@ -46,7 +46,7 @@ void ShowActive(QDialog& dialog) {
 CShownModal Describe(const QDialog& dialog, const std::string& sName) {
     CShownModal shown{sName, dialog.windowTitle().toStdString(), {}};
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty()) {
+        if (!label->text().isEmpty() && label->isVisibleTo(&dialog)) {
             shown.texts.push_back(label->text().toStdString());
         }
     }

@@ -19,7 +19,7 @@
 struct CShownModal {
     std::string sName;              // resource label or kind of the modal
     std::string sCaption;           // window title when it was shown
-    std::vector<std::string> texts; // non-empty texts of its labels, in the order they were made
+    std::vector<std::string> texts; // texts of its shown labels, in the order they were made
 };
 
 // Answers one modal. It must end the dialog (press a button, a key, or call done()).

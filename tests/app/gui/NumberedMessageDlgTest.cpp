@@ -1,0 +1,109 @@
+// The numbered message box and the warning box as callers use them: caption by code, the
+// texts shown, the resource label, the colours, and what the warning box tells its caller.
+#include "app/gui/CPolicingDlg.h"
+#include "app/gui/CWarningDlg.h"
+#include "platform/DialogTestSupport.h"
+
+#include <QLabel>
+
+namespace {
+
+using NumberedMessage = CScriptedDialogTest;
+
+TEST_F(NumberedMessage, TheCaptionFollowsTheCaptionCode) {
+    const struct {
+        int nCode;
+        const char* caption;
+    } cases[] = {{0, "Conflict . . . . "},
+                 {1000, "Conflict with Veldo capacity . . ."},
+                 {1201, "Restriction . . ."},
+                 {7, "Conflict . . . . "},
+                 {1203, "Conflict . . . . "}};
+    for (const auto& c : cases) {
+        CModalRunner::Reset();
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        ShowPolicingMessage("The number of layers exceeds 50.", "Error No.1003", c.nCode);
+        ASSERT_EQ(CModalRunner::Shown().size(), 1u);
+        EXPECT_EQ(CModalRunner::Shown()[0].sCaption, c.caption) << c.nCode;
+    }
+}
+
+TEST_F(NumberedMessage, TheMessageAndItsNumberLineAreShownAsText) {
+    const std::string message = "Layer 3: z < 2.50 m.\nCorrect the <b>input</b>.";
+    CModalRunner::Expect("IDD_POLICING", [&message](QDialog& dialog) {
+        auto* pMessage = GetDlgItem<QLabel>(dialog, 1025);
+        EXPECT_EQ(pMessage->text().toStdString(), message);
+        EXPECT_EQ(pMessage->textFormat(), Qt::PlainText) << "never read as markup";
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1026)), "Warning No.1109");
+        Press(dialog, Qt::Key_Escape); // the same as "&RETURN"
+    });
+    ShowPolicingMessage(message, "Warning No.1109");
+    EXPECT_THAT(CModalRunner::Shown()[0].texts, ::testing::ElementsAre(message, "Warning No.1109"))
+        << "the resource label is hidden by default";
+}
+
+TEST_F(NumberedMessage, TheResourceLabelFollowsTheHideLabelsFlag) {
+    const struct {
+        int bHideDialogIds;
+        bool bShown;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        theApp.m_bHideDialogIds = c.bHideDialogIds;
+        for (const char* name : {"IDD_POLICING", "IDD_WARNING"}) {
+            bool bShown = !c.bShown;
+            CModalRunner::Expect(name, [&bShown](QDialog& dialog) {
+                bShown = GetDlgItem(dialog, kDialogIdLabel)->isVisible();
+                Press(dialog, Qt::Key_Escape);
+            });
+            if (std::string(name) == "IDD_POLICING") {
+                ShowPolicingMessage("text", "Error No.101");
+            } else {
+                CWarningDlg().DoModal();
+            }
+            EXPECT_EQ(bShown, c.bShown) << name << " flag " << c.bHideDialogIds;
+        }
+    }
+}
+
+TEST_F(NumberedMessage, BothBoxesAreYellowOnDarkBlue) {
+    for (int nBox = 0; nBox < 2; ++nBox) {
+        CModalRunner::Expect(nBox ? "IDD_WARNING" : "IDD_POLICING", [](QDialog& dialog) {
+            const QImage image = dialog.grab().toImage();
+            EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 153));
+            auto* pMessage = GetDlgItem<QLabel>(dialog, 1025);
+            EXPECT_EQ(pMessage->palette().color(pMessage->foregroundRole()), QColor(255, 255, 0));
+            Press(dialog, Qt::Key_Escape);
+        });
+        if (nBox) {
+            CWarningDlg().DoModal();
+        } else {
+            ShowPolicingMessage("text", "Error No.1001");
+        }
+    }
+}
+
+TEST_F(NumberedMessage, TheWarningBoxTellsWhetherToReturnToChange) {
+    const struct {
+        const char* how;
+        CModalScript script;
+        int nResult;
+        int bReturnToChange;
+    } cases[] = {
+        {"&OK, Continue", ClickScript(IDOK), IDOK, 0},
+        {"&Return to Change", ClickScript(1139), IDOK, 1},
+        {"Escape", KeyScript(Qt::Key_Escape), IDCANCEL, 1},
+        {"close box", [](QDialog& dialog) { dialog.close(); }, IDCANCEL, 1},
+        {"Enter", KeyScript(Qt::Key_Return), IDOK, 0},
+    };
+    for (const auto& c : cases) {
+        CModalRunner::Expect("IDD_WARNING", c.script);
+        CWarningDlg dlg;
+        dlg.m_sWhatIsWrong = "The embankment is higher than 30 m.";
+        dlg.m_sErrorNo = "Warning No.1302";
+        EXPECT_EQ(dlg.DoModal(), c.nResult) << c.how;
+        EXPECT_EQ(dlg.m_bReturnToChange, c.bReturnToChange) << c.how;
+    }
+    EXPECT_EQ(CModalRunner::Shown()[0].sCaption, "Warning . . .");
+}
+
+} // namespace
