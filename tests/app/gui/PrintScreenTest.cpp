@@ -1,0 +1,168 @@
+#include "app/gui/PrintScreen.h"
+
+#include "app/core/VeldoApp.h"
+#include "platform/CDialog.h"
+#include "platform/ModalRunner.h"
+#include "platform/Services.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::string& sPath) {
+    std::ifstream in(sPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int32_t Le32(const std::vector<uint8_t>& bytes, size_t at) {
+    return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                static_cast<uint32_t>(bytes[at + 3]) << 24);
+}
+
+// A drawing dialog: a grey client area of 60 x 40 pixels.
+class CDrawingWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::gray); }
+};
+
+class PrintScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CModalRunner::Reset();
+        m_sSavedFolder = theApp.m_sAppDataDir;
+        m_sSavedFlag = theApp.m_sShowMsPaintNote;
+        theApp.m_sAppDataDir = m_folder.path().toStdString();
+        m_window.resize(60, 40);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+    void TearDown() override {
+        theApp.m_sAppDataDir = m_sSavedFolder;
+        theApp.m_sShowMsPaintNote = m_sSavedFlag;
+        EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
+    }
+    std::string FileOf(char cLetter) const {
+        return theApp.m_sAppDataDir + "/TemporaryFile" + std::string(1, cLetter) + ".bmp";
+    }
+    // Answers the next save-file dialog by typing the path into its file-name field.
+    static void ExpectSaveAs(const std::string& sPath, bool bAccept) {
+        CModalRunner::Expect("SaveFileDialog", [sPath, bAccept](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(sPath));
+            bAccept ? dialog.accept() : dialog.reject();
+        });
+    }
+    // Answers the next message box and keeps its text.
+    void ExpectMessage() {
+        CModalRunner::Expect("MessageBox", [this](QDialog& box) {
+            m_sMessage = static_cast<QMessageBox&>(box).text().toStdString();
+            box.done(QMessageBox::Ok);
+        });
+    }
+
+    CServiceDoubles m_services;
+    QTemporaryDir m_folder;
+    CDrawingWindow m_window;
+    std::string m_sMessage;
+    std::string m_sSavedFolder;
+    std::string m_sSavedFlag;
+};
+
+} // namespace
+
+TEST(PrintScreenRect, AppliesEachLettersFractionsOfTheClientSize) {
+    struct Case {
+        char cLetter;
+        int W, H;
+        CRect expected; // Python: int(fraction * size) for each corner
+    };
+    const Case cases[] = {
+        {'A', 700, 500, {0, 0, 700, 500}},  {'B', 700, 500, {0, 0, 700, 500}},
+        {'C', 700, 500, {0, 0, 700, 500}},  {'D', 700, 500, {7, 25, 693, 450}},
+        {'E', 700, 500, {7, 75, 448, 500}}, {'F', 700, 500, {7, 25, 448, 500}},
+        {'G', 700, 500, {7, 25, 448, 500}}, {'D', 333, 20, {3, 1, 329, 18}},
+        {'E', 333, 20, {3, 3, 213, 20}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrintScreenRect(c.cLetter, c.W, c.H), c.expected) << c.cLetter << c.W;
+    }
+}
+
+TEST_F(PrintScreenFixture, CapturesThenShowsNoticeThenWritesThenOpens) {
+    theApp.m_sShowMsPaintNote = "SHOW";
+    bool bFileExistedDuringNotice = true;
+    CModalRunner::Expect("IDD_SHOW_NOSHOW_MSPAINT", [&](QDialog& notice) {
+        bFileExistedDuringNotice = std::filesystem::exists(FileOf('A'));
+        GetDlgItem<QPushButton>(notice, IDOK)->click();
+    });
+    PrintScreen(m_window, 'A', 60, 40);
+
+    EXPECT_FALSE(bFileExistedDuringNotice);
+    const std::vector<uint8_t> bytes = ReadAll(FileOf('A'));
+    ASSERT_EQ(bytes.size(), 54u + 60 * 3 * 40); // rows of 180 bytes need no padding
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_EQ(Le32(bytes, 18), 60);
+    EXPECT_EQ(Le32(bytes, 22), 40);
+    EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{FileOf('A')});
+}
+
+TEST_F(PrintScreenFixture, FractionalLetterWritesItsOwnFileWithoutNoticeWhenTurnedOff) {
+    theApp.m_sShowMsPaintNote = "NOSHOW"; // no script: a notice would fail the test
+    PrintScreen(m_window, 'E', 60, 40);
+    const std::vector<uint8_t> bytes = ReadAll(FileOf('E'));
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(Le32(bytes, 18), 38 - 0); // int(0.64 * 60) - int(0.01 * 60) = 38 - 0
+    EXPECT_EQ(Le32(bytes, 22), 40 - 6); // 40 - int(0.15 * 40)
+    EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{FileOf('E')});
+}
+
+TEST_F(PrintScreenFixture, ReportsViewerThatCannotOpen) {
+    theApp.m_sShowMsPaintNote = "NOSHOW";
+    m_services.m_shell.m_bResult = false;
+    ExpectMessage();
+    PrintScreen(m_window, 'B', 60, 40);
+    EXPECT_EQ(m_sMessage.rfind("Veldo could NOT locate an image viewer.\nTo overcome", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(FileOf('B')));
+}
+
+TEST_F(PrintScreenFixture, FailedCaptureOrWriteIsReportedAndOpensNothingStale) {
+    theApp.m_sShowMsPaintNote = "NOSHOW";
+    // An older capture lies in the folder; an empty client area captures nothing.
+    std::ofstream(FileOf('C')) << "old picture";
+    ExpectMessage();
+    PrintScreen(m_window, 'C', 0, 40);
+    EXPECT_EQ(m_sMessage, "Veldo could not capture the drawing of this window.");
+    EXPECT_TRUE(m_services.m_shell.m_paths.empty());
+
+    // A data folder that does not exist: the file cannot be created.
+    theApp.m_sAppDataDir = m_folder.filePath("missing").toStdString();
+    ExpectMessage();
+    PrintScreen(m_window, 'C', 60, 40);
+    EXPECT_EQ(m_sMessage.rfind("Veldo could not write the captured drawing to the file\n", 0), 0u);
+    EXPECT_TRUE(m_services.m_shell.m_paths.empty());
+}
+
+TEST_F(PrintScreenFixture, CaptureToFileWritesTheChosenFileOrNothing) {
+    const std::string sChosen = m_folder.filePath("section.bmp").toStdString();
+    ExpectSaveAs(sChosen, true);
+    CaptureToBitmapFile(m_window, 60, 40);
+    const std::vector<uint8_t> bytes = ReadAll(sChosen);
+    ASSERT_EQ(bytes.size(), 54u + 60 * 3 * 40);
+    EXPECT_TRUE(m_services.m_shell.m_paths.empty());
+
+    const std::string sCancelled = m_folder.filePath("cancelled.bmp").toStdString();
+    ExpectSaveAs(sCancelled, false);
+    CaptureToBitmapFile(m_window, 60, 40);
+    EXPECT_FALSE(std::filesystem::exists(sCancelled));
+}
