@@ -108,11 +108,12 @@ public:
     void BuildDepthProfile(double x, double y);
     // σ'p (kPa) at elevation z of the layer, σ'v0 being the effective overburden there.
     double ComputePreconsolidationStress(double z, int nLayer, double dSigmaV0) const;
-    // m_dUh, m_dUCombined and m_dScAtTime after a run; false (message sent) when the drain
-    // data cannot be used.
+    // m_dUh, m_dUCombined and m_dScAtTime after a run (after ComputeUserUe0Settlement when the
+    // pressures are user-defined); false (message sent) when the drain data cannot be used.
     bool ComputeLayerConsolidationDegree();
     // m_dLayerScUserUe: the ultimate settlement of every layer under the user-defined initial
-    // pressures, slice by slice (slice thickness from m_nAccuracy[3]); false (message sent)
+    // pressures, slice by slice (slice thickness from m_nAccuracy[3]), with the layer tops of
+    // GetBoundaryElevation for the walk and those of LocatePoint for σ'p; false (message sent)
     // when it cannot be computed.
     bool ComputeUserUe0Settlement();
     // The next run rebuilds the depth profile (the source of the initial pressures changed).

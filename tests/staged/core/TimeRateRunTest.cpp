@@ -78,6 +78,47 @@ TEST(TimeRateRun, SchemeAndDrainageVariants) {
     }
 }
 
+TEST(TimeRateRun, CvVaryingWithTimeChangesTheStepLengthButNotTheRatio) {
+    // Cv 0.02 and 0.04 in turn: ΔT 0.25 and 0.125 days, 42 and 1 + trunc(82.4) = 83 steps.
+    // Every step advances Tv by c ΔZ² / Hdr² = 0.5 * 0.01 / 4 whatever Cv is, so after
+    // 5 * 42 + 5 * 83 = 625 steps Tv is 0.78125: Terzaghi gives 88.30 %.
+    CClay4 f;
+    f.app->m_bCvVaries = 1;
+    for (std::size_t k = 0; k < 11; ++k)
+        f.app->m_dCvAtTime[0][k] = k % 2 == 0 ? 0.02 : 0.04;
+    auto run = f.MakeRun();
+    ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][0], 42);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][1], 83);
+    EXPECT_EQ(f.app->m_dDeltaT[0][1], 0.1 * 0.1 * 0.5 / 0.04);
+    EXPECT_NEAR(f.ElapsedAtT10(), 5 * 42 * 0.25 + 5 * 83 * 0.125, 1e-9); // 104.375
+    EXPECT_NEAR(f.Degree(10), 88.30, 0.1);
+}
+
+TEST(TimeRateRun, ThinLayersGetTheirTopPointAndOneNearTheirBase) {
+    struct Case {
+        double dThickness;
+        int nPoints; // a second point only when more than 0.55 of a spacing remains
+    };
+    for (const Case& c : {Case{0.05, 1}, Case{0.07, 2}}) {
+        CClay4 f;
+        CVeldoApp& a = *f.app;
+        a.m_nFoundLayers = 3;
+        for (std::size_t i = 0; i < 3; ++i)
+            a.m_dFoundZAtMergedX[2][i] = 96.0 - c.dThickness;
+        a.m_bLayerConsolidates[1] = 1;
+        a.m_bLayerConsolidates[2] = 0;
+        a.m_dCv[1] = 0.02;
+        auto run = f.MakeRun();
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+        ASSERT_EQ(a.m_nDepthPoints[1], c.nPoints) << c.dThickness;
+        EXPECT_EQ(a.m_dDepthZ[1][0], 96.0); // not the ground: no offset
+        if (c.nPoints == 2) {
+            EXPECT_NEAR(a.m_dDepthZ[1][1], 96.0 - c.dThickness + 0.0001, 1e-12);
+        }
+    }
+}
+
 TEST(TimeRateRun, TargetLoopLengthensThePeriodByOnePercentUntilTheTargetIsReached) {
     struct Case {
         double dTarget;
