@@ -1,0 +1,8 @@
+#pragma once
+// The contour interval of a stress component after a grid run: about a twentieth of the
+// component's largest absolute value, taken from a fixed ladder of round intervals in the
+// display units, so that the twenty band colours cover the range.
+
+// Contour interval (kPa) for a component whose largest absolute value is dMaxAbs (kPa), with
+// dStressFactor the display units per kPa (1 in SI, lb/ft² per kPa in English units).
+double ChooseContourInterval(double dMaxAbs, double dStressFactor);
