@@ -1,5 +1,6 @@
 #include "staged/core/ConsolidationGrid.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -120,4 +121,33 @@ double ConsolidationDegree(double dArea0, double dArea) {
     if (!(dArea0 > kSmallestArea))
         return 100.0;
     return 100.0 - 100.0 * dArea / dArea0;
+}
+
+void CConsolidationStepper::Reset(std::span<const double> initial, int nPoints) {
+    assert(nPoints >= 0 && nPoints <= kPoints);
+    m_a.fill(0.0);
+    m_b.fill(0.0);
+    m_nPoints = std::clamp(nPoints, 0, kPoints);
+    std::copy_n(initial.begin(), m_nPoints, m_a.begin());
+    m_bStateInA = true;
+    m_nSteps = 0;
+    m_bSettled = false;
+}
+
+void CConsolidationStepper::AdvanceTo(long long nTarget, int nFdScheme, int nDrainage,
+                                      long long nFirstIntervalSteps) {
+    constexpr long long kSettledCheck = 256;
+    while (m_nSteps < nTarget && !m_bSettled) {
+        const std::span<double> oldUe = m_bStateInA ? std::span(m_a) : std::span(m_b);
+        const std::span<double> newUe = m_bStateInA ? std::span(m_b) : std::span(m_a);
+        AdvanceTimeStep(oldUe, newUe, m_nPoints, nFdScheme, nDrainage,
+                        m_nSteps < nFirstIntervalSteps);
+        m_bStateInA = !m_bStateInA;
+        ++m_nSteps;
+        if (m_nSteps % kSettledCheck == 0)
+            m_bSettled = std::all_of(newUe.begin(), newUe.begin() + m_nPoints,
+                                     [](double d) { return d == 0.0; });
+    }
+    if (m_bSettled)
+        m_nSteps = std::max(m_nSteps, nTarget);
 }

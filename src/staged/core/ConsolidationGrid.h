@@ -10,6 +10,7 @@
 //
 // Lengths in m, times in days, Cv in m2/day, pore pressures in kPa, degrees in %.
 
+#include <array>
 #include <span>
 
 // Starting grid spacing (m) and the most spacings a layer may take.
@@ -64,3 +65,33 @@ double IsochroneAreaSpaced(std::span<const double> ue, std::span<const double> z
 // Average degree of consolidation (%) from the areas at t0 and at t: 100 - 100 A / A0; a layer
 // with no initial excess pressure (A0 <= 0.00001) has nothing left to dissipate: 100.
 double ConsolidationDegree(double dArea0, double dArea);
+
+// The finite-difference state of one layer of up to 400 points, advanced step by step from its
+// initial excess pressures. A step depends only on the state before it (c is the same in every
+// interval; Cv only sets how long a step lasts), so the state after S steps is the same however
+// the steps are grouped into intervals: a longer period continues from a shorter one instead of
+// starting again from t0. The first-interval rule differs from the plain rule only in the very
+// first step, while a drained end still holds its initial value. Once every value has been
+// clipped to 0 the state no longer changes, and further steps cost nothing.
+class CConsolidationStepper {
+public:
+    static constexpr int kPoints = 400;
+
+    // Back to t0 with the first nPoints values of initial (at most 400).
+    void Reset(std::span<const double> initial, int nPoints);
+    // The current values; the entries beyond the layer's points are 0.
+    std::span<double> State() { return m_bStateInA ? std::span(m_a) : std::span(m_b); }
+    // Steps taken since t0.
+    long long Steps() const { return m_nSteps; }
+    // Takes steps until nTarget have been taken since t0; the first nFirstIntervalSteps steps
+    // since t0 belong to the first interval.
+    void AdvanceTo(long long nTarget, int nFdScheme, int nDrainage, long long nFirstIntervalSteps);
+
+private:
+    std::array<double, kPoints> m_a{};
+    std::array<double, kPoints> m_b{};
+    int m_nPoints = 0;
+    bool m_bStateInA = true;
+    long long m_nSteps = 0;
+    bool m_bSettled = false;
+};

@@ -26,59 +26,18 @@ constexpr double kLongestPeriod = 1000000.0;
 // Bottom of the walk of the settlement under user-defined pressures (m).
 constexpr double kDeepestWalk = -999900.0;
 
+static_assert(CConsolidationStepper::kPoints == kDepthPoints);
+
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
 } // namespace
 
-// The finite-difference state of one layer, advanced step by step. A step only depends on the
-// state before it (c is the same in every interval; Cv only sets how long a step lasts), so the
-// state after S steps is the same however the steps were grouped into intervals. Each pass of
-// the target loop therefore continues from the previous pass instead of starting again from t0;
-// the first-interval rule differs from the plain rule only in the very first step, while a
-// drained end still holds its initial value. Once every value has been clipped to 0 the state
-// no longer changes.
-struct CTimeRateRun::CLayerStepper {
-    std::array<double, kDepthPoints> m_a{};
-    std::array<double, kDepthPoints> m_b{};
-    bool m_bStateInA = true;
-    long long m_nSteps = 0;
-    bool m_bSettled = false;
-
-    void Reset(std::span<const double> initial, int nPoints) {
-        m_a.fill(0.0);
-        m_b.fill(0.0);
-        std::copy_n(initial.begin(), nPoints, m_a.begin());
-        m_bStateInA = true;
-        m_nSteps = 0;
-        m_bSettled = false;
-    }
-    std::span<double> State() { return m_bStateInA ? std::span(m_a) : std::span(m_b); }
-
-    void AdvanceTo(long long nTarget, int nPoints, int nFdScheme, int nDrainage,
-                   long long nFirstIntervalSteps) {
-        constexpr long long kSettledCheck = 256;
-        while (m_nSteps < nTarget && !m_bSettled) {
-            const std::span<double> oldUe = m_bStateInA ? std::span(m_a) : std::span(m_b);
-            const std::span<double> newUe = m_bStateInA ? std::span(m_b) : std::span(m_a);
-            AdvanceTimeStep(oldUe, newUe, nPoints, nFdScheme, nDrainage,
-                            m_nSteps < nFirstIntervalSteps);
-            m_bStateInA = !m_bStateInA;
-            ++m_nSteps;
-            if (m_nSteps % kSettledCheck == 0)
-                m_bSettled = std::all_of(newUe.begin(), newUe.begin() + nPoints,
-                                         [](double d) { return d == 0.0; });
-        }
-        if (m_bSettled)
-            m_nSteps = std::max(m_nSteps, nTarget);
-    }
-};
-
 CTimeRateRun::CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
     : m_dDays(app.m_dTimeRateDays), m_dUTarget(app.m_dTimeRateU), m_nUe0Radio(app.m_nUe0Source),
       m_app(app), m_stress(stress), m_ui(ui),
-      m_steppers(std::make_unique<std::array<CLayerStepper, kMaxFoundLayers>>()) {
+      m_steppers(std::make_unique<std::array<CConsolidationStepper, kMaxFoundLayers>>()) {
     m_dLayerTop.fill(kNoLayerTop);
     m_dLayerTopUserUe.fill(kNoLayerTop);
     m_app.m_nDepthPoints.fill(0);
@@ -367,10 +326,10 @@ double CTimeRateRun::LayerDegreeAfterPass(int nLayer) {
     long long nTotal = 0;
     for (int k = 0; k < kTimes - 1; ++k)
         nTotal += steps[Index(k)];
-    CLayerStepper& stepper = (*m_steppers)[jj];
-    if (nTotal < stepper.m_nSteps)
+    CConsolidationStepper& stepper = (*m_steppers)[jj];
+    if (nTotal < stepper.Steps())
         stepper.Reset(m_app.m_dDepthDSz[jj], n);
-    stepper.AdvanceTo(nTotal, n, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
+    stepper.AdvanceTo(nTotal, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
     const std::span<const double> initial(m_app.m_dDepthDSz[jj]);
     const std::span<const double> final = stepper.State();
     if (m_app.m_nConsolLayerModel == 1)
@@ -410,14 +369,14 @@ void CTimeRateRun::TabulateLayer(int nLayer) {
         }
         ComputeStrength(nLayer, nTime);
     };
-    CLayerStepper& stepper = (*m_steppers)[jj];
+    CConsolidationStepper& stepper = (*m_steppers)[jj];
     stepper.Reset(m_app.m_dDepthDSz[jj], n);
     store(0, m_app.m_dDepthDSz[jj]);
     const auto& steps = m_app.m_nTimeIterations[jj];
     long long nDone = 0;
     for (int k = 0; k < kTimes - 1; ++k) {
         nDone += steps[Index(k)];
-        stepper.AdvanceTo(nDone, n, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
+        stepper.AdvanceTo(nDone, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
         const std::span<double> state = stepper.State();
         for (std::size_t p = 0; p < Index(n); ++p)
             if (state[p] < kIntervalClip)

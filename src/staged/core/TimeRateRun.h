@@ -122,8 +122,6 @@ public:
 private:
     static constexpr double kNoMaximum = -10000000.0;
 
-    struct CLayerStepper;
-
     std::optional<CCheckMessage> CheckRunInput() const;
     std::optional<CCheckMessage> CheckDrainInput() const;
     std::optional<CCheckMessage> CheckTimeSteps() const;
@@ -149,5 +147,5 @@ private:
     const CStressSource& m_stress;
     CRunInterface& m_ui;
     std::array<double, kMaxFoundLayers> m_dLayerCvMin{}; // per-layer smallest sub-layer Cv
-    std::unique_ptr<std::array<CLayerStepper, kMaxFoundLayers>> m_steppers;
+    std::unique_ptr<std::array<CConsolidationStepper, kMaxFoundLayers>> m_steppers;
 };

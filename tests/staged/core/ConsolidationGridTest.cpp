@@ -152,6 +152,43 @@ TEST(ConsolidationGrid, FiniteDifferenceDegreeFollowsTerzaghiWithinATenthOfAPerc
     }
 }
 
+TEST(ConsolidationGrid, AStepperContinuingALongerPeriodMatchesAFreshRunExactly) {
+    // A pass with intervals of 40 steps, then one with intervals of 41: continuing the first
+    // must give the very bits of a run from t0 whose first interval has 41 steps.
+    const int n = 41;
+    for (int nDrainage : {0, 1, 2}) {
+        for (int nScheme : {0, 1}) {
+            std::vector<double> initial(n, 50.0);
+            initial[7] = 80.0; // not symmetric
+            std::vector<double> ue(n + 1, 0.0), next(n + 1, 0.0);
+            std::copy(initial.begin(), initial.end(), ue.begin());
+            for (int step = 0; step < 410; ++step) {
+                AdvanceTimeStep(ue, next, n, nScheme, nDrainage, step < 41);
+                ue.swap(next);
+            }
+            CConsolidationStepper stepper;
+            stepper.Reset(initial, n);
+            stepper.AdvanceTo(400, nScheme, nDrainage, 40);
+            stepper.AdvanceTo(410, nScheme, nDrainage, 41);
+            EXPECT_EQ(stepper.Steps(), 410);
+            for (std::size_t p = 0; p < static_cast<std::size_t>(n); ++p)
+                ASSERT_EQ(stepper.State()[p], ue[p])
+                    << "drainage " << nDrainage << ", scheme " << nScheme << ", point " << p;
+        }
+    }
+}
+
+TEST(ConsolidationGrid, AStepperStopsWorkingOnceEveryValueIsZero) {
+    CConsolidationStepper stepper;
+    stepper.Reset(std::vector<double>(41, 50.0), 41);
+    stepper.AdvanceTo(20000, 0, 0, 1); // about Tv 25: every value clipped to 0
+    EXPECT_EQ(stepper.Steps(), 20000);
+    stepper.AdvanceTo(4000000000LL, 0, 0, 1); // would take minutes step by step
+    EXPECT_EQ(stepper.Steps(), 4000000000LL);
+    for (std::size_t p = 0; p < 41; ++p)
+        EXPECT_EQ(stepper.State()[p], 0.0);
+}
+
 TEST(ConsolidationGrid, IsochroneAreasUseTheTrapezoidRule) {
     const std::vector<double> ue{2, 4, 6, 8};
     EXPECT_DOUBLE_EQ(IsochroneArea(ue, 4, 0.5), 0.5 * 0.5 * (2 + 2 * (4 + 6) + 8)); // 7.5
