@@ -1,0 +1,77 @@
+// The time-rate run on the real stress engine, with the initial excess pressure given by the
+// user as one point (Z/H 0.5, 50 kPa), which the engine holds for the whole layer. Expected
+// values as in the fake-source tests: hand calculation and an independent transcription of the
+// scheme (python3).
+#include "app/core/VeldoApp.h"
+#include "settlement/core/RecordingRunInterface.h"
+#include "settlement/core/StressSource.h"
+#include "staged/core/TimeRateRun.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
+    auto app = std::make_unique<CVeldoApp>();
+    CVeldoApp& a = *app;
+    a.m_nUnits = 0;
+    a.m_nGeometryType = 1;
+    a.m_nEmbankLayers = 0;
+    a.m_nFoundLayers = 2;
+    a.m_dFoundUnitWeight[0] = 18.0;
+    a.m_dFoundUnitWeight[1] = 20.0;
+    a.m_nFoundMergedX = 3;
+    a.m_dFoundMergedX[0] = -100000.0;
+    for (int i = 1; i < kFoundSlots; ++i)
+        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
+    a.m_dFoundZAtMergedX[0].fill(100.0);
+    a.m_dFoundZAtMergedX[1].fill(96.0);
+    a.m_bWaterPresent = 1;
+    a.m_nWaterMode = 0;
+    a.m_dWaterZAtMergedX.fill(100.0);
+    a.m_dGammaWater = 9.81;
+    a.m_nConsolLayerModel = 0;
+    a.m_bLayerConsolidates[0] = 1;
+    a.m_bLayerConsolidates[1] = 0;
+    a.m_bLayerOverConsolidated[0] = 0;
+    a.m_dCc[0] = 0.5;
+    a.m_dCr[0] = 0.05;
+    a.m_dE0[0] = 1.2;
+    a.m_dCv[0] = 0.02;
+    a.m_nDrainage[0] = 0;
+    a.m_nFdScheme = 0;
+    a.m_nAccuracy = {0, 0, 0, 91};
+    a.m_nUserUe0Points[0] = 1;
+    a.m_dUserUe0ZH[0][0] = 0.5;
+    a.m_dUserUe0[0][0] = 50.0;
+
+    const CEngineStressSource stress(a);
+    CRecordingRunInterface ui;
+    CTimeRateRun run(a, stress, ui);
+    run.m_dFromX = run.m_dToX = 100.0;
+    run.m_dDays = 103.0;
+    run.m_dUTarget = 0.0;
+    run.m_nUe0Radio = 1;
+    run.LocatePoint();
+    ASSERT_EQ(run.ComputeTimeRateAtPoint(run.PointX(), run.PointY()),
+              CTimeRateRun::EOutcome::Completed);
+    ASSERT_TRUE(run.ComputeUserUe0Settlement());
+    ASSERT_TRUE(run.ComputeLayerConsolidationDegree());
+    EXPECT_TRUE(ui.m_messages.empty());
+
+    ASSERT_EQ(a.m_nDepthPoints[0], 41);
+    EXPECT_NEAR(a.m_dDepthSigma0[0][10], 18.0 * 1.0015, 1e-9);
+    EXPECT_NEAR(a.m_dDepthU0[0][10], 9.81 * 1.0015, 1e-9);
+    EXPECT_EQ(a.m_dDepthDSz[0][0], 50.0);
+    EXPECT_EQ(a.m_dDepthDSz[0][40], 50.0);
+    EXPECT_DOUBLE_EQ(a.m_dUeArea[0][0], 200.0);
+    EXPECT_NEAR(100.0 - 100.0 * a.m_dUeArea[0][10] / a.m_dUeArea[0][0], 77.8253, 5e-5);
+    EXPECT_NEAR(a.m_dLayerScUserUe[0], 0.636041, 5e-7);
+    EXPECT_NEAR(run.m_dScAtTime[0], 0.495001, 5e-7);
+    // The run left the engine's shared result slot alone.
+    EXPECT_EQ(a.m_dStressResult, (CStressValues{}));
+}
+
+} // namespace
