@@ -49,7 +49,7 @@ int StepCount(double dDeltaT, double dDays);
 // 0 drains top and bottom, 1 the top only, 2 the bottom only; a drained end is 0, an undrained
 // end takes the value next to it. In the first interval a point next to a drained end counts
 // that end at half its value (it is non-zero only before the very first step). Values below
-// 1e-8 become 0. oldUe must hold zeros beyond nPoints up to index nPoints + 1.
+// 1e-8 become 0. A neighbour beyond the last point reads 0; nothing past nPoints is written.
 void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int nPoints,
                      int nFdScheme, int nDrainage, bool bFirstInterval);
 
