@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop) {
@@ -27,4 +28,34 @@ CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
     }
     app.m_dCreepTotal = table.dTotal;
     return table;
+}
+
+std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
+                                             const std::array<double, kMaxFoundLayers>& ratios,
+                                             double dT2T1) {
+    int nFailed = 0;
+    for (int j = 0; j < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++j) {
+        if (app.m_bLayerConsolidates[j] == 1 && !(ratios[j] > 0.0))
+            nFailed = j + 1;
+    }
+    if (nFailed > 0)
+        return CCheckMessage{"Error No.1331",
+                             "\n The ratio of C-alpha over Cc should be greater than 0. Layer # " +
+                                 std::to_string(nFailed) +
+                                 " has a negative value..\nPlease correct.",
+                             0};
+    if (dT2T1 < 1.0)
+        return CCheckMessage{
+            "Error No.1332",
+            "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct.", 0};
+    return std::nullopt;
+}
+
+void StoreCreepInput(CVeldoApp& app, const std::array<double, kMaxFoundLayers>& ratios,
+                     double dT2T1) {
+    app.m_dCreepT2T1 = dT2T1;
+    for (int j = 0; j < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++j) {
+        if (app.m_bLayerConsolidates[j] == 1)
+            app.m_dCalphaOverCc[j] = ratios[j];
+    }
 }

@@ -6,9 +6,11 @@
 // The lowest layer has no bottom, so no thickness: it gets Ss = 0, stays out of the total and
 // is reported as not applicable, like a layer that does not consolidate.
 
+#include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>
+#include <optional>
 
 // One row of the creep table.
 struct CCreepRow {
@@ -33,3 +35,13 @@ struct CCreepTable {
 // at the vertical; also stores m_dCreepSs, m_dCreepH and m_dCreepTotal.
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop);
+
+// The creep input as typed: Error No.1331 when a consolidating layer's Cα/Cc (ratios[j]) is not
+// above 0 (naming the last such layer), else Error No.1332 when t2/t1 is below 1.
+std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
+                                             const std::array<double, kMaxFoundLayers>& ratios,
+                                             double dT2T1);
+// Stores checked creep input: t2/t1 and the ratios of the consolidating layers (the stored
+// ratios of the other layers stay as they are).
+void StoreCreepInput(CVeldoApp& app, const std::array<double, kMaxFoundLayers>& ratios,
+                     double dT2T1);

@@ -82,4 +82,58 @@ TEST(SecondaryCompression, LeavesTheBottomlessLowestLayerOut) {
     EXPECT_NEAR(f.app->m_dCreepTotal, 0.03 / 1.7 * 4.0, 1e-12);
 }
 
+TEST(SecondaryCompression, ChecksTheCreepInput) {
+    const char* kRatio13 = "\n The ratio of C-alpha over Cc should be greater than 0. Layer # 3 "
+                           "has a negative value..\nPlease correct.";
+    const char* kTime = "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct.";
+    struct CCase {
+        const char* name;
+        double r0, r1, r2, dT2T1;
+        const char* number; // nullptr: accepted
+        const char* text;
+    };
+    // Layers 1 and 3 consolidate, layer 2 does not.
+    const CCase cases[] = {
+        {"accepted, t2/t1 of 1", 0.05, -5.0, 0.04, 1.0, nullptr, nullptr},
+        {"layers 1 and 3 at -0.1: the last is named", -0.1, 0.05, -0.1, 10.0, "Error No.1331",
+         kRatio13},
+        {"a ratio of 0", 0.05, 0.05, 0.0, 10.0, "Error No.1331", kRatio13},
+        {"t2/t1 below 1", 0.05, 0.05, 0.05, 0.99, "Error No.1332", kTime},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto app = std::make_unique<CVeldoApp>();
+        app->m_nFoundLayers = 3;
+        app->m_bLayerConsolidates[0] = app->m_bLayerConsolidates[2] = 1;
+        app->m_bLayerConsolidates[1] = 0;
+        std::array<double, kMaxFoundLayers> ratios{};
+        ratios[0] = c.r0;
+        ratios[1] = c.r1;
+        ratios[2] = c.r2;
+        const auto message = CheckCreepInput(*app, ratios, c.dT2T1);
+        if (!c.number) {
+            EXPECT_FALSE(message);
+            continue;
+        }
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->m_sErrorNo, c.number);
+        EXPECT_EQ(message->m_sWhatIsWrong, c.text);
+    }
+}
+
+TEST(SecondaryCompression, StoresOnlyTheRatiosOfConsolidatingLayers) {
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_nFoundLayers = 2;
+    app->m_bLayerConsolidates[0] = 0;
+    app->m_bLayerConsolidates[1] = 1;
+    app->m_dCalphaOverCc.fill(0.05);
+    std::array<double, kMaxFoundLayers> ratios{};
+    ratios[0] = 0.2;
+    ratios[1] = 0.3;
+    StoreCreepInput(*app, ratios, 20.0);
+    EXPECT_EQ(app->m_dCreepT2T1, 20.0);
+    EXPECT_EQ(app->m_dCalphaOverCc[0], 0.05);
+    EXPECT_EQ(app->m_dCalphaOverCc[1], 0.3);
+}
+
 } // namespace
