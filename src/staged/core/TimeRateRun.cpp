@@ -308,9 +308,8 @@ void CTimeRateRun::BuildDepthProfile(double x, double y) {
 
 // ---- The run --------------------------------------------------------------------------------
 
-double CTimeRateRun::LayerArea(int nLayer, int nTime) const {
+double CTimeRateRun::LayerArea(int nLayer, std::span<const double> ue) const {
     const std::size_t jj = Index(nLayer);
-    const std::span<const double> ue(m_app.m_dUe[jj][Index(nTime)]);
     const int n = m_app.m_nDepthPoints[jj];
     // The inhomogeneous layer's points are spaced per sub-layer: one spacing would weigh the
     // slow sub-layer's points, which lie closer together, as much as the fast ones.
@@ -330,14 +329,8 @@ double CTimeRateRun::LayerDegreeAfterPass(int nLayer) {
     if (nTotal < stepper.Steps())
         stepper.Reset(m_app.m_dDepthDSz[jj], n);
     stepper.AdvanceTo(nTotal, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
-    const std::span<const double> initial(m_app.m_dDepthDSz[jj]);
-    const std::span<const double> final = stepper.State();
-    if (m_app.m_nConsolLayerModel == 1)
-        return ConsolidationDegree(
-            IsochroneAreaSpaced(initial, m_app.m_dDepthZ[jj], n, m_dDeltaZBase),
-            IsochroneAreaSpaced(final, m_app.m_dDepthZ[jj], n, m_dDeltaZBase));
-    return ConsolidationDegree(IsochroneArea(initial, n, m_dDeltaZBase),
-                               IsochroneArea(final, n, m_dDeltaZBase));
+    return ConsolidationDegree(LayerArea(nLayer, m_app.m_dDepthDSz[jj]),
+                               LayerArea(nLayer, stepper.State()));
 }
 
 void CTimeRateRun::ComputeStrength(int nLayer, int nTime) {
@@ -441,7 +434,7 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
         if (Consolidates(j))
             TabulateLayer(j);
         for (int k = 0; k < kTimes; ++k)
-            m_app.m_dUeArea[Index(j)][Index(k)] = LayerArea(j, k);
+            m_app.m_dUeArea[Index(j)][Index(k)] = LayerArea(j, m_app.m_dUe[Index(j)][Index(k)]);
     }
     m_dUMin = dUMin;
     m_dUReached = CVeldoApp::RoundToDecimals(dUMin, 1);

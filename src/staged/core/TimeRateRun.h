@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 struct CCheckMessage;
 
@@ -53,14 +54,11 @@ public:
     CTimeRateRun(const CTimeRateRun&) = delete;
     CTimeRateRun& operator=(const CTimeRateRun&) = delete;
 
-    // The settlement section handed over by the settlement dialog (m; one point is analysed).
+    // Where the settlement dialog's section starts (m): its first point is analysed.
     double m_dFromX = 0.0;
-    double m_dToX = 0.0;
-    int m_nPoints = 1;
-    int m_bAlongY = 0; // the section runs along Y at m_dAtX
+    int m_bAlongY = 0; // the section runs along Y at m_dAtX, from m_dFromY
     double m_dAtX = 0.0;
     double m_dFromY = 0.0;
-    double m_dToY = 0.0;
     double m_dAtY = 0.0; // Y of a section along X under footings
     // Integration settings handed to the stress engine.
     int m_nIncrements1 = 50;
@@ -131,7 +129,7 @@ private:
     double LayerDegreeAfterPass(int nLayer);
     void TabulateLayer(int nLayer);
     void ComputeStrength(int nLayer, int nTime);
-    double LayerArea(int nLayer, int nTime) const;
+    double LayerArea(int nLayer, std::span<const double> ue) const;
     double LayerThickness(int nLayer) const;
     bool Consolidates(int nLayer) const;
     bool HasDrains(int nLayer) const;

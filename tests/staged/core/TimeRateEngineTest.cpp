@@ -50,7 +50,7 @@ TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
     const CEngineStressSource stress(a);
     CRecordingRunInterface ui;
     CTimeRateRun run(a, stress, ui);
-    run.m_dFromX = run.m_dToX = 100.0;
+    run.m_dFromX = 100.0;
     run.m_dDays = 103.0;
     run.m_dUTarget = 0.0;
     run.m_nUe0Radio = 1;

@@ -63,7 +63,6 @@ struct CClay4 {
                                           int nUe0Radio = 1) {
         auto run = std::make_unique<CTimeRateRun>(*app, stress, ui);
         run->m_dFromX = 100.0;
-        run->m_dToX = 100.0;
         run->m_dDays = dDays;
         run->m_dUTarget = dTarget;
         run->m_nUe0Radio = nUe0Radio;
