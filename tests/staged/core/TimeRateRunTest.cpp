@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -159,18 +160,48 @@ TEST(TimeRateRun, LinearAndUniformInitialPressuresConsolidateAlikeWithTwoDrained
     EXPECT_NEAR(degrees[1], degrees[0], 0.001);
 }
 
-TEST(TimeRateRun, PressuresFromTheLoadComeFromTheEmbankmentEngine) {
-    CClay4 f;
-    auto run = f.MakeRun(103.0, 0.0, 0);
-    ASSERT_EQ(f.Run(*run), EOutcome::Completed);
-    EXPECT_EQ(f.stress.m_nSettlementCalls, 41);
-    EXPECT_EQ(f.stress.m_nInitialCalls, 0);
-    EXPECT_EQ(f.stress.m_nLastLayers, 1);
-    EXPECT_EQ(f.stress.m_nLastAlongY, 0);
-    EXPECT_NEAR(f.Degree(10), 77.8253, 5e-5);
-    // Overburden and pore pressure of the point 1.0015 m down: 18 * 1.0015 and 9.81 * 1.0015.
-    EXPECT_NEAR(f.app->m_dDepthSigma0[0][10], 18.027, 1e-9);
-    EXPECT_NEAR(f.app->m_dDepthU0[0][10], 9.824715, 1e-9);
+TEST(TimeRateRun, InitialPressuresComeFromTheEngineOfTheLoadAtTheSectionsFirstPoint) {
+    struct Case {
+        const char* sName;
+        int nGeometry;
+        int bAlongY;
+        int nUe0Radio;
+        std::atomic<int> CFakeStressSource::*calls;
+        double x, y; // the point asked for
+        int nAlongY; // the flag passed to the embankment engine (-1: not called)
+    };
+    const Case cases[] = {
+        {"footings", 0, 0, 0, &CFakeStressSource::m_nFootingCalls, 100.0, 7.0, -1},
+        {"2D embankment", 1, 0, 0, &CFakeStressSource::m_nSettlementCalls, 100.0, 0.0, 0},
+        {"3D embankment along Y", 2, 1, 0, &CFakeStressSource::m_nSettlementCalls, 100.0, -3.0, 1},
+        {"user-defined under footings", 0, 0, 1, &CFakeStressSource::m_nInitialCalls, 100.0, 7.0,
+         -1},
+    };
+    for (const Case& c : cases) {
+        CClay4 f;
+        f.app->m_nGeometryType = c.nGeometry;
+        auto run = f.MakeRun(103.0, 0.0, c.nUe0Radio);
+        run->m_bAlongY = c.bAlongY;
+        run->m_dAtY = 7.0;
+        run->m_dAtX = c.bAlongY ? 100.0 : 55.0;
+        run->m_dFromX = c.bAlongY ? 55.0 : 100.0;
+        run->m_dFromY = -3.0;
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed) << c.sName;
+        EXPECT_EQ(f.stress.*(c.calls), 41) << c.sName;
+        EXPECT_EQ(f.stress.StressCalls(), 41) << c.sName;
+        const auto points = f.stress.Points();
+        ASSERT_EQ(points.size(), 41u) << c.sName;
+        EXPECT_EQ(points[0].x, c.x) << c.sName;
+        EXPECT_EQ(points[0].y, c.y) << c.sName;
+        EXPECT_EQ(f.stress.m_nLastAlongY, c.nAlongY) << c.sName;
+        if (c.nAlongY >= 0) {
+            EXPECT_EQ(f.stress.m_nLastLayers, 1) << c.sName;
+        }
+        EXPECT_NEAR(f.Degree(10), 77.8253, 5e-5) << c.sName;
+        // Overburden and pore pressure 1.0015 m down: 18 * 1.0015 and 9.81 * 1.0015.
+        EXPECT_NEAR(f.app->m_dDepthSigma0[0][10], 18.027, 1e-9) << c.sName;
+        EXPECT_NEAR(f.app->m_dDepthU0[0][10], 9.824715, 1e-9) << c.sName;
+    }
 }
 
 TEST(TimeRateRun, TheProfileIsBuiltOnceUntilTheSourceOfPressuresChanges) {
