@@ -30,20 +30,24 @@ inline int PdfPageCount(const QString& sPdf) {
     return nAt == std::string::npos ? 0 : std::stoi(sInfo.substr(nAt + 6));
 }
 
-// Text of page nPage (1-based) as pdftotext reads it, laid out as printed.
+// Text of page nPage (1-based) as pdftotext reads it, in the order it was drawn.
 inline std::string PdfPageText(const QString& sPdf, int nPage) {
     const std::string sPage = std::to_string(nPage);
-    return CommandOutput("pdftotext -layout -f " + sPage + " -l " + sPage + " '" +
+    return CommandOutput("pdftotext -raw -f " + sPage + " -l " + sPage + " '" +
                          sPdf.toStdString() + "' -");
+}
+
+// A printer that writes a PDF file at nDpi dots per inch, as the dialog of a user would leave it.
+inline void SetPdfOutput(QPrinter& printer, const QString& sPdf, int nDpi) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(sPdf);
+    printer.setResolution(nDpi);
 }
 
 // Answers the next print dialog as a user who prints into a PDF file at nDpi dots per inch.
 inline void ExpectPrintToPdf(const QString& sPdf, int nDpi = 600) {
     CModalRunner::Expect("PrintDialog", [sPdf, nDpi](QDialog& dialog) {
-        QPrinter* pPrinter = static_cast<QPrintDialog&>(dialog).printer();
-        pPrinter->setOutputFormat(QPrinter::PdfFormat);
-        pPrinter->setOutputFileName(sPdf);
-        pPrinter->setResolution(nDpi);
+        SetPdfOutput(*static_cast<QPrintDialog&>(dialog).printer(), sPdf, nDpi);
         dialog.done(QDialog::Accepted);
     });
 }
