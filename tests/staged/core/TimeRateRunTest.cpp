@@ -145,6 +145,26 @@ TEST(TimeRateRun, TargetLoopLengthensThePeriodByOnePercentUntilTheTargetIsReache
     }
 }
 
+TEST(TimeRateRun, TargetsOfZeroAndOneHundredPercent) {
+    // 0: one pass with the days entered, rounded to one decimal (0.1 * 103.04 / 0.25 = 41.2,
+    // so 42 steps as for 103 days).
+    CClay4 zero;
+    auto run = zero.MakeRun(103.04, 0.0);
+    ASSERT_EQ(zero.Run(*run), EOutcome::Completed);
+    EXPECT_EQ(run->m_dDaysAssessed, 103.0);
+    EXPECT_NEAR(run->m_dUMin, 77.8253, 5e-5);
+    // 100: the period grows until every value at t10 has been clipped to 0 (Tv about 9, some
+    // 1,800 days for this layer).
+    CClay4 full;
+    run = full.MakeRun(103.0, 100.0);
+    ASSERT_EQ(full.Run(*run), EOutcome::Completed);
+    EXPECT_EQ(run->m_dUMin, 100.0);
+    EXPECT_GT(run->m_dDaysAssessed, 1000.0);
+    for (std::size_t p = 0; p < 41; ++p)
+        EXPECT_EQ(full.app->m_dUe[0][10][p], 0.0) << p;
+    EXPECT_GT(full.app->m_dUe[0][1][20], 0.0);
+}
+
 TEST(TimeRateRun, LinearAndUniformInitialPressuresConsolidateAlikeWithTwoDrainedFaces) {
     double degrees[2];
     const std::function<double(double)> profiles[] = {
