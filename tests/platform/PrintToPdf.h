@@ -2,6 +2,7 @@
 // Test helpers for printing: answer the print dialog by printing into a PDF file, and read the
 // PDF back with poppler's command-line tools.
 
+#include "platform/CDC.h"
 #include "platform/ModalRunner.h"
 
 #include <QPrintDialog>
@@ -33,8 +34,8 @@ inline int PdfPageCount(const QString& sPdf) {
 // Text of page nPage (1-based) as pdftotext reads it, in the order it was drawn.
 inline std::string PdfPageText(const QString& sPdf, int nPage) {
     const std::string sPage = std::to_string(nPage);
-    return CommandOutput("pdftotext -raw -f " + sPage + " -l " + sPage + " '" +
-                         sPdf.toStdString() + "' -");
+    return CommandOutput("pdftotext -raw -f " + sPage + " -l " + sPage + " '" + sPdf.toStdString() +
+                         "' -");
 }
 
 // A printer that writes a PDF file at nDpi dots per inch, as the dialog of a user would leave it.
@@ -42,6 +43,20 @@ inline void SetPdfOutput(QPrinter& printer, const QString& sPdf, int nDpi) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(sPdf);
     printer.setResolution(nDpi);
+}
+
+// Prints with print(CDC&) -> bool into a PDF file at nDpi and returns what was drawn; no
+// records when print reports failure.
+template <class F> CDCRecorder RecordPdfPrint(const QString& sPdf, int nDpi, F print) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetPdfOutput(printer, sPdf, nDpi);
+    CDCRecorder recorder;
+    CDC dc(&printer);
+    dc.AttachRecorder(&recorder);
+    if (!print(dc)) {
+        recorder.m_records.clear();
+    }
+    return recorder;
 }
 
 // Answers the next print dialog as a user who prints into a PDF file at nDpi dots per inch.

@@ -10,15 +10,9 @@
 TEST(CAboutCompanyDlg, PrintsCardAt600DpiWithItsLineSteps) {
     QTemporaryDir folder;
     const QString sPdf = folder.filePath("card.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    SetPdfOutput(printer, sPdf, 600);
-    CDCRecorder recorder;
-    {
-        CDC dc(&printer);
-        dc.AttachRecorder(&recorder);
-        CAboutCompanyDlg card;
-        ASSERT_TRUE(card.PrintTo(dc));
-    }
+    CAboutCompanyDlg card;
+    const CDCRecorder recorder =
+        RecordPdfPrint(sPdf, 600, [&](CDC& dc) { return card.PrintTo(dc); });
     // Font MulDiv(10, 600, 54) = 111 px; line step trunc(1.25 x 111) = 138; rows 1 to 13.
     const std::vector<CDCRecord> texts = recorder.Texts();
     ASSERT_EQ(texts.size(), 10u);

@@ -9,15 +9,9 @@
 
 TEST(CDisclaimerDlg, PrintsTitleAndParagraphsOnTheirRows) {
     QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    SetPdfOutput(printer, folder.filePath("d.pdf"), 600);
-    CDCRecorder recorder;
-    {
-        CDC dc(&printer);
-        dc.AttachRecorder(&recorder);
-        CDisclaimerDlg disclaimer;
-        ASSERT_TRUE(disclaimer.PrintTo(dc));
-    }
+    CDisclaimerDlg disclaimer;
+    const CDCRecorder recorder = RecordPdfPrint(folder.filePath("disclaimer.pdf"), 600,
+                                                [&](CDC& dc) { return disclaimer.PrintTo(dc); });
     // Font MulDiv(10, 600, 72) = 83 px; L = trunc(1.25 x 83) = 103; M = trunc(3.75 x 83) = 311.
     const std::vector<CDCRecord> texts = recorder.Texts();
     ASSERT_EQ(texts.size(), 23u);
