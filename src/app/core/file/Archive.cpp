@@ -14,8 +14,10 @@ constexpr std::uint64_t kLongLimit = 0xFFFFFFFFu; // a 32-bit length holds no mo
 } // namespace
 
 void CArchiveWriter::WriteUnsigned(std::uint64_t value, int bytes) {
+    std::array<char, 8> buffer{};
     for (int i = 0; i < bytes; ++i)
-        m_bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        buffer[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    m_bytes.append(buffer.data(), bytes);
 }
 
 void CArchiveWriter::WriteInt32(std::int32_t value) {
@@ -81,8 +83,10 @@ bool CArchiveReader::ReadDouble(double& value) {
     return true;
 }
 
-// One of the three length prefixes; a 16-bit 0xFFFE is returned as is for the caller.
-bool CArchiveReader::ReadLength(std::uint64_t& length) {
+// One of the three length prefixes; `wide` tells whether a 16-bit 0xFFFE announced UTF-16 text
+// instead of giving a length.
+bool CArchiveReader::ReadLength(std::uint64_t& length, bool& wide) {
+    wide = false;
     if (!ReadUnsigned(length, 1))
         return false;
     if (length < kShortLimit)
@@ -91,6 +95,7 @@ bool CArchiveReader::ReadLength(std::uint64_t& length) {
         return false;
     if (length == kLongMarker)
         return ReadUnsigned(length, 4);
+    wide = length == kWideMarker;
     return true;
 }
 
@@ -111,28 +116,29 @@ bool CArchiveReader::ReadBytes(std::string& bytes, std::uint64_t count, std::uin
 bool CArchiveReader::ReadString(std::string& utf8) {
     const std::uint64_t start = m_position;
     std::uint64_t length = 0;
-    if (!ReadLength(length))
+    bool wide = false;
+    if (!ReadLength(length, wide))
         return false;
     std::string bytes;
-    if (length != kWideMarker) {
+    if (!wide) {
         if (!ReadBytes(bytes, length, start, length))
             return false;
         utf8 = Cp1252ToUtf8(bytes);
         return true;
     }
-    if (!ReadLength(length))
+    if (!ReadLength(length, wide))
         return false;
-    if (length == kWideMarker)
+    if (wide)
         return Fail("the text at byte " + std::to_string(start) + " has no valid length");
     if (!ReadBytes(bytes, 2 * length, start, length))
         return false;
     // UTF-16LE to UTF-8; a surrogate without its partner becomes '?'.
+    const auto unit = [&](std::size_t at) -> char32_t {
+        return static_cast<unsigned char>(bytes[at]) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        auto unit = [&](std::size_t at) -> char32_t {
-            return static_cast<unsigned char>(bytes[at]) |
-                   (static_cast<unsigned char>(bytes[at + 1]) << 8);
-        };
         char32_t c = unit(i);
         if (c >= 0xD800 && c < 0xDC00 && i + 2 < bytes.size()) {
             const char32_t low = unit(i + 2);

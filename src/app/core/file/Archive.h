@@ -17,6 +17,9 @@
 
 class CArchiveWriter {
 public:
+    // expectedSize: room to reserve for the bytes, so that they are not copied as they grow.
+    explicit CArchiveWriter(std::size_t expectedSize = 0) { m_bytes.reserve(expectedSize); }
+
     void WriteInt32(std::int32_t value);
     void WriteDouble(double value);
     void WriteString(std::string_view utf8);
@@ -46,7 +49,7 @@ public:
 
 private:
     bool ReadUnsigned(std::uint64_t& value, int bytes);
-    bool ReadLength(std::uint64_t& length);
+    bool ReadLength(std::uint64_t& length, bool& wide);
     bool ReadBytes(std::string& bytes, std::uint64_t count, std::uint64_t start,
                    std::uint64_t length);
     bool Fail(std::string error);

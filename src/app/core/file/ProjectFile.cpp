@@ -162,7 +162,8 @@ std::string Capitalised(std::string text) {
 } // namespace
 
 std::string ProjectFileBytes(const CVeldoApp& app) {
-    CArchiveWriter writer;
+    // The fixed-size items alone take 563,096 bytes; texts add a little.
+    CArchiveWriter writer(600000);
     writer.WriteString(app.m_sUpdateLabel);
     writer.WriteInt32(kProjectFileVersion);
     CWriteVisitor write(app, writer);

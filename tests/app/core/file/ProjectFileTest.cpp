@@ -1,5 +1,6 @@
 #include "app/core/file/ProjectFile.h"
 
+#include "app/core/file/FileTestSupport.h"
 #include "app/core/file/ProjectFileBuilder.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,6 @@ std::string ItemsNewerThan(const CVeldoApp& app, int olderThan) {
     CFromApp src;
     BuildProjectFile(src, app, 6, 6, olderThan);
     return src.Bytes();
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string out;
-    char buffer[4];
-    for (const unsigned char b : bytes) {
-        std::snprintf(buffer, sizeof buffer, "%02X ", b);
-        out += buffer;
-    }
-    return out;
 }
 
 TEST(ProjectFile, WritesTheDefaultProjectByteForByte) {
@@ -298,11 +289,6 @@ protected:
 
     std::filesystem::path m_folder;
 };
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST_F(ProjectFileOnDisk, SavesAndOpens) {
     const auto app = NewProject();
