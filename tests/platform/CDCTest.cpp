@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -271,4 +272,26 @@ TEST(CDC, MulDivRoundsToNearest) {
     EXPECT_EQ(MulDiv(-10, 600, 72), -83); // -83.3
     EXPECT_EQ(MulDiv(1, 3, 2), 2);        // 1.5, half away from zero
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
+}
+
+namespace {
+// A window that paints through a CDC in its paint event, as the drawing dialogs do.
+class CPaintedWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        CDC dc(this);
+        dc.FillRect({0, 0, width(), height()}, CBrush(RGB(255, 255, 255)));
+        dc.SelectStockObject(NULL_PEN);
+        dc.SelectObject(CBrush(RGB(0, 0, 255)));
+        dc.Rectangle(5, 5, 15, 15);
+    }
+};
+} // namespace
+
+TEST(CDC, PaintsWidgetsInTheirPaintEvent) {
+    CPaintedWindow window;
+    window.resize(20, 20);
+    const QImage image = window.grab().toImage();
+    EXPECT_EQ(image.pixel(8, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
 }

@@ -191,6 +191,11 @@ TEST_F(Datatbl5Fixture, ShowsFormatsHeadingsColoursAndNotApplicableCells) {
     EXPECT_EQ(pTable->item(0, 1)->background().color(), QColor(0x4F, 0xFF, 0x50));
     EXPECT_EQ(pTable->item(1, 1)->background().color(), QColor(0, 255, 255));
 
+    pTable->selectAll();
+    m_grid.GetRows().GetItem(0).SetSelected(false);
+    EXPECT_FALSE(pTable->item(0, 1)->isSelected());
+    EXPECT_TRUE(pTable->item(1, 0)->isSelected());
+
     m_grid.GetColumns().GetItem(0).SetReadOnly(true);
     m_grid.GetCells().GetCell(0, 0).SetValue(3.0);
     EXPECT_FALSE(pTable->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
