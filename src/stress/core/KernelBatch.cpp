@@ -1,9 +1,23 @@
+// The kernel batch in plain C++ (one lane after the other) and, where the processor has AVX,
+// on 256-bit vectors. Both evaluate every lane with the same IEEE operations in the same order
+// (no fused multiply-add), so they give identical bits; the choice is made once at run time.
+//
+// One division serves both reciprocals: with d = 1/(R(R+c)), 1/R = (R+c) d and 1/(R+c) = R d.
+// The square root and that division are what a rectangle costs.
+
 #include "stress/core/KernelBatch.h"
 
 #include <cmath>
 
-void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
-                         CKernelTerms& out, bool bAll) {
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELDO_KERNEL_AVX 1
+#endif
+
+namespace {
+
+void EvaluatePlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
+                   CKernelTerms& out, bool bAll) {
     const double a = strip.dA;
     const double c = strip.dC;
     const double k = strip.dK;
@@ -14,14 +28,16 @@ void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const 
         const double bl = b[l];
         const double pl = p[l];
         const double r = std::sqrt(a2 + bl * bl + c2);
-        const double ir = 1.0 / r;
+        const double rc = r + c;
+        const double d = 1.0 / (r * rc);
+        const double ir = rc * d;
         const double ir2 = ir * ir;
         const double ir3 = ir2 * ir;
         const double ir5 = ir3 * ir2;
         out.dSz[l] = pl * c3 * ir5;
         if (!bAll)
             continue;
-        const double irc = 1.0 / (r + c);
+        const double irc = r * d;
         const double t = (2.0 * r + c) * ir3 * irc * irc;
         const double base = ir * irc - c * ir3;
         out.dSx[l] = pl * (c * a2 * ir5 + k * (base - a2 * t));
@@ -30,4 +46,162 @@ void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const 
         out.dTyz[l] = pl * bl * c2 * ir5;
         out.dTzx[l] = pl * a * c2 * ir5;
     }
+}
+
+void AccumulatePlain(const CKernelStrip& strip, const double* b, const double* p, int nBatches,
+                     CKernelLanes& sums, bool bAll) {
+    CKernelTerms t;
+    for (int i = 0; i < nBatches; ++i) {
+        CLaneVector bi, pi;
+        for (int l = 0; l < kKernelLanes; ++l) {
+            bi[l] = b[kKernelLanes * i + l];
+            pi[l] = p[kKernelLanes * i + l];
+        }
+        EvaluatePlain(strip, bi, pi, t, bAll);
+        for (int l = 0; l < kKernelLanes; ++l) {
+            sums.dSz[l] += t.dSz[l];
+            if (!bAll)
+                continue;
+            sums.dSx[l] += t.dSx[l];
+            sums.dSy[l] += t.dSy[l];
+            sums.dTxy[l] += t.dTxy[l];
+            sums.dTyz[l] += t.dTyz[l];
+            sums.dTzx[l] += t.dTzx[l];
+        }
+    }
+}
+
+#ifdef VELDO_KERNEL_AVX
+#define VELDO_AVX __attribute__((target("avx"), always_inline)) inline
+
+struct CAvxStrip {
+    __m256d a, c, k, a2, c2, c3;
+};
+struct CAvxTerms {
+    __m256d sz, sx, sy, txy, tyz, tzx;
+};
+
+VELDO_AVX CAvxStrip AvxStrip(const CKernelStrip& s) {
+    CAvxStrip v;
+    v.a = _mm256_set1_pd(s.dA);
+    v.c = _mm256_set1_pd(s.dC);
+    v.k = _mm256_set1_pd(s.dK);
+    v.a2 = _mm256_mul_pd(v.a, v.a);
+    v.c2 = _mm256_mul_pd(v.c, v.c);
+    v.c3 = _mm256_mul_pd(v.c2, v.c);
+    return v;
+}
+
+// EvaluatePlain's expressions, operation for operation, four lanes at a time.
+VELDO_AVX void AvxTerms(const CAvxStrip& s, __m256d bl, __m256d pl, CAvxTerms& o, bool bAll) {
+    const __m256d r =
+        _mm256_sqrt_pd(_mm256_add_pd(_mm256_add_pd(s.a2, _mm256_mul_pd(bl, bl)), s.c2));
+    const __m256d rc = _mm256_add_pd(r, s.c);
+    const __m256d d = _mm256_div_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(r, rc));
+    const __m256d ir = _mm256_mul_pd(rc, d);
+    const __m256d ir2 = _mm256_mul_pd(ir, ir);
+    const __m256d ir3 = _mm256_mul_pd(ir2, ir);
+    const __m256d ir5 = _mm256_mul_pd(ir3, ir2);
+    o.sz = _mm256_mul_pd(_mm256_mul_pd(pl, s.c3), ir5);
+    if (!bAll)
+        return;
+    const __m256d irc = _mm256_mul_pd(r, d);
+    const __m256d twoRc = _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), r), s.c);
+    const __m256d t = _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(twoRc, ir3), irc), irc);
+    const __m256d base = _mm256_sub_pd(_mm256_mul_pd(ir, irc), _mm256_mul_pd(s.c, ir3));
+    const __m256d b2 = _mm256_mul_pd(bl, bl);
+    o.sx = _mm256_mul_pd(
+        pl, _mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(s.c, s.a2), ir5),
+                          _mm256_mul_pd(s.k, _mm256_sub_pd(base, _mm256_mul_pd(s.a2, t)))));
+    o.sy = _mm256_mul_pd(
+        pl, _mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(s.c, bl), bl), ir5),
+                          _mm256_mul_pd(s.k, _mm256_sub_pd(base, _mm256_mul_pd(b2, t)))));
+    o.txy = _mm256_mul_pd(
+        pl, _mm256_sub_pd(_mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(s.a, bl), s.c), ir5),
+                          _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(s.k, s.a), bl), t)));
+    o.tyz = _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(pl, bl), s.c2), ir5);
+    o.tzx = _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(pl, s.a), s.c2), ir5);
+}
+
+__attribute__((target("avx"))) void EvaluateAvx(const CKernelStrip& strip, const CLaneVector& b,
+                                                const CLaneVector& p, CKernelTerms& out,
+                                                bool bAll) {
+    CAvxTerms o;
+    AvxTerms(AvxStrip(strip), _mm256_loadu_pd(b.data()), _mm256_loadu_pd(p.data()), o, bAll);
+    _mm256_storeu_pd(out.dSz.data(), o.sz);
+    if (!bAll)
+        return;
+    _mm256_storeu_pd(out.dSx.data(), o.sx);
+    _mm256_storeu_pd(out.dSy.data(), o.sy);
+    _mm256_storeu_pd(out.dTxy.data(), o.txy);
+    _mm256_storeu_pd(out.dTyz.data(), o.tyz);
+    _mm256_storeu_pd(out.dTzx.data(), o.tzx);
+}
+
+__attribute__((target("avx"))) void AccumulateAvx(const CKernelStrip& strip, const double* b,
+                                                  const double* p, int nBatches, CKernelLanes& sums,
+                                                  bool bAll) {
+    const CAvxStrip s = AvxStrip(strip);
+    CAvxTerms acc{_mm256_loadu_pd(sums.dSz.data()),  _mm256_loadu_pd(sums.dSx.data()),
+                  _mm256_loadu_pd(sums.dSy.data()),  _mm256_loadu_pd(sums.dTxy.data()),
+                  _mm256_loadu_pd(sums.dTyz.data()), _mm256_loadu_pd(sums.dTzx.data())};
+    CAvxTerms o;
+    for (int i = 0; i < nBatches; ++i) {
+        AvxTerms(s, _mm256_loadu_pd(b + kKernelLanes * i), _mm256_loadu_pd(p + kKernelLanes * i), o,
+                 bAll);
+        acc.sz = _mm256_add_pd(acc.sz, o.sz);
+        if (!bAll)
+            continue;
+        acc.sx = _mm256_add_pd(acc.sx, o.sx);
+        acc.sy = _mm256_add_pd(acc.sy, o.sy);
+        acc.txy = _mm256_add_pd(acc.txy, o.txy);
+        acc.tyz = _mm256_add_pd(acc.tyz, o.tyz);
+        acc.tzx = _mm256_add_pd(acc.tzx, o.tzx);
+    }
+    _mm256_storeu_pd(sums.dSz.data(), acc.sz);
+    _mm256_storeu_pd(sums.dSx.data(), acc.sx);
+    _mm256_storeu_pd(sums.dSy.data(), acc.sy);
+    _mm256_storeu_pd(sums.dTxy.data(), acc.txy);
+    _mm256_storeu_pd(sums.dTyz.data(), acc.tyz);
+    _mm256_storeu_pd(sums.dTzx.data(), acc.tzx);
+}
+#endif
+
+bool UseAvx() {
+#ifdef VELDO_KERNEL_AVX
+    static const bool bAvx = __builtin_cpu_supports("avx");
+    return bAvx;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
+                         CKernelTerms& out, bool bAll) {
+#ifdef VELDO_KERNEL_AVX
+    if (UseAvx())
+        return EvaluateAvx(strip, b, p, out, bAll);
+#endif
+    EvaluatePlain(strip, b, p, out, bAll);
+}
+
+void AccumulateKernelBlock(const CKernelStrip& strip, const double* b, const double* p,
+                           int nBatches, CKernelLanes& sums, bool bAll) {
+#ifdef VELDO_KERNEL_AVX
+    if (UseAvx())
+        return AccumulateAvx(strip, b, p, nBatches, sums, bAll);
+#endif
+    AccumulatePlain(strip, b, p, nBatches, sums, bAll);
+}
+
+void EvaluateKernelBatchPlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
+                              CKernelTerms& out, bool bAll) {
+    EvaluatePlain(strip, b, p, out, bAll);
+}
+
+void AccumulateKernelBlockPlain(const CKernelStrip& strip, const double* b, const double* p,
+                                int nBatches, CKernelLanes& sums, bool bAll) {
+    AccumulatePlain(strip, b, p, nBatches, sums, bAll);
 }

@@ -22,7 +22,23 @@ struct CKernelTerms {
     CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
 };
 
+// Running sums of the six terms, one per lane: lane l sums rectangles l, l + 4, l + 8, ...
+struct CKernelLanes {
+    CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
+};
+
 // Terms of the four rectangles centred at Y offsets b carrying the point loads p. With bAll
 // false only dSz is computed.
 void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
                          CKernelTerms& out, bool bAll);
+// Adds the terms of nBatches batches of four rectangles (centres b, loads p, 4 nBatches of
+// each) to the lane sums.
+void AccumulateKernelBlock(const CKernelStrip& strip, const double* b, const double* p,
+                           int nBatches, CKernelLanes& sums, bool bAll);
+
+// The same on the plain C++ path whatever the processor: the reference the vector path must
+// match bit for bit.
+void EvaluateKernelBatchPlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
+                              CKernelTerms& out, bool bAll);
+void AccumulateKernelBlockPlain(const CKernelStrip& strip, const double* b, const double* p,
+                                int nBatches, CKernelLanes& sums, bool bAll);

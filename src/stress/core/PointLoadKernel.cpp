@@ -8,118 +8,115 @@
 #include "stress/core/KernelBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-// Lane sums of one row; folded into the caller's sums with a weight (2 for a mirrored row).
-struct CLaneSums {
-    CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
+double Fold(const CLaneVector& v) {
+    return (v[0] + v[1]) + (v[2] + v[3]);
+}
 
-    void Add(const CKernelTerms& t, int nLanes, bool bAll) {
-        for (int l = 0; l < nLanes; ++l) {
-            dSz[l] += t.dSz[l];
-            if (bAll) {
-                dSx[l] += t.dSx[l];
-                dSy[l] += t.dSy[l];
-                dTxy[l] += t.dTxy[l];
-                dTyz[l] += t.dTyz[l];
-                dTzx[l] += t.dTzx[l];
-            }
-        }
+// Lane sums folded into the caller's sums with a weight (2 for a mirrored row).
+void FoldInto(const CKernelLanes& lanes, CKernelSums& s, double w) {
+    s.dSz += w * Fold(lanes.dSz);
+    s.dSx += w * Fold(lanes.dSx);
+    s.dSy += w * Fold(lanes.dSy);
+    s.dTxy += w * Fold(lanes.dTxy);
+    s.dTyz += w * Fold(lanes.dTyz);
+    s.dTzx += w * Fold(lanes.dTzx);
+}
+
+// Adds the first nTaken lanes of a batch's terms (dσz alone unless bAll).
+void AddLanes(CKernelLanes& lanes, const CKernelTerms& t, int nTaken, bool bAll) {
+    for (int l = 0; l < nTaken; ++l) {
+        lanes.dSz[l] += t.dSz[l];
+        if (!bAll)
+            continue;
+        lanes.dSx[l] += t.dSx[l];
+        lanes.dSy[l] += t.dSy[l];
+        lanes.dTxy[l] += t.dTxy[l];
+        lanes.dTyz[l] += t.dTyz[l];
+        lanes.dTzx[l] += t.dTzx[l];
     }
-    static double Fold(const CLaneVector& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
-    void FoldInto(CKernelSums& s, double w) const {
-        s.dSz += w * Fold(dSz);
-        s.dSx += w * Fold(dSx);
-        s.dSy += w * Fold(dSy);
-        s.dTxy += w * Fold(dTxy);
-        s.dTyz += w * Fold(dTyz);
-        s.dTzx += w * Fold(dTzx);
+}
+
+// Rectangles of a row summed a block at a time. The caller fills b and p with a tight loop of
+// its own (keeping the running Y in a register) and sums the first n.
+struct CRowBlock {
+    static constexpr int kBlock = 64;
+    alignas(32) std::array<double, kBlock> dB{};
+    alignas(32) std::array<double, kBlock> dP{};
+
+    // Unused lanes of the last batch carry no load.
+    void Sum(int n, const CKernelStrip& strip, CKernelLanes& lanes, bool bAll) {
+        for (; n % kKernelLanes != 0; ++n) {
+            dB[n] = 0.0;
+            dP[n] = 0.0;
+        }
+        AccumulateKernelBlock(strip, dB.data(), dP.data(), n / kKernelLanes, lanes, bAll);
     }
 };
 
-// One batch of rectangles being filled: centres b and loads P.
-struct CBatchInput {
-    CLaneVector dB{};
-    CLaneVector dP{};
-    int nCount = 0;
-    bool Full() const { return nCount == kKernelLanes; }
-    void Push(double b, double p) {
-        dB[nCount] = b;
-        dP[nCount] = p;
-        ++nCount;
-    }
-    // Unused lanes carry no load.
-    void PadAndReset() {
-        for (int l = nCount; l < kKernelLanes; ++l) {
-            dB[l] = 0.0;
-            dP[l] = 0.0;
-        }
-    }
-};
+// Index (1..4) of the last rectangle of a batch that the tolerance rule takes: the first whose
+// dσz term falls below tol; 0 when every one of the four is still at or above it.
+int TakenBeforeStop(const CKernelTerms& t, double tol) {
+    for (int l = 0; l < kKernelLanes; ++l)
+        if (!(t.dSz[l] >= tol))
+            return l + 1;
+    return 0;
+}
 
 } // namespace
 
 void CPointLoadKernel::AddRow(CKernelSums& sums, double qhx, double a,
                               const CUniformRow& row) const {
     const CKernelStrip strip(a, m_dC, m_dK);
-    CLaneSums lanes;
-    CBatchInput in;
-    CKernelTerms terms;
-    auto flush = [&] {
-        in.PadAndReset();
-        EvaluateKernelBatch(strip, in.dB, in.dP, terms, true);
-        lanes.Add(terms, in.nCount, true);
-        in.nCount = 0;
-    };
+    CKernelLanes lanes;
+    CRowBlock block;
     for (double ys = row.dY1; ys < row.dY2;) {
-        double hy = row.dHy;
-        const bool bLast = ys + hy >= row.dY2;
-        if (bLast)
-            hy = row.dY2 - ys;
-        in.Push(ys - row.dY + hy / 2, qhx * hy * kThreeOverTwoPi);
-        if (in.Full())
-            flush();
-        ys = bLast ? row.dY2 : ys + hy;
+        int n = 0;
+        for (; n < CRowBlock::kBlock && ys < row.dY2; ++n) {
+            double hy = row.dHy;
+            const bool bLast = ys + hy >= row.dY2;
+            if (bLast)
+                hy = row.dY2 - ys;
+            block.dB[n] = ys - row.dY + hy / 2;
+            block.dP[n] = qhx * hy * kThreeOverTwoPi;
+            ys = bLast ? row.dY2 : ys + hy;
+        }
+        block.Sum(n, strip, lanes, true);
     }
-    if (in.nCount > 0)
-        flush();
-    lanes.FoldInto(sums, 1.0);
+    FoldInto(lanes, sums, 1.0);
 }
 
 double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, double y, double hy,
                                      double tol, bool bAll) const {
     const CKernelStrip strip(a, m_dC, m_dK);
     const double p = qhx * hy * kThreeOverTwoPi;
-    CLaneSums lanes;
-    CBatchInput in;
+    CKernelLanes lanes;
     CKernelTerms terms;
     double ys = y;
-    for (bool bStop = false; !bStop;) {
-        CLaneVector ysAt{};
-        for (in.nCount = 0; !in.Full();) {
-            ysAt[in.nCount] = ys;
-            in.Push(ys + hy / 2, p);
+    for (int nTaken = 0; nTaken == 0;) {
+        CLaneVector b{};
+        const double ys0 = ys;
+        for (double& bl : b) {
+            bl = ys + hy / 2;
             ys += hy;
         }
-        EvaluateKernelBatch(strip, in.dB, in.dP, terms, bAll);
-        // The first rectangle whose dσz term falls below the tolerance is the last one taken.
-        int nTaken = kKernelLanes;
-        for (int l = 0; l < kKernelLanes; ++l) {
-            if (!(terms.dSz[l] >= tol)) {
-                nTaken = l + 1;
-                bStop = true;
-                ys = ysAt[l] + hy;
-                break;
-            }
+        EvaluateKernelBatch(strip, b, {p, p, p, p}, terms, bAll);
+        nTaken = TakenBeforeStop(terms, tol);
+        AddLanes(lanes, terms, nTaken == 0 ? kKernelLanes : nTaken, bAll);
+        if (nTaken != 0) {
+            ys = ys0;
+            for (int l = 0; l < nTaken; ++l)
+                ys += hy;
         }
-        lanes.Add(terms, nTaken, bAll);
     }
     // τxy and τyz of the rectangle at -b cancel those at +b.
     lanes.dTxy = {};
     lanes.dTyz = {};
-    lanes.FoldInto(sums, 2.0);
+    FoldInto(lanes, sums, 2.0);
     return ys;
 }
 
@@ -152,69 +149,66 @@ void CPointLoadKernel::AddMirroredTapered(CKernelSums& sums, double qhx, double 
                                           const CSurchargeSection& section, double tol,
                                           bool bAll) const {
     const CKernelStrip strip(a, m_dC, m_dK);
-    CLaneSums zLanes; // dσz up to the tolerance stop
-    CLaneSums lanes;  // the other components up to yEnd
-    CBatchInput in;
-    CKernelTerms terms;
+    CKernelLanes zLanes; // dσz up to the tolerance stop
+    CKernelLanes lanes;  // the other components up to yEnd
     double ys = y;
     double sNext = section.At(ys);
-    bool bStopZ = false;
-    while (!bStopZ || (bAll && ys < yEnd)) {
-        for (in.nCount = 0; !in.Full();) {
-            double p = qhx;
-            const double sHere = sNext;
-            sNext = section.At(ys + hy);
-            if (ys > halfCrest)
-                p = std::max(0.5 * (sHere + sNext), 0.0) * hx;
-            in.Push(ys + hy / 2, p * hy * kThreeOverTwoPi);
+    // The load of the rectangle starting at ys: the crest's, or the tapering surcharge beyond.
+    auto load = [&] {
+        const double sHere = sNext;
+        sNext = section.At(ys + hy);
+        const double q = ys > halfCrest ? std::max(0.5 * (sHere + sNext), 0.0) * hx : qhx;
+        return q * hy * kThreeOverTwoPi;
+    };
+    CKernelTerms terms;
+    for (int nTaken = 0; nTaken == 0;) {
+        CLaneVector b{}, p{};
+        for (int l = 0; l < kKernelLanes; ++l) {
+            p[l] = load();
+            b[l] = ys + hy / 2;
             ys += hy;
         }
-        EvaluateKernelBatch(strip, in.dB, in.dP, terms, bAll);
-        if (!bStopZ) {
-            int nTaken = kKernelLanes;
-            for (int l = 0; l < kKernelLanes; ++l) {
-                if (!(terms.dSz[l] >= tol)) {
-                    nTaken = l + 1;
-                    bStopZ = true;
-                    break;
-                }
-            }
-            zLanes.Add(terms, nTaken, false);
-        }
-        if (bAll) {
-            terms.dSz = {};
-            lanes.Add(terms, kKernelLanes, true);
-        }
+        EvaluateKernelBatch(strip, b, p, terms, bAll);
+        nTaken = TakenBeforeStop(terms, tol);
+        AddLanes(zLanes, terms, nTaken == 0 ? kKernelLanes : nTaken, false);
+        if (bAll)
+            AddLanes(lanes, terms, kKernelLanes, true);
     }
-    zLanes.FoldInto(sums, 2.0);
+    CRowBlock block;
+    while (bAll && ys < yEnd) {
+        int n = 0;
+        for (; n < CRowBlock::kBlock && ys < yEnd; ++n) {
+            block.dP[n] = load();
+            block.dB[n] = ys + hy / 2;
+            ys += hy;
+        }
+        block.Sum(n, strip, lanes, true);
+    }
+    FoldInto(zLanes, sums, 2.0);
+    lanes.dSz = {};
     lanes.dTxy = {};
     lanes.dTyz = {};
-    lanes.FoldInto(sums, 2.0);
+    FoldInto(lanes, sums, 2.0);
 }
 
 void CPointLoadKernel::AddLoadedRow(CKernelSums& sums, double hx, double a, double yFrom,
                                     double yTo, double y, double hy,
                                     const CSurchargeSection& section, bool bAll) const {
     const CKernelStrip strip(a, m_dC, m_dK);
-    CLaneSums lanes;
-    CBatchInput in;
-    CKernelTerms terms;
-    auto flush = [&] {
-        in.PadAndReset();
-        EvaluateKernelBatch(strip, in.dB, in.dP, terms, bAll);
-        lanes.Add(terms, in.nCount, bAll);
-        in.nCount = 0;
-    };
+    CKernelLanes lanes;
+    CRowBlock block;
     double sNext = section.At(yFrom);
-    for (double ys = yFrom; ys <= yTo; ys += hy) {
-        const double sHere = sNext;
-        sNext = section.At(ys + hy);
-        const double q = std::max(0.5 * (sHere + sNext), 0.0);
-        in.Push(ys - y + hy / 2, q * hx * hy * kThreeOverTwoPi);
-        if (in.Full())
-            flush();
+    for (double ys = yFrom; ys <= yTo;) {
+        int n = 0;
+        for (; n < CRowBlock::kBlock && ys <= yTo; ++n) {
+            const double sHere = sNext;
+            sNext = section.At(ys + hy);
+            const double q = std::max(0.5 * (sHere + sNext), 0.0);
+            block.dB[n] = ys - y + hy / 2;
+            block.dP[n] = q * hx * hy * kThreeOverTwoPi;
+            ys += hy;
+        }
+        block.Sum(n, strip, lanes, bAll);
     }
-    if (in.nCount > 0)
-        flush();
-    lanes.FoldInto(sums, 1.0);
+    FoldInto(lanes, sums, 1.0);
 }

@@ -30,15 +30,22 @@ class CSurchargeSection {
 public:
     CSurchargeSection(const CVeldoApp& app, double x, int nLayers);
     // Surcharge at Y = eta (kPa); 0 beyond the end slopes.
-    double At(double eta) const;
+    double At(double eta) const {
+        if (-m_dHalfCrest < eta && eta < m_dHalfCrest)
+            return m_dCrestSum;
+        return OnEndSlopes(eta);
+    }
     // Largest |Y| at which any layer still loads the ground (m).
     double SlopeEnd() const { return m_dSlopeEnd; }
 
 private:
+    double OnEndSlopes(double eta) const;
+
     int m_nLayers;
     double m_dHalfCrest;
     double m_dT; // end-slope tangent
     double m_dSlopeEnd = 0.0;
+    double m_dCrestSum = 0.0; // the crest's surcharge, layer by layer from the first
     std::array<double, 20> m_dGamma{};
     std::array<double, 20> m_dCrest{}; // each layer's share of the crest surcharge
     std::array<double, 20> m_dM{};     // Y where each layer's end slope meets the reference

@@ -233,17 +233,13 @@ CSurchargeSection::CSurchargeSection(const CVeldoApp& app, double x, int nLayers
         m_dCrest[i] = m_dGamma[i] * (top - below);
         m_dM[i] = m_dHalfCrest + (top - zRef) / m_dT;
         m_dSlopeEnd = std::max(m_dSlopeEnd, m_dM[i]);
+        m_dCrestSum += m_dCrest[i];
         below = top;
     }
 }
 
-double CSurchargeSection::At(double eta) const {
+double CSurchargeSection::OnEndSlopes(double eta) const {
     double s = 0.0;
-    if (-m_dHalfCrest < eta && eta < m_dHalfCrest) {
-        for (int i = 0; i < m_nLayers; ++i)
-            s += m_dCrest[i];
-        return s;
-    }
     double wBelow = 0.0;
     for (int i = 0; i < m_nLayers; ++i) {
         const double m = m_dM[i];

@@ -57,4 +57,26 @@ TEST(PointLoadKernel, LanesAreIndependentAndCarryTheirLoad) {
     EXPECT_NEAR(t.dSz[0], 2.0 * 8.0 / std::pow(5.25, 2.5), 1e-14);
 }
 
+TEST(PointLoadKernel, EveryProcessorGivesTheSameBits) {
+    // Whatever path the processor takes, each lane is the plain expression evaluated in order.
+    double v = 0.37;
+    auto next = [&v] { return v = std::fmod(v * 7.31 + 0.113, 1.0); };
+    for (int i = 0; i < 200; ++i) {
+        const CKernelStrip strip(20 * next() - 10, 10 * next() + 1e-3, next() / 3);
+        const CLaneVector b{40 * next() - 20, 40 * next() - 20, 1e-3 * next(), 40 * next() - 20};
+        const CLaneVector p{next(), 100 * next(), next(), 0.0};
+        for (bool bAll : {true, false}) {
+            CKernelTerms fast, plain;
+            EvaluateKernelBatch(strip, b, p, fast, bAll);
+            EvaluateKernelBatchPlain(strip, b, p, plain, bAll);
+            EXPECT_EQ(fast.dSz, plain.dSz);
+            EXPECT_EQ(fast.dSx, plain.dSx);
+            EXPECT_EQ(fast.dSy, plain.dSy);
+            EXPECT_EQ(fast.dTxy, plain.dTxy);
+            EXPECT_EQ(fast.dTyz, plain.dTyz);
+            EXPECT_EQ(fast.dTzx, plain.dTzx);
+        }
+    }
+}
+
 } // namespace
