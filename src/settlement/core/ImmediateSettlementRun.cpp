@@ -36,7 +36,7 @@ std::array<double, kMaxFoundLayers + 1> LayerTopsAt(const CVeldoApp& app, double
         ++k;
     std::array<double, kMaxFoundLayers + 1> tops;
     tops.fill(-1000000.0);
-    for (int b = 0; b < app.m_nFoundLayers; ++b) {
+    for (int b = 0; b < std::min(app.m_nFoundLayers, kMaxFoundLayers); ++b) {
         const auto& Z = app.m_dFoundZAtMergedX[b];
         const double dWidth = X[k + 1] - X[k];
         tops[b] = dWidth < 1e-7 ? Z[k] : Z[k] + (Z[k + 1] - Z[k]) * (x - X[k]) / dWidth;
@@ -50,6 +50,7 @@ CImmediateSettlementRun::CImmediateSettlementRun(CVeldoApp& app, const CStressSo
 
 void CImmediateSettlementRun::Run(const CSettlementSection& section) {
     assert(section.nNodes <= kSettleNodes);
+    assert(m_app.m_nFoundLayers >= 1 && m_app.m_nFoundLayers <= kMaxFoundLayers);
     const int nNodes = std::max(section.nNodes, 1);
     const CVeldoApp& app = m_app;
     const double dHi = app.m_dElasticHi;
