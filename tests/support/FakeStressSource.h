@@ -34,6 +34,8 @@ public:
     double m_dDSy = 0.0;
     // Replaces the hydrostatic pore pressure when set (prescribed pressures, artesian water).
     std::function<double(double)> m_fnPorePressure;
+    // Replaces the flat layer tops of GetBoundaryElevation when set: (x, boundary) -> m.
+    std::function<double(double, int)> m_fnBoundary;
     // Initial excess pore pressure returned by InitialStressAt in [0].
     std::function<double(double)> m_fnInitialUe = [](double) { return 0.0; };
 
@@ -103,7 +105,9 @@ public:
         v[kStressPorePressure] = PorePressure(z);
         return v;
     }
-    double GetBoundaryElevation(double, int nBoundary) const override {
+    double GetBoundaryElevation(double x, int nBoundary) const override {
+        if (m_fnBoundary)
+            return m_fnBoundary(x, nBoundary);
         return m_layers.at(static_cast<std::size_t>(nBoundary)).dTop;
     }
 

@@ -226,6 +226,33 @@ TEST(ConsolidationRun, TakesEachPointFromItsSubLayer) {
     EXPECT_DOUBLE_EQ(a.m_dSubLayerBoundaryZ[2], 96.0);
 }
 
+TEST(ConsolidationRun, LeavesTheSubLayerBoundsOfTheLastNode) {
+    // Eight nodes at X 0..7 whose clay bottom lies at 96 - 0.1 X; sub-layers of 40 and 60 %.
+    // The bounds left behind are those of node 7: 100, 95.3 + 0.6 × 4.7, 95.3.
+    CClay4 f;
+    CVeldoApp& a = *f.app;
+    a.m_nConsolLayerModel = 1;
+    a.m_nSubLayerCount[0] = 2;
+    a.m_nSubLayerPercent[0][0] = 40;
+    a.m_nSubLayerPercent[0][1] = 60;
+    for (int k = 0; k < 2; ++k) {
+        a.m_dSubLayerOcr[0][k] = 1.0;
+        a.m_dSubLayerCc[0][k] = 0.5;
+        a.m_dSubLayerE0[0][k] = 1.2;
+    }
+    a.m_dSubLayerBoundaryZ[3] = 42.0; // beyond the count: never written
+    f.stress.m_fnBoundary = [](double x, int b) { return b == 0 ? 100.0 : 96.0 - 0.1 * x; };
+    f.section.dFrom = 0.0;
+    f.section.dTo = 7.0;
+    f.section.nNodes = 8;
+    f.Run();
+    EXPECT_EQ(a.m_dSubLayerBoundaryZ[0], 100.0);
+    EXPECT_NEAR(a.m_dSubLayerBoundaryZ[1], 95.3 + 0.6 * 4.7, 1e-12);
+    EXPECT_NEAR(a.m_dSubLayerBoundaryZ[2], 95.3, 1e-12);
+    EXPECT_EQ(a.m_dSubLayerBoundaryZ[3], 42.0);
+    EXPECT_NEAR(a.m_dNodeLayerTopZ[7][1], 95.3, 1e-12);
+}
+
 TEST(ConsolidationRun, PlacesNodesAlongTheViewShown) {
     struct CCase {
         const char* name;
