@@ -1,18 +1,23 @@
 // Veldo: stresses and settlements under embankments and footings.
-#include "app/core/VeldoApp.h"
+#include "app/gui/CMainFrame.h"
+#include "app/gui/VeldoStartup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <clocale>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt takes the locale from the environment; the program writes numbers the C way everywhere.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("Veldo(2.0)");
 
-    QMainWindow frame;
-    frame.setWindowTitle("Veldo");
-    frame.resize(1024, 768);
-    frame.show();
-    return app.exec();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::unique_ptr<CMainFrame> pFrame =
+        InitInstance(args, QCoreApplication::applicationDirPath().toStdString());
+    if (!pFrame) {
+        return 0;
+    }
+    return QApplication::exec();
 }

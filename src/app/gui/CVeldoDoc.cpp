@@ -1,0 +1,178 @@
+#include "app/gui/CVeldoDoc.h"
+
+#include "app/core/DesktopPrograms.h"
+#include "app/core/InfoFlags.h"
+#include "app/core/VeldoApp.h"
+#include "app/core/file/ProjectFile.h"
+#include "app/gui/CHelpHowtoDlg.h"
+#include "app/gui/CModifyUnitsDlg.h"
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CommonDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+CVeldoDoc* s_pActiveDoc = nullptr;
+
+} // namespace
+
+CVeldoDoc::CVeldoDoc(QWidget* pMainWnd) : m_pMainWnd(pMainWnd) {
+    Q_ASSERT(!s_pActiveDoc);
+    s_pActiveDoc = this;
+}
+
+CVeldoDoc::~CVeldoDoc() {
+    if (s_pActiveDoc == this) {
+        s_pActiveDoc = nullptr;
+    }
+}
+
+CVeldoDoc* CVeldoDoc::GetActive() {
+    return s_pActiveDoc;
+}
+
+void CVeldoDoc::CreateMainMenu() {
+    // The main menu is a child window of the main window, which owns it; the document destroys
+    // it when the project closes.
+    theApp.m_pStartDlg = new CStartDlg(m_pMainWnd);
+    theApp.m_pStartDlg->Create();
+    theApp.m_bDocOpen = 1;
+}
+
+bool CVeldoDoc::OnNewDocument() {
+    m_sPathName.clear();
+    m_bModified = false;
+    CreateMainMenu();
+    return true;
+}
+
+bool CVeldoDoc::OnOpenDocument(const std::string& sPath) {
+    std::string sError;
+    if (!ReadProjectFile(theApp, sPath, sError)) {
+        AfxMessageBox("Failed to open document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_sPathName = sPath;
+    m_bModified = false;
+    theApp.m_sFilePath = sPath;
+    CreateMainMenu();
+    return true;
+}
+
+bool CVeldoDoc::OnSaveDocument(const std::string& sPath) {
+    std::string sError;
+    if (!WriteProjectFile(theApp, sPath, sError)) {
+        AfxMessageBox("Failed to save document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_sPathName = sPath;
+    m_bModified = false;
+    theApp.m_sFilePath = sPath;
+    return true;
+}
+
+void CVeldoDoc::OnCloseDocument() {
+    delete theApp.m_pStartDlg;
+    theApp.m_pStartDlg = nullptr;
+    theApp.m_bDocOpen = 0;
+    theApp.m_bCanPrint = 0;
+}
+
+QString CVeldoDoc::GetTitle() const {
+    return m_sPathName.empty() ? QString("Veldo1")
+                               : QFileInfo(QString::fromStdString(m_sPathName)).fileName();
+}
+
+bool CVeldoDoc::DoFileSave() {
+    return DoSave(m_sPathName);
+}
+
+bool CVeldoDoc::DoSave(const std::string& sPath) {
+    std::string sTarget = sPath;
+    if (sTarget.empty()) {
+        const QString sInitial = m_sPathName.empty() ? GetTitle() + kProjectFileExtension
+                                                     : QString::fromStdString(m_sPathName);
+        const auto chosen = AskSaveFileName(m_pMainWnd, kProjectFileFilter, sInitial.toStdString(),
+                                            kProjectFileExtension);
+        if (!chosen) {
+            return false;
+        }
+        sTarget = *chosen;
+    }
+    if (!OnSaveDocument(sTarget)) {
+        return false;
+    }
+    std::vector<std::string> recent = Services().m_pSettings->RecentFiles();
+    AddRecentFile(recent, sTarget);
+    Services().m_pSettings->SetRecentFiles(recent);
+    return true;
+}
+
+bool CVeldoDoc::SaveModified() {
+    if (!m_bModified) {
+        return true;
+    }
+    switch (AfxMessageBox("Save changes to " + GetTitle().toStdString() + "?",
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CVeldoDoc::OnTurnOnAllInfoBoxes() {
+    TurnOnAllInfoBoxes(theApp);
+}
+
+void CVeldoDoc::OnTurnOffAllInfoBoxes() {
+    TurnOffAllInfoBoxes(theApp);
+}
+
+void CVeldoDoc::OnSettingFoundationColors() {
+    ShowNotYetAvailable("The colour setting of the foundation soils");
+}
+
+void CVeldoDoc::OnSettingEmbankmentColors() {
+    ShowNotYetAvailable("The colour setting of the embankment soils and footings");
+}
+
+void CVeldoDoc::OnSettingUnits() {
+    CModifyUnitsDlg dlg;
+    dlg.DoModal();
+}
+
+void OnHelpWorkingWith() {
+    CHelpHowtoDlg dlg;
+    dlg.DoModal();
+}
+
+void MarkActiveDocumentChanged() {
+    if (CVeldoDoc* pDoc = CVeldoDoc::GetActive()) {
+        pDoc->SetModifiedFlag(true);
+    }
+}
+
+void ShowNotYetAvailable(const std::string& sWhat) {
+    AfxMessageBox(sWhat + " is not yet available in this version of Veldo.", MB_ICONINFORMATION);
+}
+
+void OnHelpPvdManual() {
+    const QString sShare =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/veldo");
+    const auto manual = LocatePvdManual(sShare.toStdString(), theApp.m_sStartDir);
+    if (!manual) {
+        AfxMessageBox("Veldo could NOT locate AcroRd32.exe or the file 'PVD-KPRB Report' does "
+                      "not exist");
+        return;
+    }
+    // Without a program for PDF files the desktop shows nothing, and neither does Veldo.
+    Services().m_pShell->Open(manual->string());
+}
