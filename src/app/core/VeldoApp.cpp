@@ -313,7 +313,8 @@ void CVeldoApp::ClearResults() {
     FillAll(m_nTimeIterations, 0);
     FillAll(m_dDeltaT, 0.0);
     m_dStageLayerSc.fill(0.0);
-    for (auto* staged : {&m_dStageEndDays, &m_dStageUeAreaRef, &m_dStageSc})
+    FillAll(m_dStageEndDays, 0.0);
+    for (auto* staged : {&m_dStageUeAreaRef, &m_dStageSc})
         FillAll(*staged, 0.0);
     FillAll(m_dStageUeArea, 0.0);
     m_dStageUe.Clear();

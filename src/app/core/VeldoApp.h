@@ -356,7 +356,7 @@ public:
 
     // ---- Staged-construction results (stage s at row s - 1 unless said) ---------------------
     CFixedArray<double, kMaxFoundLayers> m_dStageLayerSc{};                        // m
-    CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageEndDays{};        // days, [s]
+    CFixedArray<double, kStagedResults + 1, kMaxFoundLayers> m_dStageEndDays{};    // days, [s]
     CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageUeAreaRef{};      // kPa m
     CFixedArray<double, kStagedResults, kMaxFoundLayers> m_dStageSc{};             // m
     CFixedArray<double, kStagedResults, kMaxFoundLayers, kTimes> m_dStageUeArea{}; // kPa m

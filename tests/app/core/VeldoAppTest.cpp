@@ -52,7 +52,7 @@ TEST(VeldoApp, ArraysHaveTheModelDimensions) {
         {"m_nTimeIterations rows", Rows<decltype(a.m_nTimeIterations)>, 51},
         {"m_dUserUe0 cols", Cols<decltype(a.m_dUserUe0)>, 10},
         {"m_dStageDays", Rows<decltype(a.m_dStageDays)>, 100},
-        {"m_dStageEndDays rows", Rows<decltype(a.m_dStageEndDays)>, 50},
+        {"m_dStageEndDays rows", Rows<decltype(a.m_dStageEndDays)>, 51},
         {"m_nSubLayerPercent cols", Cols<decltype(a.m_nSubLayerPercent)>, 10},
         {"m_dSubLayerBoundaryZ", Rows<decltype(a.m_dSubLayerBoundaryZ)>, 11},
         {"m_bPrintSection", Rows<decltype(a.m_bPrintSection)>, 20},

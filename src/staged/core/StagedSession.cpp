@@ -1,0 +1,531 @@
+#include "staged/core/StagedSession.h"
+
+#include "app/core/UnitFactors.h"
+#include "settlement/core/ConsolidationSoil.h"
+#include "settlement/core/ConsolidationStrain.h"
+#include "settlement/core/NodeParallel.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/DrainFactors.h"
+#include "staged/core/StagedMessages.h"
+#include "staged/core/StrengthGain.h"
+#include "staged/core/TimeRateMessages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+constexpr double kPointOffset = 0.0015;     // m, keeps sample points off the ground and boundaries
+constexpr double kLongestStage = 1000000.0; // days
+// Stage 1 counts an area below this (kPa m) as no excess pressure; later stages use the
+// smallest area of the finite-difference grid.
+constexpr double kSmallestFirstStageArea = 0.001;
+constexpr double kSmallestSettlement = 0.00001; // m
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+int StageStepCount(double dDeltaT, double dDays) {
+    if (dDeltaT == 0.0)
+        return 0;
+    return 1 - static_cast<int>(0.26 - 0.1 * dDays / dDeltaT);
+}
+
+int StageIntervalStepCount(double dDeltaT, double dDays) {
+    if (dDeltaT < kShortestTimeStep)
+        return 1;
+    return StageStepCount(dDeltaT, dDays);
+}
+
+CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
+    : m_app(app), m_stress(stress), m_ui(ui) {
+    CUnitFactors factors;
+    SetUnitFactors(factors, app.m_nUnits);
+    m_dLengthFactor = factors.m_dLengthFactor;
+    m_dAtX = app.m_dSectionX * m_dLengthFactor;
+    m_dSectionPos = app.m_dSettleFromX * m_dLengthFactor;
+
+    // The accuracy sliders (0..100) set the stress integration and the slice thickness.
+    const int a0 = std::clamp(app.m_nAccuracy[0], 0, 100);
+    const int a1 = std::clamp(app.m_nAccuracy[1], 0, 100);
+    const int a2 = std::clamp(app.m_nAccuracy[2], 0, 100);
+    const int a3 = std::clamp(app.m_nAccuracy[3], 0, 100);
+    m_nIncrements1 = 20 + static_cast<int>(0.8 * a0);
+    m_nIncrements2 = 20 + static_cast<int>(0.8 * a1);
+    const int k = static_cast<int>(0.08 * a2 + 6.0);
+    m_dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
+    m_dSliceThickness = std::min(10.1 - 0.1 * a3, 10.0);
+
+    for (std::size_t i = 0; i < Index(kHistoryStages); ++i) {
+        if (!(app.m_dStageDays[i] >= 1.0))
+            app.m_dStageDays[i] = 365.0;
+        m_nStageTopLayerList[i] = app.m_nStageLayers[i];
+        m_dStageDaysList[i] = app.m_dStageDays[i];
+    }
+    m_nTopLoadLayer = m_nStageTopLayerList[0];
+    m_dStageDaysEdit = m_dStageDaysList[0];
+    m_dLayerTopAtSection.fill(kNoLayerTop);
+
+    FillAll(app.m_dStageUeAreaRef, 0.0);
+    FillAll(app.m_dStageSc, 0.0);
+    FillAll(app.m_dStageUeArea, 0.0);
+    app.m_dStageUe.Clear();
+}
+
+double CStagedSession::SectionX() const {
+    return (m_bRotated == 1 ? m_dAtX : m_dSectionPos) / m_dLengthFactor;
+}
+
+double CStagedSession::SectionY() const {
+    return m_bRotated == 1 ? m_dSectionPos / m_dLengthFactor : 0.0;
+}
+
+int CStagedSession::LayerCount() const {
+    return std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
+}
+
+bool CStagedSession::Consolidates(int nLayer) const {
+    return m_app.m_bLayerConsolidates[Index(nLayer)] == 1;
+}
+
+bool CStagedSession::HasDrains(int nLayer) const {
+    return m_app.m_bCalcPvd == 1 && m_app.m_bPvdInstalled[Index(nLayer)] == 1;
+}
+
+double CStagedSession::LayerThickness(int nLayer) const {
+    return m_dLayerTopAtSection[Index(nLayer)] - m_dLayerTopAtSection[Index(nLayer + 1)];
+}
+
+double CStagedSession::StageCv(int nLayer, int nStage) const {
+    if (m_app.m_bCvVaries == 1)
+        return m_app.m_dCvStageTable[Index(nLayer)][Index(nStage - 1)];
+    return m_app.m_dCv[Index(nLayer)];
+}
+
+CStressValues CStagedSession::StressAt(double z) const {
+    return m_stress.EmbankmentStressForSettlement(SectionX(), SectionY(), z, m_bRotated,
+                                                  m_nIncrements1, m_nIncrements2, m_dTolerance,
+                                                  m_nTopLoadLayer + 1);
+}
+
+double CStagedSession::ComputePreconsolidationStress(double z, int nLayer, double dSigmaO) const {
+    const std::size_t jj = Index(nLayer);
+    if (m_app.m_bPreconsolidationByPop == 0)
+        return dSigmaO * m_app.m_dOcr[jj];
+    const double dPopTop = m_app.m_dPopTop[jj];
+    const double dThickness = LayerThickness(nLayer);
+    if (dThickness < 0.001)
+        return dSigmaO + dPopTop;
+    return dSigmaO + dPopTop +
+           (m_app.m_dPopBottom[jj] - dPopTop) * (m_dLayerTopAtSection[jj] - z) / dThickness;
+}
+
+double CStagedSession::DrainResistanceOf(int nLayer) const {
+    return DrainResistance(m_app.m_nFrMethod, m_app.m_dFrFraction, m_app.m_dFn,
+                           m_app.m_nDrainage[Index(nLayer)], LayerThickness(nLayer),
+                           m_app.m_dFrCoefOneWay, m_app.m_dFrCoefTwoWay);
+}
+
+CDrainValue CStagedSession::RadialDegree(int nLayer, double dDays) const {
+    return RadialConsolidationDegree(
+        m_app.m_dCh[Index(nLayer)], dDays, m_app.m_dPvdInfluenceDiameter,
+        m_app.m_dFn + m_app.m_dFs + DrainResistanceOf(nLayer), nLayer + 1, m_app.m_nUnits);
+}
+
+// ---- Checks ---------------------------------------------------------------------------------
+
+std::optional<CCheckMessage> CStagedSession::CheckStage(int nStage) const {
+    if (m_nTopLoadLayer > m_app.m_nEmbankLayers - 1)
+        return LoadingLayersBeyondEmbankmentMessage();
+    if (m_nTopLoadLayer < 0)
+        return TooFewLoadingLayersMessage();
+    if (m_nStageCount > 0 && m_nPrevTopLoadLayer > m_nTopLoadLayer)
+        return FewerLayersThanPreviousStageMessage();
+    if (m_nStageCount > 0 && m_nPrevTopLoadLayer == m_nTopLoadLayer && m_app.m_bCalcPvd == 1)
+        return NoLayerAddedWithDrainsMessage();
+    if (!(m_dStageDaysEdit >= 0.0 && m_dStageDaysEdit <= kLongestStage))
+        return StageDaysMessage();
+    const int nLayers = LayerCount();
+    // The lowest layer reaches down to -1,000,000 m: the grid spacing would grow to about
+    // 2,532 m for every layer and the isochrones of all of them would mean nothing.
+    if (nLayers > 0 && Consolidates(nLayers - 1))
+        return LowestLayerConsolidatesMessage();
+    for (int j = 0; j < nLayers; ++j) {
+        const double dCv = StageCv(j, nStage);
+        if (Consolidates(j) && !(dCv > 0.0 && std::isfinite(dCv)))
+            return LayerCvMessage(j + 1);
+    }
+    for (int j = 0; j < nLayers; ++j) {
+        if (!Consolidates(j) || !HasDrains(j))
+            continue;
+        if (m_app.m_bDwComputed == 0 || !std::isfinite(m_app.m_dFn))
+            return DrainDiameterMessage();
+        if (!std::isfinite(DrainResistanceOf(j)))
+            return DischargeCapacityMessage();
+        if (auto message = RadialDegree(j, m_dElapsedDays + m_dStageDaysEdit).m_message)
+            return message;
+    }
+    return std::nullopt;
+}
+
+// ---- Settlement step ------------------------------------------------------------------------
+
+std::optional<CCheckMessage> CStagedSession::SliceSettlementAt(int nLayer, double z,
+                                                               double dThickness,
+                                                               const CStressValues& stress,
+                                                               double& dSettlement) const {
+    const double dSigmaO = stress[kStressOverburden] - stress[kStressPorePressure];
+    const double dSigmaF = dSigmaO + stress[kStressDSz];
+    // The logarithms of the strain need both effective stresses above 0.
+    if (!(dSigmaO > 0.0))
+        return NegativeEffectiveStressMessage();
+    if (!(dSigmaF > 0.0))
+        return NegativeFinalStressMessage();
+    const double dTop = m_dLayerTopAtSection[Index(nLayer)];
+    const double dBottom = m_dLayerTopAtSection[Index(nLayer + 1)];
+    const double dSigmaP = ComputePreconsolidationStress(z, nLayer, dSigmaO);
+    // In the single-layer model the sub-layer's flag decides both strain terms.
+    const CCompressionProperties soil = CompressionPropertiesAt(m_app, nLayer, z, dTop, dBottom);
+    const double dStrain =
+        ConsolidationStrain(soil.dCc, soil.dCr, soil.bOverConsolidated, dSigmaO, dSigmaP, dSigmaF);
+    dSettlement = SliceSettlement(dThickness, dStrain, soil.dE0, m_app.m_bE0NotGiven == 1);
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage>
+CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const {
+    layerSc.fill(0.0);
+    int nLastConsolidating = -1;
+    for (int j = 0; j < LayerCount(); ++j)
+        if (Consolidates(j))
+            nLastConsolidating = j;
+    const double dGround = m_dLayerTopAtSection[0];
+    const double dZ1 = m_dSliceThickness;
+    const double h = dZ1 / 2.0;
+    double z = dGround + h - kPointOffset;
+    double dSum = 0.0;
+    double dPrevious = 0.0;
+    int j = 0;
+    while (j <= nLastConsolidating) {
+        z -= dZ1;
+        const double dBottom = m_dLayerTopAtSection[Index(j + 1)];
+        if (Consolidates(j)) {
+            // A point at or above the ground carries no stress.
+            const CStressValues stress = z < dGround ? StressAt(z) : CStressValues{};
+            double ds = 0.0;
+            if (auto fault = SliceSettlementAt(j, z, dZ1, stress, ds))
+                return fault;
+            if (z - h > dBottom) {
+                dSum += ds;
+            } else {
+                // The last slice of the layer is the remainder down to its bottom.
+                const double dUpper = z + h;
+                z = (dBottom + dUpper) / 2.0 - kPointOffset;
+                const double dThickness = dUpper < dBottom ? 0.0 : dUpper - dBottom;
+                if (auto fault = SliceSettlementAt(j, z, dThickness, StressAt(z), ds))
+                    return fault;
+                dSum += ds;
+                z = dBottom;
+            }
+        }
+        if (z - h <= dBottom) {
+            layerSc[Index(j)] = dSum - dPrevious;
+            dPrevious = dSum;
+            z = dBottom + h;
+            ++j;
+            if (z - h < m_dLayerTopAtSection[Index(j + 1)])
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Depth profile, time steps, isochrones --------------------------------------------------
+
+void CStagedSession::ComputeStageDepthProfile() {
+    struct CPoint {
+        std::size_t nLayer;
+        std::size_t nPoint;
+    };
+    std::vector<CPoint> points;
+    const double dGround = m_dLayerTopAtSection[0];
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j))
+            continue;
+        const std::size_t jj = Index(j);
+        m_app.m_dDepthDSz[jj].fill(0.0);
+        m_app.m_dDepthZ[jj].fill(0.0);
+        m_app.m_nDepthPoints[jj] = 0;
+        const double dTop = m_dLayerTopAtSection[jj];
+        const double dBottom = m_dLayerTopAtSection[jj + 1];
+        double z = dTop == dGround ? dTop - kPointOffset : dTop;
+        if (z < dBottom)
+            continue;
+        for (std::size_t p = 0; p < Index(kDepthPoints); ++p) {
+            m_app.m_dDepthZ[jj][p] = z;
+            m_app.m_nDepthPoints[jj] = static_cast<int>(p) + 1;
+            points.push_back({jj, p});
+            double dNext = z - m_dFdDeltaZ;
+            if (dNext < dBottom && dNext + 0.45 * m_dFdDeltaZ > dBottom)
+                dNext = dBottom + 0.0001;
+            if (dNext < dBottom)
+                break;
+            z = dNext;
+        }
+    }
+    // One integration of the stage's load per point; the points are independent.
+    RunNodesInOrder(
+        static_cast<int>(points.size()),
+        [&](int i) {
+            const CPoint& point = points[Index(i)];
+            const CStressValues v = StressAt(m_app.m_dDepthZ[point.nLayer][point.nPoint]);
+            m_app.m_dDepthDSz[point.nLayer][point.nPoint] = v[kStressDSz];
+            m_app.m_dDepthU0[point.nLayer][point.nPoint] = v[kStressPorePressure];
+            m_app.m_dDepthSigma0[point.nLayer][point.nPoint] = v[kStressOverburden];
+            return true;
+        },
+        [](int) {}, [](int) {});
+}
+
+void CStagedSession::ComputeTimeSteps(int nStage) {
+    std::vector<double> thicknesses;
+    for (int j = 0; j < LayerCount(); ++j)
+        if (Consolidates(j))
+            thicknesses.push_back(LayerThickness(j));
+    // Independent-layer spacing in both consolidation models: every layer of the stage shares
+    // one spacing, so the stored pressures of consecutive stages line up point by point.
+    m_dFdDeltaZ = IndependentLayerSpacing(thicknesses);
+    const double c = FdCoefficient(m_app.m_nFdScheme);
+    for (int j = 0; j < LayerCount(); ++j) {
+        if (!Consolidates(j))
+            continue;
+        auto& dt = m_app.m_dDeltaT[Index(j)];
+        std::fill(dt.begin(), dt.end(), TimeStep(m_dFdDeltaZ, c, StageCv(j, nStage)));
+    }
+}
+
+void CStagedSession::ComputeStrength(int nLayer, int nTime, std::span<const double> ue) {
+    const std::size_t jj = Index(nLayer);
+    // With drains the strength after t0 is taken as fully consolidated.
+    const bool bDrained = nTime > 0 && HasDrains(nLayer);
+    for (std::size_t p = 0; p < Index(m_app.m_nDepthPoints[jj]); ++p) {
+        const double dSigmaO = m_app.m_dDepthSigma0[jj][p] - m_app.m_dDepthU0[jj][p];
+        const double dSigmaP =
+            ComputePreconsolidationStress(m_app.m_dDepthZ[jj][p], nLayer, dSigmaO);
+        const double dSu =
+            UndrainedShearStrength(m_app.m_dShearS[jj], m_app.m_dShearM[jj], dSigmaO,
+                                   m_app.m_dDepthDSz[jj][p], bDrained ? 0.0 : ue[p], dSigmaP);
+        m_app.m_dSu[jj][Index(nTime)][p] = dSu;
+        m_dSuMax = std::max(m_dSuMax, dSu);
+    }
+}
+
+void CStagedSession::ComputeLayerIsochrones(int nStage, int nLayer) {
+    const std::size_t ss = Index(nStage - 1);
+    const std::size_t jj = Index(nLayer);
+    const int n = m_app.m_nDepthPoints[jj];
+    const double dDays = m_dStageDaysList[ss];
+    auto& isochrones = m_app.m_dStageUe[ss][jj];
+    auto store = [&](int nTime, std::span<const double> ue) {
+        auto& row = isochrones[Index(nTime)];
+        std::fill(row.begin(), row.end(), 0.0);
+        std::copy_n(ue.begin(), n, row.begin());
+        m_dUeMax = std::max(m_dUeMax, *std::max_element(row.begin(), row.begin() + n));
+        ComputeStrength(nLayer, nTime, row);
+    };
+
+    // Initial excess pressure: the load the stage adds, plus, without drains, what the
+    // previous stage left.
+    std::array<double, kDepthPoints> initial{};
+    for (std::size_t p = 0; p < Index(n); ++p) {
+        initial[p] = m_app.m_dDepthDSz[jj][p];
+        if (nStage >= 2) {
+            initial[p] -= m_dPrevStageDSz[jj][p];
+            if (m_app.m_bCalcPvd == 0)
+                initial[p] += m_app.m_dStageUe[ss - 1][jj][kTimes - 1][p];
+        }
+    }
+    if (n > 0)
+        store(0, initial);
+
+    auto& steps = m_app.m_nTimeIterations[jj];
+    const auto& dt = m_app.m_dDeltaT[jj];
+    m_stepper.Reset(initial, n);
+    long long nDone = 0;
+    for (std::size_t k = 0; k + 1 < Index(kTimes); ++k) {
+        steps[k] = StageIntervalStepCount(dt[k], dDays);
+        nDone += steps[k];
+        m_stepper.AdvanceTo(nDone, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
+        const std::span<double> state = m_stepper.State();
+        for (std::size_t p = 0; p < Index(n); ++p)
+            if (state[p] < kIntervalClip)
+                state[p] = 0.0;
+        if (n > 0)
+            store(static_cast<int>(k) + 1, state);
+    }
+}
+
+// ---- End times, areas, settlements reached, degrees -----------------------------------------
+
+void CStagedSession::ComputeAreasAndSettlements(int nStage) {
+    const std::size_t ss = Index(nStage - 1);
+    for (int j = 0; j < LayerCount(); ++j) {
+        const std::size_t jj = Index(j);
+        double dEnd = 0.0;
+        for (std::size_t k = 0; k + 1 < Index(kTimes); ++k)
+            dEnd += m_app.m_nTimeIterations[jj][k] * m_app.m_dDeltaT[jj][k];
+        if (nStage == 1)
+            m_app.m_dStageEndDays[0][jj] = 0.0;
+        m_app.m_dStageEndDays[ss + 1][jj] = m_app.m_dStageEndDays[ss][jj] + dEnd;
+
+        auto& areas = m_app.m_dStageUeArea[ss][jj];
+        const int n = Consolidates(j) ? m_app.m_nDepthPoints[jj] : 0;
+        for (std::size_t k = 0; k < Index(kTimes); ++k)
+            areas[k] = IsochroneArea(m_app.m_dStageUe[ss][jj][k], n, m_dFdDeltaZ);
+
+        const double dUltimate = m_app.m_dStageLayerSc[jj];
+        double& dRef = m_app.m_dStageUeAreaRef[ss][jj];
+        double& dReached = m_app.m_dStageSc[ss][jj];
+        if (nStage == 1) {
+            dRef = areas[0];
+            dReached = areas[0] < kSmallestFirstStageArea
+                           ? 0.0
+                           : (1.0 - areas[kTimes - 1] / areas[0]) * dUltimate;
+            continue;
+        }
+        // The reference area is the initial area of a load applied at once that would have
+        // consolidated as far as the settlement already reached: A0 / (1 - Sc reached / Sc).
+        const double dRemaining =
+            dUltimate > kSmallestSettlement ? 1.0 - m_app.m_dStageSc[ss - 1][jj] / dUltimate : 0.0;
+        if (areas[0] <= kSmallestArea || !(dRemaining > 0.0)) {
+            dRef = 0.0;
+            dReached = 0.0;
+            continue;
+        }
+        dRef = areas[0] / dRemaining;
+        dReached = (1.0 - areas[kTimes - 1] / dRef) * dUltimate;
+    }
+}
+
+void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
+    const std::size_t ss = Index(nStage - 1);
+    for (int j = 0; j < LayerCount(); ++j) {
+        const std::size_t jj = Index(j);
+        const double dRef = m_app.m_dStageUeAreaRef[ss][jj];
+        const auto& areas = m_app.m_dStageUeArea[ss][jj];
+        const double dUv = areas[0] > kSmallestArea && dRef > kSmallestArea
+                               ? 100.0 - 100.0 * areas[kTimes - 1] / dRef
+                               : 0.0;
+        // The drains have worked since the start of stage 1.
+        m_dUh[jj] = HasDrains(j) ? RadialDegree(j, m_dElapsedDays).m_dValue : 0.0;
+        m_dUCombined[jj] = CombinedConsolidationDegree(dUv, m_dUh[jj]);
+        m_dScAtStageEnd[jj] = m_dUCombined[jj] * m_app.m_dStageLayerSc[jj] * m_dLengthFactor * 0.01;
+    }
+}
+
+// ---- CALCULATE and Next Step ----------------------------------------------------------------
+
+CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
+    // The result arrays hold 50 stages; the dialog offers no 51st.
+    if (m_nStageCount >= kStagedResults)
+        return EStageOutcome::Refused;
+    const int s = m_nStageCount + 1;
+    if (m_nStageCount == 0)
+        FillAll(m_dPrevStageDSz, 0.0);
+
+    // The section is fixed once staged construction has started: every stage has the same
+    // layer tops and depth points.
+    const double x = SectionX();
+    m_dLayerTopAtSection.fill(kNoLayerTop);
+    for (int j = 0; j < LayerCount(); ++j)
+        m_dLayerTopAtSection[Index(j)] = m_stress.GetBoundaryElevation(x, j);
+
+    if (auto message = CheckStage(s)) {
+        m_ui.Show(*message);
+        return EStageOutcome::Refused;
+    }
+    std::array<double, kMaxFoundLayers> layerSc{};
+    if (auto fault = ComputeStageLayerSettlements(layerSc)) {
+        m_ui.Show(*fault);
+        return EStageOutcome::Refused;
+    }
+
+    // Nothing below can fail: the stage is recorded now.
+    m_dStageStartDays = m_dElapsedDays;
+    m_dElapsedDays += m_dStageDaysEdit;
+    m_nPrevTopLoadLayer = m_nTopLoadLayer;
+    m_nStageTopLayerList[Index(s - 1)] = m_nTopLoadLayer;
+    m_dStageDaysList[Index(s - 1)] = m_dStageDaysEdit;
+    m_nStageCount = s;
+    std::copy(layerSc.begin(), layerSc.end(), m_app.m_dStageLayerSc.begin());
+
+    ComputeTimeSteps(s);
+    m_dUeMax = kNoMaximum;
+    m_dSuMax = kNoMaximum;
+    bool bProfileDone = false;
+    for (int j = 0; j < LayerCount(); ++j) {
+        const std::size_t jj = Index(j);
+        m_app.m_nTimeIterations[jj][0] = StageStepCount(m_app.m_dDeltaT[jj][0], m_dStageDaysEdit);
+        if (!Consolidates(j))
+            continue;
+        if (!bProfileDone) {
+            ComputeStageDepthProfile();
+            bProfileDone = true;
+        }
+        ComputeLayerIsochrones(s, j);
+    }
+    // The recorded count of the first interval is the rule's, also where a step shorter than
+    // 0.0001 day took a single step.
+    for (int j = 0; j < LayerCount(); ++j)
+        m_app.m_nTimeIterations[Index(j)][0] =
+            StageStepCount(m_app.m_dDeltaT[Index(j)][0], m_dStageDaysEdit);
+    ComputeAreasAndSettlements(s);
+
+    m_dPrevStageDSz = m_app.m_dDepthDSz;
+    m_bStageResults = 1;
+    m_bRunMade = 1;
+    m_bRerun = 0;
+    ComputeStageConsolidationDegree(s);
+    return EStageOutcome::Computed;
+}
+
+int CStagedSession::LayerShortOfCompleteConsolidation() const {
+    if (m_nStageCount == 0 || m_app.m_bCalcPvd != 1)
+        return -1;
+    int nShort = -1;
+    for (int j = 0; j < LayerCount(); ++j)
+        if (Consolidates(j) && HasDrains(j) && m_dUCombined[Index(j)] < m_app.m_dUaveComplete)
+            nShort = j;
+    return nShort;
+}
+
+bool CStagedSession::NextStepAvailable() const {
+    return m_nStageCount < kStagedResults || m_bRerun == 1 ||
+           LayerShortOfCompleteConsolidation() >= 0;
+}
+
+CStagedSession::ENextStep
+CStagedSession::OnNextStep(const std::function<void()>& fnShowPvdProblem) {
+    if (!(m_app.m_dUaveComplete >= 60.0))
+        m_app.m_dUaveComplete = kDefaultCompleteConsolidation;
+    // One step back at most: the degrees tested are those of the last stage computed, so a
+    // second press while the rerun is pending defines that rerun instead of stepping back
+    // again with the days and load of a stage that is no longer the last.
+    if (m_bRerun == 0 && LayerShortOfCompleteConsolidation() >= 0) {
+        fnShowPvdProblem();
+        --m_nStageCount;
+        m_bRerun = 1;
+        m_dElapsedDays = m_dStageStartDays;
+        return ENextStep::Rerun;
+    }
+    if (m_nStageCount >= kStagedResults)
+        return ENextStep::NoMoreStages;
+    m_dStageDaysEdit = m_dStageDaysList[Index(m_nStageCount)];
+    m_nTopLoadLayer = m_nStageTopLayerList[Index(m_nStageCount)];
+    return ENextStep::NextStage;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// Staged construction at one vertical section: the embankment is placed in stages, stage s
+// loading embankment layers 1 to m_nTopLoadLayer + 1 and then consolidating for its days. For
+// each stage the session computes the ultimate one-dimensional consolidation settlement of
+// every consolidating foundation layer under the stage's load (slices as in the settlement
+// run, ConsolidationStrain.h), the excess pore pressure at eleven times of the stage by
+// Terzaghi's one-dimensional consolidation on the explicit finite-difference grid of
+// ConsolidationGrid.h, the undrained strength gained (StrengthGain.h), the settlement reached,
+// and, with vertical drains, the radial and combined degrees (DrainFactors.h). Without drains
+// the excess pressure left at the end of a stage is carried into the next one; with drains
+// only the load the stage adds starts consolidating.
+//
+// The object is the stage state of the staged-construction dialog (members keep its names):
+// the dialog writes the loading layers, the days and the section into it, calls
+// OnCalculateStage and OnNextStep, and reads the captions and results back. Results go into
+// the project: m_dStageLayerSc, m_dStageUe, m_dStageUeArea, m_dStageUeAreaRef, m_dStageSc,
+// m_dStageEndDays and the depth, step and strength arrays it shares with the time-rate run
+// (m_nDepthPoints, m_dDepthZ/DSz/U0/Sigma0, m_dDeltaT, m_nTimeIterations, m_dSu).
+//
+// A stage is recorded only once it has been computed: a refused CALCULATE (a numbered message
+// says why) leaves the stage count, the lists, the elapsed days and every result as they were.
+//
+// Stresses come from the stress source; elevations in m, stresses in kPa, times in days,
+// degrees in %, section positions in display units (m_dLengthFactor converts them).
+
+#include "app/core/FixedArrays.h"
+#include "app/core/VeldoApp.h"
+#include "settlement/core/RunInterface.h"
+#include "settlement/core/StressSource.h"
+#include "staged/core/DrainFactors.h"
+#include "staged/core/TimeRateRun.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+// Steps per interval of a stage of dDays days with time step dDeltaT: 1 - trunc(0.26 - 0.1
+// days / ΔT), so one step while 0.1 D/ΔT < 1.26 and one more for every further 10 (365 days at
+// ΔT 1 give 37, 362 days 36); 0 for ΔT 0. This is the count a stage records for its first
+// interval and its end time.
+int StageStepCount(double dDeltaT, double dDays);
+// Steps actually taken in an interval: a single one when ΔT is below 0.0001 day.
+int StageIntervalStepCount(double dDeltaT, double dDays);
+
+class CStagedSession {
+public:
+    enum class EStageOutcome {
+        Computed, // the stage is recorded and its results written
+        Refused,  // nothing recorded or written; a message said why (none at the 50-stage limit)
+    };
+    enum class ENextStep {
+        NextStage,    // the next stage is being defined (or the pending rerun of a stage)
+        Rerun,        // a layer with drains fell short of complete consolidation: one step back
+        NoMoreStages, // 50 stages are computed and none needs a rerun
+    };
+
+    // Takes the loading history (days below 1 become 365, in the project as well), the unit
+    // factor, the accuracy settings and the section from the project, and clears the staged
+    // results of an earlier session.
+    CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
+
+    // Section (display units) and view.
+    int m_bRotated = 0;         // 0 X-Z view, 1 Y-Z view of the approximate 3D embankment
+    double m_dSectionPos = 0.0; // X of the vertical in the X-Z view, its Y in the Y-Z view
+    double m_dAtX = 0.0;        // X of the Y-Z view
+    double m_dLengthFactor = 1.0;
+    // Stress integration and the slice thickness (m) of the settlement step.
+    int m_nIncrements1 = 20;
+    int m_nIncrements2 = 20;
+    double m_dTolerance = 1e-6;
+    double m_dSliceThickness = 10.0;
+
+    // Stage state.
+    int m_nStageCount = 0;   // stages computed; the stage being defined is one more
+    int m_nTopLoadLayer = 0; // 0-based top embankment layer of the stage being defined
+    int m_nPrevTopLoadLayer = 0;
+    std::array<int, kHistoryStages> m_nStageTopLayerList{};
+    std::array<double, kHistoryStages> m_dStageDaysList{};
+    double m_dStageDaysEdit = 365.0;
+    double m_dElapsedDays = 0.0;    // end of the last computed stage, from the start of stage 1
+    double m_dStageStartDays = 0.0; // start of the last computed stage
+    int m_bStageResults = 0;        // a stage has been computed
+    int m_bRunMade = 0;             // a stage has been computed (printing can be offered)
+    int m_bRerun = 0;               // a rerun of stage m_nStageCount + 1 is pending
+
+    // Working state and results of the last computed stage.
+    CLayerTops m_dLayerTopAtSection{};
+    double m_dFdDeltaZ = kStartDeltaZ;
+    CFixedArray<double, kMaxFoundLayers, kDepthPoints> m_dPrevStageDSz{}; // kPa
+    double m_dUeMax = kNoMaximum;
+    double m_dSuMax = kNoMaximum;
+    CFixedArray<double, kMaxFoundLayers> m_dUh{};           // %
+    CFixedArray<double, kMaxFoundLayers> m_dUCombined{};    // %
+    CFixedArray<double, kMaxFoundLayers> m_dScAtStageEnd{}; // display length units
+
+    // CALCULATE: checks, computes and records stage m_nStageCount + 1.
+    EStageOutcome OnCalculateStage();
+    // Next Step. With drains, a layer that has not reached m_dUaveComplete steps back one
+    // stage for a rerun after fnShowPvdProblem (the dialog where the user may change that
+    // value); pressing again while the rerun is pending defines the rerun stage.
+    ENextStep OnNextStep(const std::function<void()>& fnShowPvdProblem);
+    // Whether Next Step may be pressed after a computed stage.
+    bool NextStepAvailable() const;
+    // The stage the result dialogs show.
+    int ResultStage() const { return m_nStageCount; }
+
+    // The analysed vertical (m): X and Y handed to the stress engine.
+    double SectionX() const;
+    double SectionY() const;
+    // σ'p (kPa) at elevation z of layer nLayer from the effective overburden dSigmaO, with the
+    // OCR or POP of the whole layer (also in the single-layer model).
+    double ComputePreconsolidationStress(double z, int nLayer, double dSigmaO) const;
+
+private:
+    static constexpr double kNoMaximum = -10000000.0;
+
+    int LayerCount() const;
+    bool Consolidates(int nLayer) const;
+    bool HasDrains(int nLayer) const;
+    double LayerThickness(int nLayer) const;
+    // Cv (m2/day) of the layer in stage nStage (1-based).
+    double StageCv(int nLayer, int nStage) const;
+    CStressValues StressAt(double z) const;
+    double DrainResistanceOf(int nLayer) const;
+    CDrainValue RadialDegree(int nLayer, double dDays) const;
+    std::optional<CCheckMessage> CheckStage(int nStage) const;
+    std::optional<CCheckMessage> SliceSettlementAt(int nLayer, double z, double dThickness,
+                                                   const CStressValues& stress,
+                                                   double& dSettlement) const;
+    std::optional<CCheckMessage>
+    ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const;
+    void ComputeStageDepthProfile();
+    void ComputeTimeSteps(int nStage);
+    void ComputeStrength(int nLayer, int nTime, std::span<const double> ue);
+    void ComputeLayerIsochrones(int nStage, int nLayer);
+    void ComputeAreasAndSettlements(int nStage);
+    void ComputeStageConsolidationDegree(int nStage);
+    int LayerShortOfCompleteConsolidation() const;
+
+    CVeldoApp& m_app;
+    const CStressSource& m_stress;
+    CRunInterface& m_ui;
+    CConsolidationStepper m_stepper;
+};

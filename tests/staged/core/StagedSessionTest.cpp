@@ -1,0 +1,428 @@
+// Staged construction on the "Clay-4" project of TimeRateFixture.h (4 m of normally consolidated
+// clay, γ' 8.19, Cc 0.5, e0 1.2, Cv 0.02 m2/day, drained at top and bottom; 1 m slices; scheme
+// c = 1/2, so ΔZ 0.1 m, 41 depth points and ΔT 0.25 day). The stage's load is injected as a
+// uniform ΔσZ. Expected values are hand calculations from the slice rule, the explicit scheme
+// and the area formulas, done independently in Python:
+//   ultimate settlement S = Σ 0.5 log10((σ'o + Δσ)/σ'o) t / 2.2 over the slices at 99.4985,
+//   98.4985, 97.4985 (1 m) and the remainder point 96.49775 (0.9985 m), σ'o = 8.19 (100 - z);
+//   103 days with ΔT 0.25 give 1 - trunc(0.26 - 41.2) = 41 steps per interval;
+//   areas by the trapezoid rule on ΔZ 0.1 m.
+
+#include "staged/core/StagedSession.h"
+
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/ConsolidationGrid.h"
+#include "staged/core/StagedLabels.h"
+#include "staged/core/StagedMessages.h"
+#include "staged/core/TimeRateFixture.h"
+#include "staged/core/TimeRateMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using EStage = CStagedSession::EStageOutcome;
+using ENext = CStagedSession::ENextStep;
+
+// Clay-4 with three embankment layers and the section at X 100.
+struct CStagedClay4 : CClay4 {
+    CStagedClay4() {
+        app->m_nEmbankLayers = 3;
+        app->m_dSettleFromX = 100.0;
+        app->m_dUaveComplete = 99.0;
+    }
+
+    std::unique_ptr<CStagedSession> Start() {
+        return std::make_unique<CStagedSession>(*app, stress, ui);
+    }
+
+    // Defines and calculates the next stage under a uniform ΔσZ.
+    EStage Stage(CStagedSession& s, double dDSz, int nTopLayer, double dDays = 103.0) {
+        stress.m_fnDSz = [dDSz](double, double, double) { return dDSz; };
+        s.m_nTopLoadLayer = nTopLayer;
+        s.m_dStageDaysEdit = dDays;
+        return s.OnCalculateStage();
+    }
+
+    // Drains in the clay with ch 0.001 m2/day, De 1 m, F(n) 2, Fs 1, Fr' 0.05 F(n); 60 % counts
+    // as complete consolidation.
+    void AddSlowDrains() {
+        AddDrains(1.0, 2.0, 1.0);
+        app->m_dCh[0] = 0.001;
+        app->m_dUaveComplete = 60.0;
+    }
+
+    // Vertical degree (%) of layer 1 at the end of stage s, from the stored areas.
+    double Uv(int s) const {
+        const auto ss = static_cast<std::size_t>(s - 1);
+        return 100.0 - 100.0 * app->m_dStageUeArea[ss][0][10] / app->m_dStageUeAreaRef[ss][0];
+    }
+};
+
+TEST(StagedSession, TwoStagesCarryTheExcessPressureOfTheFirstIntoTheSecond) {
+    struct CExpected {
+        double dDSz, dUltimate, dArea0, dRef, dReached, dUv;
+    };
+    // Stage 2 starts from 50 - 30 = 20 kPa plus what stage 1 left (area 27.44403), and its
+    // reference area is A0 / (1 - 0.378272 / 0.636041).
+    const CExpected stages[] = {
+        {30.0, 0.490434, 120.0, 120.0, 0.378272, 77.1300},
+        {50.0, 0.636041, 107.44403, 265.11616, 0.573580, 90.1797},
+    };
+    CStagedClay4 f;
+    auto s = f.Start();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        const CExpected& e = stages[i];
+        ASSERT_EQ(f.Stage(*s, e.dDSz, i), EStage::Computed);
+        const auto ss = static_cast<std::size_t>(i);
+        EXPECT_NEAR(f.app->m_dStageLayerSc[0], e.dUltimate, 5e-7);
+        EXPECT_EQ(f.app->m_nDepthPoints[0], 41);
+        EXPECT_EQ(f.app->m_nTimeIterations[0][0], 41);
+        EXPECT_NEAR(f.app->m_dStageUeArea[ss][0][0], e.dArea0, 5e-6);
+        EXPECT_NEAR(f.app->m_dStageUeAreaRef[ss][0], e.dRef, 5e-6);
+        EXPECT_NEAR(f.app->m_dStageSc[ss][0], e.dReached, 5e-7);
+        EXPECT_NEAR(f.Uv(i + 1), e.dUv, 5e-5);
+        EXPECT_NEAR(s->m_dUCombined[0], e.dUv, 5e-5);
+        EXPECT_NEAR(s->m_dScAtStageEnd[0], e.dUv * e.dUltimate * 0.01, 1e-6);
+        // Ten intervals of 41 steps of 0.25 day end 102.5 days after the stage began.
+        EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[ss + 1][0], 102.5 * (i + 1));
+        EXPECT_EQ(s->m_nStageCount, i + 1);
+        EXPECT_DOUBLE_EQ(s->m_dElapsedDays, 103.0 * (i + 1));
+        EXPECT_EQ(f.ui.m_messages.size(), 0u);
+        ASSERT_EQ(s->OnNextStep([] { FAIL() << "no drains, no rerun"; }), ENext::NextStage);
+    }
+    EXPECT_EQ(f.app->m_dStageEndDays[0][0], 0.0);
+    EXPECT_EQ(s->m_bRunMade, 1);
+    EXPECT_EQ(s->m_bStageResults, 1);
+    // The stage layers are the ones calculated; the sand below gets no settlement.
+    EXPECT_EQ(s->m_nStageTopLayerList[1], 1);
+    EXPECT_EQ(f.app->m_dStageLayerSc[1], 0.0);
+}
+
+TEST(StagedSession, WaitingStageContinuesTheConsolidationOfTheFirst) {
+    // A second stage under the same load starts from the pressures the first left, so its
+    // degree is that of one run of 2 x 10 x 41 = 820 steps: 93.5507 %.
+    CStagedClay4 f;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 50.0, 0), EStage::Computed);
+    s->OnNextStep([] {});
+    ASSERT_EQ(f.Stage(*s, 50.0, 0), EStage::Computed);
+    EXPECT_NEAR(f.Uv(2), 93.5507, 5e-5);
+    // No load was added: the stage's initial area is what the first left.
+    EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], f.app->m_dStageUeArea[0][0][10]);
+}
+
+TEST(StagedSession, StepCountsFollowTheStageRule) {
+    struct CCase {
+        double dDeltaT, dDays;
+        int nStage, nInterval, nTimeRate;
+    };
+    const CCase cases[] = {
+        {1.0, 365.0, 37, 37, 37},       // 1 - trunc(0.26 - 36.5)
+        {1.0, 362.0, 36, 36, 37},       // 1 - trunc(0.26 - 36.2); the time-rate rule gives 37
+        {0.25, 103.0, 41, 41, 42},      // Clay-4
+        {1.0, 12.0, 1, 1, 2},           // 0.1 D/ΔT below 1.26 keeps one step
+        {1.0, 0.0, 1, 1, 1},            // 0 days still take one step per interval
+        {0.0, 100.0, 0, 1, 1},          // no time step: no count
+        {0.00005, 100.0, 200000, 1, 1}, // a step below 0.0001 day is taken once per interval
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.dDays);
+        EXPECT_EQ(StageStepCount(c.dDeltaT, c.dDays), c.nStage);
+        EXPECT_EQ(StageIntervalStepCount(c.dDeltaT, c.dDays), c.nInterval);
+        EXPECT_EQ(StepCount(c.dDeltaT, c.dDays), c.nTimeRate);
+    }
+}
+
+TEST(StagedSession, ShortTimeStepRecordsTheRuleCountOfTheFirstInterval) {
+    // Cv 1000 m2/day: ΔT = 0.01 x 0.5 / 1000 = 5e-6 day, one step per interval, yet the first
+    // interval records 1 - trunc(0.26 - 10.3 / 5e-6) = 2,060,000 steps and the end time
+    // 2,060,000 x 5e-6 + 9 x 5e-6 = 10.300045 days.
+    CStagedClay4 f;
+    f.app->m_dCv[0] = 1000.0;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][0], 2060000);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][1], 1);
+    EXPECT_NEAR(f.app->m_dStageEndDays[1][0], 10.300045, 1e-9);
+}
+
+TEST(StagedSession, CvOfEachStageComesFromTheStageTable) {
+    // Stage 2 uses Cv 0.04: ΔT 0.125 day, 1 - trunc(0.26 - 82.4) = 83 steps; the Cv of the
+    // time-rate table is not read.
+    CStagedClay4 f;
+    f.app->m_bCvVaries = 1;
+    f.app->m_dCvStageTable[0][0] = 0.02;
+    f.app->m_dCvStageTable[0][1] = 0.04;
+    FillAll(f.app->m_dCvAtTime, 5.0);
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][0], 0.25);
+    s->OnNextStep([] {});
+    ASSERT_EQ(f.Stage(*s, 50.0, 1), EStage::Computed);
+    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][5], 0.125);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][0], 83);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[2][0], 102.5 + 830 * 0.125);
+}
+
+TEST(StagedSession, SingleLayerModelKeepsTheStageSpacingAndTheSubLayerFlag) {
+    // One sub-layer holding the whole clay, normally consolidated, while the layer's own flag
+    // says over-consolidated with OCR 2: the sub-layer's flag governs the strain, so the
+    // settlement is the normally consolidated 0.490434 m; the grid keeps ΔZ 0.1 m (the
+    // time-rate spacing of a 4 m inhomogeneous layer would be 4 / 1580 m).
+    CStagedClay4 f;
+    CVeldoApp& a = *f.app;
+    a.m_nConsolLayerModel = 1;
+    a.m_nSubLayerCount[0] = 1;
+    a.m_nSubLayerPercent[0][0] = 100;
+    a.m_dSubLayerCc[0][0] = 0.5;
+    a.m_dSubLayerCr[0][0] = 0.05;
+    a.m_dSubLayerE0[0][0] = 1.2;
+    a.m_nSubLayerOverConsolidated[0][0] = 0;
+    a.m_dSubLayerCv[0][0] = 7.0;
+    a.m_bLayerOverConsolidated[0] = 1;
+    a.m_dOcr[0] = 2.0;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_NEAR(a.m_dStageLayerSc[0], 0.490434, 5e-7);
+    EXPECT_DOUBLE_EQ(s->m_dFdDeltaZ, 0.1);
+    EXPECT_EQ(a.m_nDepthPoints[0], 41);
+    EXPECT_DOUBLE_EQ(a.m_dDeltaT[0][0], 0.25); // the layer's Cv, not the sub-layer's
+    EXPECT_NEAR(f.Uv(1), 77.1300, 5e-5);
+}
+
+TEST(StagedSession, ThickLayerSetsTheSpacingOfEveryLayer) {
+    // 40 m of clay: 40 / 0.1 = 400 spacings exceed 395, so ΔZ = 40 / 395 m.
+    CStagedClay4 f;
+    for (std::size_t i = 0; i < 3; ++i)
+        f.app->m_dFoundZAtMergedX[1][i] = 60.0;
+    f.stress.m_layers[1].dTop = 60.0;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0, 0.0), EStage::Computed);
+    EXPECT_DOUBLE_EQ(s->m_dFdDeltaZ, 40.0 * (1.0 / 395.0));
+    EXPECT_LE(f.app->m_nDepthPoints[0], 397);
+    EXPECT_DOUBLE_EQ(f.app->m_dDepthZ[0][0], 99.9985); // 0.0015 m below the ground
+}
+
+TEST(StagedSession, WholeLayerPreconsolidationAlsoInTheSingleLayerModel) {
+    // σ'o 10 kPa at 98 m in the 4 m clay (top 100): OCR 2 gives 20; POP 10 at the top and 30
+    // at the bottom gives 10 + 10 + 20 x 2 / 4 = 30. The sub-layer's OCR 5 and POP 100 are
+    // not read.
+    struct CCase {
+        int bByPop;
+        double dExpected;
+    };
+    for (const CCase& c : {CCase{0, 20.0}, CCase{1, 30.0}}) {
+        CStagedClay4 f;
+        CVeldoApp& a = *f.app;
+        a.m_nConsolLayerModel = 1;
+        a.m_nSubLayerCount[0] = 1;
+        a.m_nSubLayerPercent[0][0] = 100;
+        a.m_dSubLayerOcr[0][0] = 5.0;
+        a.m_dSubLayerPopTop[0][0] = 100.0;
+        a.m_dSubLayerPopBottom[0][0] = 100.0;
+        a.m_bPreconsolidationByPop = c.bByPop;
+        a.m_dOcr[0] = 2.0;
+        a.m_dPopTop[0] = 10.0;
+        a.m_dPopBottom[0] = 30.0;
+        auto s = f.Start();
+        ASSERT_EQ(f.Stage(*s, 30.0, 0, 0.0), EStage::Computed);
+        EXPECT_DOUBLE_EQ(s->ComputePreconsolidationStress(98.0, 0, 10.0), c.dExpected);
+    }
+}
+
+TEST(StagedSession, UndrainedStrengthFollowsTheEffectiveStressOfEachTime) {
+    // Point 20 lies at 97.9985 m: σ'o = 8.19 x 2.0015 = 16.392285 kPa, normally consolidated,
+    // S 0.25: Su = 0.25 σ'. At t0 of stage 1 σ' = σ'o (4.098071); with drains the strength
+    // after t0 takes Ue as 0, σ' = σ'o + 30 (11.598071).
+    CStagedClay4 f;
+    f.AddDrains(1.0, 2.0, 1.0);
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_NEAR(f.app->m_dSu[0][0][20], 4.09807125, 1e-9);
+    EXPECT_NEAR(f.app->m_dSu[0][1][20], 11.59807125, 1e-9);
+    EXPECT_NEAR(s->m_dSuMax, 0.25 * (8.19 * (100.0 - f.app->m_dDepthZ[0][40]) + 30.0), 1e-9);
+    EXPECT_DOUBLE_EQ(s->m_dUeMax, 30.0);
+
+    // Without drains stage 2 begins where stage 1 ended: the same effective stress.
+    CStagedClay4 g;
+    auto t = g.Start();
+    ASSERT_EQ(g.Stage(*t, 30.0, 0), EStage::Computed);
+    const double dSuEnd = g.app->m_dSu[0][10][20];
+    EXPECT_LT(dSuEnd, 11.59807125);
+    t->OnNextStep([] {});
+    ASSERT_EQ(g.Stage(*t, 50.0, 1), EStage::Computed);
+    EXPECT_NEAR(g.app->m_dSu[0][0][20], dSuEnd, 1e-9);
+}
+
+TEST(StagedSession, DrainsAddRadialConsolidationSinceTheFirstStageAndNoCarryOver) {
+    // ch 0.001, De 1 m, F = 2 + 1 + 0.05 x 2 = 3.1: Uh = 100 (1 - exp(-8 ch t / (De² F))) with t
+    // the days since stage 1 began: 23.341252 % at 103 days, 41.234363 % at 206 days. Stage 2
+    // starts from its added 20 kPa only (area 80), its reference area 80 / (1 - 0.378272 /
+    // 0.636041) = 197.39852 and Uv 90.7314 %, U = 1 - (1 - Uv)(1 - Uh) = 94.5533 %.
+    CStagedClay4 f;
+    f.AddSlowDrains();
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_NEAR(s->m_dUh[0], 23.341252, 5e-7);
+    EXPECT_NEAR(s->m_dUCombined[0], 82.4681, 5e-5);
+    ASSERT_EQ(s->OnNextStep([] { FAIL() << "82 % is complete at 60 %"; }), ENext::NextStage);
+    ASSERT_EQ(f.Stage(*s, 50.0, 1), EStage::Computed);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], 80.0);
+    EXPECT_NEAR(f.app->m_dStageUeAreaRef[1][0], 197.39852, 5e-6);
+    EXPECT_NEAR(f.Uv(2), 90.7314, 5e-5);
+    EXPECT_NEAR(s->m_dUh[0], 41.234363, 5e-7);
+    EXPECT_NEAR(s->m_dUCombined[0], 94.5533, 5e-5);
+    EXPECT_NEAR(s->m_dScAtStageEnd[0], 0.601398, 5e-7);
+}
+
+TEST(StagedSession, RerunStepsBackOneStageOnly) {
+    // After stage 2 the clay is short of a complete consolidation of 99.99 %: Next Step steps
+    // back to stage 1's end (103 days); pressing again defines the rerun of stage 2 instead of
+    // stepping back once more.
+    CStagedClay4 f;
+    f.AddSlowDrains();
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    s->OnNextStep([] {});
+    ASSERT_EQ(f.Stage(*s, 50.0, 1), EStage::Computed);
+    f.app->m_dUaveComplete = 99.99;
+    int nShown = 0;
+    EXPECT_EQ(s->OnNextStep([&] { ++nShown; }), ENext::Rerun);
+    EXPECT_EQ(RerunStageCaption(s->m_nStageCount + 1), "Rerun Stage ( # 2 )");
+    EXPECT_EQ(s->OnNextStep([&] { ++nShown; }), ENext::NextStage);
+    EXPECT_EQ(nShown, 1);
+    EXPECT_EQ(s->m_nStageCount, 1);
+    EXPECT_DOUBLE_EQ(s->m_dElapsedDays, 103.0);
+    EXPECT_EQ(s->m_nTopLoadLayer, 1);
+    EXPECT_DOUBLE_EQ(s->m_dStageDaysEdit, 103.0);
+    // The rerun has to add a layer; with one more it runs as stage 2 from 103 days on.
+    EXPECT_EQ(f.Stage(*s, 50.0, 1, 200.0), EStage::Refused);
+    ASSERT_EQ(f.Stage(*s, 60.0, 2, 200.0), EStage::Computed);
+    EXPECT_EQ(s->m_nStageCount, 2);
+    EXPECT_DOUBLE_EQ(s->m_dElapsedDays, 303.0);
+    EXPECT_EQ(s->m_bRerun, 0);
+    // Only the load added since the first calculation of stage 2 consolidates: 10 kPa x 4 m.
+    EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], 40.0);
+}
+
+TEST(StagedSession, RefusedStageRecordsNothing) {
+    struct CCase {
+        const char* sName;
+        std::function<void(CStagedClay4&, CStagedSession&)> setUp; // after a computed stage 1
+        int nTopLayer;
+        CCheckMessage expected;
+    };
+    auto none = [](CStagedClay4&, CStagedSession&) {};
+    // Pore pressure far above the overburden just below 96.498 m: only the remainder point of
+    // the last slice (96.49775 m) is reached by it.
+    auto artesian = [](CStagedClay4& f, CStagedSession&) {
+        f.stress.m_fnPorePressure = [](double z) { return z < 96.498 ? 1000.0 : 9.81 * (100 - z); };
+    };
+    auto unloading = [](CStagedClay4& f, CStagedSession&) {
+        f.stress.m_fnDSz = [](double, double, double z) { return z < 97.0 ? -1000.0 : 30.0; };
+    };
+    const CCase cases[] = {
+        {"more layers than the embankment", none, 3, LoadingLayersBeyondEmbankmentMessage()},
+        {"fewer layers than stage 1", none, -1, TooFewLoadingLayersMessage()},
+        {"fewer layers than the previous stage",
+         [](CStagedClay4& f, CStagedSession& s) {
+             f.Stage(s, 30.0, 1);
+             s.OnNextStep([] {});
+         },
+         0, FewerLayersThanPreviousStageMessage()},
+        {"no layer added with drains",
+         [](CStagedClay4& f, CStagedSession& s) {
+             f.AddDrains(1.0, 2.0, 1.0);
+             f.app->m_dUaveComplete = 60.0;
+             f.Stage(s, 30.0, 1);
+             s.OnNextStep([] {});
+         },
+         1, NoLayerAddedWithDrainsMessage()},
+        {"negative days", [](CStagedClay4&, CStagedSession& s) { s.m_dStageDaysEdit = -1.0; }, 0,
+         StageDaysMessage()},
+        {"consolidating lowest layer",
+         [](CStagedClay4& f, CStagedSession&) { f.app->m_bLayerConsolidates[1] = 1; }, 0,
+         LowestLayerConsolidatesMessage()},
+        {"Cv of the stage not above 0",
+         [](CStagedClay4& f, CStagedSession&) { f.app->m_dCv[0] = 0.0; }, 0, LayerCvMessage(1)},
+        {"negative effective stress at the remainder point", artesian, 0,
+         NegativeEffectiveStressMessage()},
+        {"negative final stress", unloading, 0, NegativeFinalStressMessage()},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.sName);
+        CStagedClay4 f;
+        auto s = f.Start();
+        f.app->m_dStageLayerSc.fill(7.0);
+        c.setUp(f, *s);
+        const int nCount = s->m_nStageCount;
+        const double dElapsed = s->m_dElapsedDays;
+        const int bRunMade = s->m_bRunMade;
+        const auto layerSc = f.app->m_dStageLayerSc;
+        const auto lists = s->m_nStageTopLayerList;
+        f.ui.m_messages.clear();
+        s->m_nTopLoadLayer = c.nTopLayer;
+        if (c.expected != StageDaysMessage())
+            s->m_dStageDaysEdit = 103.0;
+        EXPECT_EQ(s->OnCalculateStage(), EStage::Refused);
+        ASSERT_EQ(f.ui.m_messages.size(), 1u);
+        EXPECT_EQ(f.ui.m_messages[0].sNumber, c.expected.m_sErrorNo);
+        EXPECT_EQ(f.ui.m_messages[0].sText, c.expected.m_sWhatIsWrong);
+        EXPECT_EQ(f.ui.m_messages[0].nCaptionCode, c.expected.m_nCaptionCode);
+        EXPECT_TRUE(f.ui.m_warnings.empty());
+        EXPECT_EQ(s->m_nStageCount, nCount);
+        EXPECT_EQ(s->m_dElapsedDays, dElapsed);
+        EXPECT_EQ(s->m_bRunMade, bRunMade);
+        EXPECT_EQ(s->m_bStageResults, bRunMade);
+        EXPECT_EQ(f.app->m_dStageLayerSc, layerSc);
+        EXPECT_EQ(s->m_nStageTopLayerList, lists);
+    }
+}
+
+TEST(StagedSession, FiftyStagesKeepTheLastEndAndOfferNoFurtherStage) {
+    // Waiting stages of 0 days: one step of 0.25 day per interval, 2.5 days per stage, so the
+    // end of stage 50 is 125 days.
+    CStagedClay4 f;
+    auto s = f.Start();
+    for (int i = 0; i < kStagedResults; ++i) {
+        ASSERT_EQ(f.Stage(*s, 30.0, 0, 0.0), EStage::Computed) << i;
+        EXPECT_EQ(s->NextStepAvailable(), i + 1 < kStagedResults);
+        if (i + 1 < kStagedResults) {
+            ASSERT_EQ(s->OnNextStep([] {}), ENext::NextStage);
+        }
+    }
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[50][0], 125.0);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[49][0], 122.5);
+    EXPECT_EQ(s->OnNextStep([] {}), ENext::NoMoreStages);
+    const double dReached = f.app->m_dStageSc[49][0];
+    EXPECT_EQ(s->OnCalculateStage(), EStage::Refused);
+    EXPECT_EQ(s->m_nStageCount, 50);
+    EXPECT_EQ(f.app->m_dStageSc[49][0], dReached);
+    EXPECT_TRUE(f.ui.m_messages.empty());
+}
+
+TEST(StagedSession, OpeningTakesTheLoadingHistoryAndClearsEarlierResults) {
+    CStagedClay4 f;
+    f.app->m_nStageLayers[0] = 2;
+    f.app->m_dStageDays[0] = 0.5; // below one day: 365
+    f.app->m_dStageDays[1] = 40.0;
+    f.app->m_dStageSc[3][0] = 1.0;
+    f.app->m_dStageUe[3][0][5][7] = 1.0;
+    auto s = f.Start();
+    EXPECT_EQ(s->m_nTopLoadLayer, 2);
+    EXPECT_EQ(s->m_dStageDaysEdit, 365.0);
+    EXPECT_EQ(f.app->m_dStageDays[0], 365.0);
+    EXPECT_EQ(s->m_dStageDaysList[1], 40.0);
+    EXPECT_EQ(f.app->m_dStageSc[3][0], 0.0);
+    EXPECT_EQ(f.app->m_dStageUe[3][0][5][7], 0.0);
+    // Slider 91 gives 1 m slices.
+    EXPECT_DOUBLE_EQ(s->m_dSliceThickness, 10.1 - 9.1);
+}
+
+} // namespace
