@@ -75,6 +75,16 @@ TEST(PointLoadKernel, EveryProcessorGivesTheSameBits) {
             EXPECT_EQ(fast.dTxy, plain.dTxy);
             EXPECT_EQ(fast.dTyz, plain.dTyz);
             EXPECT_EQ(fast.dTzx, plain.dTzx);
+            // Blocks of batches sum lane by lane the same way on both paths.
+            const double bs[8] = {b[0], b[1], b[2], b[3], b[3], b[2], b[1], b[0]};
+            const double ps[8] = {p[0], p[1], p[2], p[3], p[1], p[0], p[3], p[2]};
+            CKernelLanes fastSums, plainSums;
+            AccumulateKernelBlock(strip, bs, ps, 2, fastSums, bAll);
+            AccumulateKernelBlockPlain(strip, bs, ps, 2, plainSums, bAll);
+            EXPECT_EQ(fastSums.dSz, plainSums.dSz);
+            EXPECT_EQ(fastSums.dSx, plainSums.dSx);
+            EXPECT_EQ(fastSums.dTxy, plainSums.dTxy);
+            EXPECT_EQ(fastSums.dTzx, plainSums.dTzx);
         }
     }
 }

@@ -146,6 +146,19 @@ TEST(EmbankmentStress, Approximate3DMatchesIntegratedLoadInBothModes) {
         EXPECT_NEAR(full[k], 0.0, 0.01) << "component " << k;
 }
 
+TEST(EmbankmentStress, NearlyFlatEndSlopesAreIntegratedOverAKilometreAtMost) {
+    // An end slope of 0.005 degrees (tangent 0.0002) would run 25 km beyond the crest; the
+    // integration stops 1 km beyond it, where the fill is still 4.8 m high. Under the centre
+    // the embankment then acts as the 2D trapezoid (Osterberg, 94.2751 kPa).
+    auto app = MakeFlatModel();
+    SetApproximate3D(*app);
+    app->m_dEmbEndSlopeAngle = 0.005;
+    for (int mode : {0, 1}) {
+        const CStressValues r = EmbankmentStress(*app, 100.0, 0.0, 95.0, {mode, 20, 20, 1e-6});
+        EXPECT_NEAR(r[0], 94.2751, 0.002 * 94.2751) << "mode " << mode;
+    }
+}
+
 TEST(EmbankmentStress, SettlementVariantCountsOnlyItsLayersAndDsz) {
     auto app = MakeFlatModel();
     SetApproximate3D(*app);
