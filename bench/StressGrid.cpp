@@ -6,6 +6,10 @@
 #include "stress/core/KernelBatch.h"
 #include "stress/core/StressRun.h"
 
+// The projects of the stress tests: one soil under flat ground at 100 m, a 10 m x 10 m footing
+// of 100 kPa, the 30 m trapezoid 5 m high and its approximate 3D form (crest 20 m, 45 degrees).
+#include "../tests/stress/core/StressTestModels.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,43 +19,13 @@ namespace {
 enum CLoad { kFooting, kTrapezoid2D, k3DCentral, k3DWhole };
 
 std::unique_ptr<CVeldoApp> MakeProject(CLoad load) {
-    auto app = std::make_unique<CVeldoApp>();
-    app->m_nFoundLayers = 1;
-    app->m_dFoundUnitWeight[0] = 20.0;
-    app->m_dFoundPoisson[0] = 0.3;
-    app->m_dFoundMergedX[0] = -100000.0;
-    const double xs[] = {0.0, 50.0, 100.0, 150.0, 200.0};
-    for (int i = 1; i < kFoundSlots; ++i)
-        app->m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
-    for (int i = 0; i < kFoundSlots; ++i)
-        app->m_dFoundZAtMergedX[0][i] = 100.0;
-    app->m_dRefZ = 100.0;
-    if (load == kFooting) {
-        app->m_nGeometryType = 0;
-        app->m_nFootings = 1;
-        app->m_dFootingL[0] = 10.0;
-        app->m_dFootingB[0] = 10.0;
-        app->m_dFootingX[0] = 100.0;
-        app->m_dFootingQ[0] = 100.0;
-        return app;
-    }
-    // Trapezoid: toes 85 and 115, crest 95-105 at 105, γ 20.
-    app->m_nGeometryType = load == kTrapezoid2D ? 1 : 2;
-    app->m_nEmbankLayers = 1;
-    app->m_dEmbankUnitWeight[0] = 20.0;
-    app->m_dEmbX1[0] = 85.0;
-    app->m_dEmbZ1[0] = 100.0;
-    app->m_dEmbX2[0] = 115.0;
-    app->m_dEmbZ2[0] = 100.0;
-    app->m_nEmbPtsWork[0] = 2;
-    app->m_nEmbMergedX = 2;
-    const double crest[] = {95.0, 105.0};
-    for (int i = 0; i < 2; ++i) {
-        app->m_dEmbXWork[0][i] = app->m_dEmbMergedX[i] = crest[i];
-        app->m_dEmbZWork[0][i] = app->m_dEmbZAtMergedX[0][i] = 105.0;
-    }
-    app->m_dEmbCrestLengthY = 20.0;
-    app->m_dEmbEndSlopeAngle = 45.0;
+    auto app = MakeFlatModel();
+    if (load == kFooting)
+        AddFooting(*app, 10.0, 10.0, 100.0, 0.0, 100.0);
+    else if (load == kTrapezoid2D)
+        SetTrapezoid(*app);
+    else
+        SetApproximate3D(*app);
     return app;
 }
 

@@ -58,16 +58,7 @@ void AccumulatePlain(const CKernelStrip& strip, const double* b, const double* p
             pi[l] = p[kKernelLanes * i + l];
         }
         EvaluatePlain(strip, bi, pi, t, bAll);
-        for (int l = 0; l < kKernelLanes; ++l) {
-            sums.dSz[l] += t.dSz[l];
-            if (!bAll)
-                continue;
-            sums.dSx[l] += t.dSx[l];
-            sums.dSy[l] += t.dSy[l];
-            sums.dTxy[l] += t.dTxy[l];
-            sums.dTyz[l] += t.dTyz[l];
-            sums.dTzx[l] += t.dTzx[l];
-        }
+        AddTerms(sums, t, kKernelLanes, bAll);
     }
 }
 

@@ -27,6 +27,20 @@ struct CKernelLanes {
     CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
 };
 
+// Adds the terms of the first nLanes lanes of a batch to the lane sums (dSz alone unless bAll).
+inline void AddTerms(CKernelLanes& sums, const CKernelTerms& t, int nLanes, bool bAll) {
+    for (int l = 0; l < nLanes; ++l) {
+        sums.dSz[l] += t.dSz[l];
+        if (!bAll)
+            continue;
+        sums.dSx[l] += t.dSx[l];
+        sums.dSy[l] += t.dSy[l];
+        sums.dTxy[l] += t.dTxy[l];
+        sums.dTyz[l] += t.dTyz[l];
+        sums.dTzx[l] += t.dTzx[l];
+    }
+}
+
 // Terms of the four rectangles centred at Y offsets b carrying the point loads p. With bAll
 // false only dSz is computed.
 void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,

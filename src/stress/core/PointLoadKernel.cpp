@@ -27,20 +27,6 @@ void FoldInto(const CKernelLanes& lanes, CKernelSums& s, double w) {
     s.dTzx += w * Fold(lanes.dTzx);
 }
 
-// Adds the first nTaken lanes of a batch's terms (dσz alone unless bAll).
-void AddLanes(CKernelLanes& lanes, const CKernelTerms& t, int nTaken, bool bAll) {
-    for (int l = 0; l < nTaken; ++l) {
-        lanes.dSz[l] += t.dSz[l];
-        if (!bAll)
-            continue;
-        lanes.dSx[l] += t.dSx[l];
-        lanes.dSy[l] += t.dSy[l];
-        lanes.dTxy[l] += t.dTxy[l];
-        lanes.dTyz[l] += t.dTyz[l];
-        lanes.dTzx[l] += t.dTzx[l];
-    }
-}
-
 // Rectangles of a row summed a block at a time. The caller fills b and p with a tight loop of
 // its own (keeping the running Y in a register) and sums the first n.
 struct CRowBlock {
@@ -106,7 +92,7 @@ double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, do
         }
         EvaluateKernelBatch(strip, b, {p, p, p, p}, terms, bAll);
         nTaken = TakenBeforeStop(terms, tol);
-        AddLanes(lanes, terms, nTaken == 0 ? kKernelLanes : nTaken, bAll);
+        AddTerms(lanes, terms, nTaken == 0 ? kKernelLanes : nTaken, bAll);
         if (nTaken != 0) {
             ys = ys0;
             for (int l = 0; l < nTaken; ++l)
@@ -170,9 +156,9 @@ void CPointLoadKernel::AddMirroredTapered(CKernelSums& sums, double qhx, double 
         }
         EvaluateKernelBatch(strip, b, p, terms, bAll);
         nTaken = TakenBeforeStop(terms, tol);
-        AddLanes(zLanes, terms, nTaken == 0 ? kKernelLanes : nTaken, false);
+        AddTerms(zLanes, terms, nTaken == 0 ? kKernelLanes : nTaken, false);
         if (bAll)
-            AddLanes(lanes, terms, kKernelLanes, true);
+            AddTerms(lanes, terms, kKernelLanes, true);
     }
     CRowBlock block;
     while (bAll && ys < yEnd) {
