@@ -102,8 +102,8 @@ public:
     ENextStep OnNextStep(const std::function<void()>& fnShowPvdProblem);
     // Whether Next Step may be pressed after a computed stage.
     bool NextStepAvailable() const;
-    // The stage the result dialogs show.
-    int ResultStage() const { return m_nStageCount; }
+    // The stage the result dialogs show: the last computed, also while its rerun is pending.
+    int ResultStage() const { return m_nStageCount + (m_bRerun == 1 ? 1 : 0); }
 
     // The analysed vertical (m): X and Y handed to the stress engine.
     double SectionX() const;

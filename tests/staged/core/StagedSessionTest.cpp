@@ -117,6 +117,44 @@ TEST(StagedSession, WaitingStageContinuesTheConsolidationOfTheFirst) {
     EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], f.app->m_dStageUeArea[0][0][10]);
 }
 
+TEST(StagedSession, StageWithNothingLeftToConsolidateHasNoDegree) {
+    // 5000 days dissipate everything (Tv = 0.02 x 5000 / 2² = 25); a waiting stage then starts
+    // from no excess pressure: reference area, settlement reached and degree are 0.
+    CStagedClay4 f;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 0, 5000.0), EStage::Computed);
+    s->OnNextStep([] {});
+    ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
+    EXPECT_LE(f.app->m_dStageUeArea[1][0][0], kSmallestArea);
+    EXPECT_EQ(f.app->m_dStageUeAreaRef[1][0], 0.0);
+    EXPECT_EQ(f.app->m_dStageSc[1][0], 0.0);
+    EXPECT_EQ(s->m_dUCombined[0], 0.0);
+}
+
+TEST(StagedSession, StressesComeFromTheStageLoadAtTheSection) {
+    // English units, Y-Z view: the section's X and Y are converted from ft (328.084 ft and
+    // 16.4042 ft are 100 m and 5 m), the stress source is told the section runs along Y, and
+    // every call carries the stage's layers.
+    CStagedClay4 f;
+    f.app->m_nUnits = 1;
+    auto s = f.Start();
+    s->m_bRotated = 1;
+    s->m_dAtX = 328.084;
+    s->m_dSectionPos = 16.4042;
+    ASSERT_EQ(f.Stage(*s, 30.0, 2, 0.0), EStage::Computed);
+    EXPECT_EQ(f.stress.m_nLastAlongY, 1);
+    EXPECT_EQ(f.stress.m_nLastLayers, 3);
+    // 5 slice points and 41 depth points.
+    const auto points = f.stress.Points();
+    EXPECT_EQ(points.size(), 46u);
+    for (const CFakePoint& p : points) {
+        EXPECT_NEAR(p.x, 100.0, 1e-9);
+        EXPECT_NEAR(p.y, 5.0, 1e-9);
+    }
+    // The settlement at the section's end is shown in ft.
+    EXPECT_NEAR(s->m_dScAtStageEnd[0], 0.01 * s->m_dUCombined[0] * 0.490434 * 3.28084, 1e-5);
+}
+
 TEST(StagedSession, StepCountsFollowTheStageRule) {
     struct CCase {
         double dDeltaT, dDays;
@@ -294,6 +332,7 @@ TEST(StagedSession, RerunStepsBackOneStageOnly) {
     f.app->m_dUaveComplete = 99.99;
     int nShown = 0;
     EXPECT_EQ(s->OnNextStep([&] { ++nShown; }), ENext::Rerun);
+    EXPECT_EQ(s->ResultStage(), 2);
     EXPECT_EQ(RerunStageCaption(s->m_nStageCount + 1), "Rerun Stage ( # 2 )");
     EXPECT_EQ(s->OnNextStep([&] { ++nShown; }), ENext::NextStage);
     EXPECT_EQ(nShown, 1);
@@ -307,6 +346,7 @@ TEST(StagedSession, RerunStepsBackOneStageOnly) {
     EXPECT_EQ(s->m_nStageCount, 2);
     EXPECT_DOUBLE_EQ(s->m_dElapsedDays, 303.0);
     EXPECT_EQ(s->m_bRerun, 0);
+    EXPECT_EQ(s->ResultStage(), 2);
     // Only the load added since the first calculation of stage 2 consolidates: 10 kPa x 4 m.
     EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], 40.0);
 }
