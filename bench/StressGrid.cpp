@@ -65,19 +65,20 @@ void StressGridArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(StressGrid)->Apply(StressGridArgs);
 
-// One batch of four rectangles of the six-term kernel, reported per rectangle.
+// Blocks of 64 rectangles of the six-term kernel, reported per rectangle.
 void PointLoadKernel(benchmark::State& state) {
     const CKernelStrip strip(1.3, 5.0, 0.4 / 3.0);
-    CLaneVector b{0.1, 0.35, 0.6, 0.85};
-    const CLaneVector p{1.0, 1.0, 1.0, 1.0};
-    CKernelTerms t;
-    for (auto _ : state) {
-        EvaluateKernelBatch(strip, b, p, t, true);
-        benchmark::DoNotOptimize(t);
-        for (double& v : b)
-            v += 1e-9;
+    double b[64], p[64];
+    for (int i = 0; i < 64; ++i) {
+        b[i] = 0.25 * i;
+        p[i] = 1.0;
     }
-    state.SetItemsProcessed(state.iterations() * kKernelLanes);
+    CKernelLanes sums;
+    for (auto _ : state) {
+        AccumulateKernelBlock(strip, b, p, 16, sums, true);
+        benchmark::DoNotOptimize(sums);
+    }
+    state.SetItemsProcessed(state.iterations() * 64);
 }
 BENCHMARK(PointLoadKernel);
 

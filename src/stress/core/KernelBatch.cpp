@@ -8,6 +8,7 @@
 #include "stress/core/KernelBatch.h"
 
 #include <cmath>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -15,6 +16,25 @@
 #endif
 
 namespace {
+
+// The six terms of each rectangle of a batch (kPa).
+struct CKernelTerms {
+    CLaneVector dSz{}, dSx{}, dSy{}, dTxy{}, dTyz{}, dTzx{};
+};
+
+// Adds the terms of the first nLanes lanes of a batch to the lane sums (dSz alone unless bAll).
+inline void AddTerms(CKernelLanes& sums, const CKernelTerms& t, int nLanes, bool bAll) {
+    for (int l = 0; l < nLanes; ++l) {
+        sums.dSz[l] += t.dSz[l];
+        if (!bAll)
+            continue;
+        sums.dSx[l] += t.dSx[l];
+        sums.dSy[l] += t.dSy[l];
+        sums.dTxy[l] += t.dTxy[l];
+        sums.dTyz[l] += t.dTyz[l];
+        sums.dTzx[l] += t.dTzx[l];
+    }
+}
 
 void EvaluatePlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
                    CKernelTerms& out, bool bAll) {
@@ -48,8 +68,10 @@ void EvaluatePlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneV
     }
 }
 
-void AccumulatePlain(const CKernelStrip& strip, const double* b, const double* p, int nBatches,
-                     CKernelLanes& sums, bool bAll) {
+// Rectangles are taken in order until one's dσz term is not at least tol (NaN stops too);
+// a tolerance of -infinity takes them all.
+int AccumulatePlain(const CKernelStrip& strip, const double* b, const double* p, int nBatches,
+                    CKernelLanes& sums, bool bAll, double tol) {
     CKernelTerms t;
     for (int i = 0; i < nBatches; ++i) {
         CLaneVector bi, pi;
@@ -58,8 +80,15 @@ void AccumulatePlain(const CKernelStrip& strip, const double* b, const double* p
             pi[l] = p[kKernelLanes * i + l];
         }
         EvaluatePlain(strip, bi, pi, t, bAll);
+        for (int l = 0; l < kKernelLanes; ++l) {
+            if (!(t.dSz[l] >= tol)) {
+                AddTerms(sums, t, l + 1, bAll);
+                return kKernelLanes * i + l + 1;
+            }
+        }
         AddTerms(sums, t, kKernelLanes, bAll);
     }
+    return 0;
 }
 
 #ifdef VELDO_KERNEL_AVX
@@ -114,32 +143,31 @@ VELDO_AVX void AvxTerms(const CAvxStrip& s, __m256d bl, __m256d pl, CAvxTerms& o
     o.tzx = _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(pl, s.a), s.c2), ir5);
 }
 
-__attribute__((target("avx"))) void EvaluateAvx(const CKernelStrip& strip, const CLaneVector& b,
-                                                const CLaneVector& p, CKernelTerms& out,
-                                                bool bAll) {
-    CAvxTerms o;
-    AvxTerms(AvxStrip(strip), _mm256_loadu_pd(b.data()), _mm256_loadu_pd(p.data()), o, bAll);
-    _mm256_storeu_pd(out.dSz.data(), o.sz);
-    if (!bAll)
-        return;
-    _mm256_storeu_pd(out.dSx.data(), o.sx);
-    _mm256_storeu_pd(out.dSy.data(), o.sy);
-    _mm256_storeu_pd(out.dTxy.data(), o.txy);
-    _mm256_storeu_pd(out.dTyz.data(), o.tyz);
-    _mm256_storeu_pd(out.dTzx.data(), o.tzx);
-}
-
-__attribute__((target("avx"))) void AccumulateAvx(const CKernelStrip& strip, const double* b,
-                                                  const double* p, int nBatches, CKernelLanes& sums,
-                                                  bool bAll) {
+__attribute__((target("avx"))) int AccumulateAvx(const CKernelStrip& strip, const double* b,
+                                                 const double* p, int nBatches, CKernelLanes& sums,
+                                                 bool bAll, double tol) {
     const CAvxStrip s = AvxStrip(strip);
+    const __m256d vTol = _mm256_set1_pd(tol);
     CAvxTerms acc{_mm256_loadu_pd(sums.dSz.data()),  _mm256_loadu_pd(sums.dSx.data()),
                   _mm256_loadu_pd(sums.dSy.data()),  _mm256_loadu_pd(sums.dTxy.data()),
                   _mm256_loadu_pd(sums.dTyz.data()), _mm256_loadu_pd(sums.dTzx.data())};
-    CAvxTerms o;
+    CAvxTerms o{};
+    int nTaken = 0;
     for (int i = 0; i < nBatches; ++i) {
         AvxTerms(s, _mm256_loadu_pd(b + kKernelLanes * i), _mm256_loadu_pd(p + kKernelLanes * i), o,
                  bAll);
+        // Lanes from the one after the first term below the tolerance on are not taken.
+        const int nBelow = _mm256_movemask_pd(_mm256_cmp_pd(o.sz, vTol, _CMP_NGE_UQ));
+        if (nBelow != 0) {
+            const int nFirst = __builtin_ctz(static_cast<unsigned>(nBelow));
+            const __m256d keep =
+                _mm256_cmp_pd(_mm256_set_pd(3, 2, 1, 0), _mm256_set1_pd(nFirst), _CMP_LE_OQ);
+            o = {_mm256_and_pd(o.sz, keep),  _mm256_and_pd(o.sx, keep),
+                 _mm256_and_pd(o.sy, keep),  _mm256_and_pd(o.txy, keep),
+                 _mm256_and_pd(o.tyz, keep), _mm256_and_pd(o.tzx, keep)};
+            nTaken = kKernelLanes * i + nFirst + 1;
+            nBatches = i + 1;
+        }
         acc.sz = _mm256_add_pd(acc.sz, o.sz);
         if (!bAll)
             continue;
@@ -155,6 +183,7 @@ __attribute__((target("avx"))) void AccumulateAvx(const CKernelStrip& strip, con
     _mm256_storeu_pd(sums.dTxy.data(), acc.txy);
     _mm256_storeu_pd(sums.dTyz.data(), acc.tyz);
     _mm256_storeu_pd(sums.dTzx.data(), acc.tzx);
+    return nTaken;
 }
 #endif
 
@@ -169,30 +198,31 @@ bool UseAvx() {
 
 } // namespace
 
-void EvaluateKernelBatch(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
-                         CKernelTerms& out, bool bAll) {
+namespace {
+constexpr double kTakeAll = -std::numeric_limits<double>::infinity();
+} // namespace
+
+int AccumulateKernelBlockUntil(const CKernelStrip& strip, const double* b, const double* p,
+                               int nBatches, CKernelLanes& sums, bool bAll, double dTolerance) {
 #ifdef VELDO_KERNEL_AVX
     if (UseAvx())
-        return EvaluateAvx(strip, b, p, out, bAll);
+        return AccumulateAvx(strip, b, p, nBatches, sums, bAll, dTolerance);
 #endif
-    EvaluatePlain(strip, b, p, out, bAll);
+    return AccumulatePlain(strip, b, p, nBatches, sums, bAll, dTolerance);
 }
 
 void AccumulateKernelBlock(const CKernelStrip& strip, const double* b, const double* p,
                            int nBatches, CKernelLanes& sums, bool bAll) {
-#ifdef VELDO_KERNEL_AVX
-    if (UseAvx())
-        return AccumulateAvx(strip, b, p, nBatches, sums, bAll);
-#endif
-    AccumulatePlain(strip, b, p, nBatches, sums, bAll);
-}
-
-void EvaluateKernelBatchPlain(const CKernelStrip& strip, const CLaneVector& b, const CLaneVector& p,
-                              CKernelTerms& out, bool bAll) {
-    EvaluatePlain(strip, b, p, out, bAll);
+    AccumulateKernelBlockUntil(strip, b, p, nBatches, sums, bAll, kTakeAll);
 }
 
 void AccumulateKernelBlockPlain(const CKernelStrip& strip, const double* b, const double* p,
                                 int nBatches, CKernelLanes& sums, bool bAll) {
-    AccumulatePlain(strip, b, p, nBatches, sums, bAll);
+    AccumulatePlain(strip, b, p, nBatches, sums, bAll, kTakeAll);
+}
+
+int AccumulateKernelBlockUntilPlain(const CKernelStrip& strip, const double* b, const double* p,
+                                    int nBatches, CKernelLanes& sums, bool bAll,
+                                    double dTolerance) {
+    return AccumulatePlain(strip, b, p, nBatches, sums, bAll, dTolerance);
 }

@@ -42,16 +42,13 @@ struct CRowBlock {
         }
         AccumulateKernelBlock(strip, dB.data(), dP.data(), n / kKernelLanes, lanes, bAll);
     }
+    // A whole block of the central section, up to the tolerance stop: the rectangles taken, 0
+    // when all were.
+    int SumUntil(const CKernelStrip& strip, CKernelLanes& lanes, bool bAll, double tol) {
+        return AccumulateKernelBlockUntil(strip, dB.data(), dP.data(), kBlock / kKernelLanes, lanes,
+                                          bAll, tol);
+    }
 };
-
-// Index (1..4) of the last rectangle of a batch that the tolerance rule takes: the first whose
-// dσz term falls below tol; 0 when every one of the four is still at or above it.
-int TakenBeforeStop(const CKernelTerms& t, double tol) {
-    for (int l = 0; l < kKernelLanes; ++l)
-        if (!(t.dSz[l] >= tol))
-            return l + 1;
-    return 0;
-}
 
 } // namespace
 
@@ -81,18 +78,16 @@ double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, do
     const CKernelStrip strip(a, m_dC, m_dK);
     const double p = qhx * hy * kThreeOverTwoPi;
     CKernelLanes lanes;
-    CKernelTerms terms;
+    CRowBlock block;
+    block.dP.fill(p);
     double ys = y;
     for (int nTaken = 0; nTaken == 0;) {
-        CLaneVector b{};
         const double ys0 = ys;
-        for (double& bl : b) {
-            bl = ys + hy / 2;
+        for (double& b : block.dB) {
+            b = ys + hy / 2;
             ys += hy;
         }
-        EvaluateKernelBatch(strip, b, {p, p, p, p}, terms, bAll);
-        nTaken = TakenBeforeStop(terms, tol);
-        AddTerms(lanes, terms, nTaken == 0 ? kKernelLanes : nTaken, bAll);
+        nTaken = block.SumUntil(strip, lanes, bAll, tol);
         if (nTaken != 0) {
             ys = ys0;
             for (int l = 0; l < nTaken; ++l)
@@ -146,21 +141,17 @@ void CPointLoadKernel::AddMirroredTapered(CKernelSums& sums, double qhx, double 
         const double q = ys > halfCrest ? std::max(0.5 * (sHere + sNext), 0.0) * hx : qhx;
         return q * hy * kThreeOverTwoPi;
     };
-    CKernelTerms terms;
+    CRowBlock block;
     for (int nTaken = 0; nTaken == 0;) {
-        CLaneVector b{}, p{};
-        for (int l = 0; l < kKernelLanes; ++l) {
-            p[l] = load();
-            b[l] = ys + hy / 2;
+        for (int n = 0; n < CRowBlock::kBlock; ++n) {
+            block.dP[n] = load();
+            block.dB[n] = ys + hy / 2;
             ys += hy;
         }
-        EvaluateKernelBatch(strip, b, p, terms, bAll);
-        nTaken = TakenBeforeStop(terms, tol);
-        AddTerms(zLanes, terms, nTaken == 0 ? kKernelLanes : nTaken, false);
+        nTaken = block.SumUntil(strip, zLanes, false, tol);
         if (bAll)
-            AddTerms(lanes, terms, kKernelLanes, true);
+            block.Sum(CRowBlock::kBlock, strip, lanes, true);
     }
-    CRowBlock block;
     while (bAll && ys < yEnd) {
         int n = 0;
         for (; n < CRowBlock::kBlock && ys < yEnd; ++n) {

@@ -14,9 +14,11 @@ namespace {
 
 constexpr double kK = (1.0 - 2.0 * 0.3) / 3.0;
 
-CKernelTerms TermsAt(double a, double b, double c) {
-    CKernelTerms t;
-    EvaluateKernelBatch(CKernelStrip(a, c, kK), {b, b, b, b}, {1.0, 1.0, 1.0, 1.0}, t, true);
+// The six terms of one unit point load (3/(2π) included), in every lane.
+CKernelLanes TermsAt(double a, double b, double c) {
+    CKernelLanes t;
+    const double bs[4] = {b, b, b, b}, ps[4] = {1.0, 1.0, 1.0, 1.0};
+    AccumulateKernelBlock(CKernelStrip(a, c, kK), bs, ps, 1, t, true);
     return t;
 }
 
@@ -25,9 +27,9 @@ TEST(PointLoadKernel, SatisfiesEquilibriumBelowTheLoad) {
     const double points[][3] = {{0.7, 0.4, 1.0}, {-2.0, 1.5, 0.5}, {3.0, -4.0, 6.0}};
     for (const auto& p : points) {
         const double a = p[0], b = p[1], c = p[2];
-        const CKernelTerms ap = TermsAt(a + h, b, c), am = TermsAt(a - h, b, c);
-        const CKernelTerms bp = TermsAt(a, b + h, c), bm = TermsAt(a, b - h, c);
-        const CKernelTerms cp = TermsAt(a, b, c + h), cm = TermsAt(a, b, c - h);
+        const CKernelLanes ap = TermsAt(a + h, b, c), am = TermsAt(a - h, b, c);
+        const CKernelLanes bp = TermsAt(a, b + h, c), bm = TermsAt(a, b - h, c);
+        const CKernelLanes cp = TermsAt(a, b, c + h), cm = TermsAt(a, b, c - h);
         auto d = [h](double plus, double minus) { return (plus - minus) / (2 * h); };
         const double ex =
             d(ap.dSx[0], am.dSx[0]) + d(bp.dTxy[0], bm.dTxy[0]) + d(cp.dTzx[0], cm.dTzx[0]);
@@ -46,9 +48,9 @@ TEST(PointLoadKernel, SatisfiesEquilibriumBelowTheLoad) {
 TEST(PointLoadKernel, LanesAreIndependentAndCarryTheirLoad) {
     // Each lane is its own rectangle: the same rectangle in any lane gives the same terms, and a
     // lane with no load adds nothing.
-    CKernelTerms t;
-    EvaluateKernelBatch(CKernelStrip(1.0, 2.0, kK), {0.5, -0.5, 3.0, 0.5}, {2.0, 2.0, 0.0, 2.0}, t,
-                        true);
+    CKernelLanes t;
+    const double b[4] = {0.5, -0.5, 3.0, 0.5}, p[4] = {2.0, 2.0, 0.0, 2.0};
+    AccumulateKernelBlock(CKernelStrip(1.0, 2.0, kK), b, p, 1, t, true);
     EXPECT_EQ(t.dSz[0], t.dSz[3]);
     EXPECT_EQ(t.dTxy[0], -t.dTxy[1]);
     EXPECT_EQ(t.dSz[2], 0.0);
@@ -58,33 +60,31 @@ TEST(PointLoadKernel, LanesAreIndependentAndCarryTheirLoad) {
 }
 
 TEST(PointLoadKernel, EveryProcessorGivesTheSameBits) {
-    // Whatever path the processor takes, each lane is the plain expression evaluated in order.
+    // Whatever path the processor takes, each lane is the plain expression evaluated in order
+    // and summed in order; the tolerance stop takes the same rectangles.
     double v = 0.37;
     auto next = [&v] { return v = std::fmod(v * 7.31 + 0.113, 1.0); };
     for (int i = 0; i < 200; ++i) {
         const CKernelStrip strip(20 * next() - 10, 10 * next() + 1e-3, next() / 3);
-        const CLaneVector b{40 * next() - 20, 40 * next() - 20, 1e-3 * next(), 40 * next() - 20};
-        const CLaneVector p{next(), 100 * next(), next(), 0.0};
+        double b[16], p[16];
+        for (int r = 0; r < 16; ++r) {
+            b[r] = r == 5 ? 1e-3 * next() : 40 * next() - 20;
+            p[r] = r == 9 ? 0.0 : 100 * next();
+        }
+        const double tol = std::pow(10.0, -6.0 * next()) * 1e-2;
         for (bool bAll : {true, false}) {
-            CKernelTerms fast, plain;
-            EvaluateKernelBatch(strip, b, p, fast, bAll);
-            EvaluateKernelBatchPlain(strip, b, p, plain, bAll);
+            CKernelLanes fast, plain;
+            AccumulateKernelBlock(strip, b, p, 4, fast, bAll);
+            AccumulateKernelBlockPlain(strip, b, p, 4, plain, bAll);
+            const int nFast = AccumulateKernelBlockUntil(strip, b, p, 4, fast, bAll, tol);
+            const int nPlain = AccumulateKernelBlockUntilPlain(strip, b, p, 4, plain, bAll, tol);
+            EXPECT_EQ(nFast, nPlain);
             EXPECT_EQ(fast.dSz, plain.dSz);
             EXPECT_EQ(fast.dSx, plain.dSx);
             EXPECT_EQ(fast.dSy, plain.dSy);
             EXPECT_EQ(fast.dTxy, plain.dTxy);
             EXPECT_EQ(fast.dTyz, plain.dTyz);
             EXPECT_EQ(fast.dTzx, plain.dTzx);
-            // Blocks of batches sum lane by lane the same way on both paths.
-            const double bs[8] = {b[0], b[1], b[2], b[3], b[3], b[2], b[1], b[0]};
-            const double ps[8] = {p[0], p[1], p[2], p[3], p[1], p[0], p[3], p[2]};
-            CKernelLanes fastSums, plainSums;
-            AccumulateKernelBlock(strip, bs, ps, 2, fastSums, bAll);
-            AccumulateKernelBlockPlain(strip, bs, ps, 2, plainSums, bAll);
-            EXPECT_EQ(fastSums.dSz, plainSums.dSz);
-            EXPECT_EQ(fastSums.dSx, plainSums.dSx);
-            EXPECT_EQ(fastSums.dTxy, plainSums.dTxy);
-            EXPECT_EQ(fastSums.dTzx, plainSums.dTzx);
         }
     }
 }
