@@ -142,14 +142,14 @@ bool ReadProject(CVeldoApp& app, std::streambuf& source, std::uint64_t size, std
     // version 1 is the original layout.
     version = std::clamp(version, 0, kProjectFileVersion);
     CReadVisitor read(*record, reader, version);
-    VisitProjectItems(read);
+    project_items::VisitProjectItems(read);
     if (read.Failed()) {
         error = read.Error();
         return false;
     }
     app.m_sFileUpdateLabel = record->m_sFileUpdateLabel;
     CCommitVisitor commit(app, *record, version);
-    VisitProjectItems(commit);
+    project_items::VisitProjectItems(commit);
     return true;
 }
 
@@ -167,7 +167,7 @@ std::string ProjectFileBytes(const CVeldoApp& app) {
     writer.WriteString(app.m_sUpdateLabel);
     writer.WriteInt32(kProjectFileVersion);
     CWriteVisitor write(app, writer);
-    VisitProjectItems(write);
+    project_items::VisitProjectItems(write);
     return writer.Bytes();
 }
 

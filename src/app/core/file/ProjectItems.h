@@ -17,6 +17,7 @@
 #include "app/core/FixedArrays.h"
 #include "app/core/VeldoApp.h"
 
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,12 @@ template <class T> struct CReserved {
 template <class... Parts> struct CInterleave {
     std::tuple<Parts...> parts;
 
-    template <class P> std::size_t Count(P& p) const { return std::get<0>(parts).Count(p); }
+    template <class P> std::size_t Count(P& p) const {
+        const std::size_t count = std::get<0>(parts).Count(p);
+        assert(std::apply([&](const auto&... part) { return ((part.Count(p) == count) && ...); },
+                          parts));
+        return count;
+    }
     template <class P, class F> void Element(P& p, F& f, std::size_t e) const {
         std::apply([&](const auto&... part) { (part.Element(p, f, e), ...); }, parts);
     }
@@ -153,17 +159,13 @@ template <class F, class... Parts> void ForEachMember(F& f, const Parts&... part
     (parts.Members(f), ...);
 }
 
-} // namespace project_items
-
 // clang-format off
-#define VELDO_ITEM_MEMBER(name) \
-    project_items::Member([](auto& p) -> auto& { return p.name; }, #name)
+#define VELDO_ITEM_MEMBER(name) Member([](auto& p) -> auto& { return p.name; }, #name)
 // clang-format on
 
 // Calls v.Item(number, from, parts...) for items 3 to 94. Items 1 (the update tag) and 2 (the
 // version) open the file and are handled by the reader and the writer themselves.
 template <class V> void VisitProjectItems(V& v) {
-    using namespace project_items;
 #define M VELDO_ITEM_MEMBER
     v.Item(3, 0, ReservedString(""));
     v.Item(4, 0, M(m_bCaretUnitLabels));
@@ -321,3 +323,7 @@ template <class V> void VisitProjectItems(V& v) {
     v.Item(94, 5, ReservedString("Not Used", 7));
 #undef M
 }
+
+} // namespace project_items
+
+#undef VELDO_ITEM_MEMBER
