@@ -428,6 +428,36 @@ void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
     }
 }
 
+// ---- Loading layers and history --------------------------------------------------------------
+
+std::optional<CCheckMessage> CStagedSession::AddLoadingLayer() {
+    if (m_nTopLoadLayer >= m_app.m_nEmbankLayers - 1)
+        return TooManyLoadingLayersMessage();
+    ++m_nTopLoadLayer;
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CStagedSession::RemoveLoadingLayer() {
+    if (m_nTopLoadLayer <= 0)
+        return TooFewLoadingLayersMessage();
+    --m_nTopLoadLayer;
+    return std::nullopt;
+}
+
+void CStagedSession::RecordLoadingHistory() const {
+    m_app.m_nStages = std::max(m_app.m_nStages, m_nStageCount);
+    for (std::size_t i = 0; i < Index(m_nStageCount); ++i) {
+        m_app.m_nStageLayers[i] = m_nStageTopLayerList[i];
+        m_app.m_dStageDays[i] = m_dStageDaysList[i];
+    }
+}
+
+void DeleteLoadingHistory(CVeldoApp& app) {
+    app.m_nStageLayers.fill(0);
+    app.m_dStageDays.fill(365.0);
+    app.m_nStages = 0;
+}
+
 // ---- CALCULATE and Next Step ----------------------------------------------------------------
 
 CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {

@@ -43,6 +43,11 @@ int StageStepCount(double dDeltaT, double dDays);
 // Steps actually taken in an interval: a single one when ΔT is below 0.0001 day.
 int StageIntervalStepCount(double dDeltaT, double dDays);
 
+// Deletes the project's loading history: no stages, every stage loading the first layer for
+// 365 days.
+void DeleteLoadingHistory(CVeldoApp& app);
+
+// The session holds per-point working arrays (about 160 KB): construct it on the heap.
 class CStagedSession {
 public:
     enum class EStageOutcome {
@@ -93,6 +98,14 @@ public:
     CFixedArray<double, kMaxFoundLayers> m_dUh{};           // %
     CFixedArray<double, kMaxFoundLayers> m_dUCombined{};    // %
     CFixedArray<double, kMaxFoundLayers> m_dScAtStageEnd{}; // display length units
+
+    // Add Layer / Remove Layer: one loading layer more or less for the stage being defined;
+    // refused (nothing changes) beyond the embankment's layers or below one layer.
+    std::optional<CCheckMessage> AddLoadingLayer();
+    std::optional<CCheckMessage> RemoveLoadingLayer();
+    // OK: the computed stages become the project's loading history (m_nStageLayers,
+    // m_dStageDays); m_nStages is raised to the stage count, never lowered.
+    void RecordLoadingHistory() const;
 
     // CALCULATE: checks, computes and records stage m_nStageCount + 1.
     EStageOutcome OnCalculateStage();

@@ -447,6 +447,45 @@ TEST(StagedSession, FiftyStagesKeepTheLastEndAndOfferNoFurtherStage) {
     EXPECT_TRUE(f.ui.m_messages.empty());
 }
 
+TEST(StagedSession, LoadingLayersStayWithinTheEmbankment) {
+    // Three embankment layers: indices 0 to 2.
+    CStagedClay4 f;
+    auto s = f.Start();
+    EXPECT_EQ(s->RemoveLoadingLayer(), TooFewLoadingLayersMessage());
+    EXPECT_EQ(s->m_nTopLoadLayer, 0);
+    EXPECT_EQ(s->AddLoadingLayer(), std::nullopt);
+    EXPECT_EQ(s->AddLoadingLayer(), std::nullopt);
+    EXPECT_EQ(s->m_nTopLoadLayer, 2);
+    EXPECT_EQ(s->AddLoadingLayer(), TooManyLoadingLayersMessage());
+    EXPECT_EQ(s->m_nTopLoadLayer, 2);
+    EXPECT_EQ(s->RemoveLoadingLayer(), std::nullopt);
+    EXPECT_EQ(s->m_nTopLoadLayer, 1);
+}
+
+TEST(StagedSession, ComputedStagesBecomeTheLoadingHistory) {
+    CStagedClay4 f;
+    f.app->m_nStages = 5;
+    f.app->m_nStageLayers[2] = 2;
+    auto s = f.Start();
+    ASSERT_EQ(f.Stage(*s, 30.0, 1, 20.0), EStage::Computed);
+    s->OnNextStep([] {});
+    ASSERT_EQ(f.Stage(*s, 50.0, 2, 40.0), EStage::Computed);
+    s->RecordLoadingHistory();
+    EXPECT_EQ(f.app->m_nStages, 5); // never lowered
+    EXPECT_EQ(f.app->m_nStageLayers[0], 1);
+    EXPECT_EQ(f.app->m_nStageLayers[1], 2);
+    EXPECT_EQ(f.app->m_nStageLayers[2], 2); // beyond the computed stages: as recorded
+    EXPECT_EQ(f.app->m_dStageDays[0], 20.0);
+    EXPECT_EQ(f.app->m_dStageDays[1], 40.0);
+
+    DeleteLoadingHistory(*f.app);
+    EXPECT_EQ(f.app->m_nStages, 0);
+    for (std::size_t i = 0; i < kHistoryStages; ++i) {
+        EXPECT_EQ(f.app->m_nStageLayers[i], 0);
+        EXPECT_EQ(f.app->m_dStageDays[i], 365.0);
+    }
+}
+
 TEST(StagedSession, OpeningTakesTheLoadingHistoryAndClearsEarlierResults) {
     CStagedClay4 f;
     f.app->m_nStageLayers[0] = 2;
