@@ -11,7 +11,6 @@
 namespace {
 
 bool s_bSplashEnabled = false;
-bool s_bSplashShown = false;
 CSplashWnd* s_pSplash = nullptr;
 
 } // namespace
@@ -21,10 +20,9 @@ void CSplashWnd::SetSplashEnabled(bool bEnabled) {
 }
 
 void CSplashWnd::ShowSplash(QWidget* pParent) {
-    if (!s_bSplashEnabled || s_pSplash || s_bSplashShown) {
+    if (!s_bSplashEnabled || s_pSplash) {
         return;
     }
-    s_bSplashShown = true;
     s_pSplash = new CSplashWnd(pParent);
     s_pSplash->show();
     s_pSplash->repaint();

@@ -1,0 +1,329 @@
+// The main window: start-up, the File commands with the one open project, the menus they
+// offer, and the Setting menu's information boxes.
+#include "app/gui/CMainFrame.h"
+#include "ShellTestSupport.h"
+#include "app/core/InfoFlags.h"
+#include "app/gui/CSplashWnd.h"
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CVeldoDoc.h"
+#include "app/gui/VeldoStartup.h"
+#include "platform/DialogTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <fstream>
+
+namespace {
+
+class MainFrame : public CScriptedDialogTest {
+protected:
+    void SetUp() override {
+        CScriptedDialogTest::SetUp();
+        CSplashWnd::SetSplashEnabled(false);
+    }
+    void TearDown() override {
+        CSplashWnd::HideAnySplash();
+        m_pFrame.reset();
+        CScriptedDialogTest::TearDown();
+    }
+
+    void MakeFrame() {
+        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+        m_pFrame = std::make_unique<CMainFrame>();
+        m_pFrame->Create();
+    }
+    bool Enabled(int nId) {
+        m_pFrame->UpdateCommandUI();
+        return m_pFrame->FindAction(nId)->isEnabled();
+    }
+    void NewProject() {
+        CModalRunner::Expect("IDD_HELP_HOWTO", ClickScript(IDOK));
+        m_pFrame->FindAction(ID_FILE_NEW)->trigger();
+        ASSERT_NE(m_pFrame->GetActiveDocument(), nullptr);
+    }
+    void SaveAs(const std::string& sPath) {
+        CModalRunner::Expect("FileSaveDialog", ChooseFile(sPath));
+        m_pFrame->FindAction(ID_FILE_SAVE_AS)->trigger();
+    }
+    void Open(const std::string& sPath) {
+        CModalRunner::Expect("FileOpenDialog", ChooseFile(sPath));
+        m_pFrame->FindAction(ID_FILE_OPEN)->trigger();
+    }
+    QStringList VisibleMenus() const {
+        QStringList menus;
+        for (const QAction* pMenu : m_pFrame->menuBar()->actions()) {
+            if (pMenu->isVisible()) {
+                menus << pMenu->text();
+            }
+        }
+        return menus;
+    }
+    static bool AnyFrameVisible() {
+        for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CMainFrame*>(pWindow) && pWindow->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<CMainFrame> m_pFrame;
+    CTestFolder m_folder;
+};
+
+TEST_F(MainFrame, StartsWithTheNoticeThenAnEmptyMaximisedWindowAndTheSplash) {
+    CModalRunner::Expect("IDD_START_NOTICE", [](QDialog& dialog) {
+        EXPECT_FALSE(AnyFrameVisible());
+        Click(dialog, IDOK);
+    });
+    m_pFrame = InitInstance({}, "/nonexistent/bin");
+    ASSERT_NE(m_pFrame, nullptr);
+    EXPECT_TRUE(m_pFrame->isVisible());
+    EXPECT_TRUE(m_pFrame->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0)");
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_TRUE(Enabled(ID_FILE_NEW));
+    EXPECT_TRUE(Enabled(ID_FILE_OPEN));
+    EXPECT_FALSE(m_pFrame->FindAction(ID_FILE_SAVE)->isVisible());
+    EXPECT_EQ(VisibleMenus(), QStringList({"&File", "&View", "&Help"}));
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(CSplashWnd::Current()->size(), QSize(CSplashWnd::kWidth, CSplashWnd::kHeight));
+}
+
+TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
+    const std::string sPath = m_folder.File("Dam.2VL");
+    WriteTestProject(sPath, [](CVeldoApp& app) {
+        app.m_nGeometryType = -1;
+        app.m_sProjectTitle = "Dam";
+    });
+    CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
+        EXPECT_NE(theApp.m_pStartDlg, nullptr);
+        EXPECT_FALSE(AnyFrameVisible());
+        // The splash is up: the first click only closes it and never reaches the button.
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        Click(dialog, IDOK);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, IDOK);
+    });
+    m_pFrame = InitInstance({sPath}, "/nonexistent/bin");
+    ASSERT_NE(m_pFrame, nullptr);
+    EXPECT_TRUE(m_pFrame->isVisible());
+    EXPECT_EQ(theApp.m_sProjectTitle, "Dam");
+    EXPECT_EQ(theApp.m_sFilePath, sPath);
+    EXPECT_EQ(theApp.m_bDocOpen, 1);
+    ASSERT_NE(theApp.m_pStartDlg, nullptr);
+    EXPECT_TRUE(theApp.m_pStartDlg->isVisible());
+    // No analysis type in the file: no radio selected and no input yet.
+    EXPECT_EQ(theApp.m_pStartDlg->m_nGeometryRadio, -1);
+    for (int nId : {1015, 1016, 1017}) {
+        EXPECT_FALSE(GetDlgItem<QAbstractButton>(*theApp.m_pStartDlg, nId)->isChecked());
+    }
+    EXPECT_FALSE(GetDlgItem(*theApp.m_pStartDlg, 1003)->isEnabled());
+    EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0) - Dam.2VL");
+}
+
+TEST_F(MainFrame, AutomationStartShowsTheNoticeAndEndsWithoutWindowOrSplash) {
+    for (const char* sSwitch : {"/Embedding", "/Automation"}) {
+        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+        EXPECT_EQ(InitInstance({sSwitch}, "/nonexistent/bin"), nullptr) << sSwitch;
+        EXPECT_EQ(CSplashWnd::Current(), nullptr) << sSwitch;
+        EXPECT_FALSE(AnyFrameVisible()) << sSwitch;
+    }
+}
+
+TEST_F(MainFrame, StartUpEndsWhenTheNamedProjectCannotBeOpened) {
+    CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    EXPECT_EQ(InitInstance({m_folder.File("missing.2VL")}, "/nonexistent/bin"), nullptr);
+    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+}
+
+TEST_F(MainFrame, TellsWhyTheDataFolderIsMissing) {
+    const struct {
+        CAppDataFolderStatus eStatus;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {CAppDataFolderStatus::Ready, {}},
+        {CAppDataFolderStatus::NotLocated,
+         {"Unable to get the location of local application data path.",
+          "Unable to read application data path."}},
+        {CAppDataFolderStatus::NotCreated, {"Error occured and unable to create data directory."}},
+    };
+    for (const auto& c : cases) {
+        CModalRunner::Reset();
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        }
+        ReportAppDataFolder(c.eStatus);
+        std::vector<std::string> shown;
+        for (const CShownModal& modal : CModalRunner::Shown()) {
+            ASSERT_FALSE(modal.texts.empty());
+            shown.push_back(modal.texts.back());
+        }
+        EXPECT_EQ(shown, c.messages);
+    }
+}
+
+TEST_F(MainFrame, OffersNewOpenAndEveryRecentFileOnlyWhileNoProjectIsOpen) {
+    for (int i = 0; i < 6; ++i) {
+        m_services.m_settings.m_recentFiles.push_back(m_folder.File(std::to_string(i) + ".2VL"));
+    }
+    MakeFrame();
+    const int ids[] = {ID_FILE_NEW, ID_FILE_OPEN, 57616, 57617, 57618, 57619, 57620, 57621};
+    for (int nId : ids) {
+        EXPECT_TRUE(Enabled(nId)) << nId;
+    }
+    NewProject();
+    for (int nId : ids) {
+        EXPECT_FALSE(Enabled(nId)) << nId;
+    }
+    EXPECT_TRUE(m_pFrame->FindAction(ID_FILE_SAVE)->isVisible());
+    EXPECT_EQ(VisibleMenus(), QStringList({"&File", "&View", "&Setting", "&Help"}));
+    // The report does not exist yet: nothing to print even after a run.
+    theApp.m_bCanPrint = 1;
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT));
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(theApp.m_bDocOpen, 0);
+    EXPECT_EQ(theApp.m_bCanPrint, 0);
+    for (int nId : ids) {
+        EXPECT_TRUE(Enabled(nId)) << nId;
+    }
+}
+
+TEST_F(MainFrame, PrintFollowsCanPrintOnceTheReportPrints) {
+    MakeFrame();
+    NewProject();
+    int nPrinted = 0;
+    m_pFrame->m_printReport = [&nPrinted](bool) { ++nPrinted; };
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT));
+    theApp.m_bCanPrint = 1;
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
+    m_pFrame->FindAction(ID_FILE_PRINT)->trigger();
+    EXPECT_EQ(nPrinted, 1);
+}
+
+TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
+    MakeFrame();
+    NewProject();
+    theApp.m_sProjectTitle = "Levee 3";
+    theApp.m_dRefZ = 12.5;
+    m_pFrame->FindAction(ID_INFO_BOXES_OFF)->trigger();
+    const std::string sPath = m_folder.File("Levee");
+    SaveAs(sPath); // the extension is added
+    EXPECT_EQ(theApp.m_sFilePath, sPath + ".2VL");
+    EXPECT_EQ(m_services.m_settings.m_recentFiles.front(), sPath + ".2VL");
+    EXPECT_FALSE(m_pFrame->GetActiveDocument()->IsModified());
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+
+    theApp.ResetProjectData();
+    ASSERT_EQ(theApp.m_sShowWaitNote, "SHOW");
+    Open(sPath + ".2VL"); // the how-to notice is off in the file
+    ASSERT_NE(m_pFrame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(theApp.m_sProjectTitle, "Levee 3");
+    EXPECT_EQ(theApp.m_dRefZ, 12.5);
+    for (const std::string* pFlag :
+         {&theApp.m_sShowWaitNote, &theApp.m_sShowReserved2, &theApp.m_sShowStagedHelp,
+          &theApp.m_sShowHowToHelp, &theApp.m_sShowSimpleComplexHelp, &theApp.m_sShowCvNote,
+          &theApp.m_sShowReserved7, &theApp.m_sShowMsPaintNote, &theApp.m_sShowLogoNote,
+          &theApp.m_sShowReserved10}) {
+        EXPECT_EQ(*pFlag, "NOSHOW");
+    }
+}
+
+TEST_F(MainFrame, AsksToSaveOnlyAChangedProject) {
+    MakeFrame();
+    NewProject();
+    // Looked at only: closes without a question (an unexpected box would fail the test).
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+    ASSERT_EQ(m_pFrame->GetActiveDocument(), nullptr);
+
+    NewProject();
+    Click(*theApp.m_pStartDlg, 1016); // choosing the analysis type changes the project
+    EXPECT_TRUE(m_pFrame->GetActiveDocument()->IsModified());
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Cancel));
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+    EXPECT_NE(m_pFrame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(CModalRunner::Shown().back().texts.back(), "Save changes to Veldo1?");
+
+    const std::string sPath = m_folder.File("Footing.2VL");
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Yes));
+    CModalRunner::Expect("FileSaveDialog", ChooseFile(sPath));
+    m_pFrame->close();
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
+    auto saved = std::make_unique<CVeldoApp>();
+    std::string sError;
+    ASSERT_TRUE(ReadProjectFile(*saved, sPath, sError)) << sError;
+    EXPECT_EQ(saved->m_nGeometryType, 1);
+}
+
+TEST_F(MainFrame, FailedOpenLeavesProjectAndWindowAsTheyWere) {
+    MakeFrame();
+    const std::string sPath = m_folder.File("Broken.2VL");
+    std::ofstream(sPath, std::ios::binary) << "not a project";
+    theApp.m_sFilePath = "/earlier/Project.2VL";
+    theApp.m_sProjectTitle = "kept";
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    Open(sPath);
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(theApp.m_sFilePath, "/earlier/Project.2VL");
+    EXPECT_EQ(theApp.m_sProjectTitle, "kept");
+    EXPECT_TRUE(Enabled(ID_FILE_NEW));
+    EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0)");
+}
+
+TEST_F(MainFrame, FailedSaveKeepsThePathAndTheChange) {
+    MakeFrame();
+    NewProject();
+    MarkActiveDocumentChanged();
+    theApp.m_sFilePath.clear();
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    SaveAs(m_folder.File("missing/Dam.2VL"));
+    EXPECT_EQ(theApp.m_sFilePath, "");
+    EXPECT_TRUE(m_pFrame->GetActiveDocument()->IsModified());
+    EXPECT_TRUE(m_pFrame->GetActiveDocument()->GetPathName().empty());
+}
+
+TEST_F(MainFrame, StartsTheFirstCalculatorFoundAndNothingWithoutOne) {
+    MakeFrame();
+    const QByteArray savedPath = qgetenv("PATH");
+    const std::string sBin = m_folder.File("");
+    for (const char* sName : {"xcalc", "kcalc"}) {
+        const std::string sProgram = sBin + sName;
+        std::ofstream(sProgram) << "#!/bin/sh\n";
+        std::filesystem::permissions(sProgram, std::filesystem::perms::owner_all);
+    }
+    qputenv("PATH", QByteArray::fromStdString("relative:" + sBin));
+    m_pFrame->findChild<QAction*>("toolbar32773")->trigger();
+    qputenv("PATH", "/nonexistent");
+    m_pFrame->findChild<QAction*>("toolbar32773")->trigger();
+    qputenv("PATH", savedPath);
+    ASSERT_EQ(m_services.m_process.m_starts.size(), 1u);
+    EXPECT_EQ(m_services.m_process.m_starts[0],
+              std::vector<std::string>{std::filesystem::path(sBin + "kcalc").string()});
+}
+
+TEST_F(MainFrame, ReportsAMissingPvdManual) {
+    MakeFrame();
+    theApp.m_sStartDir = m_folder.File("");
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    m_pFrame->FindAction(ID_PVD_MANUAL)->trigger();
+    EXPECT_EQ(CModalRunner::Shown().back().texts.back(),
+              "Veldo could NOT locate AcroRd32.exe or the file 'PVD-KPRB Report' does not exist");
+    std::ofstream(m_folder.File("PVD-KPRB Report.pdf")) << "%PDF";
+    m_pFrame->FindAction(ID_PVD_MANUAL)->trigger();
+    EXPECT_EQ(m_services.m_shell.m_paths,
+              std::vector<std::string>{m_folder.File("PVD-KPRB Report.pdf")});
+}
+
+} // namespace
