@@ -4,6 +4,7 @@
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/Clay4.h"
 #include "settlement/core/RecordingRunInterface.h"
 #include "support/FakeStressSource.h"
 
@@ -26,16 +27,7 @@ struct CClay4 {
         CVeldoApp& a = *app;
         a.m_nGeometryType = 1;
         a.m_nEmbankLayers = 1;
-        a.m_nFoundLayers = 2;
-        a.m_nConsolLayerModel = 0;
-        a.m_bPreconsolidationByPop = 0;
-        a.m_bE0NotGiven = 0;
-        a.m_bLayerConsolidates[0] = 1;
-        a.m_bLayerConsolidates[1] = 0;
-        a.m_bLayerOverConsolidated[0] = 0;
-        a.m_dCc[0] = 0.5;
-        a.m_dCr[0] = 0.05;
-        a.m_dE0[0] = 1.2;
+        SetClay4Consolidation(a);
         a.m_dCc[1] = 0.3;
         a.m_dCr[1] = 0.03;
         a.m_dE0[1] = 0.8;

@@ -2,6 +2,7 @@
 // Clay-4 walk with ΔσZ under the centre of a 200 m square from the closed-form Boussinesq
 // rectangle (four corner solutions of 100 m x 100 m, python3): 0.6360383 m.
 #include "app/core/VeldoApp.h"
+#include "settlement/core/Clay4.h"
 #include "settlement/core/ConsolidationRun.h"
 #include "settlement/core/RecordingRunInterface.h"
 #include "settlement/core/StressSource.h"
@@ -16,7 +17,6 @@ namespace {
 std::unique_ptr<CVeldoApp> MakeClay4Project() {
     auto app = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *app;
-    a.m_nFoundLayers = 2;
     a.m_dFoundUnitWeight[0] = 18.0;
     a.m_dFoundUnitWeight[1] = 20.0;
     a.m_nFoundMergedX = 3;
@@ -29,15 +29,7 @@ std::unique_ptr<CVeldoApp> MakeClay4Project() {
     a.m_nWaterMode = 0;
     a.m_dWaterZAtMergedX.fill(100.0);
     a.m_dGammaWater = 9.81;
-    a.m_nConsolLayerModel = 0;
-    a.m_bPreconsolidationByPop = 0;
-    a.m_bE0NotGiven = 0;
-    a.m_bLayerConsolidates[0] = 1;
-    a.m_bLayerConsolidates[1] = 0;
-    a.m_bLayerOverConsolidated[0] = 0;
-    a.m_dCc[0] = 0.5;
-    a.m_dCr[0] = 0.05;
-    a.m_dE0[0] = 1.2;
+    SetClay4Consolidation(a);
     a.m_nAccuracy = {0, 0, 0, 91};
     return app;
 }
