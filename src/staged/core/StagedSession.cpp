@@ -238,7 +238,8 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
             dPrevious = dSum;
             z = dBottom + h;
             ++j;
-            if (z - h < m_dLayerTopAtSection[Index(j + 1)])
+            // A layer whose bottom lies above its top ends the walk.
+            if (j <= nLastConsolidating && z - h < m_dLayerTopAtSection[Index(j + 1)])
                 break;
         }
     }

@@ -70,7 +70,7 @@ public:
     double m_dSectionPos = 0.0; // X of the vertical in the X-Z view, its Y in the Y-Z view
     double m_dAtX = 0.0;        // X of the Y-Z view
     double m_dLengthFactor = 1.0;
-    // Stress integration and the slice thickness (m) of the settlement step.
+    // Stress integration and the slice thickness (m, at least 0.1) of the settlement step.
     int m_nIncrements1 = 20;
     int m_nIncrements2 = 20;
     double m_dTolerance = 1e-6;
