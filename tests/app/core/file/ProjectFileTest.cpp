@@ -66,6 +66,9 @@ struct CVersionCase {
     int stored;
     int layout;
 };
+void PrintTo(const CVersionCase& c, std::ostream* os) {
+    *os << "version " << c.stored << " read as " << c.layout;
+}
 
 class ProjectFileVersions : public testing::TestWithParam<CVersionCase> {};
 
@@ -138,6 +141,9 @@ struct CRefusalCase {
     std::function<std::string()> file;
     const char* named;
 };
+void PrintTo(const CRefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string DefaultWith(const std::function<void(CVeldoApp&)>& change) {
     const auto app = NewProject();
@@ -244,6 +250,9 @@ struct CAcceptedCase {
     const char* name;
     std::function<void(CVeldoApp&)> change;
 };
+void PrintTo(const CAcceptedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProjectFileAcceptedCounts : public testing::TestWithParam<CAcceptedCase> {};
 
