@@ -34,32 +34,37 @@ char ByteOfCharacter(char32_t c) {
 // Decodes the UTF-8 sequence at text[pos]; returns the number of bytes it takes, or 0 when it
 // is malformed (truncated, overlong, a surrogate or beyond U+10FFFF).
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& c) {
+    struct CLead {
+        unsigned char mask, value;
+        std::size_t length;
+        char32_t min;
+    };
+    // Lead bytes of the sequences of two, three and four bytes, and the smallest code point
+    // each may carry (anything smaller is an overlong form).
+    constexpr CLead kLeads[] = {
+        {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t min = 0;
     if (lead < 0x80) {
         c = lead;
         return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, min = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, min = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, min = 0x10000, c = lead & 0x07;
-    } else {
-        return 0;
     }
-    if (text.size() - pos < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
+    for (const CLead& form : kLeads) {
+        if ((lead & form.mask) != form.value)
+            continue;
+        if (text.size() - pos < form.length)
             return 0;
-        c = (c << 6) | (next & 0x3F);
+        c = lead & static_cast<unsigned char>(~form.mask);
+        for (std::size_t i = 1; i < form.length; ++i) {
+            const auto next = static_cast<unsigned char>(text[pos + i]);
+            if ((next & 0xC0) != 0x80)
+                return 0;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < form.min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return 0;
+        return form.length;
     }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
+    return 0;
 }
 
 } // namespace
