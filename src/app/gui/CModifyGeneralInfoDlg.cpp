@@ -1,0 +1,254 @@
+#include "app/gui/CModifyGeneralInfoDlg.h"
+
+#include "app/core/AscTime.h"
+#include "app/core/InfoFlags.h"
+#include "app/core/VeldoApp.h"
+#include "app/core/file/InfFiles.h"
+#include "app/gui/CPolicingDlg.h"
+#include "app/gui/CShowNoShowLogoDlg.h"
+#include "app/gui/CommonDialogs.h"
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iostream>
+#include <span>
+
+namespace {
+
+struct CIdentificationField {
+    int nId;
+    const char* sLabel; // nullptr: no label
+    std::string CVeldoApp::*pMember;
+    int nMaxChars;
+};
+
+// The eighteen texts; the ten company fields are consecutive in COMPANY.INF's order.
+constexpr std::array<CIdentificationField, CModifyGeneralInfoDlg::kTextCount> kFields{{
+    {1021, "Title", &CVeldoApp::m_sProjectTitle, 40},
+    {1022, "Number", &CVeldoApp::m_sProjectNumber, 30},
+    {1023, "-", &CVeldoApp::m_sProjectNumber2, 30},
+    {1024, "Client", &CVeldoApp::m_sClient, 30},
+    {1025, "Date/Time", &CVeldoApp::m_sProjectDate, 30},
+    {1026, "Designer's\nName", &CVeldoApp::m_sDesignerName, kDesignerNameChars},
+    {1027, "Station Number", &CVeldoApp::m_sStationNumber, 30},
+    {1028, "Description :", &CVeldoApp::m_sProjectDescription, 400},
+    {1029, "Name", &CVeldoApp::m_sCompanyName, kCompanyFieldChars[0]},
+    {1030, "Street", &CVeldoApp::m_sCompanyStreet, kCompanyFieldChars[1]},
+    {1031, nullptr, &CVeldoApp::m_sCompanyAddress3, kCompanyFieldChars[2]},
+    {1032, "City", &CVeldoApp::m_sCompanyCity, kCompanyFieldChars[3]},
+    {1033, "State", &CVeldoApp::m_sCompanyState, kCompanyFieldChars[4]},
+    {1034, "Zip", &CVeldoApp::m_sCompanyZip, kCompanyFieldChars[5]},
+    {1124, "Country", &CVeldoApp::m_sCompanyCountry, kCompanyFieldChars[6]},
+    {1035, "Phone", &CVeldoApp::m_sCompanyPhone, kCompanyFieldChars[7]},
+    {1036, "Fax", &CVeldoApp::m_sCompanyFax, kCompanyFieldChars[8]},
+    {1037, "email", &CVeldoApp::m_sCompanyEmail, kCompanyFieldChars[9]},
+}};
+constexpr std::size_t kFirstCompanyField = 8;
+constexpr std::size_t kDateField = 4;
+constexpr std::size_t kDesignerField = 5;
+constexpr int kDescriptionId = 1028;
+constexpr int kMaxPathChars = 4096;
+
+// Enter in one of these edits moves the focus to the next; Date/Time and Country keep it.
+constexpr std::array<int, 16> kEnterChain{1021, 1022, 1023, 1024, 1026, 1027, 1029, 1030,
+                                          1031, 1032, 1033, 1034, 1035, 1036, 1037, 1028};
+
+std::filesystem::path DataFile(const char* sName) {
+    return std::filesystem::path(theApp.m_sAppDataDir) / sName;
+}
+
+// Enter in the multi-line description goes to the dialog like in every other edit.
+class CEnterToDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+            if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+                QKeyEvent copy(QEvent::KeyPress, nKey, Qt::NoModifier);
+                QCoreApplication::sendEvent(static_cast<QWidget*>(pWatched)->window(), &copy);
+                return true;
+            }
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+} // namespace
+
+CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
+    : CDialog("IDD_MODIFY_GENERAL_INFO", "::/General_Information.htm", pParent) {
+    setWindowTitle("Genral Information");
+    SetDialogColors(kDialogGrey);
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (i != kDateField) {
+            m_sTexts[i] = theApp.*kFields[i].pMember;
+        }
+    }
+
+    auto* pProject = new QGridLayout;
+    auto* pCompanyBox = new QGroupBox("  COMPANY :  ", this);
+    auto* pCompany = new QGridLayout(pCompanyBox);
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const CIdentificationField& field = kFields[i];
+        QWidget* pEdit = nullptr;
+        if (field.nId == kDescriptionId) {
+            auto* pText = AddControl<QPlainTextEdit>(field.nId);
+            pText->setTabChangesFocus(true);
+            pText->setMaximumHeight(70);
+            pText->installEventFilter(new CEnterToDialog(pText));
+            connect(pText, &QPlainTextEdit::textChanged, pText, [pText, nMax = field.nMaxChars] {
+                // The edit refuses text beyond its length, as a single-line edit does.
+                if (pText->toPlainText().size() > nMax) {
+                    pText->setPlainText(pText->toPlainText().left(nMax));
+                    pText->moveCursor(QTextCursor::End);
+                }
+            });
+            pEdit = pText;
+        } else {
+            auto* pLine = AddControl<QLineEdit>(field.nId);
+            pLine->setMaxLength(field.nMaxChars);
+            pEdit = pLine;
+        }
+        QGridLayout* pGrid = i >= kFirstCompanyField ? pCompany : pProject;
+        const int nRow = pGrid->rowCount();
+        if (field.sLabel) {
+            pGrid->addWidget(new QLabel(field.sLabel, this), nRow, 0);
+        }
+        pGrid->addWidget(pEdit, nRow, 1);
+    }
+
+    auto* pButtons = new QVBoxLayout;
+    pButtons->addWidget(AddControl<QPushButton>(1123, "Save designer's name for future use"));
+    pButtons->addWidget(AddControl<QPushButton>(1038, "Save data for\nfuture runs"));
+    pButtons->addWidget(
+        AddControl<QPushButton>(1336, "Retrieve Bitmap File (Logo) \nfor Printout in Current Run"));
+    pButtons->addWidget(AddControl<QPushButton>(1335, "Save Logo for\nFuture  Runs"));
+    pButtons->addStretch();
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
+
+    auto* pColumns = new QHBoxLayout;
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addLayout(pProject);
+    pLeft->addWidget(pCompanyBox);
+    pColumns->addLayout(pLeft, 1);
+    pColumns->addLayout(pButtons);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pColumns);
+    pLayout->addWidget(AddDialogIdLabel());
+    GetDlgItem(kDialogIdLabel)->hide();
+
+    OnClicked(1123, &CModifyGeneralInfoDlg::OnSaveDesignerName);
+    OnClicked(1038, &CModifyGeneralInfoDlg::OnSaveCompanyData);
+    OnClicked(1336, &CModifyGeneralInfoDlg::OnRetrieveLogo);
+    OnClicked(1335, &CModifyGeneralInfoDlg::OnSaveLogo);
+}
+
+void CModifyGeneralInfoDlg::DoDataExchange(CDataExchange& dx) {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        DDX_Text(dx, kFields[i].nId, m_sTexts[i]);
+    }
+}
+
+bool CModifyGeneralInfoDlg::OnInitDialog() {
+    // The kept company block and designer fill only a project that has none.
+    if (theApp.m_sCompanyName.empty() && theApp.m_sCompanyStreet.empty()) {
+        if (const auto lines = ReadInfLines(DataFile(kCompanyInfFile), kCompanyFieldChars)) {
+            std::copy(lines->begin(), lines->end(), m_sTexts.begin() + kFirstCompanyField);
+        } else {
+            std::cerr << "open failed on input file\n";
+        }
+    }
+    if (theApp.m_sDesignerName.empty()) {
+        if (const auto lines =
+                ReadInfLines(DataFile(kDesignerInfFile), std::array{kDesignerNameChars})) {
+            m_sTexts[kDesignerField] = lines->front();
+        } else {
+            std::cerr << "open failed on input file\n";
+        }
+    }
+    if (theApp.m_sLogoPath.empty()) {
+        if (const auto lines = ReadInfLines(DataFile(kLogoInfFile), std::array{kMaxPathChars})) {
+            m_sSavedLogoPath = lines->front();
+        }
+    }
+    if (!theApp.m_sProjectDate.empty()) {
+        m_sTexts[kDateField] = theApp.m_sProjectDate;
+    } else {
+        const std::time_t now = std::chrono::system_clock::to_time_t(Services().m_pClock->Now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        m_sTexts[kDateField] = AscTimeText(local);
+    }
+    EnableContextHelp();
+    CDialog::OnInitDialog();
+    return true;
+}
+
+void CModifyGeneralInfoDlg::OnOK() {
+    UpdateData(true);
+    const int nFocus = GetDlgCtrlID(GetFocus());
+    if (nFocus == IDOK) {
+        if (m_sTexts[kDesignerField].empty()) {
+            ShowPolicingMessage("Name of designer must be input.\nPlease enter the name of the "
+                                "designer",
+                                "Error No.101");
+            GetDlgItem(IDOK)->setFocus();
+            return;
+        }
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            theApp.*kFields[i].pMember = m_sTexts[i];
+        }
+        if (theApp.m_sLogoPath.empty()) {
+            theApp.m_sLogoPath = m_sSavedLogoPath;
+        }
+        EndDialog(IDOK);
+        return;
+    }
+    const auto* pAt = std::find(kEnterChain.begin(), kEnterChain.end(), nFocus);
+    if (pAt != kEnterChain.end()) {
+        const auto* pNext = std::next(pAt) == kEnterChain.end() ? kEnterChain.begin() : pAt + 1;
+        GetDlgItem(*pNext)->setFocus();
+    }
+}
+
+void CModifyGeneralInfoDlg::OnSaveDesignerName() {
+    UpdateData(true);
+    const std::array lines{m_sTexts[kDesignerField]};
+    WriteInfLines(DataFile(kDesignerInfFile), lines);
+}
+
+void CModifyGeneralInfoDlg::OnSaveCompanyData() {
+    UpdateData(true);
+    WriteInfLines(DataFile(kCompanyInfFile),
+                  std::span(m_sTexts).subspan(kFirstCompanyField, kCompanyFieldChars.size()));
+}
+
+void CModifyGeneralInfoDlg::OnRetrieveLogo() {
+    if (ShouldShowNotice(theApp.m_sShowLogoNote)) {
+        CShowNoShowLogoDlg notice;
+        notice.DoModal();
+    }
+    // Taken at once: the logo stays chosen even when this dialog is cancelled.
+    if (const auto path = AskOpenFileName(this, {}, "*.bmp")) {
+        theApp.m_sLogoPath = *path;
+    }
+}
+
+void CModifyGeneralInfoDlg::OnSaveLogo() {
+    const std::array lines{theApp.m_sLogoPath};
+    WriteInfLines(DataFile(kLogoInfFile), lines);
+}
