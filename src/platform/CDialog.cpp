@@ -11,7 +11,17 @@
 #include <QPushButton>
 
 QWidget* GetDlgItem(const QWidget& dialog, int nId) {
-    return dialog.findChild<QWidget*>(QString::number(nId));
+    // A control belongs to its nearest dialog: the pages of a property sheet keep their own ids.
+    for (QWidget* pControl : dialog.findChildren<QWidget*>(QString::number(nId))) {
+        const QWidget* pOwner = pControl->parentWidget();
+        while (pOwner != &dialog && !qobject_cast<const QDialog*>(pOwner)) {
+            pOwner = pOwner->parentWidget();
+        }
+        if (pOwner == &dialog) {
+            return pControl;
+        }
+    }
+    return nullptr;
 }
 
 int GetDlgCtrlID(const QWidget* pControl) {

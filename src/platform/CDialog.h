@@ -61,7 +61,8 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 inline constexpr int kDialogIdLabel = 1154;
 
-// The control with that id inside the dialog (nullptr when there is none).
+// The control with that id inside the dialog (nullptr when there is none). The controls of a
+// dialog nested in it, such as a page of a property sheet, are not its own.
 QWidget* GetDlgItem(const QWidget& dialog, int nId);
 template <class T> T* GetDlgItem(const QWidget& dialog, int nId) {
     return qobject_cast<T*>(GetDlgItem(dialog, nId));

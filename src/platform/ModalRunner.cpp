@@ -38,7 +38,7 @@ void ShowActive(QDialog& dialog) {
     dialog.activateWindow();
     QElapsedTimer timer;
     timer.start();
-    while (!dialog.isActiveWindow() && timer.elapsed() < 2000) {
+    while (!dialog.isActiveWindow() && timer.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }

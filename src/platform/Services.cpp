@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "app/core/HelpLocation.h"
 #include "app/core/VeldoApp.h"
 
 #include <QDesktopServices>
@@ -39,19 +40,6 @@ CServices& Services() {
     return services;
 }
 
-std::string HelpTopicPath(const std::string& sHelpFolder, const std::string& sTopic) {
-    constexpr std::string_view kPrefix = "::/";
-    std::string_view name = sTopic;
-    if (name.substr(0, kPrefix.size()) == kPrefix) {
-        name.remove_prefix(kPrefix.size());
-    }
-    if (name.empty() || name.find('/') != std::string_view::npos ||
-        name.find("..") != std::string_view::npos) {
-        return {};
-    }
-    return sHelpFolder + "/" + std::string(name);
-}
-
 void AddRecentFile(std::vector<std::string>& files, const std::string& sPath) {
     RemoveRecentFile(files, sPath);
     files.insert(files.begin(), sPath);
@@ -65,8 +53,10 @@ void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath)
 }
 
 bool CDesktopHelpService::ShowTopic(const std::string& sTopic) {
-    const std::string path = HelpTopicPath(theApp.m_sHelpFilePath, sTopic);
-    return !path.empty() && OpenLocalFile(path);
+    const QString path =
+        QString::fromStdString(HelpTopicFile(theApp.m_sHelpFilePath, sTopic).string());
+    // A topic names a file; the folder itself stands for the start page.
+    return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool CDesktopShellService::Open(const std::string& sPath) {

@@ -14,7 +14,8 @@
 #include <vector>
 
 // Help topics are HTML files in the program's help folder (theApp.m_sHelpFilePath), named as
-// "::/Topic.htm"; they open in the desktop's browser.
+// "::/Topic.htm" (HelpTopicFile); they open in the desktop's browser. The empty topic is the
+// help's start page.
 class CHelpService {
 public:
     virtual ~CHelpService() = default;
@@ -62,10 +63,6 @@ CServices& Services();
 
 // Topic of the main window's help, where F1 goes when no dialog handles it.
 inline constexpr const char* kMainWindowHelpTopic = "::/Working_with_Veldo.htm";
-
-// The file of a help topic: "::/Units.htm" in folder "/usr/share/veldo/help" is
-// "/usr/share/veldo/help/Units.htm". Empty for a topic that would leave the folder.
-std::string HelpTopicPath(const std::string& sHelpFolder, const std::string& sTopic);
 
 // The recent-file list keeps kRecentFiles entries, newest first, each path once.
 inline constexpr int kRecentFiles = 6;

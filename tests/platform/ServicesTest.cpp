@@ -1,6 +1,7 @@
 // The desktop services: help topic files, the recent-file list and its settings, starting an
 // outside program, and the doubles that stand in for them in tests.
 #include "platform/Services.h"
+#include "app/core/VeldoApp.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -9,25 +10,11 @@
 
 namespace {
 
-TEST(Services, HelpTopicsAreFilesInTheHelpFolder) {
-    const struct {
-        const char* topic;
-        const char* path;
-    } cases[] = {{"::/Units.htm", "/opt/help/Units.htm"},
-                 {"::/Working_with_Veldo.htm", "/opt/help/Working_with_Veldo.htm"},
-                 {"Input_Data.htm", "/opt/help/Input_Data.htm"},
-                 {"::/../secret.htm", ""},
-                 {"::/sub/x.htm", ""},
-                 {"::/", ""}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(HelpTopicPath("/opt/help", c.topic), c.path) << c.topic;
-    }
-}
-
 TEST(Services, AMissingHelpTopicIsReportedAsNotShown) {
     QTemporaryDir folder;
+    theApp.m_sHelpFilePath = folder.path().toStdString();
     CDesktopHelpService help;
-    EXPECT_FALSE(help.ShowTopic("::/Units.htm")); // theApp's help folder has no such file
+    EXPECT_FALSE(help.ShowTopic("::/Units.htm"));
     CDesktopShellService shell;
     EXPECT_FALSE(shell.Open(folder.filePath("missing.txt").toStdString()));
 }

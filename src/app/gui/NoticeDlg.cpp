@@ -26,7 +26,7 @@ CNoticeDlg::CNoticeDlg(const CNoticeLook& look, const QString& sText, CFlagBox e
     auto* pText = AddControl<QLabel>(kStaticText, sText);
     pText->setTextFormat(Qt::RichText);
     pText->setWordWrap(true);
-    pText->setMinimumWidth(440);
+    pText->setMinimumWidth(560);
     pLayout->addWidget(pText, 1);
     if (m_eBox != CFlagBox::None) {
         pLayout->addWidget(AddControl<QCheckBox>(kDoNotShowBox, sBoxCaption));

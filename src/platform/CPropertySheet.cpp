@@ -1,0 +1,142 @@
+#include "platform/CPropertySheet.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Services.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kButtonWidth = 75;
+constexpr int kButtonGap = 6;
+constexpr int kButtonBarHeight = 40;
+} // namespace
+
+CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nSelectPage)
+    : CDialog("PropertySheet", {}, pParent), m_pTabs(AddControl<QTabBar>(kSheetTabControl)),
+      m_pStack(new QStackedWidget(this)), m_pButtonBar(new QWidget(this)),
+      m_nSelectPage(nSelectPage) {
+    setWindowTitle(sCaption);
+    m_pButtonBar->setFixedHeight(kButtonBarHeight);
+    const std::pair<int, const char*> buttons[] = {
+        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {ID_APPLY_NOW, "&Apply"}, {IDHELP, "Help"}};
+    for (const auto& [nId, sText] : buttons) {
+        QPushButton* pButton = AddControl<QPushButton>(nId, sText);
+        pButton->setParent(m_pButtonBar);
+        pButton->show(); // a change of parent hides a widget
+    }
+    GetDlgItem(ID_APPLY_NOW)->setEnabled(false);
+    connect(GetDlgItem<QPushButton>(IDHELP), &QPushButton::clicked, this, [] {
+        if (!Services().m_pHelp->ShowTopic({})) {
+            AfxMessageBox("The help could not be opened.", MB_ICONEXCLAMATION);
+        }
+    });
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    pLayout->setContentsMargins(0, 4, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(m_pTabs);
+    pLayout->addWidget(m_pStack);
+    pLayout->addWidget(m_pButtonBar);
+    connect(m_pTabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChanged);
+}
+
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
+    pPage->m_pSheet = this;
+    m_pages.push_back(pPage);
+    m_pStack->addWidget(pPage);
+    const QSignalBlocker quiet(m_pTabs); // pages come to the front only once the sheet runs
+    m_pTabs->addTab(pPage->GetCaption());
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const {
+    return m_nActive < 0 ? nullptr : m_pages[m_nActive];
+}
+
+bool CPropertySheet::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!m_pages.empty()) {
+        ActivatePage(m_nSelectPage >= 0 && m_nSelectPage < GetPageCount() ? m_nSelectPage : 0);
+    }
+    layout()->activate();
+    int nRight = m_pButtonBar->width() - kButtonGap;
+    for (int nId : {IDHELP, ID_APPLY_NOW, IDCANCEL, IDOK}) {
+        nRight -= kButtonWidth;
+        GetDlgItem(nId)->setGeometry(nRight, 8, kButtonWidth, 24);
+        nRight -= kButtonGap;
+    }
+    return true;
+}
+
+bool CPropertySheet::SetActivePage(int nPage) {
+    if (nPage < 0 || nPage >= GetPageCount()) {
+        return false;
+    }
+    if (nPage == m_nActive) {
+        return true;
+    }
+    if (CPropertyPage* pActive = GetActivePage(); pActive && !pActive->OnKillActive()) {
+        return false;
+    }
+    ActivatePage(nPage);
+    return true;
+}
+
+void CPropertySheet::OnTabChanged(int nIndex) {
+    if (!SetActivePage(nIndex)) {
+        const QSignalBlocker quiet(m_pTabs);
+        m_pTabs->setCurrentIndex(m_nActive);
+    }
+}
+
+void CPropertySheet::ActivatePage(int nPage) {
+    CPropertyPage* pPage = m_pages[nPage];
+    m_nActive = nPage;
+    {
+        const QSignalBlocker quiet(m_pTabs);
+        m_pTabs->setCurrentIndex(nPage);
+    }
+    m_pStack->setCurrentWidget(pPage);
+    if (!pPage->m_bInitialized) {
+        pPage->m_bInitialized = true;
+        pPage->OnInitDialog();
+    }
+    pPage->OnSetActive();
+}
+
+void CPropertySheet::OnOK() {
+    if (CPropertyPage* pActive = GetActivePage(); pActive && !pActive->OnKillActive()) {
+        return;
+    }
+    for (CPropertyPage* pPage : m_pages) {
+        if (pPage->m_bInitialized) {
+            pPage->OnOK();
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancel() {
+    for (CPropertyPage* pPage : m_pages) {
+        if (pPage->m_bInitialized) {
+            pPage->OnCancel();
+        }
+    }
+    EndDialog(IDCANCEL);
+}
+
+void CPropertySheet::OnSysCommand(unsigned nID) {
+    if (nID == SC_CLOSE) {
+        OnCancel();
+    }
+}
+
+void CPropertySheet::closeEvent(QCloseEvent* pEvent) {
+    pEvent->ignore(); // whether the sheet closes is OnSysCommand's decision
+    OnSysCommand(SC_CLOSE);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// CPropertySheet: a modal dialog of tabbed pages with OK, Cancel, Apply and Help at the bottom.
+// Pages are objects owned by the derived sheet (usually members), added with AddPage in its
+// constructor; DoModal shows the start page. The modal runner knows every sheet as
+// "PropertySheet".
+//
+// The tab bar is control 12320 (GetTabControl); the buttons are IDOK, IDCANCEL, 12321
+// (Apply, disabled) and 9 (Help, which opens the help's start page). They sit in a bar below
+// the pages without a layout, so a sheet's OnInitDialog may move or hide them; by default
+// they are right-aligned, 75 pixels wide.
+//
+// The close box and Alt+F4 reach OnSysCommand(SC_CLOSE), which cancels unless a sheet
+// overrides it.
+
+#include "platform/CPropertyPage.h"
+
+#include <vector>
+
+class QStackedWidget;
+class QTabBar;
+
+inline constexpr int ID_APPLY_NOW = 12321;
+inline constexpr int IDHELP = 9;
+inline constexpr int kSheetTabControl = 12320;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+class CPropertySheet : public CDialog {
+    Q_OBJECT
+public:
+    explicit CPropertySheet(const QString& sCaption, QWidget* pParent = nullptr,
+                            int nSelectPage = 0);
+
+    void AddPage(CPropertyPage* pPage);
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    CPropertyPage* GetPage(int nPage) const { return m_pages.at(nPage); }
+    int GetActiveIndex() const { return m_nActive; }
+    CPropertyPage* GetActivePage() const;
+    // Brings a page to the front, after the current page agreed to be left; false if it did not.
+    bool SetActivePage(int nPage);
+    QTabBar* GetTabControl() const { return m_pTabs; }
+    void SetTitle(const QString& sTitle) { setWindowTitle(sTitle); }
+
+protected:
+    // The base shows the start page and places the buttons.
+    bool OnInitDialog() override;
+    // The active page is read first; if it refuses, the sheet stays open.
+    void OnOK() override;
+    void OnCancel() override;
+    virtual void OnSysCommand(unsigned nID);
+
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void OnTabChanged(int nIndex);
+    void ActivatePage(int nPage);
+
+    std::vector<CPropertyPage*> m_pages;
+    QTabBar* m_pTabs;
+    QStackedWidget* m_pStack;
+    QWidget* m_pButtonBar;
+    int m_nSelectPage;
+    int m_nActive = -1;
+};
