@@ -49,6 +49,7 @@ TEST_F(ModifyUnits, TheRadiosShowTheProjectsUnits) {
             EXPECT_EQ(GetDlgItem<QRadioButton>(dialog, 1011)->isChecked(), nUnits == 1);
             EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1010)), "SI Units");
             EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1011)), "English");
+            EXPECT_EQ(dialog.grab().toImage().pixelColor(1, 1), QColor(192, 192, 192));
             Press(dialog, Qt::Key_F1);
             Click(dialog, IDCANCEL);
         });
