@@ -1,0 +1,134 @@
+// The main menu: its enabling rules, the analysis type, the dialogs that are not there yet,
+// and the dialog-label toggle.
+#include "app/gui/CStartDlg.h"
+#include "ShellTestSupport.h"
+#include "app/gui/CVeldoDoc.h"
+#include "platform/DialogTestSupport.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+class StartDlg : public CScriptedDialogTest {
+protected:
+    void SetUp() override {
+        CScriptedDialogTest::SetUp();
+        theApp.m_sShowHowToHelp = "NOSHOW";
+    }
+    // The main menu as an open project has it.
+    void Open() {
+        m_pDoc = std::make_unique<CVeldoDoc>(&m_mainWindow);
+        m_pDoc->OnNewDocument();
+        ASSERT_NE(theApp.m_pStartDlg, nullptr);
+    }
+    void TearDown() override {
+        if (m_pDoc) {
+            m_pDoc->OnCloseDocument();
+        }
+        m_pDoc.reset();
+        CScriptedDialogTest::TearDown();
+    }
+    CStartDlg& Menu() { return *theApp.m_pStartDlg; }
+    std::vector<bool> Buttons() {
+        std::vector<bool> enabled;
+        for (int nId : {1003, 1000, 1001, 1184}) {
+            enabled.push_back(GetDlgItem(Menu(), nId)->isEnabled());
+        }
+        return enabled;
+    }
+
+    QWidget m_mainWindow;
+    std::unique_ptr<CVeldoDoc> m_pDoc;
+};
+
+TEST_F(StartDlg, NewProjectOffersNothingUntilATypeIsChosen) {
+    Open();
+    EXPECT_EQ(Menu().windowTitle(), "MAIN MENU");
+    EXPECT_TRUE(Menu().isVisible());
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, false}));
+    theApp.m_bCanPrint = 1;
+    Click(Menu(), 1016);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(theApp.m_nGeometryType, 1);
+    EXPECT_EQ(theApp.m_bCanPrint, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_TRUE(GetDlgItem<QAbstractButton>(Menu(), 1016)->isChecked());
+}
+
+TEST_F(StartDlg, RadioGroupRunsFootings2DAnd3D) {
+    const std::pair<int, int> radios[] = {{1015, 0}, {1016, 1}, {1017, 2}};
+    for (int nType : {0, 1, 2}) {
+        theApp.m_nGeometryType = nType;
+        Open();
+        for (const auto& [nOther, nOtherType] : radios) {
+            EXPECT_EQ(GetDlgItem<QAbstractButton>(Menu(), nOther)->isChecked(), nOtherType == nType)
+                << nOther;
+        }
+        EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
+        m_pDoc->OnCloseDocument();
+        m_pDoc.reset();
+    }
+}
+
+TEST_F(StartDlg, ShowsTheHowToNoticeFirstWhileItsFlagIsShow) {
+    theApp.m_sShowHowToHelp = "SHOW";
+    CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
+        EXPECT_FALSE(theApp.m_pStartDlg && theApp.m_pStartDlg->isVisible());
+        Click(dialog, IDOK);
+    });
+    Open();
+    EXPECT_TRUE(Menu().isVisible());
+}
+
+TEST_F(StartDlg, InputDataMenuNotThereYetEndsAsCancelled) {
+    theApp.m_nGeometryType = 2;
+    Open();
+    theApp.m_bCanPrint = 1;
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    Click(Menu(), 1003);
+    EXPECT_EQ(CModalRunner::Shown().back().texts.back(),
+              "The input-data menu is not yet available in this version of Veldo.");
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(theApp.m_bCanPrint, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(StartDlg, IddTogglesTheLabelsAndShowsTheUpdateTag) {
+    theApp.m_sFileUpdateLabel = "Update #17.0";
+    Open();
+    ASSERT_EQ(theApp.m_bHideDialogIds, 1);
+    EXPECT_FALSE(GetDlgItem(Menu(), 1154)->isVisible());
+    CModalRunner::Expect("ColorDialog", KeyScript(Qt::Key_Escape));
+    Click(Menu(), 1185);
+    EXPECT_EQ(theApp.m_bHideDialogIds, 0);
+    EXPECT_TRUE(GetDlgItem(Menu(), 1154)->isVisible());
+    EXPECT_TRUE(GetDlgItem(Menu(), 1122)->isVisible());
+    EXPECT_EQ(GetControlText(GetDlgItem(Menu(), 1122)), "Update #17.0");
+    CModalRunner::Expect("ColorDialog", KeyScript(Qt::Key_Escape));
+    Click(Menu(), 1185);
+    EXPECT_EQ(theApp.m_bHideDialogIds, 1);
+    EXPECT_FALSE(GetDlgItem(Menu(), 1154)->isVisible());
+    EXPECT_FALSE(GetDlgItem(Menu(), 1122)->isVisible());
+}
+
+TEST_F(StartDlg, EscapeAndEnterNeverCloseTheMainMenu) {
+    Open();
+    Menu().activateWindow();
+    QTest::keyClick(&Menu(), Qt::Key_Escape);
+    QTest::keyClick(&Menu(), Qt::Key_Return);
+    EXPECT_TRUE(Menu().isVisible());
+}
+
+TEST_F(StartDlg, SettlementDialogClosedOffersStagedForIndependentLayers) {
+    theApp.m_nGeometryType = 0;
+    theApp.m_nConsolLayerModel = 0;
+    Open();
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    // The button is disabled until input is confirmed; its handler is what the table governs.
+    QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(Menu(), 1001), "clicked");
+    EXPECT_TRUE(GetDlgItem(Menu(), 1184)->isEnabled());
+    EXPECT_EQ(theApp.m_bCanPrint, 0);
+}
+
+} // namespace
