@@ -57,9 +57,7 @@ bool CVeldoDoc::OnOpenDocument(const std::string& sPath) {
         AfxMessageBox("Failed to open document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
         return false;
     }
-    m_sPathName = sPath;
-    m_bModified = false;
-    theApp.m_sFilePath = sPath;
+    TakePath(sPath);
     CreateMainMenu();
     return true;
 }
@@ -70,10 +68,14 @@ bool CVeldoDoc::OnSaveDocument(const std::string& sPath) {
         AfxMessageBox("Failed to save document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
         return false;
     }
+    TakePath(sPath);
+    return true;
+}
+
+void CVeldoDoc::TakePath(const std::string& sPath) {
     m_sPathName = sPath;
     m_bModified = false;
-    theApp.m_sFilePath = sPath;
-    return true;
+    theApp.m_sFilePath = sPath; // the report prints it
 }
 
 void CVeldoDoc::OnCloseDocument() {

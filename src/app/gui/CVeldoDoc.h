@@ -57,6 +57,8 @@ public:
 
 private:
     void CreateMainMenu();
+    // The project now is the file at sPath, as written or read.
+    void TakePath(const std::string& sPath);
 
     QWidget* m_pMainWnd;
     std::string m_sPathName;
