@@ -343,7 +343,8 @@ std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app) {
         int nSum = 0;
         for (int k = 0; k < std::min(n, kSubLayers); ++k)
             nSum += app.m_nSubLayerPercent[L][static_cast<std::size_t>(k)];
-        if (n < 1 || nSum != 100)
+        // More sub-layers than a layer can hold would let the runs index past the table.
+        if (n < 1 || n > kSubLayers || nSum != 100)
             return Refuse(E, 2082, {i + 1, n, nSum});
     }
     return std::nullopt;

@@ -340,6 +340,12 @@ TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
          "Layer number 2 has 0 sub-layers which has an accumulated percentage for thickness of "
          "0%.  The value should be exactly 100%.  Please correct."},
         {2, {50, 50, 7}, nullptr},
+        // Eleven sub-layers of 10 % (the first ten of the table, 100 % in all): more than a
+        // layer holds.
+        {11,
+         {10, 10, 10},
+         "Layer number 2 has 11 sub-layers which has an accumulated percentage for thickness of "
+         "100%.  The value should be exactly 100%.  Please correct."},
     };
     for (const Case& c : cases) {
         auto app = NewApp();
@@ -347,6 +353,7 @@ TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
         app->m_bLayerConsolidates.fill(0);
         app->m_bLayerConsolidates[1] = 1;
         app->m_nSubLayerCount[1] = c.nCount;
+        app->m_nSubLayerPercent[1].fill(10);
         for (int k = 0; k < 3; ++k)
             app->m_nSubLayerPercent[1][k] = c.percent[k];
         app->m_nInhomogeneousLayer = -1;
