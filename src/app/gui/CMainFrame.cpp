@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 
@@ -87,6 +88,11 @@ void CMainFrame::Create() {
     BuildToolBar();
     BuildStatusBar();
     UpdateCommandUI();
+    // The toolbar follows the state at idle, as the menus do each time they open: the main
+    // menu changes what may be printed without telling the frame.
+    auto* pIdleUpdate = new QTimer(this);
+    connect(pIdleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+    pIdleUpdate->start(500);
     CSplashWnd::ShowSplash(this);
 }
 

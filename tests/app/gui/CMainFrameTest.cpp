@@ -204,6 +204,7 @@ TEST_F(MainFrame, PrintFollowsCanPrintOnceTheReportPrints) {
     int nPrinted = 0;
     m_pFrame->m_printReport = [&nPrinted](bool) { ++nPrinted; };
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
+    EXPECT_FALSE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
     theApp.m_bCanPrint = 1;
     EXPECT_TRUE(Enabled(ID_FILE_PRINT));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
