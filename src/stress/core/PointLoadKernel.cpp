@@ -73,32 +73,38 @@ void CPointLoadKernel::AddRow(CKernelSums& sums, double qhx, double a,
     FoldInto(lanes, sums, 1.0);
 }
 
-double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, double y, double hy,
+const double* CMirroredRow::Centres(int nFrom, int n) {
+    const auto nEnd = static_cast<std::size_t>(nFrom + n);
+    double ys = m_dStart.back();
+    while (m_dCentre.size() < nEnd) {
+        m_dCentre.push_back(ys + m_dHy / 2);
+        ys += m_dHy;
+        m_dStart.push_back(ys);
+    }
+    return m_dCentre.data() + nFrom;
+}
+
+double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, CMirroredRow& row,
                                      double tol, bool bAll) const {
+    // Long blocks: the rows of the settlement runs take thousands of rectangles.
+    constexpr int kBlock = 256;
     const CKernelStrip strip(a, m_dC, m_dK);
-    const double p = qhx * hy * kThreeOverTwoPi;
+    alignas(32) std::array<double, kBlock> p;
+    p.fill(qhx * row.Hy() * kThreeOverTwoPi);
     CKernelLanes lanes;
-    CRowBlock block;
-    block.dP.fill(p);
-    double ys = y;
-    for (int nTaken = 0; nTaken == 0;) {
-        const double ys0 = ys;
-        for (double& b : block.dB) {
-            b = ys + hy / 2;
-            ys += hy;
-        }
-        nTaken = block.SumUntil(strip, lanes, bAll, tol);
-        if (nTaken != 0) {
-            ys = ys0;
-            for (int l = 0; l < nTaken; ++l)
-                ys += hy;
-        }
+    int nFrom = 0;
+    for (;;) {
+        const int nTaken = AccumulateKernelBlockUntil(strip, row.Centres(nFrom, kBlock), p.data(),
+                                                      kBlock / kKernelLanes, lanes, bAll, tol);
+        nFrom += nTaken != 0 ? nTaken : kBlock;
+        if (nTaken != 0)
+            break;
     }
     // τxy and τyz of the rectangle at -b cancel those at +b.
     lanes.dTxy = {};
     lanes.dTyz = {};
     FoldInto(lanes, sums, 2.0);
-    return ys;
+    return row.StartOf(nFrom);
 }
 
 void CPointLoadKernel::AddMirroredTail(CKernelSums& sums, double qhx, double a,

@@ -12,6 +12,7 @@
 // (Boussinesq 1885 in the form of Poulos and Davis, Z up). All stresses in kPa, lengths in m.
 
 #include <array>
+#include <vector>
 
 // Running sums of the six stress increments (kPa).
 struct CKernelSums {
@@ -60,6 +61,24 @@ struct CUniformRow {
     double dHy = 0.0;
 };
 
+// The rectangles of the mirrored rows of one point, from Y = y outward in steps hy. They are the
+// same for every strip of the point, so their centres are laid out once (as far as the furthest
+// tolerance stop reaches) and read by each strip instead of being stepped out again.
+class CMirroredRow {
+public:
+    CMirroredRow(double y, double hy) : m_dHy(hy), m_dStart{y} {}
+    double Hy() const { return m_dHy; }
+    // The centres of rectangles nFrom .. nFrom + n - 1.
+    const double* Centres(int nFrom, int n);
+    // Y where rectangle n starts: the end of the first n rectangles.
+    double StartOf(int n) const { return m_dStart[static_cast<std::size_t>(n)]; }
+
+private:
+    double m_dHy;
+    std::vector<double> m_dStart; // Y where each rectangle starts, one more than m_dCentre
+    std::vector<double> m_dCentre;
+};
+
 class CPointLoadKernel {
 public:
     CPointLoadKernel(double c, double k) : m_dC(c), m_dK(k) {}
@@ -67,10 +86,10 @@ public:
     // A footing's row of rectangles from y1 to y2 in one strip of load qhx = q hx per metre,
     // centred at a; all six components.
     void AddRow(CKernelSums& sums, double qhx, double a, const CUniformRow& row) const;
-    // The mirrored row of the central section: rectangles from Y = y outward in steps hy, each
-    // counted twice (±b), until the dσz term of the last one falls below tol. Returns the Y
-    // where the rectangles end. With bAll false only dσz is summed.
-    double AddMirrored(CKernelSums& sums, double qhx, double a, double y, double hy, double tol,
+    // The mirrored row of the central section: the rectangles of row, each counted twice (±b),
+    // until the dσz term of the last one falls below tol. Returns the Y where the rectangles
+    // end. With bAll false only dσz is summed.
+    double AddMirrored(CKernelSums& sums, double qhx, double a, CMirroredRow& row, double tol,
                        bool bAll) const;
     // The rest of a mirrored row of uniform load qhx from Y = yFrom to infinity, in closed form,
     // for dσx, dσy and τzx.

@@ -408,6 +408,10 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
     const double halfCrest = app.m_dEmbCrestLengthY / 2;
     const double t = EndSlopeTangent(app.m_dEmbEndSlopeAngle);
     const double tol = UsableTolerance(settings.dTolerance);
+    double hyMirrored = c / nIncY;
+    if (nType != 1)
+        hyMirrored = std::max(hyMirrored, 0.001);
+    CMirroredRow row(y, hyMirrored);
     for (double xs = xa; xs < xb;) {
         double hx = std::max(std::sqrt((xs - x) * (xs - x) + c * c) / nIncX, minWidth);
         // Both modes end the last strip at the footprint's end, so no load is put beyond it.
@@ -426,9 +430,7 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
             kernel.AddLoadedRow(sums, hx, a, -lh, lh, y, hy, section, job.bAllComponents);
         } else {
             const double q = std::max(app.SurchargeAtX(xs, hx, n), 0.0);
-            double hy = c / nIncY;
-            if (nType != 1)
-                hy = std::max(hy, 0.001);
+            const double hy = row.Hy();
             if (nType == 2) {
                 const CSurchargeSection section(app, xs, n);
                 // The surcharge tapers to 0 along the end slopes; past the tolerance stop of
@@ -440,7 +442,7 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
                                           job.bAllComponents);
             } else {
                 const double yStop =
-                    kernel.AddMirrored(sums, q * hx, a, y, hy, tol, job.bAllComponents);
+                    kernel.AddMirrored(sums, q * hx, a, row, tol, job.bAllComponents);
                 // The load goes on along Y for ever: its analytic remainder closes every
                 // component but dσz, whose sum stops at the tolerance.
                 if (job.bAllComponents)

@@ -9,8 +9,8 @@
 // distance), rectangles along Y are a fixed fraction of the depth (c / nIncY). The sums are the
 // program's reference numbers; they are kept as they are and made fast, not replaced.
 //
-// Every function here reads the project (const CVeldoApp&) and nothing else, keeps no state and
-// allocates nothing, so any number of threads may evaluate points of one project at once. The
+// Every function here reads the project (const CVeldoApp&) and nothing else and keeps no state
+// between calls, so any number of threads may evaluate points of one project at once. The
 // CVeldoApp methods (FootingStressAt, ...) wrap these functions and leave their answer in
 // m_dStressResult for the single-threaded callers.
 //

@@ -4,10 +4,12 @@
 //   X: ∂σx/∂a + ∂τxy/∂b + ∂τzx/∂c = 0,  Y: ∂τxy/∂a + ∂σy/∂b + ∂τyz/∂c = 0,
 //   Z: ∂τzx/∂a + ∂τyz/∂b + ∂σz/∂c = 0.
 
+#include "stress/core/PointLoadKernel.h"
 #include "stress/core/KernelBatch.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -85,6 +87,91 @@ TEST(PointLoadKernel, EveryProcessorGivesTheSameBits) {
             EXPECT_EQ(fast.dTxy, plain.dTxy);
             EXPECT_EQ(fast.dTyz, plain.dTyz);
             EXPECT_EQ(fast.dTzx, plain.dTzx);
+        }
+    }
+}
+
+// A mirrored row evaluated the straightforward way: rectangles stepped out one after the other,
+// each term from the plain expression, lane l summing rectangles l, l + 4, ..., the first term
+// below the tolerance still taken, the lanes folded pairwise and counted twice.
+struct CReferenceRow {
+    CKernelSums sums;
+    double dEnd = 0.0;
+};
+CReferenceRow ReferenceMirrored(double qhx, double a, double c, double y, double hy, double tol,
+                                bool bAll) {
+    std::array<double, 4> sz{}, sx{}, sy{}, tzx{};
+    const double p = qhx * hy * CPointLoadKernel::kThreeOverTwoPi;
+    double ys = y;
+    for (int n = 0;; ++n) {
+        const double b = ys + hy / 2;
+        ys += hy;
+        const double r = std::sqrt(a * a + b * b + c * c);
+        const double d = 1.0 / (r * (r + c));
+        const double ir = (r + c) * d;
+        const double ir3 = ir * ir * ir;
+        const double ir5 = ir3 * (ir * ir);
+        const double irc = r * d;
+        const double t = (2.0 * r + c) * ir3 * irc * irc;
+        const double base = ir * irc - c * ir3;
+        const double tz = p * (c * c * c) * ir5;
+        const int l = n % 4;
+        sz[l] += tz;
+        if (bAll) {
+            sx[l] += p * (c * (a * a) * ir5 + kK * (base - (a * a) * t));
+            sy[l] += p * (c * b * b * ir5 + kK * (base - b * b * t));
+            tzx[l] += p * a * (c * c) * ir5;
+        }
+        if (!(tz >= tol))
+            break;
+    }
+    auto fold = [](const std::array<double, 4>& v) {
+        return 2.0 * ((v[0] + v[1]) + (v[2] + v[3]));
+    };
+    CReferenceRow r;
+    r.sums.dSz = fold(sz);
+    r.sums.dSx = fold(sx);
+    r.sums.dSy = fold(sy);
+    r.sums.dTzx = fold(tzx);
+    r.dEnd = ys;
+    return r;
+}
+
+TEST(PointLoadKernel, SharedMirroredRowGivesTheBitsOfARowSteppedOutAlone) {
+    // The strips of one point share their rectangles along Y: whichever strip stops first or
+    // last, each must give the bits of its own row stepped out rectangle by rectangle. Stops
+    // fall in the first batch, inside later blocks and thousands of rectangles out (1e-13).
+    struct CCase {
+        double c, y, hy, tol;
+        std::array<double, 3> a; // the strips, in the order they are summed
+    };
+    const CCase cases[] = {
+        {5.0, 0.0, 0.05, 1e-6, {0.3, -12.0, 40.0}},
+        {5.0, 0.0, 0.05, 1e-13, {25.0, 0.025, -3.7}},
+        {0.4, 0.0, 0.004, 1e-13, {-0.002, 9.0, 0.1}},
+        {28.7, 3.25, 0.287, 1e-13, {-30.0, 0.5, 17.3}},
+        {12.0, -7.5, 0.12, 1e-9, {1.0, 60.0, -0.06}},
+        {3.0, 0.0, 0.03, 1e2, {0.0, 5.0, -5.0}}, // the first rectangle already below
+    };
+    const double qhx = 100.0 * 0.137;
+    for (const CCase& k : cases) {
+        for (bool bAll : {false, true}) {
+            CMirroredRow row(k.y, k.hy);
+            const CPointLoadKernel kernel(k.c, kK);
+            for (double a : k.a) {
+                CKernelSums sums;
+                const double yEnd = kernel.AddMirrored(sums, qhx, a, row, k.tol, bAll);
+                const CReferenceRow ref = ReferenceMirrored(qhx, a, k.c, k.y, k.hy, k.tol, bAll);
+                const auto where = testing::Message() << "c " << k.c << " a " << a << " tol "
+                                                      << k.tol << " all " << bAll;
+                EXPECT_EQ(sums.dSz, ref.sums.dSz) << where;
+                EXPECT_EQ(sums.dSx, ref.sums.dSx) << where;
+                EXPECT_EQ(sums.dSy, ref.sums.dSy) << where;
+                EXPECT_EQ(sums.dTzx, ref.sums.dTzx) << where;
+                EXPECT_EQ(sums.dTxy, 0.0) << where;
+                EXPECT_EQ(sums.dTyz, 0.0) << where;
+                EXPECT_EQ(yEnd, ref.dEnd) << where;
+            }
         }
     }
 }
