@@ -4,8 +4,8 @@
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/Clay4.h"
 #include "settlement/core/RecordingRunInterface.h"
+#include "support/Clay4.h"
 #include "support/FakeStressSource.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,7 @@ struct CClay4 {
         a.m_dCr[1] = 0.03;
         a.m_dE0[1] = 0.8;
         a.m_nUnits = 0;
-        stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};
-        stress.m_dWaterZ = 100.0;
-        stress.m_dGammaWater = 9.81;
+        SetClay4Stress(stress);
         stress.m_fnDSz = [](double, double, double) { return 50.0; };
         section.dFrom = section.dTo = 100.0;
         section.nNodes = 1;

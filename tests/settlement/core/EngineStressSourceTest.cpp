@@ -2,10 +2,10 @@
 // Clay-4 walk with ΔσZ under the centre of a 200 m square from the closed-form Boussinesq
 // rectangle (four corner solutions of 100 m x 100 m, python3): 0.6360383 m.
 #include "app/core/VeldoApp.h"
-#include "settlement/core/Clay4.h"
 #include "settlement/core/ConsolidationRun.h"
 #include "settlement/core/RecordingRunInterface.h"
 #include "settlement/core/StressSource.h"
+#include "support/Clay4.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,7 @@ namespace {
 // Clay-4 on the data model: ground 100, clay 100-96 (γ 18), sand below (γ 20), water at 100.
 std::unique_ptr<CVeldoApp> MakeClay4Project() {
     auto app = std::make_unique<CVeldoApp>();
-    CVeldoApp& a = *app;
-    a.m_dFoundUnitWeight[0] = 18.0;
-    a.m_dFoundUnitWeight[1] = 20.0;
-    a.m_nFoundMergedX = 3;
-    a.m_dFoundMergedX[0] = -100000.0;
-    for (int i = 1; i < kFoundSlots; ++i)
-        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
-    a.m_dFoundZAtMergedX[0].fill(100.0);
-    a.m_dFoundZAtMergedX[1].fill(96.0);
-    a.m_bWaterPresent = 1;
-    a.m_nWaterMode = 0;
-    a.m_dWaterZAtMergedX.fill(100.0);
-    a.m_dGammaWater = 9.81;
-    SetClay4Consolidation(a);
-    a.m_nAccuracy = {0, 0, 0, 91};
+    SetClay4Ground(*app);
     return app;
 }
 

@@ -6,6 +6,7 @@
 #include "settlement/core/RecordingRunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/TimeRateRun.h"
+#include "support/Clay4.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +20,10 @@ TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
     a.m_nUnits = 0;
     a.m_nGeometryType = 1;
     a.m_nEmbankLayers = 0;
-    a.m_nFoundLayers = 2;
-    a.m_dFoundUnitWeight[0] = 18.0;
-    a.m_dFoundUnitWeight[1] = 20.0;
-    a.m_nFoundMergedX = 3;
-    a.m_dFoundMergedX[0] = -100000.0;
-    for (int i = 1; i < kFoundSlots; ++i)
-        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
-    a.m_dFoundZAtMergedX[0].fill(100.0);
-    a.m_dFoundZAtMergedX[1].fill(96.0);
-    a.m_bWaterPresent = 1;
-    a.m_nWaterMode = 0;
-    a.m_dWaterZAtMergedX.fill(100.0);
-    a.m_dGammaWater = 9.81;
-    a.m_nConsolLayerModel = 0;
-    a.m_bLayerConsolidates[0] = 1;
-    a.m_bLayerConsolidates[1] = 0;
-    a.m_bLayerOverConsolidated[0] = 0;
-    a.m_dCc[0] = 0.5;
-    a.m_dCr[0] = 0.05;
-    a.m_dE0[0] = 1.2;
+    SetClay4Ground(a);
     a.m_dCv[0] = 0.02;
     a.m_nDrainage[0] = 0;
     a.m_nFdScheme = 0;
-    a.m_nAccuracy = {0, 0, 0, 91};
     a.m_nUserUe0Points[0] = 1;
     a.m_dUserUe0ZH[0][0] = 0.5;
     a.m_dUserUe0[0][0] = 50.0;

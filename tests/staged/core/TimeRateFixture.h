@@ -1,14 +1,13 @@
 #pragma once
-// The "Clay-4" project of the time-rate tests (SI units): ground at 100 m; layer 1 clay from 100
-// to 96 m (γ 18, normally consolidated, Cc 0.5, Cr 0.05, e0 1.2, Cv 0.02 m2/day, drained at top
-// and bottom); layer 2 sand below (γ 20, not consolidating); phreatic surface at the ground
-// (γw 9.81); slice thickness slider 91 (1 m slices). The analysed point is X 100 of a 2D
-// section; stresses come from a fake source, the initial excess pressure from the user
-// (50 kPa throughout), 103 days, no target degree, scheme c = 1/2.
+// The "Clay-4" project of support/Clay4.h as the time-rate tests use it: the clay has Cv 0.02
+// m2/day and drains at top and bottom; slice thickness slider 91 (1 m slices). The analysed point
+// is X 100 of a 2D section; stresses come from a fake source, the initial excess pressure from the
+// user (50 kPa throughout), 103 days, no target degree, scheme c = 1/2.
 
 #include "app/core/VeldoApp.h"
 #include "settlement/core/RecordingRunInterface.h"
 #include "staged/core/TimeRateRun.h"
+#include "support/Clay4.h"
 #include "support/FakeStressSource.h"
 
 #include <memory>
@@ -22,7 +21,6 @@ struct CClay4 {
         CVeldoApp& a = *app;
         a.m_nUnits = 0;
         a.m_nGeometryType = 1;
-        a.m_nFoundLayers = 2;
         a.m_nEmbankLayers = 1;
         // Merged grid: the sentinel, then two abscissae around the point.
         a.m_dFoundMergedX[0] = -100000.0;
@@ -33,27 +31,17 @@ struct CClay4 {
             a.m_dFoundZAtMergedX[1][i] = 96.0;
         }
         a.m_nAccuracy = {0, 0, 0, 91};
-        a.m_nConsolLayerModel = 0;
-        a.m_bPreconsolidationByPop = 0;
+        SetClay4Consolidation(a);
         a.m_bCvVaries = 0;
-        a.m_bE0NotGiven = 0;
         a.m_nFdScheme = 0;
-        a.m_bLayerConsolidates[0] = 1;
-        a.m_bLayerConsolidates[1] = 0;
-        a.m_bLayerOverConsolidated[0] = 0;
         a.m_dOcr[0] = 1.0;
-        a.m_dCc[0] = 0.5;
-        a.m_dCr[0] = 0.05;
-        a.m_dE0[0] = 1.2;
         a.m_dCv[0] = 0.02;
         a.m_nDrainage[0] = 0;
         a.m_dShearS[0] = 0.25;
         a.m_dShearM[0] = 0.8;
         a.m_bCalcPvd = 0;
 
-        stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};
-        stress.m_dWaterZ = 100.0;
-        stress.m_dGammaWater = 9.81;
+        SetClay4Stress(stress);
         stress.m_fnInitialUe = [](double) { return 50.0; };
         stress.m_fnDSz = [](double, double, double) { return 50.0; };
     }

@@ -1,0 +1,49 @@
+#pragma once
+// The "Clay-4" test profile (SI units): ground at 100 m; layer 1 a normally consolidated clay
+// from 100 to 96 m (γ 18, Cc 0.5, Cr 0.05, e0 1.2) that consolidates; layer 2 a sand below
+// (γ 20) that does not; phreatic surface at the ground (γw 9.81). Multiple-layer model, OCR
+// input, e0 given. The pieces are separate because the fake-stress tests describe the ground to
+// their stress source while the engine tests describe it on the data model.
+
+#include "app/core/VeldoApp.h"
+#include "support/FakeStressSource.h"
+
+// The consolidation data of the two layers.
+inline void SetClay4Consolidation(CVeldoApp& a) {
+    a.m_nFoundLayers = 2;
+    a.m_nConsolLayerModel = 0;
+    a.m_bPreconsolidationByPop = 0;
+    a.m_bE0NotGiven = 0;
+    a.m_bLayerConsolidates[0] = 1;
+    a.m_bLayerConsolidates[1] = 0;
+    a.m_bLayerOverConsolidated[0] = 0;
+    a.m_dCc[0] = 0.5;
+    a.m_dCr[0] = 0.05;
+    a.m_dE0[0] = 1.2;
+}
+
+// The ground, the water and the 1 m slices on the data model, for the real stress engine: flat
+// layer tops on a merged grid at X 50, 200 and 350.
+inline void SetClay4Ground(CVeldoApp& a) {
+    SetClay4Consolidation(a);
+    a.m_dFoundUnitWeight[0] = 18.0;
+    a.m_dFoundUnitWeight[1] = 20.0;
+    a.m_nFoundMergedX = 3;
+    a.m_dFoundMergedX[0] = -100000.0;
+    for (int i = 1; i < kFoundSlots; ++i)
+        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
+    a.m_dFoundZAtMergedX[0].fill(100.0);
+    a.m_dFoundZAtMergedX[1].fill(96.0);
+    a.m_bWaterPresent = 1;
+    a.m_nWaterMode = 0;
+    a.m_dWaterZAtMergedX.fill(100.0);
+    a.m_dGammaWater = 9.81;
+    a.m_nAccuracy = {0, 0, 0, 91};
+}
+
+// The ground and the water as the fake stress source sees them.
+inline void SetClay4Stress(CFakeStressSource& stress) {
+    stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};
+    stress.m_dWaterZ = 100.0;
+    stress.m_dGammaWater = 9.81;
+}
