@@ -185,12 +185,71 @@ __attribute__((target("avx"))) int AccumulateAvx(const CKernelStrip& strip, cons
     _mm256_storeu_pd(sums.dTzx.data(), acc.tzx);
     return nTaken;
 }
+
+// dσz alone on 512-bit vectors: two batches of four per step, the first added to the lane sums
+// before the second, so the sums see the rectangles in the order of AccumulateAvx. The settlement
+// runs sum nothing else, and the square root and the division are twice as wide here.
+__attribute__((target("avx512f"))) int AccumulateSzAvx512(const CKernelStrip& strip,
+                                                          const double* b, const double* p,
+                                                          int nBatches, CKernelLanes& sums,
+                                                          double tol) {
+    const __m512d a2 = _mm512_set1_pd(strip.dA * strip.dA);
+    const __m512d c = _mm512_set1_pd(strip.dC);
+    const __m512d c2 = _mm512_mul_pd(c, c);
+    const __m512d c3 = _mm512_mul_pd(c2, c);
+    const __m512d one = _mm512_set1_pd(1.0);
+    const __m512d vTol = _mm512_set1_pd(tol);
+    // Full write masks: the unmasked forms start from an undefined register that the compiler
+    // takes for an uninitialised read.
+    constexpr __mmask8 kAll8 = 0xFF;
+    constexpr __mmask8 kAll4 = 0x0F;
+    __m256d acc = _mm256_loadu_pd(sums.dSz.data());
+    const int nPairs = nBatches / 2;
+    for (int i = 0; i < nPairs; ++i) {
+        const __m512d bl = _mm512_loadu_pd(b + 2 * kKernelLanes * i);
+        const __m512d pl = _mm512_loadu_pd(p + 2 * kKernelLanes * i);
+        const __m512d r = _mm512_mask_sqrt_pd(
+            one, kAll8, _mm512_add_pd(_mm512_add_pd(a2, _mm512_mul_pd(bl, bl)), c2));
+        const __m512d rc = _mm512_add_pd(r, c);
+        const __m512d d = _mm512_div_pd(one, _mm512_mul_pd(r, rc));
+        const __m512d ir = _mm512_mul_pd(rc, d);
+        const __m512d ir2 = _mm512_mul_pd(ir, ir);
+        const __m512d ir3 = _mm512_mul_pd(ir2, ir);
+        __m512d sz = _mm512_mul_pd(_mm512_mul_pd(pl, c3), _mm512_mul_pd(ir3, ir2));
+        const unsigned nBelow = _mm512_cmp_pd_mask(sz, vTol, _CMP_NGE_UQ);
+        const int nFirst = nBelow != 0 ? __builtin_ctz(nBelow) : 2 * kKernelLanes;
+        if (nBelow != 0)
+            sz = _mm512_maskz_mov_pd(static_cast<__mmask8>((2u << nFirst) - 1), sz);
+        acc = _mm256_add_pd(acc, _mm512_mask_extractf64x4_pd(acc, kAll4, sz, 0));
+        if (nFirst >= kKernelLanes)
+            acc = _mm256_add_pd(acc, _mm512_mask_extractf64x4_pd(acc, kAll4, sz, 1));
+        if (nBelow != 0) {
+            _mm256_storeu_pd(sums.dSz.data(), acc);
+            return 2 * kKernelLanes * i + nFirst + 1;
+        }
+    }
+    _mm256_storeu_pd(sums.dSz.data(), acc);
+    if (nBatches % 2 == 0)
+        return 0;
+    const int nDone = 2 * kKernelLanes * nPairs;
+    const int nTaken = AccumulateAvx(strip, b + nDone, p + nDone, 1, sums, false, tol);
+    return nTaken != 0 ? nDone + nTaken : 0;
+}
 #endif
 
 bool UseAvx() {
 #ifdef VELDO_KERNEL_AVX
     static const bool bAvx = __builtin_cpu_supports("avx");
     return bAvx;
+#else
+    return false;
+#endif
+}
+
+bool UseAvx512() {
+#ifdef VELDO_KERNEL_AVX
+    static const bool bAvx512 = __builtin_cpu_supports("avx512f");
+    return bAvx512;
 #else
     return false;
 #endif
@@ -205,6 +264,8 @@ constexpr double kTakeAll = -std::numeric_limits<double>::infinity();
 int AccumulateKernelBlockUntil(const CKernelStrip& strip, const double* b, const double* p,
                                int nBatches, CKernelLanes& sums, bool bAll, double dTolerance) {
 #ifdef VELDO_KERNEL_AVX
+    if (!bAll && UseAvx512())
+        return AccumulateSzAvx512(strip, b, p, nBatches, sums, dTolerance);
     if (UseAvx())
         return AccumulateAvx(strip, b, p, nBatches, sums, bAll, dTolerance);
 #endif

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,12 +75,14 @@ TEST(PointLoadKernel, EveryProcessorGivesTheSameBits) {
             p[r] = r == 9 ? 0.0 : 100 * next();
         }
         const double tol = std::pow(10.0, -6.0 * next()) * 1e-2;
-        for (bool bAll : {true, false}) {
+        // Wide vector units take two batches at a time: an odd count leaves one over.
+        for (auto [bAll, nBatches] : {std::pair{true, 4}, {false, 4}, {false, 3}}) {
             CKernelLanes fast, plain;
-            AccumulateKernelBlock(strip, b, p, 4, fast, bAll);
-            AccumulateKernelBlockPlain(strip, b, p, 4, plain, bAll);
-            const int nFast = AccumulateKernelBlockUntil(strip, b, p, 4, fast, bAll, tol);
-            const int nPlain = AccumulateKernelBlockUntilPlain(strip, b, p, 4, plain, bAll, tol);
+            AccumulateKernelBlock(strip, b, p, nBatches, fast, bAll);
+            AccumulateKernelBlockPlain(strip, b, p, nBatches, plain, bAll);
+            const int nFast = AccumulateKernelBlockUntil(strip, b, p, nBatches, fast, bAll, tol);
+            const int nPlain =
+                AccumulateKernelBlockUntilPlain(strip, b, p, nBatches, plain, bAll, tol);
             EXPECT_EQ(nFast, nPlain);
             EXPECT_EQ(fast.dSz, plain.dSz);
             EXPECT_EQ(fast.dSx, plain.dSx);
