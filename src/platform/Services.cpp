@@ -26,12 +26,16 @@ CServices MakeDesktopServices() {
             std::make_unique<CSystemClock>()};
 }
 
-bool OpenLocalFile(const std::string& sPath) {
-    const QString path = QString::fromStdString(sPath);
-    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
 } // namespace
+
+QUrl ShellOpenTarget(const std::string& sPath) {
+    const QString path = QString::fromStdString(sPath);
+    if (path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("http://"))) {
+        const QUrl url(path, QUrl::StrictMode);
+        return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+    }
+    return QFileInfo(path).isFile() ? QUrl::fromLocalFile(path) : QUrl();
+}
 
 CServices& Services() {
     static CServices services = QGuiApplication::platformName() == QLatin1String("offscreen")
@@ -60,7 +64,8 @@ bool CDesktopHelpService::ShowTopic(const std::string& sTopic) {
 }
 
 bool CDesktopShellService::Open(const std::string& sPath) {
-    return OpenLocalFile(sPath);
+    const QUrl target = ShellOpenTarget(sPath);
+    return target.isValid() && QDesktopServices::openUrl(target);
 }
 
 bool CDirectProcessService::Start(const std::string& sProgram,

@@ -8,6 +8,8 @@
 // browser or writes the user's settings. A test that reads what was asked installs fresh
 // doubles with a CServiceDoubles object for its own duration.
 
+#include <QUrl>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,12 +25,17 @@ public:
     virtual bool ShowTopic(const std::string& sTopic) = 0;
 };
 
-// The shell's "open": the file opens in the program the desktop associates with its type.
+// The shell's "open": the file opens in the program the desktop associates with its type; a web
+// address (http or https) opens in the browser.
 class CShellService {
 public:
     virtual ~CShellService() = default;
     virtual bool Open(const std::string& sPath) = 0;
 };
+
+// What the desktop is asked to open for sPath: an existing local file, or an http(s) address.
+// Anything else (a missing file, another URL scheme) gives an invalid URL and is not opened.
+QUrl ShellOpenTarget(const std::string& sPath);
 
 // Starts an outside program directly (never through a shell); the path must be absolute.
 class CProcessService {

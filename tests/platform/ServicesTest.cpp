@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST(Services, AMissingHelpTopicIsReportedAsNotShown) {
@@ -70,3 +73,26 @@ TEST(Services, TestsRunWithDoublesThatRecordWhatWasAsked) {
 }
 
 } // namespace
+
+TEST(Services, TheShellOpensExistingFilesAndWebAddressesOnly) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "veldo-shell-open.txt").string();
+    { std::ofstream(file) << "x"; }
+    struct Case {
+        std::string path;
+        QUrl target;
+    } cases[] = {
+        {file, QUrl::fromLocalFile(QString::fromStdString(file))},
+        {"https://www.quarn.example/veldo/updates",
+         QUrl("https://www.quarn.example/veldo/updates")},
+        {"http://www.quarn.example/", QUrl("http://www.quarn.example/")},
+        {file + ".missing", QUrl()},
+        {"ftp://www.quarn.example/", QUrl()},
+        {"javascript:alert(1)", QUrl()},
+        {"https://", QUrl()},
+        {"", QUrl()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShellOpenTarget(c.path), c.target) << c.path;
+    std::filesystem::remove(file);
+}
