@@ -1,6 +1,7 @@
 // The kernel batch in plain C++ (one lane after the other) and, where the processor has AVX,
-// on 256-bit vectors. Both evaluate every lane with the same IEEE operations in the same order
-// (no fused multiply-add), so they give identical bits; the choice is made once at run time.
+// on 256-bit vectors (dσz alone on 512-bit vectors where it has AVX-512). All evaluate every lane
+// with the same IEEE operations in the same order (no fused multiply-add), so they give identical
+// bits; the choice is made once at run time.
 //
 // One division serves both reciprocals: with d = 1/(R(R+c)), 1/R = (R+c) d and 1/(R+c) = R d.
 // The square root and that division are what a rectangle costs.
@@ -235,25 +236,17 @@ __attribute__((target("avx512f"))) int AccumulateSzAvx512(const CKernelStrip& st
     const int nTaken = AccumulateAvx(strip, b + nDone, p + nDone, 1, sums, false, tol);
     return nTaken != 0 ? nDone + nTaken : 0;
 }
-#endif
 
-bool UseAvx() {
-#ifdef VELDO_KERNEL_AVX
-    static const bool bAvx = __builtin_cpu_supports("avx");
-    return bAvx;
-#else
-    return false;
-#endif
+// The vector units of the processor, looked up once.
+struct CVectorUnits {
+    bool bAvx = __builtin_cpu_supports("avx") != 0;
+    bool bAvx512 = __builtin_cpu_supports("avx512f") != 0;
+};
+const CVectorUnits& VectorUnits() {
+    static const CVectorUnits units;
+    return units;
 }
-
-bool UseAvx512() {
-#ifdef VELDO_KERNEL_AVX
-    static const bool bAvx512 = __builtin_cpu_supports("avx512f");
-    return bAvx512;
-#else
-    return false;
 #endif
-}
 
 } // namespace
 
@@ -264,9 +257,9 @@ constexpr double kTakeAll = -std::numeric_limits<double>::infinity();
 int AccumulateKernelBlockUntil(const CKernelStrip& strip, const double* b, const double* p,
                                int nBatches, CKernelLanes& sums, bool bAll, double dTolerance) {
 #ifdef VELDO_KERNEL_AVX
-    if (!bAll && UseAvx512())
+    if (!bAll && VectorUnits().bAvx512)
         return AccumulateSzAvx512(strip, b, p, nBatches, sums, dTolerance);
-    if (UseAvx())
+    if (VectorUnits().bAvx)
         return AccumulateAvx(strip, b, p, nBatches, sums, bAll, dTolerance);
 #endif
     return AccumulatePlain(strip, b, p, nBatches, sums, bAll, dTolerance);
