@@ -151,3 +151,40 @@ void CConsolidationStepper::AdvanceTo(long long nTarget, int nFdScheme, int nDra
     if (m_bSettled)
         m_nSteps = std::max(m_nSteps, nTarget);
 }
+
+int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dGround,
+                     const std::function<double(double)>& fnSpacing) {
+    double dZ = dTop == dGround ? dTop - 0.0015 : dTop;
+    if (dZ < dBottom)
+        return 0;
+    for (std::size_t p = 0;; ++p) {
+        assert(p < z.size() && "the spacing rules keep a layer within its points");
+        if (p >= z.size())
+            return static_cast<int>(z.size());
+        z[p] = dZ;
+        const double dDeltaZ = fnSpacing(dZ);
+        double dNext = dZ - dDeltaZ;
+        if (dNext < dBottom && dNext + 0.45 * dDeltaZ > dBottom)
+            dNext = dBottom + 0.0001;
+        if (dNext < dBottom)
+            return static_cast<int>(p) + 1;
+        dZ = dNext;
+    }
+}
+
+void TabulateIsochrones(CConsolidationStepper& stepper, std::span<const double> initial,
+                        int nPoints, std::span<const int> steps, int nFdScheme, int nDrainage,
+                        const std::function<void(int, std::span<const double>)>& fnStore) {
+    stepper.Reset(initial, nPoints);
+    fnStore(0, initial);
+    long long nDone = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        nDone += steps[k];
+        stepper.AdvanceTo(nDone, nFdScheme, nDrainage, steps[0]);
+        const std::span<double> state = stepper.State();
+        for (std::size_t p = 0; p < static_cast<std::size_t>(nPoints); ++p)
+            if (state[p] < kIntervalClip)
+                state[p] = 0.0;
+        fnStore(static_cast<int>(k) + 1, state);
+    }
+}

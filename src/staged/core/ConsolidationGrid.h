@@ -11,6 +11,8 @@
 // Lengths in m, times in days, Cv in m2/day, pore pressures in kPa, degrees in %.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
 // Starting grid spacing (m) and the most spacings a layer may take.
@@ -95,3 +97,20 @@ private:
     long long m_nSteps = 0;
     bool m_bSettled = false;
 };
+
+// Places the depth points of a layer from dTop down to dBottom (m) into z, top first, and
+// returns how many (0 when the layer has no height). The first point lies 0.0015 m below the
+// top where the top is the ground (dGround), which keeps it out of the surface, else at the top;
+// each next one fnSpacing(z) below the point z above it. A point that would fall less than
+// 0.45 ΔZ short of the bottom is moved to 0.0001 m above it, so the last spacing is never a
+// sliver. The spacing rules keep a layer within the size of z.
+int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dGround,
+                     const std::function<double(double)>& fnSpacing);
+
+// The isochrones t0..t10 of one layer: resets stepper to the nPoints values of initial, hands
+// them to fnStore as time 0, then for each interval k takes steps[k] steps, sets the values
+// below 1e-10 kPa to 0 and hands the state to fnStore as time k + 1. steps[0] is the first
+// interval, whose drained-end rule applies.
+void TabulateIsochrones(CConsolidationStepper& stepper, std::span<const double> initial,
+                        int nPoints, std::span<const int> steps, int nFdScheme, int nDrainage,
+                        const std::function<void(int, std::span<const double>)>& fnStore);

@@ -5,9 +5,7 @@
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
-#include "staged/core/DrainFactors.h"
 #include "staged/core/StagedMessages.h"
-#include "staged/core/StrengthGain.h"
 #include "staged/core/TimeRateMessages.h"
 
 #include <algorithm>
@@ -85,22 +83,6 @@ double CStagedSession::SectionY() const {
     return m_bRotated == 1 ? m_dSectionPos / m_dLengthFactor : 0.0;
 }
 
-int CStagedSession::LayerCount() const {
-    return std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
-}
-
-bool CStagedSession::Consolidates(int nLayer) const {
-    return m_app.m_bLayerConsolidates[Index(nLayer)] == 1;
-}
-
-bool CStagedSession::HasDrains(int nLayer) const {
-    return m_app.m_bCalcPvd == 1 && m_app.m_bPvdInstalled[Index(nLayer)] == 1;
-}
-
-double CStagedSession::LayerThickness(int nLayer) const {
-    return m_dLayerTopAtSection[Index(nLayer)] - m_dLayerTopAtSection[Index(nLayer + 1)];
-}
-
 double CStagedSession::StageCv(int nLayer, int nStage) const {
     if (m_app.m_bCvVaries == 1)
         return m_app.m_dCvStageTable[Index(nLayer)][Index(nStage - 1)];
@@ -118,23 +100,11 @@ double CStagedSession::ComputePreconsolidationStress(double z, int nLayer, doubl
     if (m_app.m_bPreconsolidationByPop == 0)
         return dSigmaO * m_app.m_dOcr[jj];
     const double dPopTop = m_app.m_dPopTop[jj];
-    const double dThickness = LayerThickness(nLayer);
+    const double dThickness = LayerThickness(m_dLayerTopAtSection, nLayer);
     if (dThickness < 0.001)
         return dSigmaO + dPopTop;
     return dSigmaO + dPopTop +
            (m_app.m_dPopBottom[jj] - dPopTop) * (m_dLayerTopAtSection[jj] - z) / dThickness;
-}
-
-double CStagedSession::DrainResistanceOf(int nLayer) const {
-    return DrainResistance(m_app.m_nFrMethod, m_app.m_dFrFraction, m_app.m_dFn,
-                           m_app.m_nDrainage[Index(nLayer)], LayerThickness(nLayer),
-                           m_app.m_dFrCoefOneWay, m_app.m_dFrCoefTwoWay);
-}
-
-CDrainValue CStagedSession::RadialDegree(int nLayer, double dDays) const {
-    return RadialConsolidationDegree(
-        m_app.m_dCh[Index(nLayer)], dDays, m_app.m_dPvdInfluenceDiameter,
-        m_app.m_dFn + m_app.m_dFs + DrainResistanceOf(nLayer), nLayer + 1, m_app.m_nUnits);
 }
 
 // ---- Checks ---------------------------------------------------------------------------------
@@ -150,27 +120,17 @@ std::optional<CCheckMessage> CStagedSession::CheckStage(int nStage) const {
         return NoLayerAddedWithDrainsMessage();
     if (!(m_dStageDaysEdit >= 0.0 && m_dStageDaysEdit <= kLongestStage))
         return StageDaysMessage();
-    const int nLayers = LayerCount();
+    const int nLayers = FoundationLayerCount(m_app);
     // The lowest layer reaches down to -1,000,000 m: the grid spacing would grow to about
     // 2,532 m for every layer and the isochrones of all of them would mean nothing.
-    if (nLayers > 0 && Consolidates(nLayers - 1))
+    if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
         return LowestLayerConsolidatesMessage();
     for (int j = 0; j < nLayers; ++j) {
         const double dCv = StageCv(j, nStage);
-        if (Consolidates(j) && !(dCv > 0.0 && std::isfinite(dCv)))
+        if (LayerConsolidates(m_app, j) && !(dCv > 0.0 && std::isfinite(dCv)))
             return LayerCvMessage(j + 1);
     }
-    for (int j = 0; j < nLayers; ++j) {
-        if (!Consolidates(j) || !HasDrains(j))
-            continue;
-        if (m_app.m_bDwComputed == 0 || !std::isfinite(m_app.m_dFn))
-            return DrainDiameterMessage();
-        if (!std::isfinite(DrainResistanceOf(j)))
-            return DischargeCapacityMessage();
-        if (auto message = RadialDegree(j, m_dElapsedDays + m_dStageDaysEdit).m_message)
-            return message;
-    }
-    return std::nullopt;
+    return DrainInputFault(m_app, m_dLayerTopAtSection, nLayers, m_dElapsedDays + m_dStageDaysEdit);
 }
 
 // ---- Settlement step ------------------------------------------------------------------------
@@ -201,8 +161,8 @@ std::optional<CCheckMessage>
 CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const {
     layerSc.fill(0.0);
     int nLastConsolidating = -1;
-    for (int j = 0; j < LayerCount(); ++j)
-        if (Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+        if (LayerConsolidates(m_app, j))
             nLastConsolidating = j;
     const double dGround = m_dLayerTopAtSection[0];
     const double dZ1 = m_dSliceThickness;
@@ -214,7 +174,7 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
     while (j <= nLastConsolidating) {
         z -= dZ1;
         const double dBottom = m_dLayerTopAtSection[Index(j + 1)];
-        if (Consolidates(j)) {
+        if (LayerConsolidates(m_app, j)) {
             // A point at or above the ground carries no stress.
             const CStressValues stress = z < dGround ? StressAt(z) : CStressValues{};
             double ds = 0.0;
@@ -255,29 +215,19 @@ void CStagedSession::ComputeStageDepthProfile() {
     };
     std::vector<CPoint> points;
     const double dGround = m_dLayerTopAtSection[0];
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
         m_app.m_dDepthDSz[jj].fill(0.0);
         m_app.m_dDepthZ[jj].fill(0.0);
         m_app.m_nDepthPoints[jj] = 0;
-        const double dTop = m_dLayerTopAtSection[jj];
-        const double dBottom = m_dLayerTopAtSection[jj + 1];
-        double z = dTop == dGround ? dTop - kPointOffset : dTop;
-        if (z < dBottom)
-            continue;
-        for (std::size_t p = 0; p < Index(kDepthPoints); ++p) {
-            m_app.m_dDepthZ[jj][p] = z;
-            m_app.m_nDepthPoints[jj] = static_cast<int>(p) + 1;
+        const int n = PlaceDepthPoints(m_app.m_dDepthZ[jj], m_dLayerTopAtSection[jj],
+                                       m_dLayerTopAtSection[jj + 1], dGround,
+                                       [&](double) { return m_dFdDeltaZ; });
+        m_app.m_nDepthPoints[jj] = n;
+        for (std::size_t p = 0; p < Index(n); ++p)
             points.push_back({jj, p});
-            double dNext = z - m_dFdDeltaZ;
-            if (dNext < dBottom && dNext + 0.45 * m_dFdDeltaZ > dBottom)
-                dNext = dBottom + 0.0001;
-            if (dNext < dBottom)
-                break;
-            z = dNext;
-        }
     }
     // One integration of the stage's load per point; the points are independent.
     RunNodesInOrder(
@@ -295,34 +245,18 @@ void CStagedSession::ComputeStageDepthProfile() {
 
 void CStagedSession::ComputeTimeSteps(int nStage) {
     std::vector<double> thicknesses;
-    for (int j = 0; j < LayerCount(); ++j)
-        if (Consolidates(j))
-            thicknesses.push_back(LayerThickness(j));
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+        if (LayerConsolidates(m_app, j))
+            thicknesses.push_back(LayerThickness(m_dLayerTopAtSection, j));
     // Independent-layer spacing in both consolidation models: every layer of the stage shares
     // one spacing, so the stored pressures of consecutive stages line up point by point.
     m_dFdDeltaZ = IndependentLayerSpacing(thicknesses);
     const double c = FdCoefficient(m_app.m_nFdScheme);
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        if (!LayerConsolidates(m_app, j))
             continue;
         auto& dt = m_app.m_dDeltaT[Index(j)];
         std::fill(dt.begin(), dt.end(), TimeStep(m_dFdDeltaZ, c, StageCv(j, nStage)));
-    }
-}
-
-void CStagedSession::ComputeStrength(int nLayer, int nTime, std::span<const double> ue) {
-    const std::size_t jj = Index(nLayer);
-    // With drains the strength after t0 is taken as fully consolidated.
-    const bool bDrained = nTime > 0 && HasDrains(nLayer);
-    for (std::size_t p = 0; p < Index(m_app.m_nDepthPoints[jj]); ++p) {
-        const double dSigmaO = m_app.m_dDepthSigma0[jj][p] - m_app.m_dDepthU0[jj][p];
-        const double dSigmaP =
-            ComputePreconsolidationStress(m_app.m_dDepthZ[jj][p], nLayer, dSigmaO);
-        const double dSu =
-            UndrainedShearStrength(m_app.m_dShearS[jj], m_app.m_dShearM[jj], dSigmaO,
-                                   m_app.m_dDepthDSz[jj][p], bDrained ? 0.0 : ue[p], dSigmaP);
-        m_app.m_dSu[jj][Index(nTime)][p] = dSu;
-        m_dSuMax = std::max(m_dSuMax, dSu);
     }
 }
 
@@ -333,11 +267,18 @@ void CStagedSession::ComputeLayerIsochrones(int nStage, int nLayer) {
     const double dDays = m_dStageDaysList[ss];
     auto& isochrones = m_app.m_dStageUe[ss][jj];
     auto store = [&](int nTime, std::span<const double> ue) {
+        if (n == 0)
+            return;
         auto& row = isochrones[Index(nTime)];
         std::fill(row.begin(), row.end(), 0.0);
         std::copy_n(ue.begin(), n, row.begin());
         m_dUeMax = std::max(m_dUeMax, *std::max_element(row.begin(), row.begin() + n));
-        ComputeStrength(nLayer, nTime, row);
+        StoreUndrainedStrengths(
+            m_app, nLayer, nTime, row,
+            [&](double z, double dSigmaO) {
+                return ComputePreconsolidationStress(z, nLayer, dSigmaO);
+            },
+            m_dSuMax);
     };
 
     // Initial excess pressure: the load the stage adds, plus, without drains, what the
@@ -351,31 +292,18 @@ void CStagedSession::ComputeLayerIsochrones(int nStage, int nLayer) {
                 initial[p] += m_app.m_dStageUe[ss - 1][jj][kTimes - 1][p];
         }
     }
-    if (n > 0)
-        store(0, initial);
-
     auto& steps = m_app.m_nTimeIterations[jj];
-    const auto& dt = m_app.m_dDeltaT[jj];
-    m_stepper.Reset(initial, n);
-    long long nDone = 0;
-    for (std::size_t k = 0; k + 1 < Index(kTimes); ++k) {
-        steps[k] = StageIntervalStepCount(dt[k], dDays);
-        nDone += steps[k];
-        m_stepper.AdvanceTo(nDone, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
-        const std::span<double> state = m_stepper.State();
-        for (std::size_t p = 0; p < Index(n); ++p)
-            if (state[p] < kIntervalClip)
-                state[p] = 0.0;
-        if (n > 0)
-            store(static_cast<int>(k) + 1, state);
-    }
+    for (std::size_t k = 0; k + 1 < Index(kTimes); ++k)
+        steps[k] = StageIntervalStepCount(m_app.m_dDeltaT[jj][k], dDays);
+    TabulateIsochrones(m_stepper, initial, n, std::span(steps).first(kTimes - 1), m_app.m_nFdScheme,
+                       m_app.m_nDrainage[jj], store);
 }
 
 // ---- End times, areas, settlements reached, degrees -----------------------------------------
 
 void CStagedSession::ComputeAreasAndSettlements(int nStage) {
     const std::size_t ss = Index(nStage - 1);
-    for (int j = 0; j < LayerCount(); ++j) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
         double dEnd = 0.0;
         for (std::size_t k = 0; k + 1 < Index(kTimes); ++k)
@@ -385,7 +313,7 @@ void CStagedSession::ComputeAreasAndSettlements(int nStage) {
         m_app.m_dStageEndDays[ss + 1][jj] = m_app.m_dStageEndDays[ss][jj] + dEnd;
 
         auto& areas = m_app.m_dStageUeArea[ss][jj];
-        const int n = Consolidates(j) ? m_app.m_nDepthPoints[jj] : 0;
+        const int n = LayerConsolidates(m_app, j) ? m_app.m_nDepthPoints[jj] : 0;
         for (std::size_t k = 0; k < Index(kTimes); ++k)
             areas[k] = IsochroneArea(m_app.m_dStageUe[ss][jj][k], n, m_dFdDeltaZ);
 
@@ -415,7 +343,7 @@ void CStagedSession::ComputeAreasAndSettlements(int nStage) {
 
 void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
     const std::size_t ss = Index(nStage - 1);
-    for (int j = 0; j < LayerCount(); ++j) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
         const double dRef = m_app.m_dStageUeAreaRef[ss][jj];
         const auto& areas = m_app.m_dStageUeArea[ss][jj];
@@ -423,7 +351,11 @@ void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
                                ? 100.0 - 100.0 * areas[kTimes - 1] / dRef
                                : 0.0;
         // The drains have worked since the start of stage 1.
-        m_dUh[jj] = HasDrains(j) ? RadialDegree(j, m_dElapsedDays).m_dValue : 0.0;
+        m_dUh[jj] = LayerHasDrains(m_app, j)
+                        ? LayerRadialDegree(m_app, j, LayerThickness(m_dLayerTopAtSection, j),
+                                            m_dElapsedDays)
+                              .m_dValue
+                        : 0.0;
         m_dUCombined[jj] = CombinedConsolidationDegree(dUv, m_dUh[jj]);
         m_dScAtStageEnd[jj] = m_dUCombined[jj] * m_app.m_dStageLayerSc[jj] * m_dLengthFactor * 0.01;
     }
@@ -473,7 +405,7 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
     // layer tops and depth points.
     const double x = SectionX();
     m_dLayerTopAtSection.fill(kNoLayerTop);
-    for (int j = 0; j < LayerCount(); ++j)
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
         m_dLayerTopAtSection[Index(j)] = m_stress.GetBoundaryElevation(x, j);
 
     if (auto message = CheckStage(s)) {
@@ -499,10 +431,10 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
     m_dUeMax = kNoMaximum;
     m_dSuMax = kNoMaximum;
     bool bProfileDone = false;
-    for (int j = 0; j < LayerCount(); ++j) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
         m_app.m_nTimeIterations[jj][0] = StageStepCount(m_app.m_dDeltaT[jj][0], m_dStageDaysEdit);
-        if (!Consolidates(j))
+        if (!LayerConsolidates(m_app, j))
             continue;
         if (!bProfileDone) {
             ComputeStageDepthProfile();
@@ -512,7 +444,7 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
     }
     // The recorded count of the first interval is the rule's, also where a step shorter than
     // 0.0001 day took a single step.
-    for (int j = 0; j < LayerCount(); ++j)
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
         m_app.m_nTimeIterations[Index(j)][0] =
             StageStepCount(m_app.m_dDeltaT[Index(j)][0], m_dStageDaysEdit);
     ComputeAreasAndSettlements(s);
@@ -529,8 +461,9 @@ int CStagedSession::LayerShortOfCompleteConsolidation() const {
     if (m_nStageCount == 0 || m_app.m_bCalcPvd != 1)
         return -1;
     int nShort = -1;
-    for (int j = 0; j < LayerCount(); ++j)
-        if (Consolidates(j) && HasDrains(j) && m_dUCombined[Index(j)] < m_app.m_dUaveComplete)
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+        if (LayerConsolidates(m_app, j) && LayerHasDrains(m_app, j) &&
+            m_dUCombined[Index(j)] < m_app.m_dUaveComplete)
             nShort = j;
     return nShort;
 }

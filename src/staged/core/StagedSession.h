@@ -27,7 +27,7 @@
 #include "app/core/VeldoApp.h"
 #include "settlement/core/RunInterface.h"
 #include "settlement/core/StressSource.h"
-#include "staged/core/DrainFactors.h"
+#include "staged/core/ConsolidationLayers.h"
 #include "staged/core/TimeRateRun.h"
 
 #include <array>
@@ -128,15 +128,9 @@ public:
 private:
     static constexpr double kNoMaximum = -10000000.0;
 
-    int LayerCount() const;
-    bool Consolidates(int nLayer) const;
-    bool HasDrains(int nLayer) const;
-    double LayerThickness(int nLayer) const;
     // Cv (m2/day) of the layer in stage nStage (1-based).
     double StageCv(int nLayer, int nStage) const;
     CStressValues StressAt(double z) const;
-    double DrainResistanceOf(int nLayer) const;
-    CDrainValue RadialDegree(int nLayer, double dDays) const;
     std::optional<CCheckMessage> CheckStage(int nStage) const;
     std::optional<CCheckMessage> SliceSettlementAt(int nLayer, double z, double dThickness,
                                                    const CStressValues& stress,
@@ -145,7 +139,6 @@ private:
     ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const;
     void ComputeStageDepthProfile();
     void ComputeTimeSteps(int nStage);
-    void ComputeStrength(int nLayer, int nTime, std::span<const double> ue);
     void ComputeLayerIsochrones(int nStage, int nLayer);
     void ComputeAreasAndSettlements(int nStage);
     void ComputeStageConsolidationDegree(int nStage);

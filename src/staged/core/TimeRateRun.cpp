@@ -7,12 +7,10 @@
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/DrainFactors.h"
-#include "staged/core/StrengthGain.h"
 #include "staged/core/TimeRateMessages.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <thread>
@@ -47,22 +45,6 @@ CTimeRateRun::CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInte
 
 CTimeRateRun::~CTimeRateRun() = default;
 
-int CTimeRateRun::LayerCount() const {
-    return std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
-}
-
-bool CTimeRateRun::Consolidates(int nLayer) const {
-    return m_app.m_bLayerConsolidates[Index(nLayer)] == 1;
-}
-
-bool CTimeRateRun::HasDrains(int nLayer) const {
-    return m_app.m_bCalcPvd == 1 && m_app.m_bPvdInstalled[Index(nLayer)] == 1;
-}
-
-double CTimeRateRun::LayerThickness(int nLayer) const {
-    return m_dLayerTop[Index(nLayer)] - m_dLayerTop[Index(nLayer + 1)];
-}
-
 double CTimeRateRun::PointX() const {
     return m_bAlongY ? m_dAtX : m_dFromX;
 }
@@ -90,10 +72,10 @@ void CTimeRateRun::Refuse(const CCheckMessage& message) {
 // ---- Input checks ---------------------------------------------------------------------------
 
 std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
-    const int nLayers = LayerCount();
+    const int nLayers = FoundationLayerCount(m_app);
     // The lowest layer reaches down to -1,000,000 m: its spacing would be about 2,532 m and
     // every layer's profile meaningless.
-    if (nLayers > 0 && Consolidates(nLayers - 1))
+    if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
         return LowestLayerConsolidatesMessage();
     if (!(m_dDays > 0.0))
         return DaysMessage();
@@ -104,7 +86,7 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
         if (auto message = SubLayerInputFault(m_app))
             return message;
     for (int j = 0; j < nLayers; ++j) {
-        if (!Consolidates(j))
+        if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
         if (bSubLayers) {
@@ -121,36 +103,12 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
             return LayerCvMessage(j + 1);
         }
     }
-    return CheckDrainInput();
-}
-
-double CTimeRateRun::DrainResistanceOf(int nLayer) const {
-    return DrainResistance(m_app.m_nFrMethod, m_app.m_dFrFraction, m_app.m_dFn,
-                           m_app.m_nDrainage[Index(nLayer)], LayerThickness(nLayer),
-                           m_app.m_dFrCoefOneWay, m_app.m_dFrCoefTwoWay);
-}
-
-std::optional<CCheckMessage> CTimeRateRun::CheckDrainInput() const {
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j) || !HasDrains(j))
-            continue;
-        if (m_app.m_bDwComputed == 0 || !std::isfinite(m_app.m_dFn))
-            return DrainDiameterMessage();
-        const double dFr = DrainResistanceOf(j);
-        if (!std::isfinite(dFr))
-            return DischargeCapacityMessage();
-        const CDrainValue uh =
-            RadialConsolidationDegree(m_app.m_dCh[Index(j)], m_dDays, m_app.m_dPvdInfluenceDiameter,
-                                      m_app.m_dFn + m_app.m_dFs + dFr, j + 1, m_app.m_nUnits);
-        if (uh.m_message)
-            return uh.m_message;
-    }
-    return std::nullopt;
+    return DrainInputFault(m_app, m_dLayerTop, nLayers, m_dDays);
 }
 
 std::optional<CCheckMessage> CTimeRateRun::CheckTimeSteps() const {
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        if (!LayerConsolidates(m_app, j))
             continue;
         for (int k = 0; k < kTimes; ++k) {
             const double dDeltaT = m_app.m_dDeltaT[Index(j)][Index(k)];
@@ -166,8 +124,8 @@ std::optional<CCheckMessage> CTimeRateRun::CheckTimeSteps() const {
 void CTimeRateRun::ComputeGridSpacing() {
     double dDeltaZ = kStartDeltaZ;
     if (m_app.m_nConsolLayerModel == 1) {
-        for (int j = 0; j < LayerCount(); ++j) {
-            if (!Consolidates(j))
+        for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+            if (!LayerConsolidates(m_app, j))
                 continue;
             // The smallest Cv sets the time step: every other sub-layer gets a wider spacing,
             // which keeps the profile within its 400 points.
@@ -183,13 +141,13 @@ void CTimeRateRun::ComputeGridSpacing() {
             m_dLayerCvMin[Index(j)] = dCvMin;
             m_dCvMin = dCvMin;
             m_nCvMinSubLayer = nCvMinSubLayer;
-            dDeltaZ = InhomogeneousLayerSpacing(dDeltaZ, LayerThickness(j));
+            dDeltaZ = InhomogeneousLayerSpacing(dDeltaZ, LayerThickness(m_dLayerTop, j));
         }
     } else {
         std::vector<double> thicknesses;
-        for (int j = 0; j < LayerCount(); ++j)
-            if (Consolidates(j))
-                thicknesses.push_back(LayerThickness(j));
+        for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+            if (LayerConsolidates(m_app, j))
+                thicknesses.push_back(LayerThickness(m_dLayerTop, j));
         dDeltaZ = IndependentLayerSpacing(thicknesses);
     }
     m_dDeltaZBase = dDeltaZ;
@@ -198,8 +156,8 @@ void CTimeRateRun::ComputeGridSpacing() {
 
 void CTimeRateRun::ComputeTimeSteps() {
     const double c = FdCoefficient(m_app.m_nFdScheme);
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
         for (std::size_t k = 0; k < kTimes; ++k) {
@@ -216,9 +174,9 @@ void CTimeRateRun::ComputeTimeSteps() {
 }
 
 void CTimeRateRun::ComputeStepCounts(double dDays) {
-    for (int j = 0; j < LayerCount(); ++j) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
-        const int nIntervals = Consolidates(j) ? kTimes - 1 : 1;
+        const int nIntervals = LayerConsolidates(m_app, j) ? kTimes - 1 : 1;
         for (std::size_t k = 0; k < static_cast<std::size_t>(nIntervals); ++k)
             m_app.m_nTimeIterations[jj][k] = StepCount(m_app.m_dDeltaT[jj][k], dDays);
     }
@@ -248,8 +206,8 @@ void CTimeRateRun::BuildDepthProfile(double x, double y) {
     };
     std::vector<CPoint> points;
     const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
-    for (int j = 0; j < LayerCount(); ++j) {
-        if (!Consolidates(j))
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
         m_app.m_dDepthDSz[jj].fill(0.0);
@@ -257,30 +215,22 @@ void CTimeRateRun::BuildDepthProfile(double x, double y) {
         m_app.m_nDepthPoints[jj] = 0;
         const double dTop = m_dLayerTop[jj];
         const double dBottom = m_dLayerTop[jj + 1];
-        double z = dTop == m_dLayerTop[0] ? dTop - 0.0015 : dTop;
-        if (z < dBottom)
-            continue;
-        m_dDeltaZ = m_dDeltaZBase;
-        for (int p = 0;; ++p) {
-            assert(p < kDepthPoints && "the spacing rules keep a layer within 400 points");
-            if (p >= kDepthPoints)
-                break;
-            m_app.m_dDepthZ[jj][Index(p)] = z;
-            m_app.m_nDepthPoints[jj] = p + 1;
+        // Spacing by sub-layer keeps Cv ΔT / ΔZ² = c in each: sqrt(Cv / Cv_min) ΔZ.
+        double dDeltaZ = m_dDeltaZBase;
+        const int n =
+            PlaceDepthPoints(m_app.m_dDepthZ[jj], dTop, dBottom, m_dLayerTop[0], [&](double z) {
+                if (bSubLayers && z < dTop) {
+                    const int s = SubLayerAt(m_app, j, z, dTop, dBottom);
+                    dDeltaZ = std::sqrt(m_app.m_dSubLayerCv[jj][Index(s)] / m_dLayerCvMin[jj]) *
+                              m_dDeltaZBase;
+                }
+                return dDeltaZ;
+            });
+        if (n > 0)
+            m_dDeltaZ = dDeltaZ;
+        m_app.m_nDepthPoints[jj] = n;
+        for (int p = 0; p < n; ++p)
             points.push_back({j, p});
-            // Spacing by sub-layer keeps Cv ΔT / ΔZ² = c in each: sqrt(Cv / Cv_min) ΔZ.
-            if (bSubLayers && z < dTop) {
-                const int s = SubLayerAt(m_app, j, z, dTop, dBottom);
-                m_dDeltaZ = std::sqrt(m_app.m_dSubLayerCv[jj][Index(s)] / m_dLayerCvMin[jj]) *
-                            m_dDeltaZBase;
-            }
-            double dNext = z - m_dDeltaZ;
-            if (dNext < dBottom && dNext + 0.45 * m_dDeltaZ > dBottom)
-                dNext = dBottom + 0.0001;
-            if (dNext < dBottom)
-                break;
-            z = dNext;
-        }
     }
 
     // Each point costs one integration of the load; the points are independent and the stress
@@ -333,23 +283,6 @@ double CTimeRateRun::LayerDegreeAfterPass(int nLayer) {
                                LayerArea(nLayer, stepper.State()));
 }
 
-void CTimeRateRun::ComputeStrength(int nLayer, int nTime) {
-    const std::size_t jj = Index(nLayer);
-    const std::size_t kk = Index(nTime);
-    // With drains the strength after t0 is taken as fully consolidated.
-    const bool bDrained = nTime > 0 && HasDrains(nLayer);
-    for (std::size_t p = 0; p < Index(m_app.m_nDepthPoints[jj]); ++p) {
-        const double dSigmaV0 = m_app.m_dDepthSigma0[jj][p] - m_app.m_dDepthU0[jj][p];
-        const double dUe = bDrained ? 0.0 : m_app.m_dUe[jj][kk][p];
-        const double dSigmaP =
-            ComputePreconsolidationStress(m_app.m_dDepthZ[jj][p], nLayer, dSigmaV0);
-        const double dSu = UndrainedShearStrength(m_app.m_dShearS[jj], m_app.m_dShearM[jj],
-                                                  dSigmaV0, m_app.m_dDepthDSz[jj][p], dUe, dSigmaP);
-        m_app.m_dSu[jj][kk][p] = dSu;
-        m_dSuMax = std::max(m_dSuMax, dSu);
-    }
-}
-
 void CTimeRateRun::TabulateLayer(int nLayer) {
     const std::size_t jj = Index(nLayer);
     const int n = m_app.m_nDepthPoints[jj];
@@ -360,22 +293,16 @@ void CTimeRateRun::TabulateLayer(int nLayer) {
             row[p] = ue[p];
             m_dUeMax = std::max(m_dUeMax, ue[p]);
         }
-        ComputeStrength(nLayer, nTime);
+        StoreUndrainedStrengths(
+            m_app, nLayer, nTime, row,
+            [&](double z, double dSigmaV0) {
+                return ComputePreconsolidationStress(z, nLayer, dSigmaV0);
+            },
+            m_dSuMax);
     };
-    CConsolidationStepper& stepper = (*m_steppers)[jj];
-    stepper.Reset(m_app.m_dDepthDSz[jj], n);
-    store(0, m_app.m_dDepthDSz[jj]);
-    const auto& steps = m_app.m_nTimeIterations[jj];
-    long long nDone = 0;
-    for (int k = 0; k < kTimes - 1; ++k) {
-        nDone += steps[Index(k)];
-        stepper.AdvanceTo(nDone, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
-        const std::span<double> state = stepper.State();
-        for (std::size_t p = 0; p < Index(n); ++p)
-            if (state[p] < kIntervalClip)
-                state[p] = 0.0;
-        store(k + 1, state);
-    }
+    TabulateIsochrones((*m_steppers)[jj], m_app.m_dDepthDSz[jj], n,
+                       std::span(m_app.m_nTimeIterations[jj]).first(kTimes - 1), m_app.m_nFdScheme,
+                       m_app.m_nDrainage[jj], store);
 }
 
 CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) {
@@ -386,7 +313,7 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
         Refuse(*message);
         return EOutcome::Refused;
     }
-    const int nLayers = LayerCount();
+    const int nLayers = FoundationLayerCount(m_app);
     ComputeGridSpacing();
     ComputeTimeSteps();
     if (const auto message = CheckTimeSteps()) {
@@ -407,7 +334,7 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
         dUMin = 101.0;
         std::array<double, kMaxFoundLayers> degrees{};
         for (int j = 0; j < nLayers; ++j) {
-            degrees[Index(j)] = Consolidates(j) ? LayerDegreeAfterPass(j) : 100.0;
+            degrees[Index(j)] = LayerConsolidates(m_app, j) ? LayerDegreeAfterPass(j) : 100.0;
             dUMin = std::min(dUMin, degrees[Index(j)]);
         }
         if (!(dUMin < m_dUTarget))
@@ -416,7 +343,7 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
         // long the period: N grows with the days only where ΔT is at least 0.0001 day.
         for (int j = 0; j < nLayers && !stop; ++j) {
             const auto& dt = m_app.m_dDeltaT[Index(j)];
-            if (Consolidates(j) && degrees[Index(j)] < m_dUTarget &&
+            if (LayerConsolidates(m_app, j) && degrees[Index(j)] < m_dUTarget &&
                 std::all_of(dt.begin(), dt.begin() + kTimes - 1,
                             [](double d) { return d < kShortestTimeStep; }))
                 stop = TargetUnreachableMessage(j + 1, degrees[Index(j)], m_dUTarget);
@@ -431,7 +358,7 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
     m_dUeMax = kNoMaximum;
     m_dSuMax = kNoMaximum;
     for (int j = 0; j < nLayers; ++j) {
-        if (Consolidates(j))
+        if (LayerConsolidates(m_app, j))
             TabulateLayer(j);
         for (int k = 0; k < kTimes; ++k)
             m_app.m_dUeArea[Index(j)][Index(k)] = LayerArea(j, m_app.m_dUe[Index(j)][Index(k)]);
@@ -450,26 +377,25 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
 // ---- Degrees and settlement at the assessed time -------------------------------------------
 
 bool CTimeRateRun::ComputeLayerConsolidationDegree() {
-    if (const auto message = CheckDrainInput()) {
+    if (const auto message =
+            DrainInputFault(m_app, m_dLayerTop, FoundationLayerCount(m_app), m_dDays)) {
         Refuse(*message);
         return false;
     }
     CUnitFactors factors;
     SetUnitFactors(factors, m_app.m_nUnits);
-    for (int j = 0; j < LayerCount(); ++j) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
         // A consolidating layer without initial excess pressure has nothing left to dissipate
         // and counts as consolidated, as it does in the target loop; a layer that does not
         // consolidate has no degree.
         const double dUv =
-            Consolidates(j) ? ConsolidationDegree(m_app.m_dUeArea[jj][0], m_app.m_dUeArea[jj][10])
-                            : 0.0;
+            LayerConsolidates(m_app, j)
+                ? ConsolidationDegree(m_app.m_dUeArea[jj][0], m_app.m_dUeArea[jj][10])
+                : 0.0;
         double dUh = 0.0;
-        if (Consolidates(j) && HasDrains(j))
-            dUh = RadialConsolidationDegree(m_app.m_dCh[jj], m_dDays, m_app.m_dPvdInfluenceDiameter,
-                                            m_app.m_dFn + m_app.m_dFs + DrainResistanceOf(j), j + 1,
-                                            m_app.m_nUnits)
-                      .m_dValue;
+        if (LayerConsolidates(m_app, j) && LayerHasDrains(m_app, j))
+            dUh = LayerRadialDegree(m_app, j, LayerThickness(m_dLayerTop, j), m_dDays).m_dValue;
         m_dUh[jj] = dUh;
         m_dUCombined[jj] = CombinedConsolidationDegree(dUv, dUh);
         const double dSc =
@@ -509,9 +435,9 @@ std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z,
 }
 
 bool CTimeRateRun::ComputeUserUe0Settlement() {
-    const int nLayers = LayerCount();
+    const int nLayers = FoundationLayerCount(m_app);
     m_app.m_dLayerScUserUe.fill(0.0);
-    if (nLayers > 0 && Consolidates(nLayers - 1)) {
+    if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1)) {
         Refuse(LowestLayerConsolidatesMessage());
         return false;
     }
@@ -524,7 +450,7 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
         m_dLayerTopUserUe[Index(j)] = m_stress.GetBoundaryElevation(dXU, j);
     int nLastConsolidating = -1;
     for (int j = 0; j < nLayers; ++j)
-        if (Consolidates(j))
+        if (LayerConsolidates(m_app, j))
             nLastConsolidating = j;
     if (nLastConsolidating < 0)
         return true;
@@ -539,7 +465,7 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     do {
         z = z - d;
         const double dBottom = m_dLayerTopUserUe[Index(j + 1)];
-        if (Consolidates(j)) {
+        if (LayerConsolidates(m_app, j)) {
             CStressValues stress{};
             if (z < dGround)
                 stress = UserPressureAt(dXU, dYU, z);

@@ -25,6 +25,7 @@
 #include "settlement/core/RunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/ConsolidationGrid.h"
+#include "staged/core/ConsolidationLayers.h"
 
 #include <array>
 #include <memory>
@@ -32,11 +33,6 @@
 #include <span>
 
 struct CCheckMessage;
-
-// Layer tops on a vertical, top first; slots from m_nFoundLayers on hold kNoLayerTop, so the
-// lowest layer's bottom reads -1,000,000 m (it has no defined bottom).
-using CLayerTops = std::array<double, kMaxFoundLayers + 1>;
-inline constexpr double kNoLayerTop = -1000000.0;
 
 class CTimeRateRun {
 public:
@@ -121,20 +117,13 @@ private:
     static constexpr double kNoMaximum = -10000000.0;
 
     std::optional<CCheckMessage> CheckRunInput() const;
-    std::optional<CCheckMessage> CheckDrainInput() const;
     std::optional<CCheckMessage> CheckTimeSteps() const;
     void ComputeGridSpacing();
     void ComputeTimeSteps();
     void ComputeStepCounts(double dDays);
     double LayerDegreeAfterPass(int nLayer);
     void TabulateLayer(int nLayer);
-    void ComputeStrength(int nLayer, int nTime);
     double LayerArea(int nLayer, std::span<const double> ue) const;
-    double LayerThickness(int nLayer) const;
-    bool Consolidates(int nLayer) const;
-    bool HasDrains(int nLayer) const;
-    int LayerCount() const;
-    double DrainResistanceOf(int nLayer) const;
     CStressValues InitialPressureAt(double x, double y, double z) const;
     CStressValues UserPressureAt(double x, double y, double z) const;
     std::optional<double> UserUe0SliceSettlement(int nLayer, double z, double dBottom,
