@@ -8,6 +8,9 @@
 #include "app/core/VeldoApp.h"
 #include "support/FakeStressSource.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 // The consolidation data of the two layers.
 inline void SetClay4Consolidation(CVeldoApp& a) {
     a.m_nFoundLayers = 2;
@@ -20,6 +23,16 @@ inline void SetClay4Consolidation(CVeldoApp& a) {
     a.m_dCc[0] = 0.5;
     a.m_dCr[0] = 0.05;
     a.m_dE0[0] = 1.2;
+}
+
+// The clay split into sub-layers of the given thickness percentages, top first (single-layer
+// model); their soil data are left to the test.
+inline void SplitClay4(CVeldoApp& a, std::initializer_list<int> percents) {
+    a.m_nConsolLayerModel = 1;
+    a.m_nSubLayerCount[0] = static_cast<int>(percents.size());
+    std::size_t k = 0;
+    for (const int nPercent : percents)
+        a.m_nSubLayerPercent[0][k++] = nPercent;
 }
 
 // The ground, the water and the 1 m slices on the data model, for the real stress engine: flat

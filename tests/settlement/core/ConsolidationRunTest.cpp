@@ -173,10 +173,8 @@ TEST(ConsolidationRun, UsesTheSubLayerFlagForTheWholeStrain) {
     // Cr log(σ'p/σ'o) + Cc log(σ'f/σ'o) instead.
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
+    SplitClay4(a, {100});
     a.m_bLayerOverConsolidated[0] = 0;
-    a.m_nSubLayerCount[0] = 1;
-    a.m_nSubLayerPercent[0][0] = 100;
     a.m_nSubLayerOverConsolidated[0][0] = 1;
     a.m_dSubLayerOcr[0][0] = 2.0;
     a.m_dSubLayerCc[0][0] = 0.5;
@@ -193,10 +191,7 @@ TEST(ConsolidationRun, TakesEachPointFromItsSubLayer) {
     // 99.4985 (upper) and 98.4985, 97.4985, 96.49775 (lower, with Cc 0.25).
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = 2;
-    a.m_nSubLayerPercent[0][0] = 25;
-    a.m_nSubLayerPercent[0][1] = 75;
+    SplitClay4(a, {25, 75});
     for (int k = 0; k < 2; ++k) {
         a.m_nSubLayerOverConsolidated[0][k] = 0;
         a.m_dSubLayerOcr[0][k] = 1.0;
@@ -221,10 +216,7 @@ TEST(ConsolidationRun, LeavesTheSubLayerBoundsOfTheLastNode) {
     // The bounds left behind are those of node 7: 100, 95.3 + 0.6 × 4.7, 95.3.
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = 2;
-    a.m_nSubLayerPercent[0][0] = 40;
-    a.m_nSubLayerPercent[0][1] = 60;
+    SplitClay4(a, {40, 60});
     for (int k = 0; k < 2; ++k) {
         a.m_dSubLayerOcr[0][k] = 1.0;
         a.m_dSubLayerCc[0][k] = 0.5;
@@ -395,10 +387,7 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
          false},
         {"percentages of 90",
          [](CVeldoApp& a, CSettlementSection&) {
-             a.m_nConsolLayerModel = 1;
-             a.m_nSubLayerCount[0] = 2;
-             a.m_nSubLayerPercent[0][0] = 40;
-             a.m_nSubLayerPercent[0][1] = 50;
+             SplitClay4(a, {40, 50});
              a.m_nSubLayerPercent[0][2] = 10; // not in use
          },
          CRunEnd::Refused, "Error No.2082",

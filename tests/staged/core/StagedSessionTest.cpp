@@ -17,6 +17,8 @@
 #include "staged/core/TimeRateFixture.h"
 #include "staged/core/TimeRateMessages.h"
 
+#include "support/Clay4.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -215,9 +217,7 @@ TEST(StagedSession, SingleLayerModelKeepsTheStageSpacingAndTheSubLayerFlag) {
     // time-rate spacing of a 4 m inhomogeneous layer would be 4 / 1580 m).
     CStagedClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = 1;
-    a.m_nSubLayerPercent[0][0] = 100;
+    SplitClay4(a, {100});
     a.m_dSubLayerCc[0][0] = 0.5;
     a.m_dSubLayerCr[0][0] = 0.05;
     a.m_dSubLayerE0[0][0] = 1.2;
@@ -258,9 +258,7 @@ TEST(StagedSession, WholeLayerPreconsolidationAlsoInTheSingleLayerModel) {
     for (const CCase& c : {CCase{0, 20.0}, CCase{1, 30.0}}) {
         CStagedClay4 f;
         CVeldoApp& a = *f.app;
-        a.m_nConsolLayerModel = 1;
-        a.m_nSubLayerCount[0] = 1;
-        a.m_nSubLayerPercent[0][0] = 100;
+        SplitClay4(a, {100});
         a.m_dSubLayerOcr[0][0] = 5.0;
         a.m_dSubLayerPopTop[0][0] = 100.0;
         a.m_dSubLayerPopBottom[0][0] = 100.0;

@@ -3,6 +3,8 @@
 #include "TimeRateFixture.h"
 #include "staged/core/DrainFactors.h"
 
+#include "support/Clay4.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -315,10 +317,7 @@ TEST(TimeRateRun, InhomogeneousLayerAreasUseTheActualSpacing) {
     // apart. Areas with one spacing would count the lower half at half its weight.
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = 2;
-    a.m_nSubLayerPercent[0][0] = 50;
-    a.m_nSubLayerPercent[0][1] = 50;
+    SplitClay4(a, {50, 50});
     a.m_dSubLayerCv[0][0] = 0.02;
     a.m_dSubLayerCv[0][1] = 0.08;
     auto run = f.MakeRun();
@@ -347,9 +346,7 @@ TEST(TimeRateRun, UserPressureSettlementOfTheInhomogeneousLayerUsesTheSubLayerFl
     // settlement is that strain over the 3.9985 m walked below the first offset.
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = 1;
-    a.m_nSubLayerPercent[0][0] = 100;
+    SplitClay4(a, {100});
     a.m_dSubLayerCv[0][0] = 0.02;
     a.m_dSubLayerOcr[0][0] = 2.0;
     a.m_nSubLayerOverConsolidated[0][0] = 1;
@@ -414,20 +411,14 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          "Error No.2901", "Values should be greater than zero.\n(See for Cv at time 3 )."},
         {"sub-layer Cv zero",
          [](CClay4& f, CTimeRateRun&) {
-             f.app->m_nConsolLayerModel = 1;
-             f.app->m_nSubLayerCount[0] = 2;
-             f.app->m_nSubLayerPercent[0][0] = 50;
-             f.app->m_nSubLayerPercent[0][1] = 50;
+             SplitClay4(*f.app, {50, 50});
              f.app->m_dSubLayerCv[0][0] = 0.02;
              f.app->m_dSubLayerCv[0][1] = 0.0;
          },
          "Error No.1900", "Cv should be greater than zero.\n(See Sub-layer # 2 .)"},
         {"sub-layers not adding up to 100 %",
          [](CClay4& f, CTimeRateRun&) {
-             f.app->m_nConsolLayerModel = 1;
-             f.app->m_nSubLayerCount[0] = 2;
-             f.app->m_nSubLayerPercent[0][0] = 60;
-             f.app->m_nSubLayerPercent[0][1] = 30;
+             SplitClay4(*f.app, {60, 30});
          },
          "Error No.2082", "accumulated percentage for thickness of 90%"},
         {"Cv so small the time step overflows",
