@@ -91,6 +91,9 @@ bool CStartNoticeDlg::OnInitDialog() {
     // The program's own tag, not that of a project file.
     m_sUpdateTag = theApp.m_sUpdateLabel;
     CDialog::OnInitDialog();
+    // The web-site button comes first in the tab order; Enter at start-up must close the notice,
+    // not open a browser.
+    GetDlgItem(IDOK)->setFocus();
     return true;
 }
 

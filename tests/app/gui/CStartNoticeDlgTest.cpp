@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +47,15 @@ TEST(CStartNoticeDlg, OpensDisclaimerAndTheMakersPages) {
               (std::vector<std::string>{kMakerUpdatePage, kMakerWebSite}));
     ASSERT_EQ(CModalRunner::Shown().size(), 2u);
     EXPECT_EQ(CModalRunner::Shown()[1].sName, "IDD_DISCLAIMER");
+}
+
+TEST(CStartNoticeDlg, EnterClosesTheNoticeWithoutOpeningAPage) {
+    CModalRunner::Reset();
+    CServiceDoubles services;
+    CModalRunner::Expect("IDD_START_NOTICE", [](QDialog& notice) {
+        QTest::keyClick(notice.focusWidget() ? notice.focusWidget() : &notice, Qt::Key_Return);
+    });
+    CStartNoticeDlg notice;
+    EXPECT_EQ(notice.DoModal(), IDOK);
+    EXPECT_TRUE(services.m_shell.m_paths.empty());
 }
