@@ -1,5 +1,6 @@
 #include "staged/core/ConsolidationLayers.h"
 
+#include "staged/core/ConsolidationGrid.h"
 #include "staged/core/StrengthGain.h"
 #include "staged/core/TimeRateMessages.h"
 
@@ -60,6 +61,16 @@ void StoreUndrainedStrengths(CVeldoApp& app, int nLayer, int nTime, std::span<co
         app.m_dSu[jj][kk][p] = dSu;
         dSuMax = std::max(dSuMax, dSu);
     }
+}
+
+int PlaceLayerDepthPoints(CVeldoApp& app, int nLayer, const CLayerTops& tops,
+                          const std::function<double(double)>& fnSpacing) {
+    const std::size_t jj = Index(nLayer);
+    app.m_dDepthDSz[jj].fill(0.0);
+    app.m_dDepthZ[jj].fill(0.0);
+    const int n = PlaceDepthPoints(app.m_dDepthZ[jj], tops[jj], tops[jj + 1], tops[0], fnSpacing);
+    app.m_nDepthPoints[jj] = n;
+    return n;
 }
 
 std::optional<CCheckMessage> DrainInputFault(const CVeldoApp& app, const CLayerTops& tops,

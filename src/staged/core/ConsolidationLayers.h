@@ -36,6 +36,12 @@ CDrainValue LayerRadialDegree(const CVeldoApp& app, int nLayer, double dThicknes
 void StoreUndrainedStrengths(CVeldoApp& app, int nLayer, int nTime, std::span<const double> ue,
                              const std::function<double(double, double)>& fnSigmaP, double& dSuMax);
 
+// Places the depth points of the layer at the analysed point (PlaceDepthPoints in
+// ConsolidationGrid.h) into m_dDepthZ and their count into m_nDepthPoints, after clearing the
+// layer's m_dDepthZ and m_dDepthDSz; returns the count.
+int PlaceLayerDepthPoints(CVeldoApp& app, int nLayer, const CLayerTops& tops,
+                          const std::function<double(double)>& fnSpacing);
+
 // The first consolidating layer with drains whose drain data cannot give a degree after dDays:
 // no drain diameter or F(n), an infinite Fr', or an input RadialConsolidationDegree refuses.
 std::optional<CCheckMessage> DrainInputFault(const CVeldoApp& app, const CLayerTops& tops,

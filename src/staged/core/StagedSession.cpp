@@ -214,20 +214,13 @@ void CStagedSession::ComputeStageDepthProfile() {
         std::size_t nPoint;
     };
     std::vector<CPoint> points;
-    const double dGround = m_dLayerTopAtSection[0];
     for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         if (!LayerConsolidates(m_app, j))
             continue;
-        const std::size_t jj = Index(j);
-        m_app.m_dDepthDSz[jj].fill(0.0);
-        m_app.m_dDepthZ[jj].fill(0.0);
-        m_app.m_nDepthPoints[jj] = 0;
-        const int n = PlaceDepthPoints(m_app.m_dDepthZ[jj], m_dLayerTopAtSection[jj],
-                                       m_dLayerTopAtSection[jj + 1], dGround,
-                                       [&](double) { return m_dFdDeltaZ; });
-        m_app.m_nDepthPoints[jj] = n;
+        const int n = PlaceLayerDepthPoints(m_app, j, m_dLayerTopAtSection,
+                                            [&](double) { return m_dFdDeltaZ; });
         for (std::size_t p = 0; p < Index(n); ++p)
-            points.push_back({jj, p});
+            points.push_back({Index(j), p});
     }
     // One integration of the stage's load per point; the points are independent.
     RunNodesInOrder(

@@ -210,25 +210,20 @@ void CTimeRateRun::BuildDepthProfile(double x, double y) {
         if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
-        m_app.m_dDepthDSz[jj].fill(0.0);
-        m_app.m_dDepthZ[jj].fill(0.0);
-        m_app.m_nDepthPoints[jj] = 0;
         const double dTop = m_dLayerTop[jj];
         const double dBottom = m_dLayerTop[jj + 1];
         // Spacing by sub-layer keeps Cv ΔT / ΔZ² = c in each: sqrt(Cv / Cv_min) ΔZ.
         double dDeltaZ = m_dDeltaZBase;
-        const int n =
-            PlaceDepthPoints(m_app.m_dDepthZ[jj], dTop, dBottom, m_dLayerTop[0], [&](double z) {
-                if (bSubLayers && z < dTop) {
-                    const int s = SubLayerAt(m_app, j, z, dTop, dBottom);
-                    dDeltaZ = std::sqrt(m_app.m_dSubLayerCv[jj][Index(s)] / m_dLayerCvMin[jj]) *
-                              m_dDeltaZBase;
-                }
-                return dDeltaZ;
-            });
+        const int n = PlaceLayerDepthPoints(m_app, j, m_dLayerTop, [&](double z) {
+            if (bSubLayers && z < dTop) {
+                const int s = SubLayerAt(m_app, j, z, dTop, dBottom);
+                dDeltaZ = std::sqrt(m_app.m_dSubLayerCv[jj][Index(s)] / m_dLayerCvMin[jj]) *
+                          m_dDeltaZBase;
+            }
+            return dDeltaZ;
+        });
         if (n > 0)
             m_dDeltaZ = dDeltaZ;
-        m_app.m_nDepthPoints[jj] = n;
         for (int p = 0; p < n; ++p)
             points.push_back({j, p});
     }
