@@ -65,8 +65,10 @@ void StressGridArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(StressGrid)->Apply(StressGridArgs);
 
-// Blocks of 64 rectangles of the six-term kernel, reported per rectangle.
+// Blocks of 64 rectangles of the kernel, all six terms (all:1) or dσz alone as the settlement
+// runs take it (all:0), reported per rectangle.
 void PointLoadKernel(benchmark::State& state) {
+    const bool bAll = state.range(0) != 0;
     const CKernelStrip strip(1.3, 5.0, 0.4 / 3.0);
     double b[64], p[64];
     for (int i = 0; i < 64; ++i) {
@@ -75,11 +77,11 @@ void PointLoadKernel(benchmark::State& state) {
     }
     CKernelLanes sums;
     for (auto _ : state) {
-        AccumulateKernelBlock(strip, b, p, 16, sums, true);
+        AccumulateKernelBlock(strip, b, p, 16, sums, bAll);
         benchmark::DoNotOptimize(sums);
     }
     state.SetItemsProcessed(state.iterations() * 64);
 }
-BENCHMARK(PointLoadKernel);
+BENCHMARK(PointLoadKernel)->ArgName("all")->Arg(1)->Arg(0);
 
 } // namespace
