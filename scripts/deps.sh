@@ -2,7 +2,7 @@
 # and does nothing when they are all present already.
 veldo_install_deps() {
     local packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils)
+        libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils locales)
     local missing=()
     local p
     for p in "${packages[@]}"; do
