@@ -1,7 +1,5 @@
 #include "platform/CDialog.h"
 
-#include "app/core/VeldoApp.h"
-#include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
@@ -9,6 +7,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+std::function<bool()> s_dialogIdLabelsHidden;
+} // namespace
+
+void SetDialogIdLabelRule(std::function<bool()> isHidden) {
+    s_dialogIdLabelsHidden = std::move(isHidden);
+}
+
+bool DialogIdLabelsHidden() {
+    return s_dialogIdLabelsHidden && s_dialogIdLabelsHidden();
+}
 
 QWidget* GetDlgItem(const QWidget& dialog, int nId) {
     // A control belongs to its nearest dialog: the pages of a property sheet keep their own ids.
@@ -55,6 +65,9 @@ void CDialog::DoDataExchange(CDataExchange&) {}
 
 bool CDialog::OnInitDialog() {
     UpdateData(false);
+    if (QWidget* pLabel = GetDlgItem(kDialogIdLabel)) {
+        pLabel->setVisible(m_eIdLabel == CIdLabel::ByRule && !DialogIdLabelsHidden());
+    }
     return true;
 }
 
@@ -70,23 +83,14 @@ void CDialog::OnCancel() {
 }
 
 void CDialog::OnHelp() {
-    if (m_sHelpTopic.empty()) {
-        return;
-    }
-    if (!Services().m_pHelp->ShowTopic(m_sHelpTopic)) {
-        AfxMessageBox("The help topic \"" + m_sHelpTopic + "\" could not be opened.",
-                      MB_ICONEXCLAMATION);
+    if (!m_sHelpTopic.empty()) {
+        ShowHelpTopic(m_sHelpTopic);
     }
 }
 
-QWidget* CDialog::AddDialogIdLabel() {
+QWidget* CDialog::AddDialogIdLabel(CIdLabel eShown) {
+    m_eIdLabel = eShown;
     return AddControl<QLabel>(kDialogIdLabel, QString::fromStdString(m_sTemplateName));
-}
-
-void CDialog::ApplyHideLabelsRule() {
-    if (theApp.m_bHideDialogIds == 1) {
-        GetDlgItem(kDialogIdLabel)->hide();
-    }
 }
 
 void CDialog::EnableContextHelp() {

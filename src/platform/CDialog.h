@@ -51,6 +51,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -60,6 +61,11 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 inline constexpr int kDialogIdLabel = 1154;
+
+// Whether the resource labels (static 1154) of the dialogs are hidden. The program installs its
+// rule at start-up; without one they show.
+void SetDialogIdLabelRule(std::function<bool()> isHidden);
+bool DialogIdLabelsHidden();
 
 // The control with that id inside the dialog (nullptr when there is none). The controls of a
 // dialog nested in it, such as a page of a property sheet, are not its own.
@@ -92,7 +98,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
-    // The base fills the controls from the members. The return value is not used.
+    // The base fills the controls from the members and shows or hides label 1154. The return
+    // value is not used.
     virtual bool OnInitDialog();
     // The base reads the controls and ends the dialog with IDOK when they all convert.
     virtual void OnOK();
@@ -104,10 +111,10 @@ protected:
     // constructors. Push buttons are made not auto-default; IDOK and IDCANCEL call OnOK and
     // OnCancel.
     template <class T, class... Args> T* AddControl(int nId, Args&&... args);
-    // Static 1154 with the resource label.
-    QWidget* AddDialogIdLabel();
-    // The common hide-labels rule: label 1154 is hidden when the project's flag is 1.
-    void ApplyHideLabelsRule();
+    // Static 1154 with the resource label. OnInitDialog shows or hides it by the program's rule,
+    // unless it is created hidden.
+    enum class CIdLabel { ByRule, Hidden };
+    QWidget* AddDialogIdLabel(CIdLabel eShown = CIdLabel::ByRule);
     // The question-mark button of the caption.
     void EnableContextHelp();
     // Background of the dialog and its statics, and the colour of their text.
@@ -123,6 +130,7 @@ private:
 
     std::string m_sTemplateName;
     std::string m_sHelpTopic;
+    CIdLabel m_eIdLabel = CIdLabel::ByRule;
 };
 
 template <class T, class... Args> T* CDialog::AddControl(int nId, Args&&... args) {

@@ -3,9 +3,12 @@
 #include "platform/CDialog.h"
 #include "platform/ModalRunner.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
+
+std::function<void()> s_openingHandler;
 
 QMessageBox::Icon IconOf(unsigned nType) {
     switch (nType & 0xF0) {
@@ -37,9 +40,17 @@ QMessageBox::StandardButtons ButtonsOf(unsigned nType) {
 
 } // namespace
 
+void SetMessageBoxOpeningHandler(std::function<void()> handler) {
+    s_openingHandler = std::move(handler);
+}
+
 int AfxMessageBox(const std::string& sText, unsigned nType) {
+    if (s_openingHandler) {
+        s_openingHandler();
+    }
     const QMessageBox::StandardButtons buttons = ButtonsOf(nType);
-    QMessageBox box(IconOf(nType), kMessageBoxCaption, QString::fromStdString(sText), buttons);
+    QMessageBox box(IconOf(nType), QCoreApplication::applicationName(),
+                    QString::fromStdString(sText), buttons);
     switch (CModalRunner::Run(box, "MessageBox")) {
     case QMessageBox::Ok:
         return IDOK;

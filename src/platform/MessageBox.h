@@ -2,6 +2,7 @@
 // Plain message boxes: file and system failures, and the refusals of data exchange. They run
 // through the modal runner under the name "MessageBox", so tests answer and read them.
 
+#include <functional>
 #include <string>
 
 // Buttons and icon of a box, combined with |.
@@ -14,10 +15,11 @@ inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 
-// Caption of every plain message box: the program's title.
-inline constexpr const char* kMessageBoxCaption = "Veldo(2.0)";
-
-// Shows the text and returns the button pressed: IDOK, IDCANCEL, IDYES or IDNO. A box closed
-// without a button (Escape, close box) returns IDCANCEL; a yes/no box returns IDNO then, and a
-// box with OK alone IDOK.
+// The box is captioned with the application's name. Shows the text and returns the button pressed:
+// IDOK, IDCANCEL, IDYES or IDNO. A box closed without a button (Escape, close box) returns
+// IDCANCEL; a yes/no box returns IDNO then, and a box with OK alone IDOK.
 int AfxMessageBox(const std::string& sText, unsigned nType = MB_OK);
+
+// Called before any message box is shown, so that nothing the program keeps on top of its
+// windows (the splash) hides the box or takes the click meant for it.
+void SetMessageBoxOpeningHandler(std::function<void()> handler);

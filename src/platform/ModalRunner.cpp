@@ -1,8 +1,9 @@
 #include "platform/ModalRunner.h"
 
+#include "platform/TestMode.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLabel>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +99,7 @@ int CModalRunner::Run(QDialog& dialog, const std::string& sName) {
 }
 
 bool CModalRunner::IsScripted() {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
+    return InTestMode();
 }
 
 void CModalRunner::Expect(const std::string& sName, CModalScript script) {

@@ -2,8 +2,8 @@
 // One road for every modal thing the program shows: dialogs, message boxes, file, colour and
 // print dialogs all end in CModalRunner::Run.
 //
-// In the program Run is QDialog::exec(). On the offscreen platform (every test run) nobody can
-// answer a modal, so Run is scripted instead: tests queue a script per modal name (the
+// In the program Run is QDialog::exec(). In test mode (TestMode.h) nobody can answer a modal,
+// so Run is scripted instead: tests queue a script per modal name (the
 // dialog's resource label such as "IDD_POLICING", or "MessageBox" and the like); Run shows the
 // dialog, waits until it is the active window, hands it to the next script queued for its name
 // and returns the code the dialog was ended with. A script sets fields and presses buttons;
@@ -31,7 +31,7 @@ public:
     // (no script in a scripted run, or a script that left the dialog open).
     static int Run(QDialog& dialog, const std::string& sName);
 
-    // True on the offscreen platform: modals are answered by scripts.
+    // True in test mode: modals are answered by scripts.
     static bool IsScripted();
 
     // Queues a script for the next modal of that name.

@@ -1,12 +1,11 @@
 #include "platform/Services.h"
 
-#include "app/core/HelpLocation.h"
-#include "app/core/VeldoApp.h"
+#include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
@@ -14,11 +13,7 @@
 
 namespace {
 
-CServices MakeDoubles() {
-    return {std::make_unique<CRecordingHelpService>(), std::make_unique<CRecordingShellService>(),
-            std::make_unique<CRecordingProcessService>(),
-            std::make_unique<CMemorySettingsService>(), std::make_unique<CFixedClock>()};
-}
+std::filesystem::path s_helpFolder;
 
 CServices MakeDesktopServices() {
     return {std::make_unique<CDesktopHelpService>(), std::make_unique<CDesktopShellService>(),
@@ -27,6 +22,41 @@ CServices MakeDesktopServices() {
 }
 
 } // namespace
+
+CServices MakeServiceDoubles() {
+    return {std::make_unique<CRecordingHelpService>(), std::make_unique<CRecordingShellService>(),
+            std::make_unique<CRecordingProcessService>(),
+            std::make_unique<CMemorySettingsService>(), std::make_unique<CFixedClock>()};
+}
+
+void SetHelpFolder(const std::filesystem::path& folder) {
+    s_helpFolder = folder;
+}
+
+const std::filesystem::path& HelpFolder() {
+    return s_helpFolder;
+}
+
+std::filesystem::path HelpTopicFile(const std::filesystem::path& helpFolder,
+                                    std::string_view topic) {
+    if (topic.starts_with("::/")) {
+        topic.remove_prefix(3);
+    }
+    const std::filesystem::path name(topic);
+    // A topic is a plain file name; anything that would climb out of the folder is not a topic.
+    if (topic.empty() || name.has_parent_path() || name == "." || name == "..") {
+        return helpFolder / "index.htm";
+    }
+    return helpFolder / name;
+}
+
+void ShowHelpTopic(const std::string& sTopic) {
+    if (!Services().m_pHelp->ShowTopic(sTopic)) {
+        AfxMessageBox("The help topic \"" + (sTopic.empty() ? std::string("Contents") : sTopic) +
+                          "\" could not be opened.",
+                      MB_ICONEXCLAMATION);
+    }
+}
 
 QUrl ShellOpenTarget(const std::string& sPath) {
     const QString path = QString::fromStdString(sPath);
@@ -38,9 +68,7 @@ QUrl ShellOpenTarget(const std::string& sPath) {
 }
 
 CServices& Services() {
-    static CServices services = QGuiApplication::platformName() == QLatin1String("offscreen")
-                                    ? MakeDoubles()
-                                    : MakeDesktopServices();
+    static CServices services = MakeDesktopServices();
     return services;
 }
 
@@ -57,10 +85,8 @@ void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath)
 }
 
 bool CDesktopHelpService::ShowTopic(const std::string& sTopic) {
-    const QString path =
-        QString::fromStdString(HelpTopicFile(theApp.m_sHelpFilePath, sTopic).string());
-    // A topic names a file; the folder itself stands for the start page.
-    return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString path = QString::fromStdString(HelpTopicFile(s_helpFolder, sTopic).string());
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool CDesktopShellService::Open(const std::string& sPath) {
@@ -85,7 +111,8 @@ namespace {
 
 std::unique_ptr<QSettings> OpenSettings(const std::string& sIniFile) {
     if (sIniFile.empty()) {
-        return std::make_unique<QSettings>("Quarn Engineering, Inc.", "Veldo(2.0)");
+        return std::make_unique<QSettings>(QCoreApplication::organizationName(),
+                                           QCoreApplication::applicationName());
     }
     return std::make_unique<QSettings>(QString::fromStdString(sIniFile), QSettings::IniFormat);
 }
@@ -137,7 +164,7 @@ bool CRecordingProcessService::Start(const std::string& sProgram,
 namespace {
 
 CServices InstallDoubles() {
-    return std::exchange(Services(), MakeDoubles());
+    return std::exchange(Services(), MakeServiceDoubles());
 }
 
 } // namespace

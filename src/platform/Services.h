@@ -3,21 +3,33 @@
 // double in its place: help topics, the shell's "open", starting an outside program, the
 // settings with the recent-file list, and the clock.
 //
-// Services() holds the ones in use. The program gets the desktop implementations; on the
-// offscreen platform (tests) it starts with the recording doubles, so no test ever opens a
-// browser or writes the user's settings. A test that reads what was asked installs fresh
-// doubles with a CServiceDoubles object for its own duration.
+// Services() holds the ones in use: the desktop implementations, or in test mode (TestMode.h)
+// the recording doubles. A test that reads what was asked installs fresh doubles with a
+// CServiceDoubles object for its own duration.
 
 #include <QUrl>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Help topics are HTML files in the program's help folder (theApp.m_sHelpFilePath), named as
-// "::/Topic.htm" (HelpTopicFile); they open in the desktop's browser. The empty topic is the
-// help's start page.
+// Help topics are HTML files in the help folder, named as dialogs name them, "::/Units.htm";
+// they open in the desktop's browser. The program sets the folder at start-up.
+void SetHelpFolder(const std::filesystem::path& folder);
+const std::filesystem::path& HelpFolder();
+
+// The file of a topic ("::/Units.htm" or a bare "Units.htm"); the empty topic is the start
+// page, "index.htm". A topic that would climb out of the folder gives the start page too.
+std::filesystem::path HelpTopicFile(const std::filesystem::path& helpFolder,
+                                    std::string_view topic);
+
+// Every request for help ends here: F1 in a dialog, the Help menu, the toolbar's button. A topic
+// that cannot be opened is reported, never silently dropped.
+void ShowHelpTopic(const std::string& sTopic);
+
 class CHelpService {
 public:
     virtual ~CHelpService() = default;
@@ -67,9 +79,8 @@ struct CServices {
 };
 
 CServices& Services();
-
-// Topic of the main window's help, where F1 goes when no dialog handles it.
-inline constexpr const char* kMainWindowHelpTopic = "::/Working_with_Veldo.htm";
+// A fresh set of the recording doubles below.
+CServices MakeServiceDoubles();
 
 // The recent-file list keeps kRecentFiles entries, newest first, each path once.
 inline constexpr int kRecentFiles = 6;
@@ -93,7 +104,7 @@ public:
     bool Start(const std::string& sProgram, const std::vector<std::string>& args) override;
 };
 
-// QSettings under "Quarn Engineering, Inc." / "Veldo(2.0)", or in the given INI file.
+// QSettings under the application's organisation and name, or in the given INI file.
 class CQSettingsService : public CSettingsService {
 public:
     CQSettingsService() = default;

@@ -1,6 +1,6 @@
 // Data exchange: numbers and texts move between members and controls, refused input stops the
 // exchange at its field, and numbers are written and read the C way under any locale.
-#include "platform/DialogTestSupport.h"
+#include "support/ScriptedDialogTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

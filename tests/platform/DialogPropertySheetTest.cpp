@@ -1,7 +1,7 @@
 // Property sheets: pages initialise when first shown, a page whose data does not convert is not
 // left, OK and Cancel reach the pages that were opened, and a sheet may refuse the close box.
 #include "platform/CPropertySheet.h"
-#include "platform/DialogTestSupport.h"
+#include "support/ScriptedDialogTest.h"
 
 #include <QLineEdit>
 #include <QTabBar>

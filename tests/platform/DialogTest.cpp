@@ -1,6 +1,6 @@
-// The dialog base: Enter, Escape and F1 routing, the resource label under the hide-labels flag,
+// The dialog base: Enter, Escape and F1 routing, the resource label under the program's rule,
 // and the COLORREF colours painted as the dialogs name them.
-#include "platform/DialogTestSupport.h"
+#include "support/ScriptedDialogTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,11 +24,6 @@ public:
     int m_nFocusAtOk = 0;
 
 protected:
-    bool OnInitDialog() override {
-        CDialog::OnInitDialog();
-        ApplyHideLabelsRule();
-        return true;
-    }
     void OnOK() override {
         m_nFocusAtOk = GetDlgCtrlID(GetFocus());
         CDialog::OnOK();
@@ -104,13 +99,13 @@ TEST_F(Dialog, AHelpTopicThatCannotOpenIsReported) {
                 ::testing::Contains(::testing::HasSubstr("\"::/Missing.htm\"")));
 }
 
-TEST_F(Dialog, TheResourceLabelShowsUnlessTheFlagIsOne) {
+TEST_F(Dialog, TheResourceLabelFollowsTheProgramsRule) {
     const struct {
-        int bHideDialogIds;
+        std::function<bool()> isHidden;
         bool bShown;
-    } cases[] = {{0, true}, {1, false}, {2, true}};
+    } cases[] = {{nullptr, true}, {[] { return true; }, false}, {[] { return false; }, true}};
     for (const auto& c : cases) {
-        theApp.m_bHideDialogIds = c.bHideDialogIds;
+        SetDialogIdLabelRule(c.isHidden);
         bool bShown = !c.bShown;
         CModalRunner::Expect("IDD_ROUTING", [&bShown](QDialog& dialog) {
             bShown = GetDlgItem(dialog, kDialogIdLabel)->isVisible();
@@ -118,9 +113,10 @@ TEST_F(Dialog, TheResourceLabelShowsUnlessTheFlagIsOne) {
         });
         CRoutingDlg dlg;
         dlg.DoModal();
-        EXPECT_EQ(bShown, c.bShown) << "flag " << c.bHideDialogIds;
+        EXPECT_EQ(bShown, c.bShown);
         EXPECT_EQ(GetControlText(dlg.GetDlgItem(kDialogIdLabel)), "IDD_ROUTING");
     }
+    SetDialogIdLabelRule(nullptr);
 }
 
 TEST(Colors, ColorrefPacksBlueGreenRed) {

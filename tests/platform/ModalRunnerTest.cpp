@@ -1,10 +1,10 @@
 // The scripted modal runner: scripts answer modals by name, nested modals are served in turn,
 // and a modal that nobody scripted fails the test at once instead of waiting.
-#include "platform/DialogTestSupport.h"
+#include "support/ScriptedDialogTest.h"
 
 #include <QLabel>
-#include <gtest/gtest-spi.h>
 #include <QPushButton>
+#include <gtest/gtest-spi.h>
 
 namespace {
 

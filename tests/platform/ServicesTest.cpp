@@ -1,9 +1,8 @@
 // The desktop services: help topic files, the recent-file list and its settings, starting an
 // outside program, and the doubles that stand in for them in tests.
 #include "platform/Services.h"
-#include "app/core/VeldoApp.h"
+#include "platform/TestMode.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,11 +14,29 @@ namespace {
 
 TEST(Services, AMissingHelpTopicIsReportedAsNotShown) {
     QTemporaryDir folder;
-    theApp.m_sHelpFilePath = folder.path().toStdString();
+    SetHelpFolder(folder.path().toStdString());
     CDesktopHelpService help;
     EXPECT_FALSE(help.ShowTopic("::/Units.htm"));
+    EXPECT_FALSE(help.ShowTopic("")); // the folder itself is no page
     CDesktopShellService shell;
     EXPECT_FALSE(shell.Open(folder.filePath("missing.txt").toStdString()));
+}
+
+TEST(Services, HelpTopicsAreFilesOfTheHelpFolder) {
+    const std::filesystem::path folder = "/opt/Veldo/Help";
+    struct Case {
+        const char* topic;
+        std::filesystem::path file;
+    } cases[] = {
+        {"::/Units.htm", folder / "Units.htm"},
+        {"Working_with_Veldo.htm", folder / "Working_with_Veldo.htm"},
+        {"", folder / "index.htm"},
+        {"::/", folder / "index.htm"},
+        {"::/../secret.htm", folder / "index.htm"},
+        {"::/sub/x.htm", folder / "index.htm"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpTopicFile(folder, c.topic), c.file) << c.topic;
 }
 
 TEST(Services, TheRecentFileListKeepsSixNewestFirstEachOnce) {
@@ -52,7 +69,7 @@ TEST(Services, OutsideProgramsStartOnlyFromAnAbsolutePath) {
 }
 
 TEST(Services, TestsRunWithDoublesThatRecordWhatWasAsked) {
-    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    ASSERT_TRUE(InTestMode());
     CHelpService* const pBefore = Services().m_pHelp.get();
     {
         CServiceDoubles doubles;
@@ -69,7 +86,7 @@ TEST(Services, TestsRunWithDoublesThatRecordWhatWasAsked) {
     }
     EXPECT_EQ(Services().m_pHelp.get(), pBefore);
     EXPECT_NE(dynamic_cast<CRecordingHelpService*>(pBefore), nullptr)
-        << "the offscreen platform never reaches the desktop";
+        << "a test run never reaches the desktop";
 }
 
 } // namespace

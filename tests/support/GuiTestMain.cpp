@@ -1,4 +1,10 @@
-// Entry point of the GUI test programs: one QApplication for all tests, offscreen.
+// Entry point of the GUI test programs: one QApplication for all tests, offscreen, with modals
+// answered by scripts and the desktop replaced by recording doubles.
+#ifdef VELDO_PROGRAM_TESTS
+#include "app/gui/VeldoStartup.h"
+#endif
+#include "platform/TestMode.h"
+
 #include <QApplication>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -9,6 +15,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt sets the process locale from the environment; numbers are always written the C way.
     std::setlocale(LC_NUMERIC, "C");
+#ifdef VELDO_PROGRAM_TESTS
+    ConnectPlatform();
+#endif
+    EnterTestMode();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

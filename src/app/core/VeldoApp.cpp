@@ -8,7 +8,6 @@ CVeldoApp theApp;
 CVeldoApp::CVeldoApp() {
     // Strings start empty and arrays zero (member initialisers); then the construction order:
     // flags, start folder, data folder, update tags and information flags, everything else.
-    m_pStartDlg = nullptr;
     std::error_code ec;
     m_sStartDir = std::filesystem::current_path(ec).string();
     SetDefaults();
@@ -18,7 +17,7 @@ CVeldoApp::CVeldoApp() {
 }
 
 void CVeldoApp::ResetProjectData() {
-    // Keeps m_pStartDlg, m_sStartDir and the two update tags.
+    // Keeps m_sStartDir and the two update tags.
     SetDefaults();
     ClearResults();
 }

@@ -20,8 +20,6 @@
 
 #include <string>
 
-class CStartDlg;
-
 // Limits that size the data model.
 inline constexpr int kMaxFoundLayers = 50;
 inline constexpr int kMaxEmbankLayers = 20;
@@ -98,8 +96,8 @@ public:
     void EmbankmentStressAt(double x, double y, double z, int mode, int nIncX, int nIncY,
                             double tolerance);
     // Entries 0 (dσz of embankment layers 1..nLayers), 8 (σ0) and 9 (u) only.
-    void EmbankmentStressForSettlement(double x, double y, double z, int mode, int nIncX,
-                                       int nIncY, double tolerance, int nLayers);
+    void EmbankmentStressForSettlement(double x, double y, double z, int mode, int nIncX, int nIncY,
+                                       double tolerance, int nLayers);
     // Entries 0 (user-defined initial excess pore pressure), 8 and 9; only x and z are used.
     void InitialStressAt(double x, double y, double z, int mode, int nIncX, int nIncY,
                          double tolerance);
@@ -115,9 +113,8 @@ public:
     double WaterValueAt(double z) const;
 
     // ---- Application state, settings, identification ------------------------------------
-    CStartDlg* m_pStartDlg = nullptr; // the modeless main menu while a document is open
-    std::string m_sStartDir;          // current folder at program start
-    std::string m_sAppDataDir;        // per-user data folder, no trailing separator
+    std::string m_sStartDir;   // current folder at program start
+    std::string m_sAppDataDir; // per-user data folder, no trailing separator
     CAppDataFolderStatus m_eAppDataStatus = CAppDataFolderStatus::Ready; // shown by the shell
     std::string m_sHelpFilePath; // folder of the HTML help topics (set by the shell)
     int m_bHideDialogIds = 1;

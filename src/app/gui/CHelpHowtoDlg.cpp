@@ -5,7 +5,7 @@
 
 namespace {
 const CNoticeDlg::CNoticeLook kLook{"IDD_HELP_HOWTO", "Working with Veldo . . .", kNoticeOrange,
-                                    "&RETURN"};
+                                    "&RETURN", true};
 const char* const kText = "<p><b>Working with Veldo</b></p>"
                           "<p>An explanation of how to work with Veldo, with tips, can be viewed "
                           "or printed with &quot;F1&quot;.</p>";
@@ -14,12 +14,10 @@ const char* const kText = "<p><b>Working with Veldo</b></p>"
 CHelpHowtoDlg::CHelpHowtoDlg(QWidget* pParent)
     : CNoticeDlg(kLook, kText, CFlagBox::Setting, "Do NOT show this window in subsequent runs",
                  &theApp.m_sShowHowToHelp, pParent) {
-    // Its label is never shown, whatever the hide-labels flag says.
-    GetDlgItem(kDialogIdLabel)->hide();
     EnableContextHelp();
 }
 
 // F1 is not the notice's: it reaches the main window's help.
 void CHelpHowtoDlg::OnHelp() {
-    Services().m_pHelp->ShowTopic(kMainWindowHelpTopic);
+    ShowHelpTopic("::/Working_with_Veldo.htm");
 }

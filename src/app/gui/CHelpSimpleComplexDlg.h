@@ -2,7 +2,7 @@
 // IDD_HELP_SIMPLE_COMPLEX: Shown on every switch between simple and complex geometry; the caller
 // reads m_bConfirmed.
 
-#include "app/gui/NoticeDlg.h"
+#include "app/gui/kit/NoticeDlg.h"
 
 class CHelpSimpleComplexDlg : public CNoticeDlg {
 public:

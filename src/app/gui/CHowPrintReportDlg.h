@@ -2,7 +2,7 @@
 // IDD_HOW_PRINT_REPORT: Points out the Print and Print Preview buttons of the main window's
 // toolbar.
 
-#include "app/gui/NoticeDlg.h"
+#include "app/gui/kit/NoticeDlg.h"
 
 class CHowPrintReportDlg : public CNoticeDlg {
 public:

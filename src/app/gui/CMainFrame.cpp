@@ -1,12 +1,11 @@
 #include "app/gui/CMainFrame.h"
 
 #include "app/core/DesktopPrograms.h"
-#include "app/core/HelpLocation.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CVeldoDoc.h"
-#include "app/gui/CommonDialogs.h"
 #include "app/gui/VeldoStartup.h"
+#include "app/gui/kit/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
@@ -452,5 +451,5 @@ void CMainFrame::OnAbout() {
 
 void CMainFrame::ShowHelpStartPage() {
     // Every help request of the main window opens the start page of the help.
-    Services().m_pShell->Open(HelpTopicFile(theApp.m_sHelpFilePath, "").string());
+    ShowHelpTopic("");
 }

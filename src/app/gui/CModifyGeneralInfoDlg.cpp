@@ -4,9 +4,9 @@
 #include "app/core/InfoFlags.h"
 #include "app/core/VeldoApp.h"
 #include "app/core/file/InfFiles.h"
-#include "app/gui/CPolicingDlg.h"
 #include "app/gui/CShowNoShowLogoDlg.h"
-#include "app/gui/CommonDialogs.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/CommonDialogs.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>

@@ -8,15 +8,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kSiUnits = 1010; // the radio group: SI Units, then English
+constexpr int kEnglishUnits = 1011;
+} // namespace
+
 CModifyUnitsDlg::CModifyUnitsDlg(QWidget* pParent)
     : CDialog("IDD_MODIFY_UNITS", "::/Units.htm", pParent), m_nUnits(theApp.m_nUnits) {
     setWindowTitle("Setup Units");
     SetDialogColors(kDialogGrey);
+    EnableContextHelp();
 
     auto* pGroup = new QGroupBox("Units:", this);
     auto* pRadios = new QVBoxLayout(pGroup);
-    pRadios->addWidget(AddControl<QRadioButton>(1010, "SI Units"));
-    pRadios->addWidget(AddControl<QRadioButton>(1011, "English"));
+    pRadios->addWidget(AddControl<QRadioButton>(kSiUnits, "SI Units"));
+    pRadios->addWidget(AddControl<QRadioButton>(kEnglishUnits, "English"));
 
     auto* pButtons = new QVBoxLayout;
     pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
@@ -30,20 +36,12 @@ CModifyUnitsDlg::CModifyUnitsDlg(QWidget* pParent)
     pLayout->addLayout(pRow);
     pLayout->addWidget(AddDialogIdLabel());
 
-    OnClicked(1010, &CModifyUnitsDlg::OnSiUnits);
-    OnClicked(1011, &CModifyUnitsDlg::OnEnglishUnits);
+    OnClicked(kSiUnits, &CModifyUnitsDlg::OnSiUnits);
+    OnClicked(kEnglishUnits, &CModifyUnitsDlg::OnEnglishUnits);
 }
 
 void CModifyUnitsDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Radio(dx, 1010, m_nUnits);
-}
-
-bool CModifyUnitsDlg::OnInitDialog() {
-    m_nUnits = theApp.m_nUnits;
-    CDialog::OnInitDialog();
-    ApplyHideLabelsRule();
-    EnableContextHelp();
-    return true;
+    DDX_Radio(dx, kSiUnits, m_nUnits);
 }
 
 void CModifyUnitsDlg::OnSiUnits() {

@@ -13,7 +13,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    bool OnInitDialog() override;
     void OnOK() override;
 
 private:

@@ -109,7 +109,6 @@ bool CPrintSelectComplexDlg::OnInitDialog() {
     SetControlText(GetDlgItem(1229), bFootings
                                          ? "Tabulated Geometry :   Input of Footings Data"
                                          : "Tabulated Geometry :   Input of Embankment Soils");
-    ApplyHideLabelsRule();
     CDialog::OnInitDialog();
     return true;
 }

@@ -3,9 +3,10 @@
 #include "app/core/InfoFlags.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpHowtoDlg.h"
-#include "app/gui/CHelpStagedConstructionDlg.h"
-#include "app/gui/CVeldoDoc.h"
-#include "app/gui/CommonDialogs.h"
+#include "app/gui/kit/CommonDialogs.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "platform/MessageBox.h"
+#include "staged/gui/CHelpStagedConstructionDlg.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -45,6 +46,14 @@ QFrame* Band(QWidget* pParent) {
     pFrame->setFrameShadow(QFrame::Sunken);
     return pFrame;
 }
+
+} // namespace
+
+void ShowNotYetAvailable(const std::string& sWhat) {
+    AfxMessageBox(sWhat + " is not yet available in this version of Veldo.", MB_ICONINFORMATION);
+}
+
+namespace {
 
 // The input-data menu and the three analysis dialogs come with their own parts of the program.
 // Until a dialog exists the user is told so and the handler goes on as if it had been cancelled
@@ -157,10 +166,9 @@ bool CStartDlg::OnInitDialog() {
         dlg.DoModal();
     }
     m_buttons = MainMenuButtonsAtOpening(m_nGeometryRadio);
-    ShowButtons();
-    GetDlgItem(kDialogIdLabel)->setVisible(theApp.m_bHideDialogIds != 1);
-    EnableContextHelp();
     CDialog::OnInitDialog();
+    ShowButtons();
+    EnableContextHelp();
     return true;
 }
 

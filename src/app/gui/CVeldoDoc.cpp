@@ -7,7 +7,8 @@
 #include "app/gui/CHelpHowtoDlg.h"
 #include "app/gui/CModifyUnitsDlg.h"
 #include "app/gui/CStartDlg.h"
-#include "app/gui/CommonDialogs.h"
+#include "app/gui/kit/CommonDialogs.h"
+#include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -37,10 +38,10 @@ CVeldoDoc* CVeldoDoc::GetActive() {
 }
 
 void CVeldoDoc::CreateMainMenu() {
-    // The main menu is a child window of the main window, which owns it; the document destroys
-    // it when the project closes.
-    theApp.m_pStartDlg = new CStartDlg(m_pMainWnd);
-    theApp.m_pStartDlg->Create();
+    // The main menu is a child window of the main window; the document owns it and destroys it
+    // when the project closes.
+    m_pStartDlg = std::make_unique<CStartDlg>(m_pMainWnd);
+    m_pStartDlg->Create();
     theApp.m_bDocOpen = 1;
 }
 
@@ -79,8 +80,7 @@ void CVeldoDoc::TakePath(const std::string& sPath) {
 }
 
 void CVeldoDoc::OnCloseDocument() {
-    delete theApp.m_pStartDlg;
-    theApp.m_pStartDlg = nullptr;
+    m_pStartDlg.reset();
     theApp.m_bDocOpen = 0;
     theApp.m_bCanPrint = 0;
 }
@@ -162,19 +162,12 @@ void MarkActiveDocumentChanged() {
     }
 }
 
-void ShowNotYetAvailable(const std::string& sWhat) {
-    AfxMessageBox(sWhat + " is not yet available in this version of Veldo.", MB_ICONINFORMATION);
-}
-
 void OnHelpPvdManual() {
     const QString sShare =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/veldo");
     const auto manual = LocatePvdManual(sShare.toStdString(), theApp.m_sStartDir);
-    if (!manual) {
-        AfxMessageBox("Veldo could NOT locate AcroRd32.exe or the file 'PVD-KPRB Report' does "
+    if (!manual || !Services().m_pShell->Open(manual->string())) {
+        AfxMessageBox("Veldo could NOT locate a PDF viewer or the file 'PVD-KPRB Report' does "
                       "not exist");
-        return;
     }
-    // Without a program for PDF files the desktop shows nothing, and neither does Veldo.
-    Services().m_pShell->Open(manual->string());
 }

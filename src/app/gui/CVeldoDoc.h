@@ -7,8 +7,10 @@
 // commands. Only one exists at a time.
 
 #include <QString>
+#include <memory>
 #include <string>
 
+class CStartDlg;
 class QWidget;
 
 class CVeldoDoc {
@@ -33,6 +35,9 @@ public:
     // Destroys the main menu, lowers m_bDocOpen and clears m_bCanPrint, so that a project
     // opened next does not offer to print the results of this one.
     void OnCloseDocument();
+
+    // The main menu of the open project (nullptr before New or Open has made it).
+    CStartDlg* GetMainMenu() const { return m_pStartDlg.get(); }
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
@@ -61,17 +66,10 @@ private:
     void TakePath(const std::string& sPath);
 
     QWidget* m_pMainWnd;
+    std::unique_ptr<CStartDlg> m_pStartDlg;
     std::string m_sPathName;
     bool m_bModified = false;
 };
-
-// Marks the open project changed, so that closing it asks whether to save; does nothing while
-// no project is open. The dialogs that change the project call it when they are confirmed.
-void MarkActiveDocumentChanged();
-
-// Tells the user that a dialog of the program is not yet available; the caller then goes on as
-// if that dialog had been cancelled. sWhat names it ("The input-data menu").
-void ShowNotYetAvailable(const std::string& sWhat);
 
 // Help/"&Working with Veldo...": the how-to notice, whatever its information flag says.
 void OnHelpWorkingWith();

@@ -17,7 +17,11 @@
 namespace {
 
 // Writes the capture; tells the user and returns false when there is no file to show.
-bool WriteCapture(std::optional<CDib>& dib, const std::string& sPath) {
+bool WriteCapture(const QImage& image, const std::string& sPath) {
+    std::optional<CDib> dib;
+    if (!image.isNull()) {
+        dib = DibFromImage(image);
+    }
     const uint16_t nCode = WriteDibToBmpFile(dib ? &*dib : nullptr, sPath);
     if (nCode == kBmpWritten) {
         return true;
@@ -30,6 +34,18 @@ bool WriteCapture(std::optional<CDib>& dib, const std::string& sPath) {
 }
 
 } // namespace
+
+CDib DibFromImage(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB888);
+    CDib dib = CDib::Create(pixels.width(), pixels.height(), 24);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* pRow = pixels.constScanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            dib.SetPixelRgb(x, y, pRow[3 * x], pRow[3 * x + 1], pRow[3 * x + 2]);
+        }
+    }
+    return dib;
+}
 
 CRect PrintScreenRect(char cLetter, int nClientWidth, int nClientHeight) {
     const double W = nClientWidth;
@@ -53,15 +69,15 @@ CRect PrintScreenRect(char cLetter, int nClientWidth, int nClientHeight) {
 
 void PrintScreen(QWidget& dialog, char cLetter, int nClientWidth, int nClientHeight) {
     // The picture is taken before the notice appears, so the notice is never part of it.
-    std::optional<CDib> dib =
-        CaptureClientToDib(dialog, PrintScreenRect(cLetter, nClientWidth, nClientHeight));
+    const QImage picture =
+        CaptureClientArea(dialog, PrintScreenRect(cLetter, nClientWidth, nClientHeight));
     if (ShouldShowNotice(theApp.m_sShowMsPaintNote)) {
         CShowNoShowMsPaintDlg notice(&dialog);
         notice.DoModal();
     }
     const std::string sPath =
         theApp.m_sAppDataDir + "/TemporaryFile" + std::string(1, cLetter) + ".bmp";
-    if (!WriteCapture(dib, sPath)) {
+    if (!WriteCapture(picture, sPath)) {
         return;
     }
     if (!Services().m_pShell->Open(sPath)) {
@@ -74,7 +90,7 @@ void PrintScreen(QWidget& dialog, char cLetter, int nClientWidth, int nClientHei
 }
 
 void CaptureToBitmapFile(QWidget& dialog, int nClientWidth, int nClientHeight) {
-    std::optional<CDib> dib = CaptureClientToDib(dialog, {0, 0, nClientWidth, nClientHeight});
+    const QImage picture = CaptureClientArea(dialog, {0, 0, nClientWidth, nClientHeight});
     QFileDialog fileDialog(&dialog);
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -84,5 +100,5 @@ void CaptureToBitmapFile(QWidget& dialog, int nClientWidth, int nClientHeight) {
         fileDialog.selectedFiles().isEmpty()) {
         return;
     }
-    WriteCapture(dib, fileDialog.selectedFiles().front().toStdString());
+    WriteCapture(picture, fileDialog.selectedFiles().front().toStdString());
 }

@@ -12,9 +12,14 @@
 // Both take the client size the dialog's paint handler stored (m_nClientWidth,
 // m_nClientHeight). A capture or write that fails is reported, and nothing is opened then.
 
+#include "app/core/BmpFile.h"
 #include "platform/DCTypes.h"
 
+class QImage;
 class QWidget;
+
+// The image as a 24-bit DIB, bottom row first.
+CDib DibFromImage(const QImage& image);
 
 // The captured rectangle of a letter, in client pixels; each fraction of the client size is
 // truncated toward zero.

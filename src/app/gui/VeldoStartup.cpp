@@ -7,13 +7,26 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartNoticeDlg.h"
+#include "platform/CDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Services.h"
 
+#include <QApplication>
 #include <QScreen>
+
+void ConnectPlatform() {
+    QCoreApplication::setOrganizationName("Quarn Engineering, Inc.");
+    QCoreApplication::setApplicationName(kProgramTitle);
+    SetDialogIdLabelRule([] { return theApp.m_bHideDialogIds == 1; });
+    // A box shown at start-up (a project that cannot be opened) must not hide under the splash
+    // or spend the user's first click on closing it.
+    SetMessageBoxOpeningHandler([] { CSplashWnd::HideAnySplash(); });
+}
 
 std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
                                          const std::filesystem::path& exeDir) {
     theApp.m_sHelpFilePath = LocateHelpFolder(exeDir).string();
+    SetHelpFolder(theApp.m_sHelpFilePath);
     const CCommandLineInfo cmdInfo = ParseCommandLine(args);
     CSplashWnd::SetSplashEnabled(cmdInfo.bShowSplash);
     // The data folder was made with the project object, before any window could say why not.

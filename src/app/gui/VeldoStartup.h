@@ -11,6 +11,11 @@
 
 class CMainFrame;
 
+// Tells the platform layer what it needs of the program, before any window: the program's name
+// (message boxes, settings), the rule that hides the dialogs' resource labels, and that the
+// splash gives way to any message box.
+void ConnectPlatform();
+
 // Starts the program with the arguments after its name; exeDir is the executable's folder.
 // Returns the main window to run, or nullptr when the program ends at once: started as an
 // automation server (/Embedding, /Automation: there is none on this desktop, so the program

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt takes the locale from the environment; the program writes numbers the C way everywhere.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Veldo(2.0)");
+    ConnectPlatform();
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::unique_ptr<CMainFrame> pFrame =

@@ -1,4 +1,4 @@
-// Locating the help folder and the file of a help topic.
+// Locating the help folder.
 #include "app/core/HelpLocation.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +18,6 @@ TEST(HelpLocation, PrefersTheInstalledFolderAndKeepsCase) {
     EXPECT_EQ(LocateHelpFolder(root / "Prefix" / "bin"),
               root / "Prefix" / "share" / "veldo" / "help");
     fs::remove_all(root);
-}
-
-TEST(HelpLocation, TopicFiles) {
-    const fs::path folder = "/opt/Veldo/Help";
-    struct Case {
-        const char* topic;
-        fs::path file;
-    } cases[] = {
-        {"::/Units.htm", folder / "Units.htm"},
-        {"Working_with_Veldo.htm", folder / "Working_with_Veldo.htm"},
-        {"", folder},
-        {"::/", folder},
-        {"::/../secret.htm", folder},
-        {"::/sub/x.htm", folder},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HelpTopicFile(folder, c.topic), c.file) << c.topic;
 }
 
 } // namespace

@@ -238,8 +238,6 @@ TEST(VeldoApp, ConstructionGivesEveryGroupItsDefault) {
 TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
     auto app = NewApp();
     CVeldoApp& a = *app;
-    auto* const startDlg = reinterpret_cast<CStartDlg*>(&a); // any non-null marker
-    a.m_pStartDlg = startDlg;
     a.m_sStartDir = "/start";
     a.m_sFileUpdateLabel = "Update #17";
 
@@ -284,7 +282,6 @@ TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
     a.ResetProjectData();
 
     ExpectDefaults(a);
-    EXPECT_EQ(a.m_pStartDlg, startDlg);
     EXPECT_EQ(a.m_sStartDir, "/start");
     EXPECT_EQ(a.m_sUpdateLabel, "Update #18.1");
     EXPECT_EQ(a.m_sFileUpdateLabel, "Update #17");

@@ -1,13 +1,14 @@
 // The main window: start-up, the File commands with the one open project, the menus they
 // offer, and the Setting menu's information boxes.
 #include "app/gui/CMainFrame.h"
-#include "ShellTestSupport.h"
 #include "app/core/InfoFlags.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
-#include "platform/DialogTestSupport.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +18,16 @@
 
 namespace {
 
-class MainFrame : public CScriptedDialogTest {
+class MainFrame : public CProjectDialogTest {
 protected:
     void SetUp() override {
-        CScriptedDialogTest::SetUp();
+        CProjectDialogTest::SetUp();
         CSplashWnd::SetSplashEnabled(false);
     }
     void TearDown() override {
         CSplashWnd::HideAnySplash();
         m_pFrame.reset();
-        CScriptedDialogTest::TearDown();
+        CProjectDialogTest::TearDown();
     }
 
     void MakeFrame() {
@@ -84,7 +85,7 @@ TEST_F(MainFrame, StartsWithTheNoticeThenAnEmptyMaximisedWindowAndTheSplash) {
     EXPECT_TRUE(m_pFrame->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0)");
     EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
-    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(MainMenu(), nullptr);
     EXPECT_TRUE(Enabled(ID_FILE_NEW));
     EXPECT_TRUE(Enabled(ID_FILE_OPEN));
     EXPECT_FALSE(m_pFrame->FindAction(ID_FILE_SAVE)->isVisible());
@@ -101,7 +102,7 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
     });
     CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
     CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
-        EXPECT_NE(theApp.m_pStartDlg, nullptr);
+        EXPECT_NE(MainMenu(), nullptr);
         EXPECT_FALSE(AnyFrameVisible());
         // The splash is up: the first click only closes it and never reaches the button.
         ASSERT_NE(CSplashWnd::Current(), nullptr);
@@ -116,14 +117,14 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
     EXPECT_EQ(theApp.m_sProjectTitle, "Dam");
     EXPECT_EQ(theApp.m_sFilePath, sPath);
     EXPECT_EQ(theApp.m_bDocOpen, 1);
-    ASSERT_NE(theApp.m_pStartDlg, nullptr);
-    EXPECT_TRUE(theApp.m_pStartDlg->isVisible());
+    ASSERT_NE(MainMenu(), nullptr);
+    EXPECT_TRUE(MainMenu()->isVisible());
     // No analysis type in the file: no radio selected and no input yet.
-    EXPECT_EQ(theApp.m_pStartDlg->m_nGeometryRadio, -1);
+    EXPECT_EQ(MainMenu()->m_nGeometryRadio, -1);
     for (int nId : {1015, 1016, 1017}) {
-        EXPECT_FALSE(GetDlgItem<QAbstractButton>(*theApp.m_pStartDlg, nId)->isChecked());
+        EXPECT_FALSE(GetDlgItem<QAbstractButton>(*MainMenu(), nId)->isChecked());
     }
-    EXPECT_FALSE(GetDlgItem(*theApp.m_pStartDlg, 1003)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(*MainMenu(), 1003)->isEnabled());
     EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0) - Dam.2VL");
 }
 
@@ -137,10 +138,16 @@ TEST_F(MainFrame, AutomationStartShowsTheNoticeAndEndsWithoutWindowOrSplash) {
 }
 
 TEST_F(MainFrame, StartUpEndsWhenTheNamedProjectCannotBeOpened) {
+    CSplashWnd::SetSplashEnabled(true);
     CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
-    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    // The splash has gone before the box appears: nothing covers it, and the first click is the
+    // box's.
+    CModalRunner::Expect("MessageBox", [](QDialog& dialog) {
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        AnswerBox(QMessageBox::Ok)(dialog);
+    });
     EXPECT_EQ(InitInstance({m_folder.File("missing.2VL")}, "/nonexistent/bin"), nullptr);
-    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(MainMenu(), nullptr);
 }
 
 TEST_F(MainFrame, TellsWhyTheDataFolderIsMissing) {
@@ -190,7 +197,7 @@ TEST_F(MainFrame, OffersNewOpenAndEveryRecentFileOnlyWhileNoProjectIsOpen) {
     EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
     EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
-    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(MainMenu(), nullptr);
     EXPECT_EQ(theApp.m_bDocOpen, 0);
     EXPECT_EQ(theApp.m_bCanPrint, 0);
     for (int nId : ids) {
@@ -249,7 +256,7 @@ TEST_F(MainFrame, AsksToSaveOnlyAChangedProject) {
     ASSERT_EQ(m_pFrame->GetActiveDocument(), nullptr);
 
     NewProject();
-    Click(*theApp.m_pStartDlg, 1016); // choosing the analysis type changes the project
+    Click(*MainMenu(), 1016); // choosing the analysis type changes the project
     EXPECT_TRUE(m_pFrame->GetActiveDocument()->IsModified());
     CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Cancel));
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
@@ -276,7 +283,7 @@ TEST_F(MainFrame, FailedOpenLeavesProjectAndWindowAsTheyWere) {
     CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
     Open(sPath);
     EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
-    EXPECT_EQ(theApp.m_pStartDlg, nullptr);
+    EXPECT_EQ(MainMenu(), nullptr);
     EXPECT_EQ(theApp.m_sFilePath, "/earlier/Project.2VL");
     EXPECT_EQ(theApp.m_sProjectTitle, "kept");
     EXPECT_TRUE(Enabled(ID_FILE_NEW));
@@ -314,17 +321,41 @@ TEST_F(MainFrame, StartsTheFirstCalculatorFoundAndNothingWithoutOne) {
               std::vector<std::string>{std::filesystem::path(sBin + "kcalc").string()});
 }
 
-TEST_F(MainFrame, ReportsAMissingPvdManual) {
+TEST_F(MainFrame, ReportsAMissingPvdManualOrPdfViewer) {
     MakeFrame();
     theApp.m_sStartDir = m_folder.File("");
+    const std::string sMessage =
+        "Veldo could NOT locate a PDF viewer or the file 'PVD-KPRB Report' does not exist";
     CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
     m_pFrame->FindAction(ID_PVD_MANUAL)->trigger();
-    EXPECT_EQ(CModalRunner::Shown().back().texts.back(),
-              "Veldo could NOT locate AcroRd32.exe or the file 'PVD-KPRB Report' does not exist");
+    EXPECT_EQ(CModalRunner::Shown().back().texts.back(), sMessage);
+
     std::ofstream(m_folder.File("PVD-KPRB Report.pdf")) << "%PDF";
     m_pFrame->FindAction(ID_PVD_MANUAL)->trigger();
     EXPECT_EQ(m_services.m_shell.m_paths,
               std::vector<std::string>{m_folder.File("PVD-KPRB Report.pdf")});
+
+    // The file is there but nothing on the desktop opens PDF files.
+    m_services.m_shell.m_bResult = false;
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    m_pFrame->FindAction(ID_PVD_MANUAL)->trigger();
+    EXPECT_EQ(CModalRunner::Shown().back().texts.back(), sMessage);
+}
+
+TEST_F(MainFrame, EveryHelpCommandReportsAHelpPageThatCannotBeOpened) {
+    MakeFrame();
+    m_services.m_help.m_bResult = false;
+    const QAction* const pToolbarHelp =
+        m_pFrame->findChild<QAction*>(QString("toolbar%1").arg(ID_CONTEXT_HELP));
+    ASSERT_NE(pToolbarHelp, nullptr);
+    for (QAction* pCommand : {m_pFrame->FindAction(ID_HELP), m_pFrame->FindAction(ID_HELP_FINDER),
+                              const_cast<QAction*>(pToolbarHelp)}) {
+        CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        pCommand->trigger();
+        EXPECT_THAT(CModalRunner::Shown().back().texts,
+                    ::testing::Contains(::testing::HasSubstr("could not be opened")));
+    }
+    EXPECT_EQ(m_services.m_help.m_topics, std::vector<std::string>(3, ""));
 }
 
 } // namespace

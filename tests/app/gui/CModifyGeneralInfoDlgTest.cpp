@@ -1,8 +1,8 @@
 // The project identification: the INF files that fill a new project, the Enter chain and the
 // designer's name that OK requires.
 #include "app/gui/CModifyGeneralInfoDlg.h"
-#include "ShellTestSupport.h"
-#include "platform/DialogTestSupport.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,10 +10,10 @@
 
 namespace {
 
-class GeneralInfo : public CScriptedDialogTest {
+class GeneralInfo : public CProjectDialogTest {
 protected:
     void SetUp() override {
-        CScriptedDialogTest::SetUp();
+        CProjectDialogTest::SetUp();
         theApp.m_sAppDataDir = m_folder.File("data");
         std::filesystem::create_directories(theApp.m_sAppDataDir);
     }

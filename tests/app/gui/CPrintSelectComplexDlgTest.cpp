@@ -1,13 +1,13 @@
 // The print selection: the sections offered, the captions of the analysis type, "&DEFAULT", the
 // boxes that govern sub-sections, and what OK and Escape store.
 #include "app/gui/CPrintSelectComplexDlg.h"
-#include "platform/DialogTestSupport.h"
+#include "support/ProjectDialogTest.h"
 
 #include <QAbstractButton>
 
 namespace {
 
-using PrintSelect = CScriptedDialogTest;
+using PrintSelect = CProjectDialogTest;
 
 // Entry of each box, from the dialog's layout.
 const std::pair<int, int> kBoxes[] = {

@@ -1,35 +1,35 @@
 // The main menu: its enabling rules, the analysis type, the dialogs that are not there yet,
 // and the dialog-label toggle.
 #include "app/gui/CStartDlg.h"
-#include "ShellTestSupport.h"
 #include "app/gui/CVeldoDoc.h"
-#include "platform/DialogTestSupport.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
 
-class StartDlg : public CScriptedDialogTest {
+class StartDlg : public CProjectDialogTest {
 protected:
     void SetUp() override {
-        CScriptedDialogTest::SetUp();
+        CProjectDialogTest::SetUp();
         theApp.m_sShowHowToHelp = "NOSHOW";
     }
     // The main menu as an open project has it.
     void Open() {
         m_pDoc = std::make_unique<CVeldoDoc>(&m_mainWindow);
         m_pDoc->OnNewDocument();
-        ASSERT_NE(theApp.m_pStartDlg, nullptr);
+        ASSERT_NE(MainMenu(), nullptr);
     }
     void TearDown() override {
         if (m_pDoc) {
             m_pDoc->OnCloseDocument();
         }
         m_pDoc.reset();
-        CScriptedDialogTest::TearDown();
+        CProjectDialogTest::TearDown();
     }
-    CStartDlg& Menu() { return *theApp.m_pStartDlg; }
+    CStartDlg& Menu() { return *MainMenu(); }
     std::vector<bool> Buttons() {
         std::vector<bool> enabled;
         for (int nId : {1003, 1000, 1001, 1184}) {
@@ -74,7 +74,7 @@ TEST_F(StartDlg, RadioGroupRunsFootings2DAnd3D) {
 TEST_F(StartDlg, ShowsTheHowToNoticeFirstWhileItsFlagIsShow) {
     theApp.m_sShowHowToHelp = "SHOW";
     CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
-        EXPECT_FALSE(theApp.m_pStartDlg && theApp.m_pStartDlg->isVisible());
+        EXPECT_FALSE(MainMenu() && MainMenu()->isVisible());
         Click(dialog, IDOK);
     });
     Open();

@@ -2,13 +2,13 @@
 // touches a stored value.
 #include "app/core/UnitFactors.h"
 #include "app/gui/CModifyUnitsDlg.h"
-#include "platform/DialogTestSupport.h"
+#include "support/ProjectDialogTest.h"
 
 #include <QRadioButton>
 
 namespace {
 
-using ModifyUnits = CScriptedDialogTest;
+using ModifyUnits = CProjectDialogTest;
 
 // Clicks one radio, then ends the dialog with the given button or key.
 CModalScript ChooseThen(int nRadio, CModalScript end) {

@@ -1,22 +1,22 @@
 // The sixteen notices: their looks, and how their check boxes read and write the information
 // flags of the project.
-#include "app/gui/CFyi1Dlg.h"
-#include "app/gui/CFyi2Dlg.h"
-#include "app/gui/CFyi3Dlg.h"
-#include "app/gui/CFyi4Dlg.h"
 #include "app/gui/CHelpHowtoDlg.h"
 #include "app/gui/CHelpSimpleComplexDlg.h"
-#include "app/gui/CHelpStagedConstructionDlg.h"
 #include "app/gui/CHowPrintReportDlg.h"
-#include "app/gui/CImportantConsolDataDlg.h"
-#include "app/gui/CShowEquation1Dlg.h"
-#include "app/gui/CShowEquation2Dlg.h"
-#include "app/gui/CShowEquation3Dlg.h"
-#include "app/gui/CShowNoShowCvDlg.h"
 #include "app/gui/CShowNoShowLogoDlg.h"
 #include "app/gui/CShowNoShowMsPaintDlg.h"
-#include "app/gui/CShowNoShowWaitDlg.h"
-#include "platform/DialogTestSupport.h"
+#include "editors/gui/CFyi2Dlg.h"
+#include "editors/gui/CFyi4Dlg.h"
+#include "settlement/gui/CImportantConsolDataDlg.h"
+#include "settlement/gui/CShowEquation2Dlg.h"
+#include "staged/gui/CFyi1Dlg.h"
+#include "staged/gui/CFyi3Dlg.h"
+#include "staged/gui/CHelpStagedConstructionDlg.h"
+#include "staged/gui/CShowEquation3Dlg.h"
+#include "staged/gui/CShowNoShowCvDlg.h"
+#include "staged/gui/CShowNoShowWaitDlg.h"
+#include "stress/gui/CShowEquation1Dlg.h"
+#include "support/ProjectDialogTest.h"
 
 #include <QCheckBox>
 #include <functional>
@@ -32,7 +32,7 @@ template <class T> CMakeNotice Make() {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kOrange = 0xFFFFB280; // red 255, green 178, blue 128
 
-using Notice = CScriptedDialogTest;
+using Notice = CProjectDialogTest;
 
 TEST_F(Notice, EachNoticeHasItsCaptionColourButtonAndNoHelp) {
     const struct {

@@ -1,14 +1,14 @@
 // The numbered message box and the warning box as callers use them: caption by code, the
 // texts shown, the resource label, the colours, and what the warning box tells its caller.
-#include "app/gui/CPolicingDlg.h"
-#include "app/gui/CWarningDlg.h"
-#include "platform/DialogTestSupport.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/CWarningDlg.h"
+#include "support/ProjectDialogTest.h"
 
 #include <QLabel>
 
 namespace {
 
-using NumberedMessage = CScriptedDialogTest;
+using NumberedMessage = CProjectDialogTest;
 
 TEST_F(NumberedMessage, TheCaptionFollowsTheCaptionCode) {
     const struct {

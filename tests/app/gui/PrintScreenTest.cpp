@@ -78,7 +78,34 @@ protected:
     std::string m_sSavedFlag;
 };
 
+// Pixel (x, y) counted from the top of a 24-bit DIB, read straight from its bytes: rows are
+// stored bottom first, each padded to 4 bytes, colours in blue-green-red order.
+QColor DibPixel(const CDib& dib, int x, int y) {
+    const uint32_t nRowBytes = (dib.Width() * 3 + 3) / 4 * 4;
+    const size_t nAt = 40 + static_cast<size_t>(dib.Height() - 1 - y) * nRowBytes + 3 * x;
+    return QColor(dib.Block()[nAt + 2], dib.Block()[nAt + 1], dib.Block()[nAt]);
+}
+
 } // namespace
+
+TEST(DibFromImage, StoresRowsBottomFirstInBlueGreenRed) {
+    // 5 x 3 pixels (rows padded to 16 bytes): red left column, blue elsewhere, green top row.
+    QImage image(5, 3, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 3; ++y) {
+        image.setPixelColor(0, y, QColor(255, 0, 0));
+    }
+    for (int x = 0; x < 5; ++x) {
+        image.setPixelColor(x, 0, QColor(0, 255, 0));
+    }
+    const CDib dib = DibFromImage(image);
+    EXPECT_EQ(dib.Width(), 5);
+    EXPECT_EQ(dib.Height(), 3);
+    EXPECT_EQ(dib.BitCount(), 24);
+    EXPECT_EQ(DibPixel(dib, 3, 0), QColor(0, 255, 0));
+    EXPECT_EQ(DibPixel(dib, 0, 2), QColor(255, 0, 0));
+    EXPECT_EQ(DibPixel(dib, 4, 2), QColor(0, 0, 255));
+}
 
 TEST(PrintScreenRect, AppliesEachLettersFractionsOfTheClientSize) {
     struct Case {

@@ -4,9 +4,9 @@
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RecordingRunInterface.h"
 #include "support/Clay4.h"
 #include "support/FakeStressSource.h"
+#include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
 

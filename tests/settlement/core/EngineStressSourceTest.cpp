@@ -3,9 +3,9 @@
 // rectangle (four corner solutions of 100 m x 100 m, python3): 0.6360383 m.
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationRun.h"
-#include "settlement/core/RecordingRunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "support/Clay4.h"
+#include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // layer (checked with python3), e.g. 40 samples from 99.9985 to 96.0985 in the top layer.
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RecordingRunInterface.h"
 #include "support/FakeStressSource.h"
+#include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // values as in the fake-source tests: hand calculation and an independent transcription of the
 // scheme (python3).
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RecordingRunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/TimeRateRun.h"
 #include "support/Clay4.h"
+#include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // user (50 kPa throughout), 103 days, no target degree, scheme c = 1/2.
 
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RecordingRunInterface.h"
 #include "staged/core/TimeRateRun.h"
 #include "support/Clay4.h"
 #include "support/FakeStressSource.h"
+#include "support/RecordingRunInterface.h"
 
 #include <memory>
 

@@ -1,0 +1,26 @@
+#pragma once
+// The run interface of the program: a run started from a dialog shows its progress in one of
+// the dialog's statics, asks its continue-or-return question with the warning box and shows its
+// numbered messages with the numbered message box, each in front of that dialog.
+//
+//   CDialogRunInterface ui(*this, kStatusText);
+//   CConsolidationRun run(theApp, source, ui);
+
+#include "settlement/core/RunInterface.h"
+
+class CDialog;
+
+class CDialogRunInterface : public CRunInterface {
+public:
+    // nProgressId names the static that shows the progress text.
+    CDialogRunInterface(CDialog& dialog, int nProgressId);
+
+    void SetProgressText(const std::string& sText) override;
+    bool ContinueAfterWarning(const std::string& sNumber, const std::string& sText) override;
+    void ShowPolicingMessage(const std::string& sText, const std::string& sNumber,
+                             int nCaptionCode) override;
+
+private:
+    CDialog& m_dialog;
+    int m_nProgressId;
+};

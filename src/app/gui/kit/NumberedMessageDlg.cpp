@@ -1,0 +1,42 @@
+#include "app/gui/kit/NumberedMessageDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QString& sCaption,
+                                         int nPointSize,
+                                         const std::vector<std::pair<int, QString>>& buttons,
+                                         QWidget* pParent)
+    : CDialog(std::move(sTemplateName), {}, pParent) {
+    setWindowTitle(sCaption);
+    setFont(QFont("Arial", nPointSize));
+    SetDialogColors(kMessageBlue, kMessageYellow);
+
+    auto* pMessage = AddControl<QLabel>(1025, QString());
+    pMessage->setTextFormat(Qt::PlainText); // messages are text, never markup
+    pMessage->setAlignment(Qt::AlignCenter);
+    pMessage->setWordWrap(true);
+    pMessage->setMinimumSize(480, 100);
+    auto* pNumber = AddControl<QLabel>(1026, QString());
+    pNumber->setTextFormat(Qt::PlainText);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch();
+    for (const auto& [nId, sText] : buttons) {
+        auto* pButton = AddControl<QPushButton>(nId, sText);
+        pButton->setMinimumWidth(120);
+        pButtons->addWidget(pButton);
+    }
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pMessage, 1);
+    pLayout->addWidget(pNumber);
+    pLayout->addLayout(pButtons);
+}
+
+void CNumberedMessageDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, 1025, m_sWhatIsWrong);
+    DDX_Text(dx, 1026, m_sErrorNo);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Shared by the GUI tests of dialogs: a fixture that answers modals through the scripted
+// runner, reports a modal without a script as a test failure, checks that every queued script
+// was used and puts fresh service doubles in place.
+
+#include "platform/CDialog.h"
+#include "platform/ModalRunner.h"
+#include "platform/Services.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+class CScriptedDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CModalRunner::Reset();
+        CModalRunner::SetFailureHandler(
+            [](const std::string& sMessage) { ADD_FAILURE() << sMessage; });
+    }
+    void TearDown() override {
+        EXPECT_THAT(CModalRunner::UnusedScripts(), ::testing::IsEmpty());
+        CModalRunner::SetFailureHandler({});
+        CModalRunner::Reset();
+    }
+
+    CServiceDoubles m_services;
+};
+
+// Presses a control with the mouse, which also gives it the focus as a real click does.
+inline void Click(const QDialog& dialog, int nId) {
+    QWidget* pControl = GetDlgItem(dialog, nId);
+    ASSERT_NE(pControl, nullptr) << "no control " << nId;
+    QTest::mouseClick(pControl, Qt::LeftButton);
+}
+
+// Presses a key where the keyboard focus is.
+inline void Press(QDialog& dialog, Qt::Key key) {
+    QWidget* pTarget = GetFocus();
+    QTest::keyClick(pTarget ? pTarget : &dialog, key);
+}
+
+// Scripts for the common answers.
+inline CModalScript ClickScript(int nId) {
+    return [nId](QDialog& dialog) { Click(dialog, nId); };
+}
+inline CModalScript KeyScript(Qt::Key key) {
+    return [key](QDialog& dialog) { Press(dialog, key); };
+}
