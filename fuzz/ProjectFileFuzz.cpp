@@ -1,5 +1,6 @@
-// Fuzzes the project-file reader: any bytes must either be refused with a message, leaving the
-// project as it was, or be read into a project whose file reads back to the same project.
+// Fuzzes the project-file reader: any bytes must either be refused with a message that names no
+// member, leaving the project as it was, or be read into a project whose file reads back to the
+// same project.
 //
 // Valid files are half a megabyte, so give the fuzzer room and a seed corpus of real files:
 //   fuzz_project_file -max_len=600000 -rss_limit_mb=4096 corpus/
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string& current = ProjectBytes();
     std::string error;
     if (!ReadProjectBytes(app, bytes, error)) {
-        Check(!error.empty());
+        // A refusal says where the file is damaged in the user's words, never in the code's.
+        Check(error.starts_with("The project file is damaged: the ") &&
+              error.find("m_") == std::string::npos);
         // Writing the whole project costs more than most reads; every 16th refusal is enough
         // to catch a refused file that changed it.
         static unsigned refusals = 0;

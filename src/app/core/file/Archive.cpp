@@ -11,7 +11,27 @@ constexpr std::uint64_t kWideMarker = 0xFFFE;     // 16-bit value that announces
 constexpr std::uint64_t kLongMarker = 0xFFFF;     // 16-bit value before a 32-bit length
 constexpr std::uint64_t kMediumLimit = 0xFFFE;    // below it the 16-bit prefix
 constexpr std::uint64_t kLongLimit = 0xFFFFFFFFu; // a 32-bit length holds no more
+
+// "1 byte", "12,345 bytes".
+std::string Counted(std::uint64_t n, const char* unit) {
+    return GroupedNumber(static_cast<std::int64_t>(n)) + " " + unit + (n == 1 ? "" : "s");
+}
 } // namespace
+
+std::string GroupedNumber(std::int64_t value) {
+    // The magnitude as unsigned, so that the most negative value has one too.
+    const std::uint64_t raw = static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = value < 0 ? 0 - raw : raw;
+    std::string digits;
+    for (int i = 0; i == 0 || magnitude > 0; ++i, magnitude /= 10) {
+        if (i > 0 && i % 3 == 0)
+            digits += ',';
+        digits += static_cast<char>('0' + magnitude % 10);
+    }
+    if (value < 0)
+        digits += '-';
+    return {digits.rbegin(), digits.rend()};
+}
 
 void CArchiveWriter::WriteUnsigned(std::uint64_t value, int bytes) {
     std::array<char, 8> buffer{};
@@ -55,11 +75,17 @@ bool CArchiveReader::Fail(std::string error) {
     return false;
 }
 
+bool CArchiveReader::FailShort() {
+    if (m_size == 0)
+        return Fail("the file is empty");
+    return Fail("the file ends too soon, after " + Counted(m_size, "byte"));
+}
+
 bool CArchiveReader::ReadUnsigned(std::uint64_t& value, int bytes) {
     std::array<unsigned char, 8> buffer{};
     if (m_size - m_position < static_cast<std::uint64_t>(bytes) ||
         m_source.sgetn(reinterpret_cast<char*>(buffer.data()), bytes) != bytes)
-        return Fail("it ends after " + std::to_string(m_size) + " bytes");
+        return FailShort();
     m_position += bytes;
     value = 0;
     for (int i = bytes - 1; i >= 0; --i)
@@ -99,29 +125,26 @@ bool CArchiveReader::ReadLength(std::uint64_t& length, bool& wide) {
     return true;
 }
 
-bool CArchiveReader::ReadBytes(std::string& bytes, std::uint64_t count, std::uint64_t start,
-                               std::uint64_t length) {
+bool CArchiveReader::ReadBytes(std::string& bytes, std::uint64_t count, std::uint64_t length) {
     if (count > m_size - m_position)
-        return Fail("the text at byte " + std::to_string(start) + " claims " +
-                    std::to_string(length) + " characters, but only " +
-                    std::to_string(m_size - m_position) + " bytes are left");
+        return Fail("a text claims " + Counted(length, "character") + ", but the file has only " +
+                    Counted(m_size - m_position, "byte") + " left");
     bytes.resize(count);
     if (m_source.sgetn(bytes.data(), static_cast<std::streamsize>(count)) !=
         static_cast<std::streamsize>(count))
-        return Fail("it ends after " + std::to_string(m_size) + " bytes");
+        return FailShort();
     m_position += count;
     return true;
 }
 
 bool CArchiveReader::ReadString(std::string& utf8) {
-    const std::uint64_t start = m_position;
     std::uint64_t length = 0;
     bool wide = false;
     if (!ReadLength(length, wide))
         return false;
     std::string bytes;
     if (!wide) {
-        if (!ReadBytes(bytes, length, start, length))
+        if (!ReadBytes(bytes, length, length))
             return false;
         utf8 = Cp1252ToUtf8(bytes);
         return true;
@@ -129,8 +152,8 @@ bool CArchiveReader::ReadString(std::string& utf8) {
     if (!ReadLength(length, wide))
         return false;
     if (wide)
-        return Fail("the text at byte " + std::to_string(start) + " has no valid length");
-    if (!ReadBytes(bytes, 2 * length, start, length))
+        return Fail("a text has no valid length");
+    if (!ReadBytes(bytes, 2 * length, length))
         return false;
     // UTF-16LE to UTF-8; a surrogate without its partner becomes '?'.
     const auto unit = [&](std::size_t at) -> char32_t {

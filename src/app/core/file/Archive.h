@@ -33,8 +33,9 @@ private:
 };
 
 // Reads items from a stream of known length. A read that fails leaves its target unchanged,
-// returns false and says why in Error(); lengths are checked against the bytes left before
-// anything is allocated for them.
+// returns false and says why in Error(), in words that fit after "cannot be read (": "the file
+// ends too soon, after 24 bytes"; the caller names the byte where the item began. Lengths are
+// checked against the bytes left before anything is allocated for them.
 class CArchiveReader {
 public:
     // source delivers `size` bytes from its current position.
@@ -50,15 +51,19 @@ public:
 private:
     bool ReadUnsigned(std::uint64_t& value, int bytes);
     bool ReadLength(std::uint64_t& length, bool& wide);
-    bool ReadBytes(std::string& bytes, std::uint64_t count, std::uint64_t start,
-                   std::uint64_t length);
+    bool ReadBytes(std::string& bytes, std::uint64_t count, std::uint64_t length);
     bool Fail(std::string error);
+    bool FailShort();
 
     std::streambuf& m_source;
     std::uint64_t m_size;
     std::uint64_t m_position = 0;
     std::string m_error;
 };
+
+// "12,345" for 12345 and "-1,000" for -1000, the same under every locale: byte offsets, lengths
+// and counts in the file messages.
+std::string GroupedNumber(std::int64_t value);
 
 // A read-only stream over bytes held in memory (the bytes must outlive it).
 class CMemoryStreamBuf : public std::streambuf {

@@ -19,12 +19,10 @@ class CWriteVisitor {
 public:
     CWriteVisitor(const CVeldoApp& app, CArchiveWriter& writer) : m_app(app), m_writer(writer) {}
 
-    template <class... Parts> void Item(int, int, const Parts&... parts) {
+    template <class... Parts> void Item(int, int, const char*, const Parts&... parts) {
         project_items::ForEachElement(m_app, *this, parts...);
     }
-    template <class Member, class T> void operator()(const Member&, const T& value, std::size_t) {
-        Put(value);
-    }
+    template <class Member, class T> void operator()(const Member&, const T& value) { Put(value); }
     template <class T> void Reserved(const T& value) { Put(value); }
 
 private:
@@ -36,77 +34,82 @@ private:
     CArchiveWriter& m_writer;
 };
 
-// "[r][c]" of flat element e of a member of type A.
-template <class A> std::string IndexText(std::size_t e) {
-    if constexpr (detail::CIsStdArray<A>::value) {
-        constexpr std::size_t inner = project_items::CFlatShape<typename A::value_type>::kSize;
-        return "[" + std::to_string(e / inner) + "]" + IndexText<typename A::value_type>(e % inner);
-    } else {
-        return {};
-    }
-}
-
-// Reads the items of one file version into the record, checking counts and indices, and stops
-// at the first fault.
+// Reads the file's header and then the items of its version into the record, checking counts
+// and indices, and stops at the first fault with a message that names what the item holds and
+// the byte where the faulty value begins.
 class CReadVisitor {
 public:
-    CReadVisitor(CProjectRecord& record, CArchiveReader& reader, int version)
-        : m_record(record), m_reader(reader), m_version(version) {}
+    CReadVisitor(CProjectRecord& record, CArchiveReader& reader)
+        : m_record(record), m_reader(reader) {}
 
-    template <class... Parts> void Item(int number, int from, const Parts&... parts) {
+    bool ReadHeader() {
+        m_subject = project_items::subject::kHeader;
+        std::int32_t version = 0;
+        if (!Read(m_record.m_sFileUpdateLabel) || !Read(version))
+            return false;
+        // Files of later versions are read as far as this program knows them; anything below
+        // version 1 is the original layout.
+        m_version = std::clamp(version, 0, kProjectFileVersion);
+        return true;
+    }
+
+    template <class... Parts> void Item(int, int from, const char* subject, const Parts&... parts) {
         if (Failed() || from > m_version)
             return;
-        m_item = number;
+        m_subject = subject;
         project_items::ForEachElement(m_record, *this, parts...);
     }
 
-    template <class Member, class T>
-    void operator()(const Member& member, T& value, std::size_t e) {
-        if (Failed())
+    template <class Member, class T> void operator()(const Member& member, T& value) {
+        if (!Read(value))
             return;
-        if (!Get(value)) {
-            m_error = m_reader.Error() + " (reading " + ElementName(member, e) + ", item " +
-                      std::to_string(m_item) + ").";
-            return;
-        }
         if constexpr (std::is_same_v<T, int>) {
             if (member.what && (value < member.min || value > member.max))
-                m_error = std::string(member.what) + " (" + ElementName(member, e) + ") is " +
-                          std::to_string(value) + ", " + Bounds(member) + ".";
+                Refuse(std::string(member.what) + " is " + GroupedNumber(value) + ", " +
+                       Bounds(member));
         }
     }
 
     template <class T> void Reserved(const T&) {
-        if (Failed())
-            return;
         std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T> ignored{};
-        if (!Get(ignored))
-            m_error =
-                m_reader.Error() + " (reading the reserved item " + std::to_string(m_item) + ").";
+        Read(ignored);
     }
 
+    int Version() const { return m_version; }
     bool Failed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
 
 private:
+    // One value, unless the file was refused already; a value that cannot be read refuses it.
+    template <class T> bool Read(T& value) {
+        if (Failed())
+            return false;
+        m_start = m_reader.Position();
+        if (Get(value))
+            return true;
+        Refuse(m_reader.Error());
+        return false;
+    }
     bool Get(std::int32_t& value) { return m_reader.ReadInt32(value); }
     bool Get(double& value) { return m_reader.ReadDouble(value); }
     bool Get(std::string& value) { return m_reader.ReadString(value); }
 
-    template <class Member> std::string ElementName(const Member& member, std::size_t e) {
-        using A = std::remove_cvref_t<decltype(member.get(m_record))>;
-        return member.name + IndexText<A>(e);
+    void Refuse(const std::string& why) {
+        m_error = "The project file is damaged: the " + std::string(m_subject) + " data at byte " +
+                  GroupedNumber(static_cast<std::int64_t>(m_start)) + " cannot be read (" + why +
+                  ").";
     }
     template <class Member> static std::string Bounds(const Member& member) {
         if (member.min == INT_MIN)
-            return "more than the " + std::to_string(member.max) + " that Veldo can hold";
-        return "outside " + std::to_string(member.min) + " to " + std::to_string(member.max);
+            return "more than the " + GroupedNumber(member.max) + " that Veldo can hold";
+        return "outside " + GroupedNumber(member.min) + " to " + GroupedNumber(member.max);
     }
 
     CProjectRecord& m_record;
     CArchiveReader& m_reader;
-    int m_version;
-    int m_item = 1;
+    int m_version = 0;
+    const char* m_subject = "";
+    std::uint64_t m_start = 0; // where the value being read begins
     std::string m_error;
 };
 
@@ -116,7 +119,7 @@ public:
     CCommitVisitor(CVeldoApp& app, const CProjectRecord& record, int version)
         : m_app(app), m_record(record), m_version(version) {}
 
-    template <class... Parts> void Item(int, int from, const Parts&... parts) {
+    template <class... Parts> void Item(int, int from, const char*, const Parts&... parts) {
         if (from <= m_version)
             project_items::ForEachMember(*this, parts...);
     }
@@ -133,30 +136,17 @@ private:
 bool ReadProject(CVeldoApp& app, std::streambuf& source, std::uint64_t size, std::string& error) {
     CArchiveReader reader(source, size);
     auto record = std::make_unique<CProjectRecord>();
-    std::int32_t version = 0;
-    if (!reader.ReadString(record->m_sFileUpdateLabel) || !reader.ReadInt32(version)) {
-        error = reader.Error() + " (reading the update tag and the version, items 1 and 2).";
-        return false;
-    }
-    // Files of later versions are read as far as this program knows them; anything below
-    // version 1 is the original layout.
-    version = std::clamp(version, 0, kProjectFileVersion);
-    CReadVisitor read(*record, reader, version);
-    project_items::VisitProjectItems(read);
+    CReadVisitor read(*record, reader);
+    if (read.ReadHeader())
+        project_items::VisitProjectItems(read);
     if (read.Failed()) {
         error = read.Error();
         return false;
     }
     app.m_sFileUpdateLabel = record->m_sFileUpdateLabel;
-    CCommitVisitor commit(app, *record, version);
+    CCommitVisitor commit(app, *record, read.Version());
     project_items::VisitProjectItems(commit);
     return true;
-}
-
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
 }
 
 } // namespace
@@ -173,25 +163,18 @@ std::string ProjectFileBytes(const CVeldoApp& app) {
 
 bool ReadProjectBytes(CVeldoApp& app, std::string_view bytes, std::string& error) {
     CMemoryStreamBuf source(bytes);
-    if (ReadProject(app, source, bytes.size(), error))
-        return true;
-    error = Capitalised(error);
-    return false;
+    return ReadProject(app, source, bytes.size(), error);
 }
 
 bool ReadProjectFile(CVeldoApp& app, const std::filesystem::path& path, std::string& error) {
-    const std::string prefix = "Cannot open \"" + path.string() + "\": ";
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::filebuf source;
     if (ec || !source.open(path, std::ios::in | std::ios::binary)) {
-        error = prefix + (ec ? ec.message() : "the file cannot be read") + ".";
+        error = (ec ? ec.message() : "The file cannot be read") + ".";
         return false;
     }
-    if (ReadProject(app, source, size, error))
-        return true;
-    error = prefix + error;
-    return false;
+    return ReadProject(app, source, size, error);
 }
 
 bool WriteProjectFile(const CVeldoApp& app, const std::filesystem::path& path, std::string& error) {

@@ -30,7 +30,7 @@ TEST(Archive, WritesNumbersLittleEndian) {
     EXPECT_EQ(d, -2.5);
     EXPECT_FALSE(reader.ReadInt32(i));
     EXPECT_EQ(i, 0x12345678); // a failed read leaves its target alone
-    EXPECT_EQ(reader.Error(), "it ends after 24 bytes");
+    EXPECT_EQ(reader.Error(), "the file ends too soon, after 24 bytes");
 }
 
 TEST(Archive, ChoosesTheLengthPrefixByLength) {
@@ -102,18 +102,18 @@ TEST(Archive, RefusesTextsLongerThanTheBytesLeft) {
         {std::string("\x05"
                      "abc",
                      4),
-         "the text at byte 0 claims 5 characters, but only 3 bytes "
-         "are left"},
+         "a text claims 5 characters, but the file has only 3 bytes left"},
         {std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
                      "a",
                      8),
-         "the text at byte 0 claims 4294967295 characters, but only 1 bytes are left"},
+         "a text claims 4,294,967,295 characters, but the file has only 1 byte left"},
         {std::string("\xFF\xFE\xFF\x03"
                      "abcde",
                      9),
-         "the text at byte 0 claims 3 characters, but only 5 bytes are left"},
-        {std::string("\xFF\xFE\xFF\xFF\xFE\xFF", 6), "the text at byte 0 has no valid length"},
-        {std::string("\xFF\x01", 2), "it ends after 2 bytes"},
+         "a text claims 3 characters, but the file has only 5 bytes left"},
+        {std::string("\xFF\xFE\xFF\xFF\xFE\xFF", 6), "a text has no valid length"},
+        {std::string("\xFF\x01", 2), "the file ends too soon, after 2 bytes"},
+        {std::string(), "the file is empty"},
     };
     for (const auto& c : cases) {
         CMemoryStreamBuf source(c.bytes);
@@ -123,6 +123,23 @@ TEST(Archive, RefusesTextsLongerThanTheBytesLeft) {
         EXPECT_EQ(reader.Error(), c.error);
         EXPECT_EQ(read, "unchanged");
     }
+}
+
+TEST(Archive, GroupsTheDigitsOfNumbersInThrees) {
+    struct CCase {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {563343, "563,343"},
+        {-1, "-1"},
+        {-123456, "-123,456"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupedNumber(c.value), c.text);
 }
 
 TEST(Archive, WritesProgramTextAsWindows1252) {

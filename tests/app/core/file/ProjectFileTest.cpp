@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <locale>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -134,15 +138,25 @@ TEST(ProjectFile, IgnoresBytesAfterTheLastItem) {
     EXPECT_EQ(app->m_sProjectTitle, "Trailing");
 }
 
-// A file that must be refused: how to make it from a default project, and what the message
-// names.
-struct CRefusalCase {
-    const char* name;
-    std::function<std::string()> file;
-    const char* named;
-};
-void PrintTo(const CRefusalCase& c, std::ostream* os) {
-    *os << c.name;
+// 12345 as "12,345", by the standard library's digit grouping.
+std::string WithCommas(std::size_t n) {
+    struct CThousands : std::numpunct<char> {
+        char do_thousands_sep() const override { return ','; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::ostringstream out;
+    out.imbue(std::locale(std::locale::classic(), new CThousands));
+    out << n;
+    return out.str();
+}
+
+std::string Damaged(const std::string& subject, std::size_t byte, const std::string& why) {
+    return "The project file is damaged: the " + subject + " data at byte " + WithCommas(byte) +
+           " cannot be read (" + why + ").";
+}
+
+std::string DefaultFile() {
+    return Build(CFromApp(), *NewProject(), 6, 6);
 }
 
 std::string DefaultWith(const std::function<void(CVeldoApp&)>& change) {
@@ -152,35 +166,79 @@ std::string DefaultWith(const std::function<void(CVeldoApp&)>& change) {
 }
 
 std::string DefaultTruncatedAt(std::size_t size) {
-    return ProjectFileBytes(*NewProject()).substr(0, size);
+    return DefaultFile().substr(0, size);
+}
+
+// The byte of a count changed in a default project, for the cases below that say kChangedCount:
+// the first byte at which the file differs from the default project's file (each of those counts
+// differs from its default in its lowest byte).
+constexpr std::size_t kChangedCount = SIZE_MAX;
+
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                    a.begin());
+}
+
+// A file that must be refused: how to make it from a default project, and what the message says:
+// what the damaged item holds, where the faulty value begins and why it cannot be read.
+struct CRefusalCase {
+    const char* name;
+    std::function<std::string()> file;
+    const char* subject;
+    std::size_t byte;
+    const char* why;
+};
+void PrintTo(const CRefusalCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class ProjectFileRefusals : public testing::TestWithParam<CRefusalCase> {};
 
-TEST_P(ProjectFileRefusals, RefusesAndLeavesTheProjectAsItWas) {
+TEST_P(ProjectFileRefusals, RefusesNamingTheDamagedPartAndLeavesTheProjectAsItWas) {
+    const CRefusalCase& c = GetParam();
     const auto app = NewProject();
     std::string error;
     ASSERT_TRUE(ReadProjectBytes(*app, GeneratedFile(3, 6, 6, false), error)) << error;
     const std::string before = Build(CFromApp(true), *app, 6, 6);
 
     error.clear();
-    EXPECT_FALSE(ReadProjectBytes(*app, GetParam().file(), error));
-    EXPECT_NE(error.find(GetParam().named), std::string::npos) << error;
+    const std::string file = c.file();
+    EXPECT_FALSE(ReadProjectBytes(*app, file, error));
+    const std::size_t byte =
+        c.byte == kChangedCount ? FirstDifference(file, DefaultFile()) : c.byte;
+    EXPECT_EQ(error, Damaged(c.subject, byte, c.why));
+    // The user never sees the name of a member of the data model.
+    EXPECT_EQ(error.find("m_"), std::string::npos) << error;
     EXPECT_EQ(Build(CFromApp(true), *app, 6, 6), before);
 }
 
+// The default file holds, from byte 0: the tag (13 bytes), the version (4), item 3 (1), items
+// 4-6 (7 int32), ten flags "SHOW" (50), the snap mode (4), the scale (8), 18 empty texts, then
+// item 11 at byte 126, the 20 colours at 138, item 13 at 218, the water mode at 230, the number
+// of footings at 234 and the 100 x 5 doubles of the footings from byte 238 to 4,237.
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, ProjectFileRefusals,
     testing::Values(
-        CRefusalCase{"Empty", [] { return std::string(); }, "ends after 0 bytes"},
-        CRefusalCase{"InTheTag", [] { return DefaultTruncatedAt(5); }, "claims 12 characters"},
-        CRefusalCase{"BeforeItem3", [] { return DefaultTruncatedAt(17); }, "item 3"},
-        CRefusalCase{"InGeometryType", [] { return DefaultTruncatedAt(128); }, "m_nGeometryType"},
-        // Item 45 takes bytes 140,360 to 370,359 of the default file: the file stops in its
+        CRefusalCase{"Empty", [] { return std::string(); }, "file header", 0, "the file is empty"},
+        CRefusalCase{"InTheTag", [] { return DefaultTruncatedAt(5); }, "file header", 0,
+                     "a text claims 12 characters, but the file has only 4 bytes left"},
+        CRefusalCase{"InTheVersion", [] { return DefaultTruncatedAt(15); }, "file header", 13,
+                     "the file ends too soon, after 15 bytes"},
+        CRefusalCase{"BeforeItem3", [] { return DefaultTruncatedAt(17); }, "units and settings", 17,
+                     "the file ends too soon, after 17 bytes"},
+        CRefusalCase{"InGeometryType", [] { return DefaultTruncatedAt(128); }, "section geometry",
+                     126, "the file ends too soon, after 128 bytes"},
+        // Double 95 of the footings (the first of flat element 19) begins at 238 + 95 x 8.
+        CRefusalCase{"InFootings", [] { return DefaultTruncatedAt(1000); }, "footings", 998,
+                     "the file ends too soon, after 1,000 bytes"},
+        // Item 45 takes bytes 140,360 to 370,359 of the default file: the file stops before its
         // double 19,955, the first of the five of flat element 3,991 = (34, 81).
         CRefusalCase{"InBoundaries", [] { return DefaultTruncatedAt(300000); },
-                     "m_dFoundXSaved[34][81], item 45"},
-        CRefusalCase{"InLastText", [] { return DefaultTruncatedAt(563342); }, "item 94"},
+                     "foundation layer boundaries", 300000,
+                     "the file ends too soon, after 300,000 bytes"},
+        // The last of the 563,343 bytes is the last of the seven texts "Not Used" (9 bytes each).
+        CRefusalCase{"InLastText", [] { return DefaultTruncatedAt(563342); }, "reserved data",
+                     563334, "a text claims 8 characters, but the file has only 7 bytes left"},
         CRefusalCase{"TextPastTheEnd",
                      [] {
                          // Item 3 claims 65,536 characters; 10 bytes follow.
@@ -188,61 +246,105 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string("\xFF\xFF\xFF\x00\x00\x01\x00", 7) +
                                 std::string(10, 'x');
                      },
-                     "claims 65536 characters"},
+                     "units and settings", 17,
+                     "a text claims 65,536 characters, but the file has only 10 bytes left"},
         CRefusalCase{"WideTextPastTheEnd",
                      [] {
                          return DefaultTruncatedAt(17) + std::string("\xFF\xFE\xFF\x09", 4) +
                                 std::string(17, 'x');
                      },
-                     "claims 9 characters"},
+                     "units and settings", 17,
+                     "a text claims 9 characters, but the file has only 17 bytes left"},
         CRefusalCase{"FoundationLayers51",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundLayers = 51; }); },
-                     "m_nFoundLayers"},
+                     "section geometry", 218,
+                     "the number of foundation layers is 51, more than the 50 that Veldo can "
+                     "hold"},
         CRefusalCase{"Footings101",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nFootings = 101; }); },
-                     "m_nFootings"},
+                     "footings", 234,
+                     "the number of footings is 101, more than the 100 that Veldo can hold"},
         CRefusalCase{"PhreaticPoints115",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nPhreaticPoints = 115; }); },
-                     "m_nPhreaticPoints"},
+                     "groundwater", kChangedCount,
+                     "the number of phreatic-surface points is 115, more than the 114 that Veldo "
+                     "can hold"},
         CRefusalCase{"FoundationMerged115",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundMergedX = 115; }); },
-                     "m_nFoundMergedX"},
+                     "foundation layer boundaries", kChangedCount,
+                     "the number of merged foundation abscissae is 115, more than the 114 that "
+                     "Veldo can hold"},
         CRefusalCase{"SubLayers11",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nSubLayerCount[49] = 11; }); },
-                     "m_nSubLayerCount[49]"},
+                     "foundation sub-layers", kChangedCount,
+                     "the number of sub-layers of a layer is 11, more than the 10 that Veldo can "
+                     "hold"},
         CRefusalCase{"Stages101",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nStages = 101; }); },
-                     "m_nStages"},
+                     "staged construction", kChangedCount,
+                     "the number of construction stages is 101, more than the 100 that Veldo can "
+                     "hold"},
         CRefusalCase{"NodeCount51",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nNodeCount[3] = 51; }); },
-                     "m_nNodeCount[3]"},
+                     "analysis nodes", kChangedCount,
+                     "a node count of the stress run is 51, more than the 50 that Veldo can hold"},
         CRefusalCase{"BoundaryPoints115",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nFoundPtsWork[7] = 115; }); },
-                     "m_nFoundPtsWork[7]"},
+                     "foundation layer boundaries", kChangedCount,
+                     "the number of points of a foundation boundary is 115, more than the 114 "
+                     "that Veldo can hold"},
         CRefusalCase{"EmbankmentPoints101",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nEmbPtsSaved[19] = 101; }); },
-                     "m_nEmbPtsSaved[19]"},
+                     "embankment layer boundaries", kChangedCount,
+                     "the number of points of an embankment boundary is 101, more than the 100 "
+                     "that Veldo can hold"},
         CRefusalCase{"PressureRows116",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nPressurePoints = 116; }); },
-                     "m_nPressurePoints"},
+                     "groundwater", kChangedCount,
+                     "the number of water-pressure rows is 116, more than the 115 that Veldo can "
+                     "hold"},
         CRefusalCase{"UserUe0Points11",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nUserUe0Points[0] = 11; }); },
-                     "m_nUserUe0Points[0]"},
+                     "initial excess pore pressures", kChangedCount,
+                     "the number of user-defined initial excess pore pressures of a layer is 11, "
+                     "more than the 10 that Veldo can hold"},
         CRefusalCase{"RefNodeBeyondBoundary",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nRefNode = 114; }); },
-                     "m_nRefNode"},
+                     "foundation layer boundaries", kChangedCount,
+                     "the reference node of the ground surface is 114, outside 0 to 113"},
         CRefusalCase{"RefNodeNegative",
                      [] { return DefaultWith([](CVeldoApp& a) { a.m_nRefNode = -1; }); },
-                     "m_nRefNode"}),
+                     "foundation layer boundaries", kChangedCount,
+                     "the reference node of the ground surface is -1, outside 0 to 113"},
+        CRefusalCase{"RefNodeFarBelow",
+                     [] { return DefaultWith([](CVeldoApp& a) { a.m_nRefNode = -123456; }); },
+                     "foundation layer boundaries", kChangedCount,
+                     "the reference node of the ground surface is -123,456, outside 0 to 113"}),
     [](const testing::TestParamInfo<CRefusalCase>& info) { return info.param.name; });
 
-TEST(ProjectFile, RefusalSaysWhatIsWrong) {
+TEST(ProjectFile, RefusalOfAFileCutAnywhereNamesWhereTheDamageIsAndNoMember) {
+    // Cuts spread over the whole default file, through every kind of item. No value of the
+    // default file is longer than 9 bytes (the texts "Not Used"), so the value that the file
+    // stops in begins at most 8 bytes before the cut.
+    const std::string file = DefaultFile();
     const auto app = NewProject();
-    std::string error;
-    EXPECT_FALSE(
-        ReadProjectBytes(*app, DefaultWith([](CVeldoApp& a) { a.m_nFoundLayers = 51; }), error));
-    EXPECT_EQ(error, "The number of foundation layers (m_nFoundLayers) is 51, more than the 50 "
-                     "that Veldo can hold.");
+    for (std::size_t size = 4999; size < file.size(); size += 4999) {
+        std::string error;
+        ASSERT_FALSE(ReadProjectBytes(*app, file.substr(0, size), error)) << size;
+        ASSERT_EQ(error.rfind("The project file is damaged: the ", 0), 0u) << error;
+        const std::string at = " data at byte ";
+        const std::size_t from = error.find(at);
+        const std::size_t to = error.find(" cannot be read (");
+        ASSERT_NE(from, std::string::npos) << error;
+        ASSERT_NE(to, std::string::npos) << error;
+        std::string digits = error.substr(from + at.size(), to - from - at.size());
+        std::erase(digits, ',');
+        const std::size_t byte = std::stoull(digits);
+        EXPECT_LE(byte, size) << error;
+        EXPECT_GE(byte + 8, size) << error;
+        EXPECT_TRUE(error.ends_with(").")) << error;
+        EXPECT_EQ(error.find("m_"), std::string::npos) << error;
+    }
 }
 
 // Counts at and below the bottom of their range come from genuine files and open.
@@ -322,21 +424,26 @@ TEST_F(ProjectFileOnDisk, RefusesAMissingFileAndLeavesTheProject) {
     const auto app = NewProject();
     app->m_sProjectTitle = "Open";
     std::string error;
+    // The caller shows the path; the message says why the file cannot be opened.
     EXPECT_FALSE(ReadProjectFile(*app, m_folder / "missing.2VL", error));
-    EXPECT_NE(error.find("missing.2VL"), std::string::npos) << error;
+    EXPECT_EQ(error, "No such file or directory.");
     EXPECT_FALSE(ReadProjectFile(*app, m_folder, error));
+    EXPECT_EQ(error, "Is a directory.");
     EXPECT_EQ(app->m_sProjectTitle, "Open");
     EXPECT_EQ(app->m_sFileUpdateLabel, "***");
 }
 
-TEST_F(ProjectFileOnDisk, RefusesATruncatedFileNamingIt) {
+TEST_F(ProjectFileOnDisk, RefusesATruncatedFileSayingWhereItIsDamaged) {
     const auto path = m_folder / "short.2VL";
     std::ofstream(path, std::ios::binary) << DefaultTruncatedAt(1000);
     const auto app = NewProject();
+    app->m_nFootings = 7;
     std::string error;
     EXPECT_FALSE(ReadProjectFile(*app, path, error));
-    EXPECT_EQ(error.rfind("Cannot open \"" + path.string() + "\": it ends after 1000 bytes", 0), 0u)
-        << error;
+    // Double 95 of the footings begins at byte 238 + 95 x 8 (see the refusal cases above).
+    EXPECT_EQ(error, "The project file is damaged: the footings data at byte 998 cannot be read "
+                     "(the file ends too soon, after 1,000 bytes).");
+    EXPECT_EQ(app->m_nFootings, 7);
 }
 
 } // namespace
