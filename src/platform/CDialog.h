@@ -8,43 +8,63 @@
 // Enter presses the focused push button or else calls OnOK (which may look at GetFocus()),
 // Escape and the close box call OnCancel. Push buttons are never auto-default.
 //
-// A dialog is written like this:
+// A dialog is written like this (CModifyUnitsDlg is the smallest real one):
 //
+//   // CModifyUnitsDlg.h
 //   class CModifyUnitsDlg : public CDialog {
 //   public:
 //       explicit CModifyUnitsDlg(QWidget* pParent = nullptr);
-//       int m_nUnits;
+//       int m_nUnits; // members a caller may read or set before DoModal
 //   protected:
 //       void DoDataExchange(CDataExchange& dx) override;
-//       bool OnInitDialog() override;
 //       void OnOK() override;
 //   private:
 //       void OnSiUnits();
 //   };
 //
+//   // CModifyUnitsDlg.cpp
+//   namespace {
+//   constexpr int kSiUnits = 1010; // control ids as named constants, in the dialog's own file
+//   constexpr int kEnglishUnits = 1011;
+//   } // namespace
+//
 //   CModifyUnitsDlg::CModifyUnitsDlg(QWidget* pParent)
-//       : CDialog("IDD_MODIFY_UNITS", "::/Units.htm", pParent), m_nUnits(theApp.m_nUnits) {
+//       : CDialog("IDD_MODIFY_UNITS", "::/Units.htm", pParent),
+//         m_nUnits(theApp.m_nUnits) {  // members are filled here, and only here
 //       setWindowTitle("Setup Units");
 //       SetDialogColors(kDialogGrey);
-//       auto* pSi = AddControl<QRadioButton>(1010, "SI Units"); // controls get their ids here
-//       auto* pOk = AddControl<QPushButton>(IDOK, "&OK");        // IDOK/IDCANCEL are wired
-//       ... lay the controls out with Qt layouts, AddDialogIdLabel() among them ...
-//       OnClicked(1010, &CModifyUnitsDlg::OnSiUnits);            // the message map
+//       EnableContextHelp();
+//       ... AddControl<QRadioButton>(kSiUnits, "SI Units"), AddControl<QPushButton>(IDOK, "&OK")
+//       ... laid out with Qt layouts, AddDialogIdLabel() among them ...
+//       OnClicked(kSiUnits, &CModifyUnitsDlg::OnSiUnits); // the message map
 //   }
-//   void CModifyUnitsDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, 1010, m_nUnits); }
-//   bool CModifyUnitsDlg::OnInitDialog() {
-//       CDialog::OnInitDialog();  // fills the controls from the members
-//       ApplyHideLabelsRule();
-//       ...
-//       return true;
-//   }
+//   void CModifyUnitsDlg::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kSiUnits, m_nUnits); }
 //   void CModifyUnitsDlg::OnOK() {
-//       if (!UpdateData(true)) return;  // a refused field keeps the dialog open
+//       if (!UpdateData(true)) return; // a refused field keeps the dialog open
 //       theApp.m_nUnits = m_nUnits;
 //       EndDialog(IDOK);
 //   }
 //
-// Callers construct the dialog on their stack, set its members and call DoModal().
+// OnInitDialog, where a dialog needs one, keeps one order: members that depend on the state at
+// opening, then CDialog::OnInitDialog() (controls filled, label 1154 by the program's rule),
+// then the states of controls (enabled, shown, focused). Where a dialog has more than a handful
+// of like controls, one table of id, caption and member drives their construction, exchange
+// and enabling (CPrintSelectComplexDlg).
+//
+// Callers construct the dialog on their stack, set its members and call DoModal(); a dialog
+// that changed the project on IDOK calls MarkActiveDocumentChanged().
+//
+// What a dialog of the program includes, besides this file:
+//   app/gui/kit/CPolicingDlg.h        ShowPolicingMessage(CCheckMessage) for numbered messages
+//   app/gui/kit/CWarningDlg.h         the continue-or-return warning box
+//   app/gui/kit/DialogRunInterface.h  CDialogRunInterface: a run's progress, questions, messages
+//   app/gui/kit/NoticeDlg.h           the base of the information notices
+//   app/gui/kit/CommonDialogs.h       file and colour dialogs
+//   app/gui/kit/ProjectChanged.h      MarkActiveDocumentChanged()
+//   platform/MessageBox.h             AfxMessageBox, the plain message box
+//   <subsystem>/core/<Subsystem>Messages.h  the subsystem's numbered messages as CCheckMessage
+// Tests of dialogs use tests/support/ProjectDialogTest.h (scripted modals, service doubles, a
+// fresh project) and ShellTestSupport.h (answers to message boxes and file dialogs).
 
 #include "platform/Colors.h"
 #include "platform/DataExchange.h"

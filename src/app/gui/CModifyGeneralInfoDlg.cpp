@@ -98,6 +98,8 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
             m_sTexts[i] = theApp.*kFields[i].pMember;
         }
     }
+    PrefillFromKeptData();
+    EnableContextHelp();
 
     auto* pProject = new QGridLayout;
     auto* pCompanyBox = new QGroupBox("  COMPANY :  ", this);
@@ -148,8 +150,7 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
     pColumns->addLayout(pButtons);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pColumns);
-    pLayout->addWidget(AddDialogIdLabel());
-    GetDlgItem(kDialogIdLabel)->hide();
+    pLayout->addWidget(AddDialogIdLabel(CIdLabel::Hidden));
 
     OnClicked(1123, &CModifyGeneralInfoDlg::OnSaveDesignerName);
     OnClicked(1038, &CModifyGeneralInfoDlg::OnSaveCompanyData);
@@ -163,7 +164,7 @@ void CModifyGeneralInfoDlg::DoDataExchange(CDataExchange& dx) {
     }
 }
 
-bool CModifyGeneralInfoDlg::OnInitDialog() {
+void CModifyGeneralInfoDlg::PrefillFromKeptData() {
     // The kept company block and designer fill only a project that has none.
     if (theApp.m_sCompanyName.empty() && theApp.m_sCompanyStreet.empty()) {
         if (const auto lines = ReadInfLines(DataFile(kCompanyInfFile), kCompanyFieldChars)) {
@@ -193,13 +194,12 @@ bool CModifyGeneralInfoDlg::OnInitDialog() {
         localtime_r(&now, &local);
         m_sTexts[kDateField] = AscTimeText(local);
     }
-    EnableContextHelp();
-    CDialog::OnInitDialog();
-    return true;
 }
 
 void CModifyGeneralInfoDlg::OnOK() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     const int nFocus = GetDlgCtrlID(GetFocus());
     if (nFocus == IDOK) {
         if (m_sTexts[kDesignerField].empty()) {
@@ -226,13 +226,17 @@ void CModifyGeneralInfoDlg::OnOK() {
 }
 
 void CModifyGeneralInfoDlg::OnSaveDesignerName() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     const std::array lines{m_sTexts[kDesignerField]};
     WriteInfLines(DataFile(kDesignerInfFile), lines);
 }
 
 void CModifyGeneralInfoDlg::OnSaveCompanyData() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     WriteInfLines(DataFile(kCompanyInfFile),
                   std::span(m_sTexts).subspan(kFirstCompanyField, kCompanyFieldChars.size()));
 }

@@ -20,10 +20,12 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    bool OnInitDialog() override;
     void OnOK() override;
 
 private:
+    // The kept company block, designer and logo fill what the project lacks; the date is the
+    // project's or today's.
+    void PrefillFromKeptData();
     void OnSaveDesignerName();
     void OnSaveCompanyData();
     void OnRetrieveLogo();

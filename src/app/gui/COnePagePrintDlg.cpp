@@ -32,7 +32,9 @@ bool COnePagePrintDlg::PrintTo(CDC& dc) {
 }
 
 void COnePagePrintDlg::PrintOnePage() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     // A cancelled print dialog prints nothing and says nothing.
     if (std::unique_ptr<CPrintJob> pJob = CPrintJob::Ask(nullptr, {1, 1, 1, 1})) {
         PrintTo(pJob->DC());

@@ -102,6 +102,7 @@ void CPrintSelectComplexDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CPrintSelectComplexDlg::OnInitDialog() {
     ApplyPrintSelectionRules(m_state, theApp);
+    CDialog::OnInitDialog();
     ShowEnabled();
     const bool bFootings = theApp.m_nGeometryType == 0;
     SetControlText(GetDlgItem(1227), bFootings ? "Input data of Multi Footings Geometry"
@@ -109,7 +110,6 @@ bool CPrintSelectComplexDlg::OnInitDialog() {
     SetControlText(GetDlgItem(1229), bFootings
                                          ? "Tabulated Geometry :   Input of Footings Data"
                                          : "Tabulated Geometry :   Input of Embankment Soils");
-    CDialog::OnInitDialog();
     return true;
 }
 
@@ -120,14 +120,19 @@ void CPrintSelectComplexDlg::ShowEnabled() {
 }
 
 void CPrintSelectComplexDlg::ApplyRules() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     ApplyPrintSelectionRules(m_state, theApp);
     ShowEnabled();
     UpdateData(false);
 }
 
 void CPrintSelectComplexDlg::OnDefault() {
-    UpdateData(true); // the logo choice stays as the user left it
+    // the logo choice stays as the user left it
+    if (!UpdateData(true)) {
+        return;
+    }
     TickAllPrintSections(m_state, theApp);
     m_bPrintBlackWhite = 0;
     ShowEnabled();
@@ -143,7 +148,9 @@ void CPrintSelectComplexDlg::OnUltimateSettlementClicked() {
 }
 
 void CPrintSelectComplexDlg::OnOK() {
-    UpdateData(true);
+    if (!UpdateData(true)) {
+        return;
+    }
     for (int n = 0; n < kPrintSelectionEntries; ++n) {
         theApp.m_bPrintSection[n] = m_state.bTicked[n];
     }

@@ -32,8 +32,9 @@ QLabel* Heading(const QString& sText, int nPointSize, QWidget* pParent) {
 } // namespace
 
 CStartNoticeDlg::CStartNoticeDlg(QWidget* pParent)
-    : CDialog("IDD_START_NOTICE", {}, pParent), m_sRightsLine(kMakerRightsLine),
-      m_sMakerName(kMakerName),
+    // The program's own update tag, not that of a project file.
+    : CDialog("IDD_START_NOTICE", {}, pParent), m_sUpdateTag(theApp.m_sUpdateLabel),
+      m_sRightsLine(kMakerRightsLine), m_sMakerName(kMakerName),
       m_sWarning("Veldo is a tool for experienced engineers: check every result before you "
                  "rely on it."),
       m_sHint("Read the disclaimer before you use the program.") {
@@ -88,8 +89,6 @@ void CStartNoticeDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CStartNoticeDlg::OnInitDialog() {
-    // The program's own tag, not that of a project file.
-    m_sUpdateTag = theApp.m_sUpdateLabel;
     CDialog::OnInitDialog();
     // The web-site button comes first in the tab order; Enter at start-up must close the notice,
     // not open a browser.

@@ -11,7 +11,7 @@ class CStartNoticeDlg : public CDialog {
 public:
     explicit CStartNoticeDlg(QWidget* pParent = nullptr);
 
-    std::string m_sUpdateTag;  // static 1122: the program's update label, set at initialisation
+    std::string m_sUpdateTag;  // static 1122: the program's update label
     std::string m_sRightsLine; // static 1120
     std::string m_sMakerName;  // static 1055
     std::string m_sWarning;    // static 1079
