@@ -1,5 +1,7 @@
 #include "settlement/core/ConsolidationSoil.h"
 
+#include "app/core/AppMessages.h"
+
 #include <algorithm>
 
 std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int nLayer, double dTop,
@@ -76,7 +78,7 @@ std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app) {
         for (int k = 0; k < std::clamp(nCount, 0, kSubLayers); ++k)
             nSum += app.m_nSubLayerPercent[j][k];
         if (nCount < 1 || nCount > kSubLayers || nSum != 100)
-            return NumberedMessage(CMessagePrefix::Error, 2082, {j + 1, nCount, nSum});
+            return NumberedMessage(CAppMessage::SubLayerPercentages, {j + 1, nCount, nSum});
     }
     return std::nullopt;
 }

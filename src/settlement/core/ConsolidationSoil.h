@@ -5,7 +5,7 @@
 // caller passes the layer's top and bottom at its vertical, so these functions read only the
 // consolidation data of the project.
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>
