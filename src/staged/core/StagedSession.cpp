@@ -95,15 +95,8 @@ CStressValues CStagedSession::StressAt(double z) const {
 }
 
 double CStagedSession::ComputePreconsolidationStress(double z, int nLayer, double dSigmaO) const {
-    const std::size_t jj = Index(nLayer);
-    if (m_app.m_bPreconsolidationByPop == 0)
-        return dSigmaO * m_app.m_dOcr[jj];
-    const double dPopTop = m_app.m_dPopTop[jj];
-    const double dThickness = LayerThickness(m_dLayerTopAtSection, nLayer);
-    if (dThickness < 0.001)
-        return dSigmaO + dPopTop;
-    return dSigmaO + dPopTop +
-           (m_app.m_dPopBottom[jj] - dPopTop) * (m_dLayerTopAtSection[jj] - z) / dThickness;
+    return ComputeLayerPreconsolidationStress(m_app, nLayer, z, m_dLayerTopAtSection[Index(nLayer)],
+                                              m_dLayerTopAtSection[Index(nLayer + 1)], dSigmaO);
 }
 
 // ---- Checks ---------------------------------------------------------------------------------
