@@ -1,41 +1,14 @@
 #pragma once
-// Numbered messages and the input checks that produce them.
+// The input checks of the input-data menu and the computations manager.
 //
-// A check decides; it never shows anything. It returns the message the dialog then shows in
-// its numbered message box (number line, text, caption code), or nothing when the input
-// passes. Every message text lives in one catalogue, keyed by prefix and number together: the
-// same number can exist as an error and as a warning (1005-1008) or as an error and a
-// restriction (1201).
+// A check decides; it never shows anything. It returns the numbered message the dialog then
+// shows (AppMessages.h), or nothing when the input passes.
 
-#include <initializer_list>
+#include "app/core/AppMessages.h"
+
 #include <optional>
-#include <string>
-#include <variant>
 
 class CVeldoApp;
-
-// Caption codes of the numbered message box; any other code keeps its plain caption.
-inline constexpr int POLICING_CAPTION_CAPACITY = 1000;    // "Conflict with Veldo capacity . . ."
-inline constexpr int POLICING_CAPTION_RESTRICTION = 1201; // "Restriction . . ."
-
-enum class CMessagePrefix { Error, Warning, Restriction };
-
-// A numbered message as the message box shows it.
-struct CCheckMessage {
-    std::string m_sErrorNo;     // number line, e.g. "Error No.1006"
-    std::string m_sWhatIsWrong; // the message text; "\n" starts a new line
-    int m_nCaptionCode = 0;
-
-    bool operator==(const CCheckMessage&) const = default;
-};
-
-// A value filled into a message text: an int for "%d", a double for "%.2f" and the like.
-using CMessageValue = std::variant<int, double>;
-
-// Message ePrefix/nNumber of the catalogue with its placeholders filled, in order, from values.
-// Numbers are formatted without regard to the process locale.
-CCheckMessage NumberedMessage(CMessagePrefix ePrefix, int nNumber,
-                              std::initializer_list<CMessageValue> values = {});
 
 // ---- Input-data menu: counts ------------------------------------------------------------------
 // Foundation soil count above 50 (Error No.1007, capacity caption).
@@ -94,5 +67,3 @@ void UpdateFootingOrders(CVeldoApp& app);
 // becoming m_nInhomogeneousLayer (1-based) in turn; the first whose sub-layer percentages do
 // not total exactly 100, or that has no sub-layer, gives Error No.2082 and ends the visit.
 std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app);
-// PVDs chosen but the equivalent drain diameter never computed (Error No.1304).
-std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);

@@ -1,5 +1,6 @@
 #include "settlement/core/ConsolidationRun.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -229,10 +230,10 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
     const bool bSingleLayerModel = m_app.m_nConsolLayerModel == 1;
     if (m_app.m_bLayerConsolidates[nLayers - 1] == 1) {
         if (bSingleLayerModel) {
-            m_ui.Show(LowestLayerSubLayersMessage());
+            m_ui.Show(NumberedMessage(CSettlementMessage::LowestLayerSubLayers));
             return {CRunEnd::Refused};
         }
-        if (!m_ui.ContinueAfter(LowestLayerDepthWarning()))
+        if (!m_ui.ContinueAfter(NumberedMessage(CSettlementMessage::LowestLayerDepth)))
             return {CRunEnd::Returned};
     }
     // Sub-layer input that cannot be walked would index past the ten sub-layers.
@@ -271,8 +272,9 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         });
 
     if (eFault != CFault::None) {
-        m_ui.Show(eFault == CFault::NegativeInitialStress ? NegativeEffectiveStressMessage()
-                                                          : NegativeFinalStressMessage());
+        m_ui.Show(NumberedMessage(eFault == CFault::NegativeInitialStress
+                                      ? CSettlementMessage::NegativeEffectiveStress
+                                      : CSettlementMessage::NegativeFinalStress));
         return {CRunEnd::Stopped, nNodes};
     }
 

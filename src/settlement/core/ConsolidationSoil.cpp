@@ -1,5 +1,7 @@
 #include "settlement/core/ConsolidationSoil.h"
 
+#include "app/core/AppMessages.h"
+
 #include <algorithm>
 
 std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int nLayer, double dTop,
@@ -50,21 +52,43 @@ int PreconsolidationSubLayer(const CVeldoApp& app, int nLayer, double z, double 
     }
     return nCount - 1;
 }
+
+// The OCR and POP of a layer or of one of its sub-layers.
+struct CPreconsolidationData {
+    double dOcr;
+    double dPopTop;
+    double dPopBottom;
+};
+
+// The one preconsolidation rule of every consolidation run (ConsolidationSoil.h).
+double PreconsolidationStress(const CVeldoApp& app, const CPreconsolidationData& data, double z,
+                              double dTop, double dBottom, double dSigmaO) {
+    if (app.m_bPreconsolidationByPop == 0)
+        return dSigmaO * data.dOcr;
+    const double dThickness = dTop - dBottom;
+    if (dThickness < 0.001)
+        return dSigmaO + data.dPopTop;
+    return dSigmaO + data.dPopTop + (data.dPopBottom - data.dPopTop) * (dTop - z) / dThickness;
+}
+
 } // namespace
 
 double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
                                      double dBottom, double dSigmaO) {
-    const bool bSingle = app.m_nConsolLayerModel == 1;
-    const int k = bSingle ? PreconsolidationSubLayer(app, nLayer, z, dTop, dBottom) : 0;
-    if (app.m_bPreconsolidationByPop == 0)
-        return dSigmaO * (bSingle ? app.m_dSubLayerOcr[nLayer][k] : app.m_dOcr[nLayer]);
-    const double dPopTop = bSingle ? app.m_dSubLayerPopTop[nLayer][k] : app.m_dPopTop[nLayer];
-    const double dPopBottom =
-        bSingle ? app.m_dSubLayerPopBottom[nLayer][k] : app.m_dPopBottom[nLayer];
-    const double dThickness = dTop - dBottom;
-    if (dThickness < 0.001)
-        return dSigmaO + dPopTop;
-    return dSigmaO + dPopTop + (dPopBottom - dPopTop) * (dTop - z) / dThickness;
+    if (app.m_nConsolLayerModel != 1)
+        return ComputeLayerPreconsolidationStress(app, nLayer, z, dTop, dBottom, dSigmaO);
+    const int k = PreconsolidationSubLayer(app, nLayer, z, dTop, dBottom);
+    return PreconsolidationStress(app,
+                                  {app.m_dSubLayerOcr[nLayer][k], app.m_dSubLayerPopTop[nLayer][k],
+                                   app.m_dSubLayerPopBottom[nLayer][k]},
+                                  z, dTop, dBottom, dSigmaO);
+}
+
+double ComputeLayerPreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
+                                          double dBottom, double dSigmaO) {
+    return PreconsolidationStress(
+        app, {app.m_dOcr[nLayer], app.m_dPopTop[nLayer], app.m_dPopBottom[nLayer]}, z, dTop,
+        dBottom, dSigmaO);
 }
 
 std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app) {
@@ -76,7 +100,7 @@ std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app) {
         for (int k = 0; k < std::clamp(nCount, 0, kSubLayers); ++k)
             nSum += app.m_nSubLayerPercent[j][k];
         if (nCount < 1 || nCount > kSubLayers || nSum != 100)
-            return NumberedMessage(CMessagePrefix::Error, 2082, {j + 1, nCount, nSum});
+            return NumberedMessage(CAppMessage::SubLayerPercentages, {j + 1, nCount, nSum});
     }
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 // caller passes the layer's top and bottom at its vertical, so these functions read only the
 // consolidation data of the project.
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>
@@ -33,13 +33,17 @@ int SubLayerAt(const CVeldoApp& app, int nLayer, double z, double dTop, double d
 CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer, double z,
                                                double dTop, double dBottom);
 
-// σ'p (kPa) at elevation z of layer nLayer, given σ'o there: σ'o × OCR, or σ'o plus the POP
-// interpolated linearly between the layer's top and bottom. In the single-layer model the OCR
-// or POP pair is that of the sub-layer found by depth percentage (the last one below the
-// layer), while the POP still runs over the whole layer. dBottom of the lowest layer is
-// -1,000,000.
+// σ'p (kPa) at elevation z of layer nLayer, given σ'o there: σ'o × OCR, or, when
+// m_bPreconsolidationByPop is set, σ'o plus the POP interpolated linearly from its top value at
+// dTop to its bottom value at dBottom (the top value alone in a layer thinner than 1 mm). In the
+// single-layer model the OCR or POP pair is that of the sub-layer found by depth percentage (the
+// last one below the layer), while the POP still runs over the whole layer. dBottom of the
+// lowest layer is -1,000,000.
 double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
                                      double dBottom, double dSigmaO);
+// The same rule with the layer's own OCR or POP in either model, as the stage runs apply it.
+double ComputeLayerPreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
+                                          double dBottom, double dSigmaO);
 
 // Error No.2082 for the first consolidating layer among the first m_nFoundLayers whose
 // sub-layer count lies outside 1..10 or whose used percentages do not total 100; nothing when

@@ -3,8 +3,5 @@
 
 #include <string>
 
-// x with nDecimals decimals, as "%.*f" in the C locale.
-std::string FixedText(double x, int nDecimals);
-
 // The status text while node i (0-based) of nNodes is computed.
 std::string RunningText(int i, int nNodes);

@@ -5,7 +5,7 @@
 //
 // All calls come from the thread that started the run, never from a worker thread.
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ public:
     // Returns true for "&OK, Continue", false for "&Return to Change" or a closed box.
     virtual bool ContinueAfterWarning(const std::string& sNumber, const std::string& sText) = 0;
     // The numbered message box: sText the message, sNumber the number line ("Restriction
-    // No.1203"), nCaptionCode 0 or a caption code of InputChecks.h.
+    // No.1203"), nCaptionCode 0 or a caption code of NumberedMessage.h.
     virtual void ShowPolicingMessage(const std::string& sText, const std::string& sNumber,
                                      int nCaptionCode) = 0;
 

@@ -1,8 +1,9 @@
 #include "settlement/core/SecondaryCompression.h"
 
+#include "settlement/core/SettlementMessages.h"
+
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop) {
@@ -39,15 +40,9 @@ std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
             nFailed = j + 1;
     }
     if (nFailed > 0)
-        return CCheckMessage{"Error No.1331",
-                             "\n The ratio of C-alpha over Cc should be greater than 0. Layer # " +
-                                 std::to_string(nFailed) +
-                                 " has a negative value..\nPlease correct.",
-                             0};
+        return NumberedMessage(CSettlementMessage::CreepRatio, {nFailed});
     if (dT2T1 < 1.0)
-        return CCheckMessage{
-            "Error No.1332",
-            "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct.", 0};
+        return NumberedMessage(CSettlementMessage::CreepTimeRatio);
     return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 // The lowest layer has no bottom, so no thickness: it gets Ss = 0, stays out of the total and
 // is reported as not applicable, like a layer that does not consolidate.
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>

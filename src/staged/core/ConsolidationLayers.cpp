@@ -1,8 +1,8 @@
 #include "staged/core/ConsolidationLayers.h"
 
 #include "staged/core/ConsolidationGrid.h"
+#include "staged/core/StagedMessages.h"
 #include "staged/core/StrengthGain.h"
-#include "staged/core/TimeRateMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,10 +79,10 @@ std::optional<CCheckMessage> DrainInputFault(const CVeldoApp& app, const CLayerT
         if (!LayerConsolidates(app, j) || !LayerHasDrains(app, j))
             continue;
         if (app.m_bDwComputed == 0 || !std::isfinite(app.m_dFn))
-            return DrainDiameterMessage();
+            return NumberedMessage(CStagedMessage::DrainDiameter);
         const double dThickness = LayerThickness(tops, j);
         if (!std::isfinite(LayerDrainResistance(app, j, dThickness)))
-            return DischargeCapacityMessage();
+            return NumberedMessage(CStagedMessage::DischargeCapacity);
         if (auto message = LayerRadialDegree(app, j, dThickness, dDays).m_message)
             return message;
     }

@@ -1,6 +1,6 @@
 #include "staged/core/DrainFactors.h"
 
-#include "staged/core/TimeRateMessages.h"
+#include "staged/core/StagedMessages.h"
 
 #include <cmath>
 
@@ -8,6 +8,12 @@ namespace {
 
 CDrainValue Refused(CCheckMessage message) {
     return CDrainValue{0.0, std::move(message)};
+}
+
+// Error No.1301, its limit worded in m (nUnits 0) or in ft.
+CCheckMessage InfluenceDiameterMessage(int nUnits) {
+    return NumberedMessage(nUnits == 0 ? CStagedMessage::InfluenceDiameterMetric
+                                       : CStagedMessage::InfluenceDiameterFeet);
 }
 
 bool PositiveFinite(double dValue) {
@@ -26,6 +32,12 @@ std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits
     return std::nullopt;
 }
 
+std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed) {
+    if (bCalcPvd == 1 && bDwComputed == 0)
+        return NumberedMessage(CStagedMessage::DrainDiameterNotComputed);
+    return std::nullopt;
+}
+
 double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, double dDwEntered) {
     if (nMethod == 0)
         return (dWidth + dThickness) * 0.6366197730950255;
@@ -37,19 +49,19 @@ double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, do
 std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickness,
                                                   double dDwEntered) {
     if (!(dDwEntered > 0.0) || !(dWidth > 0.0) || !(dThickness > 0.0))
-        return DrainDimensionsMessage();
+        return NumberedMessage(CStagedMessage::DrainDimensions);
     return std::nullopt;
 }
 
 CDrainValue DrainSpacingFactor(double dDiameter, double dDw) {
     if (!PositiveFinite(dDw))
-        return Refused(DrainDiameterMessage());
+        return Refused(NumberedMessage(CStagedMessage::DrainDiameter));
     const double dRatio = dDiameter / dDw;
     if (!(dRatio > 0.0) || !std::isfinite(dRatio))
-        return Refused(DiameterRatioMessage());
+        return Refused(NumberedMessage(CStagedMessage::DiameterRatio));
     const double dLn = std::log(dRatio);
     if (!(dLn > 0.75))
-        return Refused(SpacingFactorMessage(dLn));
+        return Refused(NumberedMessage(CStagedMessage::SpacingFactor, {dLn}));
     return CDrainValue{dLn - 0.75, std::nullopt};
 }
 
@@ -58,16 +70,17 @@ CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double
     if (nMethod == 0)
         return CDrainValue{dFsEntered, std::nullopt};
     if (!PositiveFinite(dDw))
-        return Refused(DrainDiameterMessage());
+        return Refused(NumberedMessage(CStagedMessage::DrainDiameter));
     const double dSmearRatio = dDsOverRm * dMandrelRadius / dDw;
     if (!PositiveFinite(dSmearRatio))
-        return Refused(SmearDataMessage());
+        return Refused(NumberedMessage(CStagedMessage::SmearData));
     return CDrainValue{std::log(dSmearRatio) * (dKhOverKs - 1.0), std::nullopt};
 }
 
 CDrainResistanceCoefficients DrainResistanceCoefficients(double dKh, double dQw) {
     if (!PositiveFinite(dQw) || !(dKh >= 0.0) || !std::isfinite(dKh))
-        return CDrainResistanceCoefficients{0.0, 0.0, DischargeCapacityMessage()};
+        return CDrainResistanceCoefficients{0.0, 0.0,
+                                            NumberedMessage(CStagedMessage::DischargeCapacity)};
     const double c = dKh * 3.1415926535;
     return CDrainResistanceCoefficients{c * 0.6666666666666666 / dQw, c * 0.16666666666666666 / dQw,
                                         std::nullopt};
@@ -84,13 +97,13 @@ double DrainResistance(int nFrMethod, double dFraction, double dFn, int nDrainag
 CDrainValue RadialConsolidationDegree(double dCh, double dDays, double dDiameter, double dTotalF,
                                       int nLayer, int nUnits) {
     if (!(dCh >= 0.0) || !std::isfinite(dCh))
-        return Refused(ChMessage(nLayer));
+        return Refused(NumberedMessage(CStagedMessage::Ch, {nLayer}));
     if (!(dDays >= 0.0) || !std::isfinite(dDays))
-        return Refused(DaysMessage());
+        return Refused(NumberedMessage(CStagedMessage::Days));
     if (!PositiveFinite(dDiameter))
         return Refused(InfluenceDiameterMessage(nUnits));
     if (!PositiveFinite(dTotalF))
-        return Refused(TotalDrainFactorMessage(dTotalF));
+        return Refused(NumberedMessage(CStagedMessage::TotalDrainFactor, {dTotalF}));
     return CDrainValue{100.0 *
                            (1.0 - std::exp(-8.0 * dCh * dDays / (dDiameter * dDiameter * dTotalF))),
                        std::nullopt};

@@ -1,6 +1,6 @@
 #include "staged/core/StagedLabels.h"
 
-#include "settlement/core/RunFormat.h"
+#include "app/core/NumberText.h"
 
 #include <algorithm>
 

@@ -1,39 +1,53 @@
 #include "staged/core/StagedMessages.h"
 
-CCheckMessage TooFewLoadingLayersMessage() {
-    return {"Error No.1201", "You cannot consider a case with less than one loading layer", 0};
-}
+namespace {
 
-CCheckMessage TooManyLoadingLayersMessage() {
-    return {"Error No.1202",
-            "You cannot consider a case with more loading layers than originally specified in "
-            "the input of embankment layers.",
-            0};
-}
+using enum CStagedMessage;
+using enum CMessageKind;
 
-CCheckMessage LoadingLayersBeyondEmbankmentMessage() {
-    return {"Error No.1204",
-            "Due to changes in the number of embankments layers, the program cannot\nuse more "
-            "layers than assigned.\nPlease correct",
-            0};
-}
+// The drain messages open with a line break and a blank, like every message of the drain
+// dialogs; adjacent literals join it to each text.
+#define DRAIN_LEAD "\n "
 
-CCheckMessage FewerLayersThanPreviousStageMessage() {
-    return {"Error No.1203",
-            "Number of embankments layers cannot be smaller than the previous stage.\nPlease "
-            "correct",
-            0};
-}
+// One message a line, so that each text reads whole, as its box shows it.
+// clang-format off
+constexpr CMessageRow<CStagedMessage> kMessages[] = {
+    {TooFewLoadingLayers, Error, 1201, 0, "You cannot consider a case with less than one loading layer"},
+    {TooManyLoadingLayers, Error, 1202, 0, "You cannot consider a case with more loading layers than originally specified in the input of embankment layers."},
+    {FewerLayersThanPreviousStage, Error, 1203, 0, "Number of embankments layers cannot be smaller than the previous stage.\nPlease correct"},
+    {NoLayerAddedWithDrains, Error, 1203, 0, "Number of embankments layers cannot be smaller or equal to that of previous stage.\nPlease correct"},
+    {LoadingLayersBeyondEmbankment, Error, 1204, 0, "Due to changes in the number of embankments layers, the program cannot\nuse more layers than assigned.\nPlease correct"},
+    {StageDays, Error, 0, 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
 
-CCheckMessage NoLayerAddedWithDrainsMessage() {
-    return {"Error No.1203",
-            "Number of embankments layers cannot be smaller or equal to that of previous "
-            "stage.\nPlease correct",
-            0};
-}
+    {LowestLayerConsolidates, Error, 2003, 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
+    {LayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See foundation Layer # %d .)"},
+    {SubLayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See Sub-layer # %d .)"},
+    {CvAtTime, Error, 2901, 0, "Values should be greater than zero.\n(See for Cv at time %d )."},
+    {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},
+    {Days, Error, 2004, 0, "The number of days to assess should be greater than zero.\nPlease correct."},
+    {TimeStep, Error, 2005, 0, "The time step of foundation layer # %d cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
+    {TargetUnreachable, Error, 2006, 0, "Consolidation of foundation layer # %d is so fast that each time interval is a single time step.\nIts degree of consolidation stays at %.2f%% and cannot reach %.2f%%.\nThe results shown are those of the days entered."},
+    {PeriodLimit, Error, 2007, POLICING_CAPTION_CAPACITY, "The degree of consolidation of %.2f%% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
 
-CCheckMessage StageDaysMessage() {
-    return {"Error",
-            "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct.",
-            0};
+    {DrainDiameterNotComputed, Error, 1304, 0, DRAIN_LEAD "The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},
+    {DrainDiameter, Error, 1305, 0, DRAIN_LEAD "The value for Dw was not calculated.\nPlease click on \"Modify Input Data\" next to the equation for F(n)"},
+    {InfluenceDiameterMetric, Error, 1301, 0, DRAIN_LEAD "D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
+    {InfluenceDiameterFeet, Error, 1301, 0, DRAIN_LEAD "D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct."},
+    {DiameterRatio, Error, 1303, 0, DRAIN_LEAD "The calculated value of D over dw is negative.  Natural log of negative value will yield an error. .\nPlease correct."},
+    {SpacingFactor, Error, 1302, 0, DRAIN_LEAD "The natural log of D over dw should be greater than 3/4. In this case it equals to %.2f.\nPlease correct."},
+    {DrainDimensions, Error, 1211, 0, DRAIN_LEAD "The dimensions of A, B or Dw could not negative nor equal to zero..\nPlease correct."},
+    {SmearData, Warning, 1313, 0, DRAIN_LEAD "When ds over dw is zero the program may yield an error.....\nPlease correct."},
+    {DischargeCapacity, Error, 1302, 0, DRAIN_LEAD "The discharge capacity of the drain, qw, should be greater than zero and the permeability kh should not be negative.\nPlease correct."},
+    {TotalDrainFactor, Error, 1302, 0, DRAIN_LEAD "F(n) + Fs + Fr' should be greater than zero. In this case it equals to %.2f.\nPlease correct."},
+
+    {ShearInput, Error, 1329, 0, "The values of \"S\" or \"m\" should not be negative.\nPlease see layer %d"},
+};
+// clang-format on
+
+#undef DRAIN_LEAD
+
+} // namespace
+
+CCheckMessage NumberedMessage(CStagedMessage eName, std::initializer_list<CMessageValue> values) {
+    return MessageFromTable(kMessages, eName, values);
 }

@@ -1,18 +1,43 @@
 #pragma once
-// The numbered messages with which staged construction refuses a stage it cannot compute and
-// the loading-layer buttons refuse a change.
+// The numbered messages of staged construction, the time-rate run, the drain calculators and
+// the strength-gain input (NumberedMessage.h tells the shape). Layer, sub-layer and time numbers
+// are 1-based as the user sees them (time numbers 0 to 10).
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 
-// Remove Layer with one layer left, or a stage that would load no layer (Error No.1201).
-CCheckMessage TooFewLoadingLayersMessage();
-// Add Layer with every embankment layer already loaded (Error No.1202).
-CCheckMessage TooManyLoadingLayersMessage();
-// The stage names more layers than the embankment has now (Error No.1204).
-CCheckMessage LoadingLayersBeyondEmbankmentMessage();
-// The stage loads fewer layers than the previous one (Error No.1203).
-CCheckMessage FewerLayersThanPreviousStageMessage();
-// With drains the stage loads no more layers than the previous one (Error No.1203).
-CCheckMessage NoLayerAddedWithDrainsMessage();
-// The days of a stage are negative, not a number, or past 1,000,000.
-CCheckMessage StageDaysMessage();
+enum class CStagedMessage {
+    // ---- Stages and their loading layers
+    TooFewLoadingLayers,           // Error No.1201: no layer left to load
+    TooManyLoadingLayers,          // Error No.1202: Add Layer with every layer loaded
+    FewerLayersThanPreviousStage,  // Error No.1203
+    NoLayerAddedWithDrains,        // Error No.1203: with drains a stage must add a layer
+    LoadingLayersBeyondEmbankment, // Error No.1204: more layers than the embankment has now
+    StageDays,                     // "Error": stage days outside 0 to 1,000,000
+    // ---- Time rate
+    LowestLayerConsolidates, // Error No.2003: a consolidating lowest layer has no bottom
+    LayerCv,                 // Error No.1900: Cv of foundation layer # (int) not above 0
+    SubLayerCv,              // Error No.1900: Cv of sub-layer # (int) not above 0
+    CvAtTime,                // Error No.2901: Cv at tabulated time (int) not above 0
+    Ch,                      // Error No.1900: ch of foundation layer # (int) below 0
+    Days,                    // Error No.2004: the assessed period not above 0 days
+    TimeStep,                // Error No.2005: no time step for foundation layer # (int)
+    TargetUnreachable,       // Error No.2006: layer # (int), degree reached, target (doubles, %)
+    PeriodLimit,             // Error No.2007, capacity caption: target (double, %) not reached
+                             // within 1,000,000 days
+    // ---- Drains
+    DrainDiameterNotComputed, // Error No.1304: PVDs chosen, Dw never computed
+    DrainDiameter,            // Error No.1305: dw never computed or not above 0
+    InfluenceDiameterMetric,  // Error No.1301: D below 0.15 m, worded in m
+    InfluenceDiameterFeet,    // Error No.1301: the same, worded in ft
+    DiameterRatio,            // Error No.1303: D over dw not above 0
+    SpacingFactor,            // Error No.1302: ln(D/dw) (double) not above 3/4
+    DrainDimensions,          // Error No.1211: a, b or the typed dw not above 0
+    SmearData,                // Warning No.1313: ds over dw not above 0
+    DischargeCapacity,        // Error No.1302: qw not above 0 or kh below 0
+    TotalDrainFactor,         // Error No.1302: F(n) + Fs + Fr' (double) not above 0
+    // ---- Strength gain
+    ShearInput, // Error No.1329: a negative S or m in layer # (int)
+};
+
+CCheckMessage NumberedMessage(CStagedMessage eName,
+                              std::initializer_list<CMessageValue> values = {});

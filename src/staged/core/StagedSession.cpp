@@ -6,7 +6,6 @@
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
-#include "staged/core/TimeRateMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,39 +95,32 @@ CStressValues CStagedSession::StressAt(double z) const {
 }
 
 double CStagedSession::ComputePreconsolidationStress(double z, int nLayer, double dSigmaO) const {
-    const std::size_t jj = Index(nLayer);
-    if (m_app.m_bPreconsolidationByPop == 0)
-        return dSigmaO * m_app.m_dOcr[jj];
-    const double dPopTop = m_app.m_dPopTop[jj];
-    const double dThickness = LayerThickness(m_dLayerTopAtSection, nLayer);
-    if (dThickness < 0.001)
-        return dSigmaO + dPopTop;
-    return dSigmaO + dPopTop +
-           (m_app.m_dPopBottom[jj] - dPopTop) * (m_dLayerTopAtSection[jj] - z) / dThickness;
+    return ComputeLayerPreconsolidationStress(m_app, nLayer, z, m_dLayerTopAtSection[Index(nLayer)],
+                                              m_dLayerTopAtSection[Index(nLayer + 1)], dSigmaO);
 }
 
 // ---- Checks ---------------------------------------------------------------------------------
 
 std::optional<CCheckMessage> CStagedSession::CheckStage(int nStage) const {
     if (m_nTopLoadLayer > m_app.m_nEmbankLayers - 1)
-        return LoadingLayersBeyondEmbankmentMessage();
+        return NumberedMessage(CStagedMessage::LoadingLayersBeyondEmbankment);
     if (m_nTopLoadLayer < 0)
-        return TooFewLoadingLayersMessage();
+        return NumberedMessage(CStagedMessage::TooFewLoadingLayers);
     if (m_nStageCount > 0 && m_nPrevTopLoadLayer > m_nTopLoadLayer)
-        return FewerLayersThanPreviousStageMessage();
+        return NumberedMessage(CStagedMessage::FewerLayersThanPreviousStage);
     if (m_nStageCount > 0 && m_nPrevTopLoadLayer == m_nTopLoadLayer && m_app.m_bCalcPvd == 1)
-        return NoLayerAddedWithDrainsMessage();
+        return NumberedMessage(CStagedMessage::NoLayerAddedWithDrains);
     if (!(m_dStageDaysEdit >= 0.0 && m_dStageDaysEdit <= kLongestStage))
-        return StageDaysMessage();
+        return NumberedMessage(CStagedMessage::StageDays);
     const int nLayers = FoundationLayerCount(m_app);
     // The lowest layer reaches down to -1,000,000 m: the grid spacing would grow to about
     // 2,532 m for every layer and the isochrones of all of them would mean nothing.
     if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
-        return LowestLayerConsolidatesMessage();
+        return NumberedMessage(CStagedMessage::LowestLayerConsolidates);
     for (int j = 0; j < nLayers; ++j) {
         const double dCv = StageCv(j, nStage);
         if (LayerConsolidates(m_app, j) && !(dCv > 0.0 && std::isfinite(dCv)))
-            return LayerCvMessage(j + 1);
+            return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
     }
     return DrainInputFault(m_app, m_dLayerTopAtSection, nLayers, m_dElapsedDays + m_dStageDaysEdit);
 }
@@ -143,9 +135,9 @@ std::optional<CCheckMessage> CStagedSession::SliceSettlementAt(int nLayer, doubl
     const double dSigmaF = dSigmaO + stress[kStressDSz];
     // The logarithms of the strain need both effective stresses above 0.
     if (!(dSigmaO > 0.0))
-        return NegativeEffectiveStressMessage();
+        return NumberedMessage(CSettlementMessage::NegativeEffectiveStress);
     if (!(dSigmaF > 0.0))
-        return NegativeFinalStressMessage();
+        return NumberedMessage(CSettlementMessage::NegativeFinalStress);
     const double dTop = m_dLayerTopAtSection[Index(nLayer)];
     const double dBottom = m_dLayerTopAtSection[Index(nLayer + 1)];
     const double dSigmaP = ComputePreconsolidationStress(z, nLayer, dSigmaO);
@@ -358,14 +350,14 @@ void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
 
 std::optional<CCheckMessage> CStagedSession::AddLoadingLayer() {
     if (m_nTopLoadLayer >= m_app.m_nEmbankLayers - 1)
-        return TooManyLoadingLayersMessage();
+        return NumberedMessage(CStagedMessage::TooManyLoadingLayers);
     ++m_nTopLoadLayer;
     return std::nullopt;
 }
 
 std::optional<CCheckMessage> CStagedSession::RemoveLoadingLayer() {
     if (m_nTopLoadLayer <= 0)
-        return TooFewLoadingLayersMessage();
+        return NumberedMessage(CStagedMessage::TooFewLoadingLayers);
     --m_nTopLoadLayer;
     return std::nullopt;
 }

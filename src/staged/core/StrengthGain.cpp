@@ -1,6 +1,6 @@
 #include "staged/core/StrengthGain.h"
 
-#include "staged/core/TimeRateMessages.h"
+#include "staged/core/StagedMessages.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,5 +23,5 @@ std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<cons
             nBadLayer = static_cast<int>(j) + 1;
     if (nBadLayer == 0)
         return std::nullopt;
-    return ShearInputMessage(nBadLayer);
+    return NumberedMessage(CStagedMessage::ShearInput, {nBadLayer});
 }

@@ -4,7 +4,7 @@
 // σ'vc being the effective vertical stress reached at time t. Stresses in kPa; S and m are
 // dimensionless.
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 
 #include <optional>
 #include <span>

@@ -1,13 +1,12 @@
 #include "staged/core/TimeRateRun.h"
 
-#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/DrainFactors.h"
-#include "staged/core/TimeRateMessages.h"
+#include "staged/core/StagedMessages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -76,11 +75,11 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
     // The lowest layer reaches down to -1,000,000 m: its spacing would be about 2,532 m and
     // every layer's profile meaningless.
     if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
-        return LowestLayerConsolidatesMessage();
+        return NumberedMessage(CStagedMessage::LowestLayerConsolidates);
     if (!(m_dDays > 0.0))
-        return DaysMessage();
+        return NumberedMessage(CStagedMessage::Days);
     if (!(m_dDays <= kLongestPeriod))
-        return PeriodLimitMessage(m_dUTarget);
+        return NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget});
     const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
     if (bSubLayers)
         if (auto message = SubLayerInputFault(m_app))
@@ -93,14 +92,14 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
             // The sub-layer Cv also spaces the points, whether Cv varies with time or not.
             for (int s = 0; s < m_app.m_nSubLayerCount[jj]; ++s)
                 if (!(m_app.m_dSubLayerCv[jj][Index(s)] > 0.0))
-                    return SubLayerCvMessage(s + 1);
+                    return NumberedMessage(CStagedMessage::SubLayerCv, {s + 1});
         }
         if (m_app.m_bCvVaries == 1) {
             for (int k = 0; k < kTimes; ++k)
                 if (!(m_app.m_dCvAtTime[jj][Index(k)] > 0.0))
-                    return CvAtTimeMessage(k);
+                    return NumberedMessage(CStagedMessage::CvAtTime, {k});
         } else if (!bSubLayers && !(m_app.m_dCv[jj] > 0.0)) {
-            return LayerCvMessage(j + 1);
+            return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
         }
     }
     return DrainInputFault(m_app, m_dLayerTop, nLayers, m_dDays);
@@ -113,7 +112,7 @@ std::optional<CCheckMessage> CTimeRateRun::CheckTimeSteps() const {
         for (int k = 0; k < kTimes; ++k) {
             const double dDeltaT = m_app.m_dDeltaT[Index(j)][Index(k)];
             if (!(dDeltaT > 0.0) || !std::isfinite(dDeltaT))
-                return TimeStepMessage(j + 1);
+                return NumberedMessage(CStagedMessage::TimeStep, {j + 1});
         }
     }
     return std::nullopt;
@@ -341,10 +340,11 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
             if (LayerConsolidates(m_app, j) && degrees[Index(j)] < m_dUTarget &&
                 std::all_of(dt.begin(), dt.begin() + kTimes - 1,
                             [](double d) { return d < kShortestTimeStep; }))
-                stop = TargetUnreachableMessage(j + 1, degrees[Index(j)], m_dUTarget);
+                stop = NumberedMessage(CStagedMessage::TargetUnreachable,
+                                       {j + 1, degrees[Index(j)], m_dUTarget});
         }
         if (!stop && dDays * kPeriodGrowth > kLongestPeriod)
-            stop = PeriodLimitMessage(m_dUTarget);
+            stop = NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget});
         if (stop)
             break;
         dDays = kPeriodGrowth * dDays;
@@ -412,11 +412,11 @@ std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z,
     const double dSigmaF = dSigmaV0 + stress[kStressDSz];
     // The logarithms of the strain need both effective stresses above 0.
     if (!(dSigmaV0 > 0.0)) {
-        Refuse(NegativeEffectiveStressMessage());
+        Refuse(NumberedMessage(CSettlementMessage::NegativeEffectiveStress));
         return std::nullopt;
     }
     if (!(dSigmaF > 0.0)) {
-        Refuse(NegativeFinalStressMessage());
+        Refuse(NumberedMessage(CSettlementMessage::NegativeFinalStress));
         return std::nullopt;
     }
     const double dSigmaP = ComputePreconsolidationStress(z, nLayer, dSigmaV0);
@@ -433,7 +433,7 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     const int nLayers = FoundationLayerCount(m_app);
     m_app.m_dLayerScUserUe.fill(0.0);
     if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1)) {
-        Refuse(LowestLayerConsolidatesMessage());
+        Refuse(NumberedMessage(CStagedMessage::LowestLayerConsolidates));
         return false;
     }
     const double dXU = PointX();

@@ -1,5 +1,5 @@
 // Input checks and their numbered messages. Expected texts are typed in here from the message
-// definitions, independently of the catalogue in the code.
+// definitions, independently of the message table in the code.
 #include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
 
@@ -34,15 +34,15 @@ void ExpectMessage(const std::optional<CCheckMessage>& actual, const std::string
     EXPECT_EQ(actual->m_nCaptionCode, nCaption) << sErrorNo;
 }
 
-TEST(InputChecks, CatalogueTellsErrorsFromWarningsOfTheSameNumber) {
-    ExpectMessage(NumberedMessage(CMessagePrefix::Error, 1005, {120}), "Error No.1005",
+TEST(InputChecks, AppMessagesTellErrorsFromWarningsOfTheSameNumber) {
+    ExpectMessage(NumberedMessage(CAppMessage::TooManyMergedPoints, {120}), "Error No.1005",
                   "Number total of nodal points, each having a unique \"X\", is limited to "
                   "100.\n(The described geometry has 120 points)\nPlease decrease the number of "
                   "your specified points accordingly.");
-    ExpectMessage(NumberedMessage(CMessagePrefix::Warning, 1006, {3}), "Warning No.1006",
+    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentStartsLeftOfX1, {3}), "Warning No.1006",
                   "\n First point of embankment layer # 3 is to left of input value X1.\nPlease "
                   "correct.");
-    ExpectMessage(NumberedMessage(CMessagePrefix::Error, 1006), "Error No.1006", kIllogical);
+    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentIllogical), "Error No.1006", kIllogical);
 }
 
 TEST(InputChecks, LayerAndPointCounts) {
@@ -380,15 +380,6 @@ TEST(InputChecks, SubLayerCheckStopsAtTheFirstFailingLayer) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->m_sWhatIsWrong.substr(0, 15), "Layer number 3 ");
     EXPECT_EQ(app->m_nInhomogeneousLayer, 3);
-}
-
-TEST(InputChecks, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
-    ExpectMessage(CheckDrainDiameter(1, 0), "Error No.1304",
-                  "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify "
-                  "Input Data\" then \nclick on \"Modify Input Data\" next to the equation for "
-                  "F(n)");
-    EXPECT_FALSE(CheckDrainDiameter(1, 1));
-    EXPECT_FALSE(CheckDrainDiameter(0, 0));
 }
 
 } // namespace

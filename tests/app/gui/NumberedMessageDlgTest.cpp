@@ -1,5 +1,6 @@
 // The numbered message box and the warning box as callers use them: caption by code, the
 // texts shown, the resource label, the colours, and what the warning box tells its caller.
+#include "app/core/InputChecks.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CWarningDlg.h"
 #include "support/ProjectDialogTest.h"
@@ -26,6 +27,17 @@ TEST_F(NumberedMessage, TheCaptionFollowsTheCaptionCode) {
         ASSERT_EQ(CModalRunner::Shown().size(), 1u);
         EXPECT_EQ(CModalRunner::Shown()[0].sCaption, c.caption) << c.nCode;
     }
+}
+
+TEST_F(NumberedMessage, ACheckMessageShowsWithTheCaptionOfItsCode) {
+    const std::optional<CCheckMessage> message = CheckFoundationLayerCount(51);
+    ASSERT_TRUE(message);
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    ShowPolicingMessage(*message);
+    ASSERT_EQ(CModalRunner::Shown().size(), 1u);
+    EXPECT_EQ(CModalRunner::Shown()[0].sCaption, "Conflict with Veldo capacity . . .");
+    EXPECT_THAT(CModalRunner::Shown()[0].texts,
+                ::testing::ElementsAre(message->m_sWhatIsWrong, "Error No.1007"));
 }
 
 TEST_F(NumberedMessage, TheMessageAndItsNumberLineAreShownAsText) {

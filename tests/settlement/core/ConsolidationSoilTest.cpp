@@ -97,4 +97,23 @@ TEST(ConsolidationSoil, TakesThePreconsolidationStressFromOcrOrPop) {
     }
 }
 
+TEST(ConsolidationSoil, TheLayerRuleReadsTheLayersOwnOcrOrPopInEitherModel) {
+    // σ'o 100 at z 4 in the layer from 10 to 0: OCR 1.5 gives 150; POP 5 at the top and 20 at
+    // the bottom gives 100 + 5 + 15 x 0.6 = 114. The fixture's sub-layer values are not read.
+    CSoilFixture f;
+    CVeldoApp& a = *f.app;
+    a.m_dOcr[0] = 1.5;
+    a.m_dPopTop[0] = 5.0;
+    a.m_dPopBottom[0] = 20.0;
+    for (const int nModel : {0, 1}) {
+        a.m_nConsolLayerModel = nModel;
+        a.m_bPreconsolidationByPop = 0;
+        EXPECT_NEAR(ComputeLayerPreconsolidationStress(a, 0, 4.0, 10.0, 0.0, 100.0), 150.0, 1e-9)
+            << nModel;
+        a.m_bPreconsolidationByPop = 1;
+        EXPECT_NEAR(ComputeLayerPreconsolidationStress(a, 0, 4.0, 10.0, 0.0, 100.0), 114.0, 1e-9)
+            << nModel;
+    }
+}
+
 } // namespace

@@ -15,7 +15,6 @@
 #include "staged/core/StagedLabels.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
-#include "staged/core/TimeRateMessages.h"
 
 #include "support/Clay4.h"
 
@@ -366,14 +365,16 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
         f.stress.m_fnDSz = [](double, double, double z) { return z < 97.0 ? -1000.0 : 30.0; };
     };
     const CCase cases[] = {
-        {"more layers than the embankment", none, 3, LoadingLayersBeyondEmbankmentMessage()},
-        {"fewer layers than stage 1", none, -1, TooFewLoadingLayersMessage()},
+        {"more layers than the embankment", none, 3,
+         NumberedMessage(CStagedMessage::LoadingLayersBeyondEmbankment)},
+        {"fewer layers than stage 1", none, -1,
+         NumberedMessage(CStagedMessage::TooFewLoadingLayers)},
         {"fewer layers than the previous stage",
          [](CStagedClay4& f, CStagedSession& s) {
              f.Stage(s, 30.0, 1);
              s.OnNextStep([] {});
          },
-         0, FewerLayersThanPreviousStageMessage()},
+         0, NumberedMessage(CStagedMessage::FewerLayersThanPreviousStage)},
         {"no layer added with drains",
          [](CStagedClay4& f, CStagedSession& s) {
              f.AddDrains(1.0, 2.0, 1.0);
@@ -381,17 +382,19 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
              f.Stage(s, 30.0, 1);
              s.OnNextStep([] {});
          },
-         1, NoLayerAddedWithDrainsMessage()},
+         1, NumberedMessage(CStagedMessage::NoLayerAddedWithDrains)},
         {"negative days", [](CStagedClay4&, CStagedSession& s) { s.m_dStageDaysEdit = -1.0; }, 0,
-         StageDaysMessage()},
+         NumberedMessage(CStagedMessage::StageDays)},
         {"consolidating lowest layer",
          [](CStagedClay4& f, CStagedSession&) { f.app->m_bLayerConsolidates[1] = 1; }, 0,
-         LowestLayerConsolidatesMessage()},
+         NumberedMessage(CStagedMessage::LowestLayerConsolidates)},
         {"Cv of the stage not above 0",
-         [](CStagedClay4& f, CStagedSession&) { f.app->m_dCv[0] = 0.0; }, 0, LayerCvMessage(1)},
+         [](CStagedClay4& f, CStagedSession&) { f.app->m_dCv[0] = 0.0; }, 0,
+         NumberedMessage(CStagedMessage::LayerCv, {1})},
         {"negative effective stress at the remainder point", artesian, 0,
-         NegativeEffectiveStressMessage()},
-        {"negative final stress", unloading, 0, NegativeFinalStressMessage()},
+         NumberedMessage(CSettlementMessage::NegativeEffectiveStress)},
+        {"negative final stress", unloading, 0,
+         NumberedMessage(CSettlementMessage::NegativeFinalStress)},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -406,7 +409,7 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
         const auto lists = s->m_nStageTopLayerList;
         f.ui.m_messages.clear();
         s->m_nTopLoadLayer = c.nTopLayer;
-        if (c.expected != StageDaysMessage())
+        if (c.expected != NumberedMessage(CStagedMessage::StageDays))
             s->m_dStageDaysEdit = 103.0;
         EXPECT_EQ(s->OnCalculateStage(), EStage::Refused);
         ASSERT_EQ(f.ui.m_messages.size(), 1u);
@@ -449,12 +452,12 @@ TEST(StagedSession, LoadingLayersStayWithinTheEmbankment) {
     // Three embankment layers: indices 0 to 2.
     CStagedClay4 f;
     auto s = f.Start();
-    EXPECT_EQ(s->RemoveLoadingLayer(), TooFewLoadingLayersMessage());
+    EXPECT_EQ(s->RemoveLoadingLayer(), NumberedMessage(CStagedMessage::TooFewLoadingLayers));
     EXPECT_EQ(s->m_nTopLoadLayer, 0);
     EXPECT_EQ(s->AddLoadingLayer(), std::nullopt);
     EXPECT_EQ(s->AddLoadingLayer(), std::nullopt);
     EXPECT_EQ(s->m_nTopLoadLayer, 2);
-    EXPECT_EQ(s->AddLoadingLayer(), TooManyLoadingLayersMessage());
+    EXPECT_EQ(s->AddLoadingLayer(), NumberedMessage(CStagedMessage::TooManyLoadingLayers));
     EXPECT_EQ(s->m_nTopLoadLayer, 2);
     EXPECT_EQ(s->RemoveLoadingLayer(), std::nullopt);
     EXPECT_EQ(s->m_nTopLoadLayer, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The numbered message box IDD_POLICING: a message, its number line and "&RETURN".
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 #include "app/gui/kit/NumberedMessageDlg.h"
 
 class CPolicingDlg : public CNumberedMessageDlg {

@@ -1,0 +1,25 @@
+#include "app/core/NumberText.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+std::string IntText(int n) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FixedText(double x, int nDecimals) {
+    assert(nDecimals >= 0);
+    // A NaN's sign bit means nothing to the reader.
+    if (std::isnan(x))
+        return "nan";
+    // The largest double has 309 integer digits; add the sign, the point and the decimals.
+    std::string s(312 + static_cast<std::size_t>(nDecimals), '\0');
+    const auto result =
+        std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, nDecimals);
+    s.resize(static_cast<std::size_t>(result.ptr - s.data()));
+    return s;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Numbers as Veldo writes them into messages, labels and progress texts: with the C locale's
+// point and no grouping, whatever locale the process runs under (Qt sets it from the
+// environment). Every text that shows a number formats it here.
+
+#include <string>
+
+// n in decimal, as "%d".
+std::string IntText(int n);
+
+// x with nDecimals (0 or more) decimals, as "%.*f" in the C locale, however large x is; "nan",
+// "inf" or "-inf" for a value that is not finite.
+std::string FixedText(double x, int nDecimals);

@@ -1,0 +1,72 @@
+#pragma once
+// A numbered message, and the one shape in which every subsystem keeps its own.
+//
+// A check or an engine never shows anything: it returns the message that its dialog then shows
+// in the numbered message box (number line, text, caption code) or asks about in the warning
+// box. Each subsystem writes its messages once, as the rows of one table in its core folder's
+// <Subsystem>Messages file (app/core/AppMessages, settlement/core/SettlementMessages,
+// staged/core/StagedMessages): a name of the subsystem's message enum, the kind, the number, the
+// caption code and the text. Its NumberedMessage overload gives the message of a name with the
+// text's placeholders filled, in order, from the values passed:
+//
+//     NumberedMessage(CStagedMessage::LayerCv, {nLayer})
+//
+// Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%%" a percent sign. Numbers are
+// written by NumberText.h, free of the process locale. One number may name two messages, of
+// different kinds (Error No.1005, Warning No.1005) or of the same kind with different texts.
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// Caption codes of the numbered message box; any other code keeps its plain caption.
+inline constexpr int POLICING_CAPTION_CAPACITY = 1000;    // "Conflict with Veldo capacity . . ."
+inline constexpr int POLICING_CAPTION_RESTRICTION = 1201; // "Restriction . . ."
+
+// The word that opens the number line.
+enum class CMessageKind { Error, Warning, Restriction };
+
+// A numbered message as the message box shows it.
+struct CCheckMessage {
+    std::string m_sErrorNo;     // number line, e.g. "Error No.1006"
+    std::string m_sWhatIsWrong; // the message text; "\n" starts a new line
+    int m_nCaptionCode = 0;
+
+    bool operator==(const CCheckMessage&) const = default;
+};
+
+// A value filled into a message text: an int for "%d", a double for "%.Nf".
+using CMessageValue = std::variant<int, double>;
+
+// A row of a subsystem's message table. Number 0 leaves the number line at the kind alone
+// ("Error").
+template <class Name> struct CMessageRow {
+    Name eName;
+    CMessageKind eKind;
+    int nNumber;
+    int nCaptionCode;
+    std::string_view sText;
+};
+
+// The message of the given kind, number, caption code and text, its placeholders filled from
+// values.
+CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptionCode,
+                                    std::string_view sText,
+                                    std::initializer_list<CMessageValue> values);
+
+// The message of row eName of a subsystem's table, its placeholders filled from values.
+template <class Name, std::size_t N>
+CCheckMessage MessageFromTable(const CMessageRow<Name> (&rows)[N], Name eName,
+                               std::initializer_list<CMessageValue> values) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const auto& r) { return r.eName == eName; });
+    assert(row != std::end(rows) && "message missing from its table");
+    if (row == std::end(rows))
+        return {};
+    return FormatNumberedMessage(row->eKind, row->nNumber, row->nCaptionCode, row->sText, values);
+}

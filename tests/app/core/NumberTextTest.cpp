@@ -1,0 +1,50 @@
+// The number formatter of messages and labels. Expected texts are what printf("%d") and
+// printf("%.Nf") write in the C locale.
+#include "app/core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(NumberText, IntegersAsPrintfWritesThem) {
+    EXPECT_EQ(IntText(0), "0");
+    EXPECT_EQ(IntText(2082), "2082");
+    EXPECT_EQ(IntText(INT_MIN), "-2147483648");
+}
+
+TEST(NumberText, FixedDecimalsRoundAsPrintf) {
+    struct {
+        double x;
+        int nDecimals;
+        const char* sExpected;
+    } const cases[] = {
+        {45.678, 2, "45.68"},
+        {0.125, 2, "0.12"}, // exactly half: to even, as printf
+        {2.5, 0, "2"},
+        {-0.004, 2, "-0.00"},
+        {1e22, 2, "10000000000000000000000.00"}, // exactly representable
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.x, c.nDecimals), c.sExpected) << c.x;
+}
+
+TEST(NumberText, HugeValuesAreWrittenWhole) {
+    // 309 integer digits, a sign and a point: more than any fixed buffer of a few dozen bytes.
+    const std::string s = FixedText(-std::numeric_limits<double>::max(), 2);
+    EXPECT_EQ(s.size(), 1u + 309u + 1u + 2u);
+    EXPECT_EQ(s.substr(0, 6), "-17976");
+    EXPECT_EQ(s.substr(s.size() - 3), ".00");
+}
+
+TEST(NumberText, ValuesThatAreNotFinite) {
+    EXPECT_EQ(FixedText(std::numeric_limits<double>::quiet_NaN(), 2), "nan");
+    EXPECT_EQ(FixedText(-std::numeric_limits<double>::quiet_NaN(), 2), "nan");
+    EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2), "inf");
+    EXPECT_EQ(FixedText(-std::numeric_limits<double>::infinity(), 2), "-inf");
+}
+
+} // namespace
