@@ -1,0 +1,181 @@
+// The first pages of the foundation sheets (soils 1, 21 and 41): the level ground of their
+// flat-surface types, the kept point, the padding of the other soils, the reference node and the
+// template problem.
+#include "foundation/core/FoundSoilPage.h"
+#include "foundation/core/FoundationSession.h"
+#include "support/BoundaryPageFakes.h"
+#include "support/SoilEditorProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using CSoilRig = CPageRig<CFoundSoilPageCore>;
+
+struct CFirstPage {
+    CFirstPage(int nSoil, int nGeometryType, int nUnits = 0) {
+        m_app->m_nUnits = nUnits;
+        m_app->m_nGeometryType = nGeometryType;
+        m_app->m_nGeomFoundationLayers = 50;
+        m_app->m_nRefNode = 0;
+        for (int s = 0; s < kMaxFoundLayers; ++s)
+            SetCommittedSoil(*m_app, s, {{90.0, 100.0 - s}, {100.0, 98.0 - s}, {110.0, 97.0 - s}});
+        m_session.Open();
+        m_rig = std::make_unique<CSoilRig>(*m_app, nSoil, nullptr);
+        Page().Preload();
+        Page().OnInitDialog();
+    }
+    CFoundSoilPageCore& Page() { return m_rig->m_page; }
+    CFakePointTable& Table() { return m_rig->m_table; }
+
+    std::unique_ptr<CVeldoApp> m_app = std::make_unique<CVeldoApp>();
+    CFoundationSession m_session{*m_app, CFoundationSheet::Soils01To20};
+    std::unique_ptr<CSoilRig> m_rig;
+};
+
+TEST(FoundSoilFirstPage, HoldsTheGroundLevelForItsOwnFlatSurfaceTypes) {
+    struct Case {
+        int nSoil;
+        int nGeometryType;
+        bool bLevel;
+    };
+    const Case cases[] = {{0, 0, true},   {0, 2, true},  {0, 1, false}, {0, -1, false},
+                          {20, 0, false}, {20, 2, true}, {40, 2, true}, {40, 1, false}};
+    for (const Case& c : cases) {
+        CFirstPage page(c.nSoil, c.nGeometryType);
+        // Only the first Z cell keeps the Z colour where the ground is held level.
+        EXPECT_EQ(page.Table().m_columnColors.count(1) == 0, c.bLevel) << c.nSoil;
+        page.Page().ReadGridIntoLayer();
+        const auto& ground = page.m_app->m_dFoundZWork[0];
+        EXPECT_EQ(ground[2], c.bLevel ? 100.0 : 97.0) << c.nSoil << " " << c.nGeometryType;
+        EXPECT_EQ(ground[114], c.bLevel ? 100.0 : 97.0);
+        EXPECT_EQ(page.Table().Z(c.nSoil == 0 ? 2 : 0), c.nSoil == 0 ? 97.0 : 100.0 - c.nSoil);
+    }
+}
+
+TEST(FoundSoilFirstPage, AMouseAdditionOnLevelGroundTakesTheGroundElevation) {
+    CFirstPage page(0, 0);
+    page.Page().OnPaint(500, 400); // centred on ground node 0, (90, 100)
+    page.Page().OnPointAdd();
+    page.Page().OnEditNodeByMouse(400, 20); // X = 95, far above the ground
+    ASSERT_EQ(page.Table().RowCount(), 4);
+    EXPECT_EQ(page.Table().X(1), 95.0);
+    EXPECT_EQ(page.Table().Z(1), 100.0);
+    EXPECT_EQ(page.Table().CellColor(0, 1), kZColumnColor);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(page.Table().CellColor(r, 1), kLevelledZColor) << r;
+}
+
+TEST(FoundSoilFirstPage, KeepsOnePointWhenItsTableEmpties) {
+    CFirstPage page(20, 1);
+    page.Page().OnPaint(500, 400);
+    auto& table = page.Table();
+    for (int i = 0; i < 3; ++i) {
+        table.RemoveRow(0); // each removal repaints, which reads the rows left
+        if (i < 2)
+            page.Page().OnPaint(500, 400);
+    }
+    // The last row went: point 0 (110, 77) is kept, and the count stays 1.
+    EXPECT_EQ(page.Page().m_nGridRows, 1);
+    EXPECT_EQ(page.m_app->m_nFoundPtsWork[20], 1);
+    EXPECT_EQ(page.Page().m_dLastPointX, 110.0);
+    page.Page().OnPaint(500, 400);
+    EXPECT_EQ(table.m_nMissingRowReads, 0);
+    // A table read with no rows at all gives the kept point back and leaves the count 0.
+    page.Page().m_nPoints = 0;
+    page.Page().OnNextNode();
+    page.Page().ReadGridIntoLayer();
+    EXPECT_EQ(page.m_app->m_dFoundXWork[20][0], 110.0);
+    EXPECT_EQ(page.m_app->m_nFoundPtsWork[20], 0);
+    EXPECT_EQ(page.Page().m_nPoints, 1);
+    EXPECT_EQ(page.Page().m_nRefNode, 0);
+    EXPECT_EQ(page.m_app->m_nRefNode, 0);
+    EXPECT_EQ(page.m_app->m_dRefX, 90.0);
+}
+
+TEST(FoundSoilFirstPage, KeptPointIsTheFirstPointBeforeAnyRowIsDeleted) {
+    CFirstPage page(40, 1);
+    page.m_app->m_dFoundXWork[40][0] = 555.0;
+    page.Page().m_nPoints = 0;
+    page.Page().ReadGridIntoLayer();
+    EXPECT_EQ(page.m_app->m_dFoundXWork[40][0], 90.0);
+    EXPECT_EQ(page.m_app->m_dFoundZWork[40][0], 60.0);
+}
+
+TEST(FoundSoilFirstPage, PaddingRepeatsEachSoilsLastZAndNeverReadsAnotherSoil) {
+    auto app = std::make_unique<CVeldoApp>();
+    for (int s = 0; s < kMaxFoundLayers; ++s)
+        SetCommittedSoil(*app, s, {{90.0, 50.0 + s}, {110.0, 40.0 + s}});
+    SetCommittedSoil(*app, 5, {});
+    CFoundationSession session(*app, CFoundationSheet::Soils01To20);
+    session.Open();
+    app->m_dFoundZWork[4][114] = 77.0;
+    const auto soil6 = app->m_dFoundZWork[5];
+    app->m_dFoundZWork[8][114] = -1.0;
+    CSoilRig first(*app, 0, nullptr);
+    first.m_page.OnInitDialog();
+    EXPECT_EQ(app->m_dFoundZWork[8][114], 48.0); // 40 + 8, the last point's Z
+    EXPECT_EQ(app->m_dFoundZWork[4][114], 44.0);
+    EXPECT_EQ(app->m_dFoundZWork[5], soil6); // no last point: left as it is
+    app->m_dFoundZWork[8][114] = -1.0;
+    first.m_page.OnActivate();
+    EXPECT_EQ(app->m_dFoundZWork[8][114], 48.0);
+    EXPECT_EQ(app->m_dFoundZWork[5], soil6);
+}
+
+TEST(FoundSoilFirstPage, NextNodeWalksTheGroundSurfaceAndStopsAtItsEnds) {
+    CFirstPage page(40, 1);
+    auto& p = page.Page();
+    for (int i = 0; i < 4; ++i)
+        p.OnNextNode();
+    EXPECT_EQ(p.m_nRefNode, 2); // the ground has three points
+    EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #3)");
+    EXPECT_EQ(page.m_app->m_nRefNode, 2);
+    EXPECT_EQ(page.m_app->m_dRefX, 110.0);
+    EXPECT_EQ(page.m_app->m_dRefZ, 97.0);
+    for (int i = 0; i < 4; ++i)
+        p.OnPrevNode();
+    EXPECT_EQ(p.m_nRefNode, 0);
+    EXPECT_EQ(p.m_dRefPointX, 90.0);
+}
+
+TEST(FoundSoilFirstPage, CaptionNamesTheTopLayerOrTheSoil) {
+    CFirstPage soil1(0, 1);
+    soil1.Page().OnActivate();
+    EXPECT_EQ(soil1.m_rig->m_view.m_sCaption, "Foundation -- Upper boundary of top layer");
+    CFirstPage soil21(20, 1);
+    soil21.Page().OnActivate();
+    EXPECT_EQ(soil21.m_rig->m_view.m_sCaption, "Foundation -- Upper boundary of soil #21");
+}
+
+TEST(FoundSoilFirstPage, TheTemplateShowsFeetInEnglishUnitsOnEveryFirstPage) {
+    for (const int nSoil : {0, 20, 40}) {
+        CFirstPage page(nSoil, 1, 1);
+        page.Page().OnPlotTemplateProblem();
+        ASSERT_EQ(page.Table().RowCount(), 3);
+        EXPECT_DOUBLE_EQ(page.Table().X(0), 90.0 * 3.28084);
+        EXPECT_DOUBLE_EQ(page.Table().Z(2), (100.0 - nSoil) * 3.28084);
+        EXPECT_EQ(page.m_app->m_nFoundPtsWork[nSoil], 3);
+        EXPECT_EQ(page.m_app->m_dFoundXWork[nSoil][3], 1130.0); // 1100 + 10 x 3
+        EXPECT_EQ(page.m_app->m_dFoundXWork[nSoil][114], 2240.0);
+        EXPECT_DOUBLE_EQ(page.Page().m_dRefPointX, 100.0 * 3.28084);
+        page.Page().OnPaint(500, 400); // reads the feet back to the same metres
+        EXPECT_DOUBLE_EQ(page.m_app->m_dFoundXWork[nSoil][2], 110.0);
+    }
+}
+
+TEST(FoundSoilFirstPage, PaintStandsTheEmbankmentOnTheEditedGround) {
+    CFirstPage page(0, 1);
+    page.m_app->m_dEmbX1[0] = 95.0;
+    page.m_app->m_dEmbX2[0] = 105.0;
+    page.Table().Type(0, 1, 101.0); // the ground point at 90 raised by 1 m
+    page.Page().OnPaint(500, 400);
+    // Between (90, 101) and (100, 98): at 95 the ground is 99.5; at 105, between (100, 98) and
+    // (110, 97), 97.5.
+    EXPECT_DOUBLE_EQ(page.m_app->m_dEmbZ1[0], 99.5);
+    EXPECT_DOUBLE_EQ(page.m_app->m_dEmbZ2[0], 97.5);
+}
+
+} // namespace
