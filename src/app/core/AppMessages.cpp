@@ -17,6 +17,7 @@ using enum CMessageKind;
 // One message a line, so that each text reads whole, as its box shows it.
 // clang-format off
 constexpr CMessageRow<CAppMessage> kMessages[] = {
+    {DesignerNameMissing, Error, 101, 0, "Name of designer must be input.\nPlease enter the name of the designer"},
     {FoundationGamma, Error, 1001, 0, "Something is wrong with the gamma of foundation soil # %d"},
     {FoundationPoisson, Error, 1002, 0, "Something is wrong with the Poisson Ratio of soil # %d"},
     {FoundationSoilUndefined, Error, 1003, 0, "Foundation soil # %d is not defined (no nodes assigned)\nPlease correct."},

@@ -5,6 +5,7 @@
 #include "app/core/NumberedMessage.h"
 
 enum class CAppMessage {
+    DesignerNameMissing,      // Error No.101: the identification has no designer's name
     FoundationGamma,          // Error No.1001: unit weight of foundation soil # (int)
     FoundationPoisson,        // Error No.1002: Poisson's ratio of soil # (int)
     FoundationSoilUndefined,  // Error No.1003: foundation soil # (int) without points

@@ -184,13 +184,18 @@ void UpdateFootingOrders(CVeldoApp& app) {
     OrderFootings(rightEdge, n, app.m_nFootingOrderX, [](double a, double b) { return a < b; });
 }
 
-std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app) {
+namespace {
+
+// Visits the consolidating layers until the first whose sub-layers are wrong; nLastVisited is
+// the last layer visited (1-based), 0 when none consolidates.
+std::optional<CCheckMessage> VisitSubLayers(const CVeldoApp& app, int& nLastVisited) {
+    nLastVisited = 0;
     const int nLayers = std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers);
     for (int i = 0; i < nLayers; ++i) {
         const auto L = static_cast<std::size_t>(i);
         if (app.m_bLayerConsolidates[L] != 1)
             continue;
-        app.m_nInhomogeneousLayer = i + 1;
+        nLastVisited = i + 1;
         const int n = app.m_nSubLayerCount[L];
         int nSum = 0;
         for (int k = 0; k < std::min(n, kSubLayers); ++k)
@@ -200,4 +205,19 @@ std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app) {
             return NumberedMessage(M::SubLayerPercentages, {i + 1, n, nSum});
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CCheckMessage> SubLayerPercentagesFault(const CVeldoApp& app) {
+    int nLastVisited = 0;
+    return VisitSubLayers(app, nLastVisited);
+}
+
+std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app) {
+    int nLastVisited = 0;
+    auto fault = VisitSubLayers(app, nLastVisited);
+    if (nLastVisited != 0)
+        app.m_nInhomogeneousLayer = nLastVisited;
+    return fault;
 }

@@ -67,3 +67,5 @@ void UpdateFootingOrders(CVeldoApp& app);
 // becoming m_nInhomogeneousLayer (1-based) in turn; the first whose sub-layer percentages do
 // not total exactly 100, or that has no sub-layer, gives Error No.2082 and ends the visit.
 std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app);
+// The same check without the visit: what the runs refuse before they compute.
+std::optional<CCheckMessage> SubLayerPercentagesFault(const CVeldoApp& app);

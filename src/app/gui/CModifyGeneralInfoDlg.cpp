@@ -1,5 +1,6 @@
 #include "app/gui/CModifyGeneralInfoDlg.h"
 
+#include "app/core/AppMessages.h"
 #include "app/core/AscTime.h"
 #include "app/core/InfoFlags.h"
 #include "app/core/VeldoApp.h"
@@ -203,9 +204,7 @@ void CModifyGeneralInfoDlg::OnOK() {
     const int nFocus = GetDlgCtrlID(GetFocus());
     if (nFocus == IDOK) {
         if (m_sTexts[kDesignerField].empty()) {
-            ShowPolicingMessage("Name of designer must be input.\nPlease enter the name of the "
-                                "designer",
-                                "Error No.101");
+            ShowPolicingMessage(NumberedMessage(CAppMessage::DesignerNameMissing), this);
             GetDlgItem(IDOK)->setFocus();
             return;
         }

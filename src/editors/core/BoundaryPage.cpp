@@ -366,7 +366,7 @@ void CBoundaryPageCore::AddPoint(double dX, double dZ) {
     const int nCapacity = m_config.m_nCapacity;
     if (m_table.RowCount() >= nCapacity || m_nGridRows >= nCapacity) {
         m_nEditMode = kModeNone;
-        m_view.ShowMessage(BoundaryFullMessage(nCapacity));
+        m_view.ShowMessage(NumberedMessage(CEditorMessage::BoundaryFull, {nCapacity}));
         return;
     }
     const bool bLevel = IsLevelGround();

@@ -1,9 +1,13 @@
 #pragma once
-// The messages with which the soil boundary editors refuse an edit. Each is a row of one table
-// (kind, number, caption code, text), so that the catalogue can take them over as they stand.
+// The numbered messages of the soil boundary editors (NumberedMessage.h tells the shape).
 
-#include "app/core/InputChecks.h"
+#include "app/core/NumberedMessage.h"
 
-// A mouse addition to a boundary that already holds nCapacity points (100 on an embankment
-// layer, 114 on a foundation soil): the point is not added.
-CCheckMessage BoundaryFullMessage(int nCapacity);
+enum class CEditorMessage {
+    // A mouse addition to a boundary that already holds its capacity (int: 100 on an embankment
+    // layer, 114 on a foundation soil): the point is not added.
+    BoundaryFull,
+};
+
+CCheckMessage NumberedMessage(CEditorMessage eName,
+                              std::initializer_list<CMessageValue> values = {});

@@ -1,5 +1,6 @@
 #include "settlement/core/ConsolidationRun.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
@@ -238,7 +239,7 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
     }
     // Sub-layer input that cannot be walked would index past the ten sub-layers.
     if (bSingleLayerModel) {
-        if (const auto message = SubLayerInputFault(m_app)) {
+        if (const auto message = SubLayerPercentagesFault(m_app)) {
             m_ui.Show(*message);
             return {CRunEnd::Refused};
         }

@@ -90,17 +90,3 @@ double ComputeLayerPreconsolidationStress(const CVeldoApp& app, int nLayer, doub
         app, {app.m_dOcr[nLayer], app.m_dPopTop[nLayer], app.m_dPopBottom[nLayer]}, z, dTop,
         dBottom, dSigmaO);
 }
-
-std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app) {
-    for (int j = 0; j < std::min(app.m_nFoundLayers, kMaxFoundLayers); ++j) {
-        if (app.m_bLayerConsolidates[j] != 1)
-            continue;
-        const int nCount = app.m_nSubLayerCount[j];
-        int nSum = 0;
-        for (int k = 0; k < std::clamp(nCount, 0, kSubLayers); ++k)
-            nSum += app.m_nSubLayerPercent[j][k];
-        if (nCount < 1 || nCount > kSubLayers || nSum != 100)
-            return NumberedMessage(CAppMessage::SubLayerPercentages, {j + 1, nCount, nSum});
-    }
-    return std::nullopt;
-}

@@ -44,8 +44,3 @@ double ComputePreconsolidationStress(const CVeldoApp& app, int nLayer, double z,
 // The same rule with the layer's own OCR or POP in either model, as the stage runs apply it.
 double ComputeLayerPreconsolidationStress(const CVeldoApp& app, int nLayer, double z, double dTop,
                                           double dBottom, double dSigmaO);
-
-// Error No.2082 for the first consolidating layer among the first m_nFoundLayers whose
-// sub-layer count lies outside 1..10 or whose used percentages do not total 100; nothing when
-// every layer can be sub-layered.
-std::optional<CCheckMessage> SubLayerInputFault(const CVeldoApp& app);

@@ -1,5 +1,6 @@
 #include "staged/core/TimeRateRun.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -82,7 +83,7 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
         return NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget});
     const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
     if (bSubLayers)
-        if (auto message = SubLayerInputFault(m_app))
+        if (auto message = SubLayerPercentagesFault(m_app))
             return message;
     for (int j = 0; j < nLayers; ++j) {
         if (!LayerConsolidates(m_app, j))

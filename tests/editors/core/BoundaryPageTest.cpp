@@ -83,7 +83,7 @@ TEST(SectionMapping, FootingHeightFollowsTheLargestLoadAndIsFlatWithoutOne) {
 }
 
 TEST(EditorMessages, BoundaryFullNamesTheCapacity) {
-    const CCheckMessage message = BoundaryFullMessage(114);
+    const CCheckMessage message = NumberedMessage(CEditorMessage::BoundaryFull, {114});
     EXPECT_EQ(message.m_sErrorNo, "Error");
     EXPECT_EQ(message.m_nCaptionCode, POLICING_CAPTION_CAPACITY);
     EXPECT_NE(message.m_sWhatIsWrong.find("114 points"), std::string::npos);
@@ -171,7 +171,7 @@ TEST_F(SoilPage, AddToAFullBoundaryIsRefusedAndSaysWhy) {
     EXPECT_EQ(Table().RowCount(), 114);
     EXPECT_EQ(WorkCount(), 114);
     ASSERT_EQ(View().m_messages.size(), 1u);
-    EXPECT_EQ(View().m_messages[0], BoundaryFullMessage(114));
+    EXPECT_EQ(View().m_messages[0], NumberedMessage(CEditorMessage::BoundaryFull, {114}));
     EXPECT_EQ(Page().m_nEditMode, kModeNone);
 }
 
