@@ -62,7 +62,7 @@ void BM_TimeStep(benchmark::State& state) {
     std::vector<double> a(kDepthPoints, 0.0), b(kDepthPoints, 0.0);
     std::fill(a.begin(), a.begin() + n, 50.0);
     for (auto _ : state) {
-        AdvanceTimeStep(a, b, n, static_cast<int>(state.range(0)), 0, false);
+        AdvanceTimeStep(a, b, n, FdCoefficient(static_cast<int>(state.range(0))), 0, false);
         a.swap(b);
         benchmark::DoNotOptimize(a.data());
     }
@@ -72,8 +72,8 @@ void BM_TimeStep(benchmark::State& state) {
 BENCHMARK(BM_TimeStep)->Arg(0)->Arg(1);
 
 // A 10 m clay layer drained at its top only, Cv 0.01 m2/day, starting from 100 days, run until
-// 95 % is reached (about 11,300 days, 475 passes). A transcription that starts every pass again
-// from t0 makes about 2.3e8 point updates here.
+// 95 % is reached (about 11,300 days, 475 passes). Every pass starts again from t0, its intervals
+// cut to end at their tabulated times: about 2.3e8 point updates.
 void BM_TimeRateTarget95(benchmark::State& state) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_nUnits = 0;

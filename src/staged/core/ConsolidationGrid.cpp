@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <utility>
 
 double FdCoefficient(int nFdScheme) {
     return nFdScheme == 0 ? 0.5 : 1.0 / 6.0;
@@ -34,10 +36,17 @@ double TimeStep(double dDeltaZ, double c, double dCv) {
     return dDeltaZ * dDeltaZ * c / dCv;
 }
 
-int StepCount(double dDeltaT, double dDays) {
-    if (dDeltaT < kShortestTimeStep)
-        return 1;
-    return 1 + static_cast<int>(0.1 * dDays / dDeltaT);
+std::optional<CIntervalStepping> IntervalStepping(double dLongestStep, double c, double dInterval) {
+    if (!(dLongestStep > 0.0) || !std::isfinite(dLongestStep) || !(dInterval >= 0.0))
+        return std::nullopt;
+    const double dSteps = std::max(1.0, std::ceil(dInterval / dLongestStep));
+    if (!(dSteps <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    const int nSteps = static_cast<int>(dSteps);
+    const double dDeltaT = dInterval / nSteps;
+    // An interval of whole steps keeps c itself, and with it the plain scheme's weights.
+    const double dRatio = dDeltaT == dLongestStep ? c : c * (dDeltaT / dLongestStep);
+    return CIntervalStepping{nSteps, dDeltaT, dRatio};
 }
 
 namespace {
@@ -48,7 +57,7 @@ double Clip(double dValue) {
 
 // The value of point p after one step, with every end rule in the order the scheme tests them.
 // Neighbours beyond the last point read 0, as the cleared work arrays do.
-double EdgePointValue(std::span<const double> oldUe, int n, int p, double c, bool bCentreTerm,
+double EdgePointValue(std::span<const double> oldUe, int n, int p, double c, double dCentre,
                       int nDrainage, bool bFirstInterval) {
     auto at = [&](int i) { return i < n ? oldUe[static_cast<std::size_t>(i)] : 0.0; };
     const bool bTopDrained = nDrainage == 0 || nDrainage == 1;
@@ -64,34 +73,28 @@ double EdgePointValue(std::span<const double> oldUe, int n, int p, double c, boo
         return bBottomDrained ? 0.0 : at(n - 2);
     else
         dValue = c * (at(p - 1) + at(p + 1));
-    return bCentreTerm ? 2.0 / 3.0 * at(p) + dValue : dValue;
+    return dCentre * at(p) + dValue;
 }
 
 } // namespace
 
 void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int nPoints,
-                     int nFdScheme, int nDrainage, bool bFirstInterval) {
+                     double dRatio, int nDrainage, bool bFirstInterval) {
     assert(nPoints >= 0 && static_cast<std::size_t>(nPoints) <= oldUe.size() &&
            static_cast<std::size_t>(nPoints) <= newUe.size());
-    const double c = FdCoefficient(nFdScheme);
-    const bool bCentreTerm = nFdScheme != 0;
+    const double c = dRatio;
+    const double dCentre = 1.0 - 2.0 * c;
     const int n = nPoints;
     // The two points at each end follow the end rules; the rest is the plain interior update,
     // written as a tight loop because it is where a run spends its time.
     for (int p = 0; p < n && p < 2; ++p)
-        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, bCentreTerm, nDrainage, bFirstInterval));
+        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, dCentre, nDrainage, bFirstInterval));
     for (int p = n - 2 < 2 ? 2 : n - 2; p < n; ++p)
-        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, bCentreTerm, nDrainage, bFirstInterval));
+        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, dCentre, nDrainage, bFirstInterval));
     const double* pOld = oldUe.data();
     double* pNew = newUe.data();
-    if (bCentreTerm) {
-        const double dCentre = 2.0 / 3.0;
-        for (int p = 2; p < n - 2; ++p)
-            pNew[p] = Clip(dCentre * pOld[p] + c * (pOld[p - 1] + pOld[p + 1]));
-    } else {
-        for (int p = 2; p < n - 2; ++p)
-            pNew[p] = Clip(c * (pOld[p - 1] + pOld[p + 1]));
-    }
+    for (int p = 2; p < n - 2; ++p)
+        pNew[p] = Clip(dCentre * pOld[p] + c * (pOld[p - 1] + pOld[p + 1]));
 }
 
 double IsochroneArea(std::span<const double> ue, int nPoints, double dDeltaZ) {
@@ -123,35 +126,6 @@ double ConsolidationDegree(double dArea0, double dArea) {
     return 100.0 - 100.0 * dArea / dArea0;
 }
 
-void CConsolidationStepper::Reset(std::span<const double> initial, int nPoints) {
-    assert(nPoints >= 0 && nPoints <= kPoints);
-    m_a.fill(0.0);
-    m_b.fill(0.0);
-    m_nPoints = std::clamp(nPoints, 0, kPoints);
-    std::copy_n(initial.begin(), m_nPoints, m_a.begin());
-    m_bStateInA = true;
-    m_nSteps = 0;
-    m_bSettled = false;
-}
-
-void CConsolidationStepper::AdvanceTo(long long nTarget, int nFdScheme, int nDrainage,
-                                      long long nFirstIntervalSteps) {
-    constexpr long long kSettledCheck = 256;
-    while (m_nSteps < nTarget && !m_bSettled) {
-        const std::span<double> oldUe = m_bStateInA ? std::span(m_a) : std::span(m_b);
-        const std::span<double> newUe = m_bStateInA ? std::span(m_b) : std::span(m_a);
-        AdvanceTimeStep(oldUe, newUe, m_nPoints, nFdScheme, nDrainage,
-                        m_nSteps < nFirstIntervalSteps);
-        m_bStateInA = !m_bStateInA;
-        ++m_nSteps;
-        if (m_nSteps % kSettledCheck == 0)
-            m_bSettled = std::all_of(newUe.begin(), newUe.begin() + m_nPoints,
-                                     [](double d) { return d == 0.0; });
-    }
-    if (m_bSettled)
-        m_nSteps = std::max(m_nSteps, nTarget);
-}
-
 int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dGround,
                      const std::function<double(double)>& fnSpacing) {
     double dZ = dTop == dGround ? dTop - 0.0015 : dTop;
@@ -172,17 +146,31 @@ int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dG
     }
 }
 
-void TabulateIsochrones(CConsolidationStepper& stepper, std::span<const double> initial,
-                        int nPoints, std::span<const int> steps, int nFdScheme, int nDrainage,
+void TabulateIsochrones(std::span<const double> initial, int nPoints,
+                        std::span<const CIntervalStepping> intervals, int nDrainage,
                         const std::function<void(int, std::span<const double>)>& fnStore) {
-    stepper.Reset(initial, nPoints);
+    assert(nPoints >= 0 && nPoints <= kGridPoints);
+    const std::size_t n = static_cast<std::size_t>(std::clamp(nPoints, 0, kGridPoints));
+    std::array<double, kGridPoints> a{};
+    std::array<double, kGridPoints> b{};
+    std::copy_n(initial.begin(), n, a.begin());
+    std::span<double> state(a);
+    std::span<double> work(b);
     fnStore(0, initial);
+    // Checking every step whether everything has dissipated would cost as much as the step.
+    constexpr long long kSettledCheck = 256;
     long long nDone = 0;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        nDone += steps[k];
-        stepper.AdvanceTo(nDone, nFdScheme, nDrainage, steps[0]);
-        const std::span<double> state = stepper.State();
-        for (std::size_t p = 0; p < static_cast<std::size_t>(nPoints); ++p)
+    bool bSettled = false;
+    for (std::size_t k = 0; k < intervals.size(); ++k) {
+        const CIntervalStepping& interval = intervals[k];
+        for (int s = 0; s < interval.nSteps && !bSettled; ++s) {
+            AdvanceTimeStep(state, work, nPoints, interval.dRatio, nDrainage, k == 0);
+            std::swap(state, work);
+            if (++nDone % kSettledCheck == 0)
+                bSettled = std::all_of(state.begin(), state.begin() + n,
+                                       [](double d) { return d == 0.0; });
+        }
+        for (std::size_t p = 0; p < n; ++p)
             if (state[p] < kIntervalClip)
                 state[p] = 0.0;
         fnStore(static_cast<int>(k) + 1, state);

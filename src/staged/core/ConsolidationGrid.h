@@ -1,12 +1,14 @@
 #pragma once
 // The explicit finite-difference scheme of one-dimensional (Terzaghi) consolidation that the
-// time-rate and stage runs share: grid spacing, time step, steps per interval, one time step
-// with its drained-end rules, the area under an isochrone and the average degree it gives.
+// time-rate and stage runs share: grid spacing, time step, the steps of each of the ten
+// intervals of a period, one time step with its drained-end rules, the area under an isochrone
+// and the average degree it gives.
 //
-// The scheme keeps c = Cv ΔT / ΔZ² fixed (1/2 or 1/6), so a step is the same arithmetic whatever
-// Cv is: Cv only decides how long a step lasts. Every formula is evaluated in the order written
-// here (dZ * dZ * c / Cv, 0.1 * days / ΔT) because step counts sit on exact ties: ΔT = 0.25 from
-// 0.1 * 0.1 * 0.5 / 0.02 is 0.25000000000000006, and 0.1 * 100 / ΔT must give 39.99999999999999.
+// The grid's spacing ΔZ and the ratio c = Cv ΔT / ΔZ² (1/2 or 1/6) fix the longest step ΔT the
+// explicit scheme takes stably. A period is tabulated at ten equal intervals, and each interval
+// is cut into the fewest equal steps no longer than ΔT, so that every tabulated time is exactly
+// the time it is reported at; a step of ΔT' then uses the ratio c' = Cv ΔT' / ΔZ² = c ΔT' / ΔT
+// and keeps the weight 1 - 2 c' on the point itself, which is the plain scheme when c' = c.
 //
 // Lengths in m, times in days, Cv in m2/day, pore pressures in kPa, degrees in %.
 
@@ -18,8 +20,9 @@
 // Starting grid spacing (m) and the most spacings a layer may take.
 inline constexpr double kStartDeltaZ = 0.1;
 inline constexpr int kMaxSpacings = 395;
-// A time step shorter than this (days) makes every interval a single step.
-inline constexpr double kShortestTimeStep = 0.0001;
+// Depth points a layer's isochrone holds, and the intervals of a tabulated period (t0..t10).
+inline constexpr int kGridPoints = 400;
+inline constexpr int kIntervals = 10;
 // Values below these (kPa) are set to 0 after a step and at the end of an interval.
 inline constexpr double kStepClip = 1e-8;
 inline constexpr double kIntervalClip = 1e-10;
@@ -38,22 +41,33 @@ double IndependentLayerSpacing(std::span<const double> thicknesses);
 // spacings. From 0.1 m this is H/395 below 20.1 m, 3H/790 to 30.1 m, 0.1 m to 39.5 m, H/395 above.
 double InhomogeneousLayerSpacing(double dDeltaZ, double dThickness);
 
-// Time step (days) that keeps c on a grid of spacing dDeltaZ: ΔZ² c / Cv.
+// The longest time step (days) the scheme takes stably on a grid of spacing dDeltaZ: ΔZ² c / Cv.
 double TimeStep(double dDeltaZ, double c, double dCv);
 
-// Steps of one interval: 1 when dDeltaT is shorter than 0.0001 day, else 1 + trunc(0.1 days /
-// ΔT), so that ten intervals last a little more than dDays. dDays at most 1,010,000 and
-// dDeltaT finite and positive (the run checks both first).
-int StepCount(double dDeltaT, double dDays);
+// How one interval is stepped: nSteps equal steps of dDeltaT days, each with the ratio
+// dRatio = Cv ΔT' / ΔZ².
+struct CIntervalStepping {
+    int nSteps = 0;
+    double dDeltaT = 0.0;
+    double dRatio = 0.0;
+};
 
-// One explicit time step of a layer of nPoints points (top first): newUe from oldUe. Interior
-// points average their neighbours (c = 1/2) or add (2/3) of their own value (c = 1/6). nDrainage
-// 0 drains top and bottom, 1 the top only, 2 the bottom only; a drained end is 0, an undrained
-// end takes the value next to it. In the first interval a point next to a drained end counts
-// that end at half its value (it is non-zero only before the very first step). Values below
-// 1e-8 become 0. A neighbour beyond the last point reads 0; nothing past nPoints is written.
+// The steps of an interval of dInterval days (0 or more) on a grid whose longest step is
+// dLongestStep (TimeStep with ratio c): N = max(1, ceil(interval / ΔT)) steps of interval / N,
+// each with c' = c ΔT' / ΔT. An interval of 0 days takes one step of 0 days, which only drains
+// the drained ends. None when ΔT is not a finite positive length or the interval needs more
+// steps than an int counts.
+std::optional<CIntervalStepping> IntervalStepping(double dLongestStep, double c, double dInterval);
+
+// One explicit time step of a layer of nPoints points (top first): newUe from oldUe with the
+// ratio c' (at most 1/2). Interior points take c' (Ue[p-1] + Ue[p+1]) + (1 - 2 c') Ue[p].
+// nDrainage 0 drains top and bottom, 1 the top only, 2 the bottom only; a drained end is 0, an
+// undrained end takes the value next to it. In the first interval a point next to a drained end
+// counts that end at half its value (it is non-zero only before the very first step). Values
+// below 1e-8 become 0. A neighbour beyond the last point reads 0; nothing past nPoints is
+// written.
 void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int nPoints,
-                     int nFdScheme, int nDrainage, bool bFirstInterval);
+                     double dRatio, int nDrainage, bool bFirstInterval);
 
 // Area (kPa m) under an isochrone of evenly spaced points: ΔZ 0.5 (Ue0 + 2 (Ue1 + ... + Ue(n-2))
 // + Ue(n-1)) by the trapezoid rule; one point gives ΔZ 0.5 Ue0, none 0.
@@ -68,36 +82,6 @@ double IsochroneAreaSpaced(std::span<const double> ue, std::span<const double> z
 // with no initial excess pressure (A0 <= 0.00001) has nothing left to dissipate: 100.
 double ConsolidationDegree(double dArea0, double dArea);
 
-// The finite-difference state of one layer of up to 400 points, advanced step by step from its
-// initial excess pressures. A step depends only on the state before it (c is the same in every
-// interval; Cv only sets how long a step lasts), so the state after S steps is the same however
-// the steps are grouped into intervals: a longer period continues from a shorter one instead of
-// starting again from t0. The first-interval rule differs from the plain rule only in the very
-// first step, while a drained end still holds its initial value. Once every value has been
-// clipped to 0 the state no longer changes, and further steps cost nothing.
-class CConsolidationStepper {
-public:
-    static constexpr int kPoints = 400;
-
-    // Back to t0 with the first nPoints values of initial (at most 400).
-    void Reset(std::span<const double> initial, int nPoints);
-    // The current values; the entries beyond the layer's points are 0.
-    std::span<double> State() { return m_bStateInA ? std::span(m_a) : std::span(m_b); }
-    // Steps taken since t0.
-    long long Steps() const { return m_nSteps; }
-    // Takes steps until nTarget have been taken since t0; the first nFirstIntervalSteps steps
-    // since t0 belong to the first interval.
-    void AdvanceTo(long long nTarget, int nFdScheme, int nDrainage, long long nFirstIntervalSteps);
-
-private:
-    std::array<double, kPoints> m_a{};
-    std::array<double, kPoints> m_b{};
-    int m_nPoints = 0;
-    bool m_bStateInA = true;
-    long long m_nSteps = 0;
-    bool m_bSettled = false;
-};
-
 // Places the depth points of a layer from dTop down to dBottom (m) into z, top first, and
 // returns how many (0 when the layer has no height). The first point lies 0.0015 m below the
 // top where the top is the ground (dGround), which keeps it out of the surface, else at the top;
@@ -107,10 +91,11 @@ private:
 int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dGround,
                      const std::function<double(double)>& fnSpacing);
 
-// The isochrones t0..t10 of one layer: resets stepper to the nPoints values of initial, hands
-// them to fnStore as time 0, then for each interval k takes steps[k] steps, sets the values
-// below 1e-10 kPa to 0 and hands the state to fnStore as time k + 1. steps[0] is the first
-// interval, whose drained-end rule applies.
-void TabulateIsochrones(CConsolidationStepper& stepper, std::span<const double> initial,
-                        int nPoints, std::span<const int> steps, int nFdScheme, int nDrainage,
+// The isochrones t0..t10 of one layer of nPoints points (at most kGridPoints): hands initial to
+// fnStore as time 0, then for each interval k takes its steps, sets the values below 1e-10 kPa
+// to 0 and hands the state (kGridPoints values, 0 past the layer's points) to fnStore as time
+// k + 1. intervals[0] is the first interval, whose drained-end rule applies. Once every value
+// has been clipped to 0 the state no longer changes, and the remaining steps cost nothing.
+void TabulateIsochrones(std::span<const double> initial, int nPoints,
+                        std::span<const CIntervalStepping> intervals, int nDrainage,
                         const std::function<void(int, std::span<const double>)>& fnStore);

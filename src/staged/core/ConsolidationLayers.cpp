@@ -1,6 +1,5 @@
 #include "staged/core/ConsolidationLayers.h"
 
-#include "staged/core/ConsolidationGrid.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/StrengthGain.h"
 
@@ -60,6 +59,18 @@ void StoreUndrainedStrengths(CVeldoApp& app, int nLayer, int nTime, std::span<co
                                    app.m_dDepthDSz[jj][p], bDrained ? 0.0 : ue[p], dSigmaP);
         app.m_dSu[jj][kk][p] = dSu;
         dSuMax = std::max(dSuMax, dSu);
+    }
+}
+
+void StoreIntervalStepping(CVeldoApp& app, int nLayer,
+                           std::span<const CIntervalStepping> intervals) {
+    auto& steps = app.m_nTimeIterations[Index(nLayer)];
+    auto& lengths = app.m_dDeltaT[Index(nLayer)];
+    steps.fill(0);
+    lengths.fill(0.0);
+    for (std::size_t k = 0; k < intervals.size() && k < steps.size(); ++k) {
+        steps[k] = intervals[k].nSteps;
+        lengths[k] = intervals[k].dDeltaT;
     }
 }
 

@@ -6,6 +6,7 @@
 // Lengths in m, stresses in kPa, times in days, degrees in %.
 
 #include "app/core/VeldoApp.h"
+#include "staged/core/ConsolidationGrid.h"
 #include "staged/core/DrainFactors.h"
 
 #include <array>
@@ -35,6 +36,13 @@ CDrainValue LayerRadialDegree(const CVeldoApp& app, int nLayer, double dThicknes
 // elevation z (m) and effective overburden σ'v0 (kPa). Raises dSuMax to the largest Su stored.
 void StoreUndrainedStrengths(CVeldoApp& app, int nLayer, int nTime, std::span<const double> ue,
                              const std::function<double(double, double)>& fnSigmaP, double& dSuMax);
+
+// Records how the layer's intervals were stepped, the step counts in m_nTimeIterations and the
+// step lengths in m_dDeltaT, so that t_k, the sum of their products over the intervals before
+// k, is the time tabulated; the slot after the last interval, and every slot of a layer with no
+// intervals, holds 0.
+void StoreIntervalStepping(CVeldoApp& app, int nLayer,
+                           std::span<const CIntervalStepping> intervals);
 
 // Places the depth points of the layer at the analysed point (PlaceDepthPoints in
 // ConsolidationGrid.h) into m_dDepthZ and their count into m_nDepthPoints, after clearing the

@@ -65,13 +65,13 @@ CDrainValue DrainSpacingFactor(double dDiameter, double dDw) {
     return CDrainValue{dLn - 0.75, std::nullopt};
 }
 
-CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelRadius,
-                        double dDsOverRm, double dDw) {
+CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelDiameter,
+                        double dDsOverDm, double dDw) {
     if (nMethod == 0)
         return CDrainValue{dFsEntered, std::nullopt};
     if (!PositiveFinite(dDw))
         return Refused(NumberedMessage(CStagedMessage::DrainDiameter));
-    const double dSmearRatio = dDsOverRm * dMandrelRadius / dDw;
+    const double dSmearRatio = dDsOverDm * dMandrelDiameter / dDw;
     if (!PositiveFinite(dSmearRatio))
         return Refused(NumberedMessage(CStagedMessage::SmearData));
     return CDrainValue{std::log(dSmearRatio) * (dKhOverKs - 1.0), std::nullopt};

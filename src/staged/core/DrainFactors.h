@@ -37,11 +37,11 @@ std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickne
 CDrainValue DrainSpacingFactor(double dDiameter, double dDw);
 
 // Smear factor Fs: the typed dFsEntered (method 0), or from the smear zone (method 1):
-// ln(ds/dw) (kh/ks - 1) with ds = (ds/rm) rm, rm being the mandrel's equivalent radius.
+// ln(ds/dw) (kh/ks - 1) with ds = (ds/dm) dm, dm being the mandrel's equivalent diameter.
 // Refused in method 1: dw not above 0 (Error No.1305), ds/dw not above 0 (Warning No.1313).
 // A negative Fs is a value, not a refusal: the dialogs warn about it.
-CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelRadius,
-                        double dDsOverRm, double dDw);
+CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelDiameter,
+                        double dDsOverDm, double dDw);
 
 // Coefficients (1/m2) of the layer-averaged drain resistance Fr' = l² coefficient: one-way
 // (2/3) π kh / qw and two-way (1/6) π kh / qw.

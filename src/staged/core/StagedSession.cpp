@@ -8,6 +8,7 @@
 #include "staged/core/StagedMessages.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -26,18 +27,6 @@ std::size_t Index(int i) {
 }
 
 } // namespace
-
-int StageStepCount(double dDeltaT, double dDays) {
-    if (dDeltaT == 0.0)
-        return 0;
-    return 1 - static_cast<int>(0.26 - 0.1 * dDays / dDeltaT);
-}
-
-int StageIntervalStepCount(double dDeltaT, double dDays) {
-    if (dDeltaT < kShortestTimeStep)
-        return 1;
-    return StageStepCount(dDeltaT, dDays);
-}
 
 CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
     : m_app(app), m_stress(stress), m_ui(ui) {
@@ -118,9 +107,13 @@ std::optional<CCheckMessage> CStagedSession::CheckStage(int nStage) const {
     if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
         return NumberedMessage(CStagedMessage::LowestLayerConsolidates);
     for (int j = 0; j < nLayers; ++j) {
+        if (!LayerConsolidates(m_app, j))
+            continue;
         const double dCv = StageCv(j, nStage);
-        if (LayerConsolidates(m_app, j) && !(dCv > 0.0 && std::isfinite(dCv)))
+        if (!(dCv > 0.0 && std::isfinite(dCv)))
             return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
+        if (!StageIntervalStepping(j, nStage, m_dStageDaysEdit))
+            return NumberedMessage(CStagedMessage::TimeStep, {j + 1});
     }
     return DrainInputFault(m_app, m_dLayerTopAtSection, nLayers, m_dElapsedDays + m_dStageDaysEdit);
 }
@@ -228,20 +221,35 @@ void CStagedSession::ComputeStageDepthProfile() {
         [](int) {}, [](int) {});
 }
 
-void CStagedSession::ComputeTimeSteps(int nStage) {
+double CStagedSession::StageSpacing() const {
     std::vector<double> thicknesses;
     for (int j = 0; j < FoundationLayerCount(m_app); ++j)
         if (LayerConsolidates(m_app, j))
             thicknesses.push_back(LayerThickness(m_dLayerTopAtSection, j));
     // Independent-layer spacing in both consolidation models: every layer of the stage shares
     // one spacing, so the stored pressures of consecutive stages line up point by point.
-    m_dFdDeltaZ = IndependentLayerSpacing(thicknesses);
+    return IndependentLayerSpacing(thicknesses);
+}
+
+std::optional<CIntervalStepping> CStagedSession::StageIntervalStepping(int nLayer, int nStage,
+                                                                       double dDays) const {
     const double c = FdCoefficient(m_app.m_nFdScheme);
+    return IntervalStepping(TimeStep(StageSpacing(), c, StageCv(nLayer, nStage)), c,
+                            dDays / kIntervals);
+}
+
+void CStagedSession::ComputeIntervalStepping(int nStage) {
+    m_dFdDeltaZ = StageSpacing();
     for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
-        if (!LayerConsolidates(m_app, j))
-            continue;
-        auto& dt = m_app.m_dDeltaT[Index(j)];
-        std::fill(dt.begin(), dt.end(), TimeStep(m_dFdDeltaZ, c, StageCv(j, nStage)));
+        auto& stepping = m_stepping[Index(j)];
+        stepping.fill(CIntervalStepping{});
+        if (LayerConsolidates(m_app, j)) {
+            const auto interval =
+                StageIntervalStepping(j, nStage, m_dStageDaysList[Index(nStage - 1)]);
+            assert(interval && "CheckStage refused the stage first");
+            stepping.fill(interval.value_or(CIntervalStepping{}));
+        }
+        StoreIntervalStepping(m_app, j, stepping);
     }
 }
 
@@ -249,7 +257,6 @@ void CStagedSession::ComputeLayerIsochrones(int nStage, int nLayer) {
     const std::size_t ss = Index(nStage - 1);
     const std::size_t jj = Index(nLayer);
     const int n = m_app.m_nDepthPoints[jj];
-    const double dDays = m_dStageDaysList[ss];
     auto& isochrones = m_app.m_dStageUe[ss][jj];
     auto store = [&](int nTime, std::span<const double> ue) {
         if (n == 0)
@@ -277,11 +284,7 @@ void CStagedSession::ComputeLayerIsochrones(int nStage, int nLayer) {
                 initial[p] += m_app.m_dStageUe[ss - 1][jj][kTimes - 1][p];
         }
     }
-    auto& steps = m_app.m_nTimeIterations[jj];
-    for (std::size_t k = 0; k + 1 < Index(kTimes); ++k)
-        steps[k] = StageIntervalStepCount(m_app.m_dDeltaT[jj][k], dDays);
-    TabulateIsochrones(m_stepper, initial, n, std::span(steps).first(kTimes - 1), m_app.m_nFdScheme,
-                       m_app.m_nDrainage[jj], store);
+    TabulateIsochrones(initial, n, m_stepping[jj], m_app.m_nDrainage[jj], store);
 }
 
 // ---- End times, areas, settlements reached, degrees -----------------------------------------
@@ -290,12 +293,10 @@ void CStagedSession::ComputeAreasAndSettlements(int nStage) {
     const std::size_t ss = Index(nStage - 1);
     for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
-        double dEnd = 0.0;
-        for (std::size_t k = 0; k + 1 < Index(kTimes); ++k)
-            dEnd += m_app.m_nTimeIterations[jj][k] * m_app.m_dDeltaT[jj][k];
+        // The intervals of every layer end with the stage.
         if (nStage == 1)
             m_app.m_dStageEndDays[0][jj] = 0.0;
-        m_app.m_dStageEndDays[ss + 1][jj] = m_app.m_dStageEndDays[ss][jj] + dEnd;
+        m_app.m_dStageEndDays[ss + 1][jj] = m_app.m_dStageEndDays[ss][jj] + m_dStageDaysList[ss];
 
         auto& areas = m_app.m_dStageUeArea[ss][jj];
         const int n = LayerConsolidates(m_app, j) ? m_app.m_nDepthPoints[jj] : 0;
@@ -412,13 +413,11 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
     m_nStageCount = s;
     std::copy(layerSc.begin(), layerSc.end(), m_app.m_dStageLayerSc.begin());
 
-    ComputeTimeSteps(s);
+    ComputeIntervalStepping(s);
     m_dUeMax = kNoMaximum;
     m_dSuMax = kNoMaximum;
     bool bProfileDone = false;
     for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
-        const std::size_t jj = Index(j);
-        m_app.m_nTimeIterations[jj][0] = StageStepCount(m_app.m_dDeltaT[jj][0], m_dStageDaysEdit);
         if (!LayerConsolidates(m_app, j))
             continue;
         if (!bProfileDone) {
@@ -427,11 +426,6 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
         }
         ComputeLayerIsochrones(s, j);
     }
-    // The recorded count of the first interval is the rule's, also where a step shorter than
-    // 0.0001 day took a single step.
-    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
-        m_app.m_nTimeIterations[Index(j)][0] =
-            StageStepCount(m_app.m_dDeltaT[Index(j)][0], m_dStageDaysEdit);
     ComputeAreasAndSettlements(s);
 
     m_dPrevStageDSz = m_app.m_dDepthDSz;

@@ -19,6 +19,8 @@
 //
 // A stage is recorded only once it has been computed: a refused CALCULATE (a numbered message
 // says why) leaves the stage count, the lists, the elapsed days and every result as they were.
+// Each of the ten intervals of a stage lasts a tenth of its days exactly, so the stage ends,
+// and the next one starts from its pressures, at the elapsed days the dialog shows.
 //
 // Stresses come from the stress source; elevations in m, stresses in kPa, times in days,
 // degrees in %, section positions in display units (m_dLengthFactor converts them).
@@ -34,14 +36,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-
-// Steps per interval of a stage of dDays days with time step dDeltaT: 1 - trunc(0.26 - 0.1
-// days / ΔT), so one step while 0.1 D/ΔT < 1.26 and one more for every further 10 (365 days at
-// ΔT 1 give 37, 362 days 36); 0 for ΔT 0. This is the count a stage records for its first
-// interval and its end time.
-int StageStepCount(double dDeltaT, double dDays);
-// Steps actually taken in an interval: a single one when ΔT is below 0.0001 day.
-int StageIntervalStepCount(double dDeltaT, double dDays);
 
 // Deletes the project's loading history: no stages, every stage loading the first layer for
 // 365 days.
@@ -131,6 +125,9 @@ private:
     // Cv (m2/day) of the layer in stage nStage (1-based).
     double StageCv(int nLayer, int nStage) const;
     CStressValues StressAt(double z) const;
+    double StageSpacing() const;
+    std::optional<CIntervalStepping> StageIntervalStepping(int nLayer, int nStage,
+                                                           double dDays) const;
     std::optional<CCheckMessage> CheckStage(int nStage) const;
     std::optional<CCheckMessage> SliceSettlementAt(int nLayer, double z, double dThickness,
                                                    const CStressValues& stress,
@@ -138,7 +135,7 @@ private:
     std::optional<CCheckMessage>
     ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const;
     void ComputeStageDepthProfile();
-    void ComputeTimeSteps(int nStage);
+    void ComputeIntervalStepping(int nStage);
     void ComputeLayerIsochrones(int nStage, int nLayer);
     void ComputeAreasAndSettlements(int nStage);
     void ComputeStageConsolidationDegree(int nStage);
@@ -147,5 +144,5 @@ private:
     CVeldoApp& m_app;
     const CStressSource& m_stress;
     CRunInterface& m_ui;
-    CConsolidationStepper m_stepper;
+    CFixedArray<CIntervalStepping, kMaxFoundLayers, kIntervals> m_stepping{};
 };

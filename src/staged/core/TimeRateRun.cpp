@@ -5,6 +5,7 @@
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/ImmediateSettlementRun.h"
+#include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/StagedMessages.h"
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -24,7 +26,7 @@ constexpr double kLongestPeriod = 1000000.0;
 // Bottom of the walk of the settlement under user-defined pressures (m).
 constexpr double kDeepestWalk = -999900.0;
 
-static_assert(CConsolidationStepper::kPoints == kDepthPoints);
+static_assert(kGridPoints == kDepthPoints && kIntervals == kTimes - 1);
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -34,16 +36,13 @@ std::size_t Index(int i) {
 
 CTimeRateRun::CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui)
     : m_dDays(app.m_dTimeRateDays), m_dUTarget(app.m_dTimeRateU), m_nUe0Radio(app.m_nUe0Source),
-      m_app(app), m_stress(stress), m_ui(ui),
-      m_steppers(std::make_unique<std::array<CConsolidationStepper, kMaxFoundLayers>>()) {
+      m_app(app), m_stress(stress), m_ui(ui) {
     m_dLayerTop.fill(kNoLayerTop);
     m_dLayerTopUserUe.fill(kNoLayerTop);
     m_app.m_nDepthPoints.fill(0);
     FillAll(m_app.m_nTimeIterations, 0);
     FillAll(m_app.m_dDeltaT, 0.0);
 }
-
-CTimeRateRun::~CTimeRateRun() = default;
 
 double CTimeRateRun::PointX() const {
     return m_bAlongY ? m_dAtX : m_dFromX;
@@ -106,16 +105,10 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
     return DrainInputFault(m_app, m_dLayerTop, nLayers, m_dDays);
 }
 
-std::optional<CCheckMessage> CTimeRateRun::CheckTimeSteps() const {
-    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
-        if (!LayerConsolidates(m_app, j))
-            continue;
-        for (int k = 0; k < kTimes; ++k) {
-            const double dDeltaT = m_app.m_dDeltaT[Index(j)][Index(k)];
-            if (!(dDeltaT > 0.0) || !std::isfinite(dDeltaT))
-                return NumberedMessage(CStagedMessage::TimeStep, {j + 1});
-        }
-    }
+std::optional<CCheckMessage> CTimeRateRun::UnsteppableLayer(double dDays) const {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+        if (LayerConsolidates(m_app, j) && !LayerStepping(j, dDays))
+            return NumberedMessage(CStagedMessage::TimeStep, {j + 1});
     return std::nullopt;
 }
 
@@ -160,7 +153,7 @@ void CTimeRateRun::ComputeTimeSteps() {
         if (!LayerConsolidates(m_app, j))
             continue;
         const std::size_t jj = Index(j);
-        for (std::size_t k = 0; k < kTimes; ++k) {
+        for (std::size_t k = 0; k < kIntervals; ++k) {
             double dCv;
             if (m_app.m_bCvVaries == 1)
                 dCv = m_app.m_dCvAtTime[jj][k];
@@ -168,18 +161,23 @@ void CTimeRateRun::ComputeTimeSteps() {
                 dCv = m_dLayerCvMin[jj];
             else
                 dCv = m_app.m_dCv[jj];
-            m_app.m_dDeltaT[jj][k] = TimeStep(m_dDeltaZBase, c, dCv);
+            m_dLongestStep[jj][k] = TimeStep(m_dDeltaZBase, c, dCv);
         }
     }
 }
 
-void CTimeRateRun::ComputeStepCounts(double dDays) {
-    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
-        const std::size_t jj = Index(j);
-        const int nIntervals = LayerConsolidates(m_app, j) ? kTimes - 1 : 1;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(nIntervals); ++k)
-            m_app.m_nTimeIterations[jj][k] = StepCount(m_app.m_dDeltaT[jj][k], dDays);
+std::optional<CTimeRateRun::CLayerStepping> CTimeRateRun::LayerStepping(int nLayer,
+                                                                        double dDays) const {
+    const double c = FdCoefficient(m_app.m_nFdScheme);
+    CLayerStepping stepping{};
+    for (std::size_t k = 0; k < kIntervals; ++k) {
+        const auto interval =
+            IntervalStepping(m_dLongestStep[Index(nLayer)][k], c, dDays / kIntervals);
+        if (!interval)
+            return std::nullopt;
+        stepping[k] = *interval;
     }
+    return stepping;
 }
 
 // ---- Depth profile --------------------------------------------------------------------------
@@ -263,41 +261,65 @@ double CTimeRateRun::LayerArea(int nLayer, std::span<const double> ue) const {
     return IsochroneArea(ue, n, m_dDeltaZBase);
 }
 
-double CTimeRateRun::LayerDegreeAfterPass(int nLayer) {
+double
+CTimeRateRun::StepLayer(int nLayer, std::span<const CIntervalStepping> stepping,
+                        const std::function<void(int, std::span<const double>)>& fnStore) const {
     const std::size_t jj = Index(nLayer);
-    const int n = m_app.m_nDepthPoints[jj];
-    const auto& steps = m_app.m_nTimeIterations[jj];
-    long long nTotal = 0;
-    for (int k = 0; k < kTimes - 1; ++k)
-        nTotal += steps[Index(k)];
-    CConsolidationStepper& stepper = (*m_steppers)[jj];
-    if (nTotal < stepper.Steps())
-        stepper.Reset(m_app.m_dDepthDSz[jj], n);
-    stepper.AdvanceTo(nTotal, m_app.m_nFdScheme, m_app.m_nDrainage[jj], steps[0]);
-    return ConsolidationDegree(LayerArea(nLayer, m_app.m_dDepthDSz[jj]),
-                               LayerArea(nLayer, stepper.State()));
+    double dArea = 0.0;
+    TabulateIsochrones(m_app.m_dDepthDSz[jj], m_app.m_nDepthPoints[jj], stepping,
+                       m_app.m_nDrainage[jj], [&](int nTime, std::span<const double> ue) {
+                           if (fnStore)
+                               fnStore(nTime, ue);
+                           if (nTime == kIntervals)
+                               dArea = LayerArea(nLayer, ue);
+                       });
+    return ConsolidationDegree(LayerArea(nLayer, m_app.m_dDepthDSz[jj]), dArea);
 }
 
-void CTimeRateRun::TabulateLayer(int nLayer) {
+bool CTimeRateRun::PassReachesTarget(double dDays, std::span<const int> layers) const {
+    for (const int j : layers)
+        if (StepLayer(j, *LayerStepping(j, dDays), {}) < m_dUTarget)
+            return false;
+    return true;
+}
+
+void CTimeRateRun::TabulateLayers(double dDays, std::span<const int> layers,
+                                  std::span<double> degrees) {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j)
+        StoreIntervalStepping(
+            m_app, j, LayerConsolidates(m_app, j) ? *LayerStepping(j, dDays) : CLayerStepping{});
+    // Each layer writes only its own rows.
+    RunNodesInOrder(
+        static_cast<int>(layers.size()),
+        [&](int i) {
+            const int j = layers[Index(i)];
+            const std::size_t jj = Index(j);
+            const int n = m_app.m_nDepthPoints[jj];
+            degrees[jj] =
+                StepLayer(j, *LayerStepping(j, dDays), [&](int nTime, std::span<const double> ue) {
+                    auto& row = m_app.m_dUe[jj][Index(nTime)];
+                    std::fill(row.begin(), row.end(), 0.0);
+                    std::copy_n(ue.begin(), n, row.begin());
+                });
+            return true;
+        },
+        [](int) {}, [](int) {});
+}
+
+void CTimeRateRun::StoreLayerStrengths(int nLayer) {
     const std::size_t jj = Index(nLayer);
     const int n = m_app.m_nDepthPoints[jj];
-    auto store = [&](int nTime, std::span<const double> ue) {
-        auto& row = m_app.m_dUe[jj][Index(nTime)];
-        std::fill(row.begin(), row.end(), 0.0);
-        for (std::size_t p = 0; p < Index(n); ++p) {
-            row[p] = ue[p];
-            m_dUeMax = std::max(m_dUeMax, ue[p]);
-        }
+    for (int k = 0; k < kTimes; ++k) {
+        const auto& row = m_app.m_dUe[jj][Index(k)];
+        m_dUeMax = std::accumulate(row.begin(), row.begin() + n, m_dUeMax,
+                                   [](double a, double b) { return std::max(a, b); });
         StoreUndrainedStrengths(
-            m_app, nLayer, nTime, row,
+            m_app, nLayer, k, row,
             [&](double z, double dSigmaV0) {
                 return ComputePreconsolidationStress(z, nLayer, dSigmaV0);
             },
             m_dSuMax);
-    };
-    TabulateIsochrones((*m_steppers)[jj], m_app.m_dDepthDSz[jj], n,
-                       std::span(m_app.m_nTimeIterations[jj]).first(kTimes - 1), m_app.m_nFdScheme,
-                       m_app.m_nDrainage[jj], store);
+    }
 }
 
 CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) {
@@ -311,56 +333,74 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
     const int nLayers = FoundationLayerCount(m_app);
     ComputeGridSpacing();
     ComputeTimeSteps();
-    if (const auto message = CheckTimeSteps()) {
+    if (const auto message = UnsteppableLayer(m_dDays)) {
         Refuse(*message);
         return EOutcome::Refused;
     }
     if (!m_bProfileBuilt)
         BuildDepthProfile(x, y);
     m_dDeltaZ = m_dDeltaZBase;
-    for (int j = 0; j < nLayers; ++j)
-        (*m_steppers)[Index(j)].Reset(m_app.m_dDepthDSz[Index(j)], m_app.m_nDepthPoints[Index(j)]);
 
-    double dDays = m_dDays;
-    double dUMin = 101.0;
+    // The periods the run may assess, each 1 % longer than the one before, up to the first that
+    // is too long or whose steps cannot be counted.
+    std::vector<double> periods{m_dDays};
     std::optional<CCheckMessage> stop;
-    for (;;) {
-        ComputeStepCounts(dDays);
-        dUMin = 101.0;
-        std::array<double, kMaxFoundLayers> degrees{};
-        for (int j = 0; j < nLayers; ++j) {
-            degrees[Index(j)] = LayerConsolidates(m_app, j) ? LayerDegreeAfterPass(j) : 100.0;
-            dUMin = std::min(dUMin, degrees[Index(j)]);
-        }
-        if (!(dUMin < m_dUTarget))
-            break;
-        // A layer whose every interval is a single step cannot consolidate further however
-        // long the period: N grows with the days only where ΔT is at least 0.0001 day.
-        for (int j = 0; j < nLayers && !stop; ++j) {
-            const auto& dt = m_app.m_dDeltaT[Index(j)];
-            if (LayerConsolidates(m_app, j) && degrees[Index(j)] < m_dUTarget &&
-                std::all_of(dt.begin(), dt.begin() + kTimes - 1,
-                            [](double d) { return d < kShortestTimeStep; }))
-                stop = NumberedMessage(CStagedMessage::TargetUnreachable,
-                                       {j + 1, degrees[Index(j)], m_dUTarget});
-        }
-        if (!stop && dDays * kPeriodGrowth > kLongestPeriod)
-            stop = NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget});
-        if (stop)
-            break;
-        dDays = kPeriodGrowth * dDays;
+    while (!stop) {
+        const double dNext = periods.back() * kPeriodGrowth;
+        stop = dNext > kLongestPeriod ? NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget})
+                                      : UnsteppableLayer(dNext);
+        if (!stop)
+            periods.push_back(dNext);
     }
 
+    // The first period, in every layer; a later pass has failed as soon as one layer falls
+    // short of the target, so the layers furthest from it are stepped first.
+    std::vector<int> layers;
+    for (int j = 0; j < nLayers; ++j)
+        if (LayerConsolidates(m_app, j))
+            layers.push_back(j);
+    std::array<double, kMaxFoundLayers> degrees{};
+    TabulateLayers(periods[0], layers, degrees);
+    std::vector<char> reached(periods.size(), 0);
+    reached[0] = std::all_of(layers.begin(), layers.end(),
+                             [&](int j) { return degrees[Index(j)] >= m_dUTarget; });
+    std::size_t nLast = 0; // the period the run ends with
+    if (!reached[0]) {
+        std::stable_sort(layers.begin(), layers.end(),
+                         [&](int a, int b) { return degrees[Index(a)] < degrees[Index(b)]; });
+        // Each pass starts again from t0, so passes are independent: later periods are computed
+        // ahead on other threads, and the first period reaching the target is taken, as if the
+        // passes had been made one after the other.
+        nLast = Index(RunNodesInOrder(
+            static_cast<int>(periods.size()) - 1,
+            [&](int i) {
+                reached[Index(i + 1)] = PassReachesTarget(periods[Index(i + 1)], layers);
+                return !reached[Index(i + 1)];
+            },
+            [](int) {}, [](int) {}));
+        if (nLast > 0)
+            TabulateLayers(periods[nLast], layers, degrees);
+    }
+    if (reached[nLast])
+        stop.reset();
+    const double dDays = periods[nLast];
+
+    double dUMin = 101.0;
     m_dUeMax = kNoMaximum;
     m_dSuMax = kNoMaximum;
     for (int j = 0; j < nLayers; ++j) {
-        if (LayerConsolidates(m_app, j))
-            TabulateLayer(j);
+        if (LayerConsolidates(m_app, j)) {
+            dUMin = std::min(dUMin, degrees[Index(j)]);
+            StoreLayerStrengths(j);
+        } else {
+            dUMin = std::min(dUMin, 100.0);
+        }
         for (int k = 0; k < kTimes; ++k)
             m_app.m_dUeArea[Index(j)][Index(k)] = LayerArea(j, m_app.m_dUe[Index(j)][Index(k)]);
     }
     m_dUMin = dUMin;
     m_dUReached = CVeldoApp::RoundToDecimals(dUMin, 1);
+    m_dPeriod = dDays;
     m_dDaysAssessed = CVeldoApp::RoundToDecimals(dDays, 1);
     m_bResultsComputed = 1;
     if (stop) {
@@ -373,8 +413,10 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
 // ---- Degrees and settlement at the assessed time -------------------------------------------
 
 bool CTimeRateRun::ComputeLayerConsolidationDegree() {
+    // The radial degree is that of the period the isochrones reached, so that both degrees the
+    // combined one joins are taken at the same time.
     if (const auto message =
-            DrainInputFault(m_app, m_dLayerTop, FoundationLayerCount(m_app), m_dDays)) {
+            DrainInputFault(m_app, m_dLayerTop, FoundationLayerCount(m_app), m_dPeriod)) {
         Refuse(*message);
         return false;
     }
@@ -391,7 +433,7 @@ bool CTimeRateRun::ComputeLayerConsolidationDegree() {
                 : 0.0;
         double dUh = 0.0;
         if (LayerConsolidates(m_app, j) && LayerHasDrains(m_app, j))
-            dUh = LayerRadialDegree(m_app, j, LayerThickness(m_dLayerTop, j), m_dDays).m_dValue;
+            dUh = LayerRadialDegree(m_app, j, LayerThickness(m_dLayerTop, j), m_dPeriod).m_dValue;
         m_dUh[jj] = dUh;
         m_dUCombined[jj] = CombinedConsolidationDegree(dUv, dUh);
         const double dSc =

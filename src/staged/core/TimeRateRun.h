@@ -13,10 +13,12 @@
 // run shows nothing itself but sends its numbered messages to the run interface.
 //
 // A run is refused before anything is written when its input cannot be computed (a
-// consolidating lowest layer, days not above 0, Cv not above 0, unusable sub-layers or drain
-// factors). The period assessed grows by 1 % per pass until the lowest degree reaches the
-// target; when that cannot happen (a layer whose time step is below 0.0001 day, or a period
-// past 1,000,000 days) the results of the last pass are written and the run says so.
+// consolidating lowest layer, days not above 0, Cv not above 0 or so large that the steps of an
+// interval cannot be counted, unusable sub-layers or drain factors). The period assessed grows
+// by 1 % per pass, each pass computed afresh from t0, until the lowest degree reaches the
+// target; every tabulated time is a tenth of the period, exactly. When the target cannot be
+// reached (a period past 1,000,000 days, or one whose steps could not be counted) the results of
+// the last pass are written and the run says so.
 //
 // Lengths and elevations in m, stresses in kPa, times in days, degrees in %.
 
@@ -28,7 +30,7 @@
 #include "staged/core/ConsolidationLayers.h"
 
 #include <array>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -46,7 +48,6 @@ public:
     // pressures) and clears the time-rate bookkeeping there (m_nDepthPoints, m_dDeltaT,
     // m_nTimeIterations).
     CTimeRateRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
-    ~CTimeRateRun();
     CTimeRateRun(const CTimeRateRun&) = delete;
     CTimeRateRun& operator=(const CTimeRateRun&) = delete;
 
@@ -74,6 +75,7 @@ public:
     double m_dCvMin = 0.0;               // smallest sub-layer Cv of the inhomogeneous layer
     int m_nCvMinSubLayer = 0;
     double m_dDaysAssessed = 0.0; // after a run: the period reached, 1 decimal
+    double m_dPeriod = 0.0;       // after a run: the period reached, days, as computed
     double m_dUMin = 0.0;         // lowest degree over the layers at the end of the run
     double m_dUReached = 0.0;     // the same, 1 decimal
     double m_dUeMax = kNoMaximum;
@@ -102,8 +104,9 @@ public:
     void BuildDepthProfile(double x, double y);
     // σ'p (kPa) at elevation z of the layer, σ'v0 being the effective overburden there.
     double ComputePreconsolidationStress(double z, int nLayer, double dSigmaV0) const;
-    // m_dUh, m_dUCombined and m_dScAtTime after a run (after ComputeUserUe0Settlement when the
-    // pressures are user-defined); false (message sent) when the drain data cannot be used.
+    // m_dUh, m_dUCombined and m_dScAtTime at the end of the period the run reached (after
+    // ComputeUserUe0Settlement when the pressures are user-defined); false (message sent) when
+    // the drain data cannot be used.
     bool ComputeLayerConsolidationDegree();
     // m_dLayerScUserUe: the ultimate settlement of every layer under the user-defined initial
     // pressures, slice by slice (slice thickness from m_nAccuracy[3]), with the layer tops of
@@ -115,14 +118,24 @@ public:
 
 private:
     static constexpr double kNoMaximum = -10000000.0;
+    using CLayerStepping = std::array<CIntervalStepping, kIntervals>;
 
     std::optional<CCheckMessage> CheckRunInput() const;
-    std::optional<CCheckMessage> CheckTimeSteps() const;
     void ComputeGridSpacing();
     void ComputeTimeSteps();
-    void ComputeStepCounts(double dDays);
-    double LayerDegreeAfterPass(int nLayer);
-    void TabulateLayer(int nLayer);
+    // How the layer steps the ten intervals of a period of dDays; none when it cannot.
+    std::optional<CLayerStepping> LayerStepping(int nLayer, double dDays) const;
+    std::optional<CCheckMessage> UnsteppableLayer(double dDays) const;
+    // Steps the layer from t0 through the intervals, handing each isochrone to fnStore (when
+    // given); returns its degree at t10 (%).
+    double StepLayer(int nLayer, std::span<const CIntervalStepping> stepping,
+                     const std::function<void(int, std::span<const double>)>& fnStore) const;
+    // Whether every one of the layers reaches the target after dDays.
+    bool PassReachesTarget(double dDays, std::span<const int> layers) const;
+    // The isochrones t0..t10 of the layers after dDays in m_dUe, their degrees in degrees, and
+    // the steps taken in m_nTimeIterations and m_dDeltaT.
+    void TabulateLayers(double dDays, std::span<const int> layers, std::span<double> degrees);
+    void StoreLayerStrengths(int nLayer);
     double LayerArea(int nLayer, std::span<const double> ue) const;
     CStressValues InitialPressureAt(double x, double y, double z) const;
     CStressValues UserPressureAt(double x, double y, double z) const;
@@ -134,5 +147,6 @@ private:
     const CStressSource& m_stress;
     CRunInterface& m_ui;
     std::array<double, kMaxFoundLayers> m_dLayerCvMin{}; // per-layer smallest sub-layer Cv
-    std::unique_ptr<std::array<CConsolidationStepper, kMaxFoundLayers>> m_steppers;
+    // Per layer and interval: the longest stable step (days).
+    CFixedArray<double, kMaxFoundLayers, kIntervals> m_dLongestStep{};
 };

@@ -1,24 +1,17 @@
 #include "staged/core/ConsolidationGrid.h"
 
+#include "ConsolidationReference.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Terzaghi's average degree of consolidation (%) for a uniform initial excess pressure:
-// U = 1 - Σ 2/M² exp(-M² Tv), M = π (2m + 1) / 2.
-double TerzaghiDegree(double dTv) {
-    double dSum = 0.0;
-    for (int m = 0; m < 200; ++m) {
-        const double M = std::numbers::pi * (2 * m + 1) / 2.0;
-        dSum += 2.0 / (M * M) * std::exp(-M * M * dTv);
-    }
-    return 100.0 * (1.0 - dSum);
-}
 
 TEST(ConsolidationGrid, TerzaghiSeriesGivesTheTextbookTimeFactors) {
     EXPECT_NEAR(TerzaghiDegree(0.197), 50.0, 0.05);
@@ -66,49 +59,96 @@ TEST(ConsolidationGrid, InhomogeneousLayerSpacingFollowsItsThicknessBands) {
             << "H = " << c.dThickness;
 }
 
-TEST(ConsolidationGrid, StepCountsLandOnTheLiteralSideOfExactTies) {
-    // 0.1 * 0.1 * 0.5 / 0.02 is 0.25000000000000006 in binary, so 0.1 * 100 / ΔT is
-    // 39.99999999999999 and one interval takes 40 steps, not 41.
-    const double dDeltaT = TimeStep(0.1, 0.5, 0.02);
-    EXPECT_EQ(dDeltaT, 0.25000000000000006);
-    EXPECT_EQ(StepCount(dDeltaT, 100.0), 40);
-    EXPECT_EQ(StepCount(dDeltaT, 103.0), 42);             // 1 + trunc(41.2)
-    EXPECT_EQ(StepCount(dDeltaT, 167.8), 68);             // 1 + trunc(67.12)
-    const double dSixth = TimeStep(0.1, 1.0 / 6.0, 0.02); // 0.08333 days
-    EXPECT_EQ(StepCount(dSixth, 103.0), 124);             // 1 + trunc(123.6)
-    EXPECT_EQ(StepCount(0.00009, 100000.0), 1);           // shorter than 0.0001 day: a single step
+TEST(ConsolidationGrid, EachIntervalEndsExactlyWithTheFewestStepsNoLongerThanTheTimeStep) {
+    // Clay-4, Cv 0.02 m2/day on 0.1 m: ΔT 0.25 days for c = 1/2 (0.25000000000000006 in binary)
+    // and 0.08333 days for c = 1/6; Cv 0.001: ΔT 5 and 1.6667 days.
+    const double dHalf = TimeStep(0.1, 0.5, 0.02);
+    const double dSixth = TimeStep(0.1, 1.0 / 6.0, 0.02);
+    EXPECT_EQ(dHalf, 0.25000000000000006);
+    struct Case {
+        const char* sName;
+        double dLongestStep, c, dInterval;
+        int nSteps; // max(1, ceil(interval / ΔT)) by hand
+    };
+    const Case cases[] = {
+        {"103 days, c = 1/2", dHalf, 0.5, 10.3, 42},         // 41.2 steps
+        {"103 days, c = 1/6", dSixth, 1.0 / 6.0, 10.3, 124}, // 123.6 steps
+        {"100 days: 40 steps, the step a hair short", dHalf, 0.5, 10.0, 40},
+        {"171.14 days", dHalf, 0.5, 17.114, 69}, // 68.46 steps
+        {"Cv 0.001, 30 days, c = 1/2", TimeStep(0.1, 0.5, 0.001), 0.5, 3.0, 1},
+        {"Cv 0.001, 30 days, c = 1/6", TimeStep(0.1, 1.0 / 6.0, 0.001), 1.0 / 6.0, 3.0, 2},
+        {"no time: one step of none", dHalf, 0.5, 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const auto stepping = IntervalStepping(c.dLongestStep, c.c, c.dInterval);
+        ASSERT_TRUE(stepping);
+        EXPECT_EQ(stepping->nSteps, c.nSteps);
+        EXPECT_DOUBLE_EQ(stepping->dDeltaT, c.dInterval / c.nSteps);
+        EXPECT_LE(stepping->dDeltaT, c.dLongestStep);
+        EXPECT_NEAR(stepping->nSteps * stepping->dDeltaT, c.dInterval, 1e-12);
+        EXPECT_DOUBLE_EQ(stepping->dRatio, c.c * (c.dInterval / c.nSteps) / c.dLongestStep);
+    }
+    // A whole number of steps keeps the ratio itself: the plain weights, 0 and 2/3.
+    EXPECT_EQ(IntervalStepping(0.5, 0.5, 2.0)->dRatio, 0.5);
+    EXPECT_EQ(IntervalStepping(0.5, 1.0 / 6.0, 2.0)->dRatio, 1.0 / 6.0);
+}
+
+TEST(ConsolidationGrid, IntervalsThatCannotBeSteppedHaveNoStepping) {
+    const double dInf = std::numeric_limits<double>::infinity();
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* sName;
+        double dLongestStep, dInterval;
+    };
+    const Case cases[] = {
+        {"no time step", 0.0, 10.0},
+        {"negative time step", -0.25, 10.0},
+        {"infinite time step", dInf, 10.0},
+        {"time step not a number", dNaN, 10.0},
+        {"negative interval", 0.25, -1.0},
+        {"interval not a number", 0.25, dNaN},
+        {"more steps than an int counts", 1e-9, 1e5}, // 1e14 steps
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(IntervalStepping(c.dLongestStep, 0.5, c.dInterval)) << c.sName;
+    EXPECT_EQ(IntervalStepping(1.0, 0.5, std::numeric_limits<int>::max())->nSteps,
+              std::numeric_limits<int>::max());
 }
 
 TEST(ConsolidationGrid, OneTimeStepAppliesTheEndRulesOfEachDrainage) {
     struct Case {
         const char* sName;
-        int nScheme;
+        double dRatio;
         int nDrainage;
         bool bFirstInterval;
         std::vector<double> expected; // by hand from the update rules, old = 10 20 40 10 30
     };
     const Case cases[] = {
-        {"half, both ends, later interval", 0, 0, false, {0, 25, 15, 35, 0}},
+        {"half, both ends, later interval", 0.5, 0, false, {0, 25, 15, 35, 0}},
         // next to a drained end the end counts half: 0.5 (0.5 * 10 + 40), 0.5 (0.5 * 30 + 40)
-        {"half, both ends, first interval", 0, 0, true, {0, 22.5, 15, 27.5, 0}},
-        {"half, top only, first interval", 0, 1, true, {0, 22.5, 15, 35, 10}},
-        {"half, bottom only, first interval", 0, 2, true, {20, 25, 15, 27.5, 0}},
+        {"half, both ends, first interval", 0.5, 0, true, {0, 22.5, 15, 27.5, 0}},
+        {"half, top only, first interval", 0.5, 1, true, {0, 22.5, 15, 35, 10}},
+        {"half, bottom only, first interval", 0.5, 2, true, {20, 25, 15, 27.5, 0}},
         // (2/3) old + (1/6) (neighbours): 13.333 + 7.5, 26.667 + 5, 6.667 + 9.167
         {"sixth, both ends, first interval",
-         1,
+         1.0 / 6.0,
          0,
          true,
          {0, 20.833333333, 31.666666667, 15.833333333, 0}},
         {"sixth, top only, later interval",
-         1,
+         1.0 / 6.0,
          1,
          false,
          {0, 21.666666667, 31.666666667, 18.333333333, 10}},
+        // a shortened step, c' 0.3: 0.4 old + 0.3 (neighbours): 8 + 13.5, 16 + 9, 4 + 16.5
+        {"0.3, both ends, first interval", 0.3, 0, true, {0, 21.5, 25, 20.5, 0}},
+        {"0.3, bottom only, later interval", 0.3, 2, false, {20, 23, 25, 25, 0}},
     };
     const std::vector<double> oldUe{10, 20, 40, 10, 30, 0};
     for (const Case& c : cases) {
         std::vector<double> newUe(6, -1.0);
-        AdvanceTimeStep(oldUe, newUe, 5, c.nScheme, c.nDrainage, c.bFirstInterval);
+        AdvanceTimeStep(oldUe, newUe, 5, c.dRatio, c.nDrainage, c.bFirstInterval);
         for (std::size_t p = 0; p < 5; ++p)
             EXPECT_NEAR(newUe[p], c.expected[p], 1e-8) << c.sName << ", point " << p;
         EXPECT_EQ(newUe[5], -1.0) << c.sName << ": nothing written past the last point";
@@ -117,9 +157,9 @@ TEST(ConsolidationGrid, OneTimeStepAppliesTheEndRulesOfEachDrainage) {
 
 TEST(ConsolidationGrid, ValuesBelowOneHundredMillionthAreClipped) {
     std::vector<double> newUe(5, -1.0);
-    AdvanceTimeStep(std::vector<double>{0, 0, 1.5e-8, 0, 0}, newUe, 5, 0, 0, false);
+    AdvanceTimeStep(std::vector<double>{0, 0, 1.5e-8, 0, 0}, newUe, 5, 0.5, 0, false);
     EXPECT_EQ(newUe, (std::vector<double>{0, 0, 0, 0, 0})); // 0.75e-8 is clipped
-    AdvanceTimeStep(std::vector<double>{0, 0, 3e-8, 0, 0}, newUe, 5, 0, 0, false);
+    AdvanceTimeStep(std::vector<double>{0, 0, 3e-8, 0, 0}, newUe, 5, 0.5, 0, false);
     EXPECT_EQ(newUe, (std::vector<double>{0, 1.5e-8, 0, 1.5e-8, 0}));
 }
 
@@ -142,7 +182,7 @@ TEST(ConsolidationGrid, FiniteDifferenceDegreeFollowsTerzaghiWithinATenthOfAPerc
         for (double dTv : {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}) {
             const int nSteps = static_cast<int>(std::lround(dTv / dTvPerStep));
             for (; nDone < nSteps; ++nDone) {
-                AdvanceTimeStep(ue, next, n, 0, c.nDrainage, nDone == 0);
+                AdvanceTimeStep(ue, next, n, 0.5, c.nDrainage, nDone == 0);
                 ue.swap(next);
             }
             const double U = ConsolidationDegree(dArea0, IsochroneArea(ue, n, 0.1));
@@ -152,41 +192,50 @@ TEST(ConsolidationGrid, FiniteDifferenceDegreeFollowsTerzaghiWithinATenthOfAPerc
     }
 }
 
-TEST(ConsolidationGrid, AStepperContinuingALongerPeriodMatchesAFreshRunExactly) {
-    // A pass with intervals of 40 steps, then one with intervals of 41: continuing the first
-    // must give the very bits of a run from t0 whose first interval has 41 steps.
+TEST(ConsolidationGrid, TabulatedIsochronesFollowTheSchemeAtEveryInterval) {
+    // A pressure that is not symmetric about mid-depth, every drainage, both schemes, periods
+    // whose intervals are and are not whole steps: the engine's isochrones against the
+    // reference transcription of the scheme, at t0 to t10.
     const int n = 41;
+    std::vector<double> initial(n);
+    for (int p = 0; p < n; ++p)
+        initial[p] = 30.0 + 2.0 * p;
+    initial[7] = 80.0;
     for (int nDrainage : {0, 1, 2}) {
-        for (int nScheme : {0, 1}) {
-            std::vector<double> initial(n, 50.0);
-            initial[7] = 80.0; // not symmetric
-            std::vector<double> ue(n + 1, 0.0), next(n + 1, 0.0);
-            std::copy(initial.begin(), initial.end(), ue.begin());
-            for (int step = 0; step < 410; ++step) {
-                AdvanceTimeStep(ue, next, n, nScheme, nDrainage, step < 41);
-                ue.swap(next);
+        for (double c : {0.5, 1.0 / 6.0}) {
+            for (double dDays : {103.0, 100.0, 7.0}) {
+                SCOPED_TRACE(testing::Message() << "drainage " << nDrainage << ", c " << c << ", "
+                                                << dDays << " days");
+                const CReferenceRun reference = ReferenceRun(initial, dDays, 0.02, c, nDrainage);
+                const auto interval = IntervalStepping(TimeStep(0.1, c, 0.02), c, dDays / 10.0);
+                ASSERT_TRUE(interval);
+                EXPECT_EQ(interval->nSteps, reference.nSteps);
+                const std::vector<CIntervalStepping> intervals(10, *interval);
+                int nStored = 0;
+                TabulateIsochrones(initial, n, intervals, nDrainage,
+                                   [&](int k, std::span<const double> ue) {
+                                       ASSERT_EQ(k, nStored++);
+                                       for (int p = 0; p < n; ++p)
+                                           ASSERT_NEAR(ue[p], reference.isochrones[k][p], 1e-9)
+                                               << "t" << k << ", point " << p;
+                                   });
+                EXPECT_EQ(nStored, 11);
             }
-            CConsolidationStepper stepper;
-            stepper.Reset(initial, n);
-            stepper.AdvanceTo(400, nScheme, nDrainage, 40);
-            stepper.AdvanceTo(410, nScheme, nDrainage, 41);
-            EXPECT_EQ(stepper.Steps(), 410);
-            for (std::size_t p = 0; p < static_cast<std::size_t>(n); ++p)
-                ASSERT_EQ(stepper.State()[p], ue[p])
-                    << "drainage " << nDrainage << ", scheme " << nScheme << ", point " << p;
         }
     }
 }
 
-TEST(ConsolidationGrid, AStepperStopsWorkingOnceEveryValueIsZero) {
-    CConsolidationStepper stepper;
-    stepper.Reset(std::vector<double>(41, 50.0), 41);
-    stepper.AdvanceTo(20000, 0, 0, 1); // about Tv 25: every value clipped to 0
-    EXPECT_EQ(stepper.Steps(), 20000);
-    stepper.AdvanceTo(4000000000LL, 0, 0, 1); // would take minutes step by step
-    EXPECT_EQ(stepper.Steps(), 4000000000LL);
-    for (std::size_t p = 0; p < 41; ++p)
-        EXPECT_EQ(stepper.State()[p], 0.0);
+TEST(ConsolidationGrid, TabulationStopsWorkingOnceEveryValueIsZero) {
+    // Two billion steps in each interval would take minutes; the layer has dissipated after
+    // some 20,000 (about Tv 25), and every later state is the same.
+    const std::vector<CIntervalStepping> intervals(10, CIntervalStepping{2000000000, 1.0, 0.5});
+    int nZeroAtT1 = 0;
+    TabulateIsochrones(std::vector<double>(41, 50.0), 41, intervals, 0,
+                       [&](int k, std::span<const double> ue) {
+                           if (k == 1)
+                               nZeroAtT1 = static_cast<int>(std::count(ue.begin(), ue.end(), 0.0));
+                       });
+    EXPECT_EQ(nZeroAtT1, kGridPoints);
 }
 
 TEST(ConsolidationGrid, IsochroneAreasUseTheTrapezoidRule) {

@@ -84,7 +84,7 @@ TEST(DrainFactors, RadialAndCombinedDegrees) {
     ASSERT_FALSE(uh.m_message);
     EXPECT_NEAR(uh.m_dValue, 50.5301, 5e-5);
     EXPECT_EQ(RadialConsolidationDegree(0.0, 103.0, 2.26, 4.584452, 1, 0).m_dValue, 0.0);
-    EXPECT_NEAR(CombinedConsolidationDegree(77.8253, 50.5301), 89.0302, 5e-5);
+    EXPECT_NEAR(CombinedConsolidationDegree(77.2706, 50.5301), 88.7558, 5e-5);
     EXPECT_EQ(CombinedConsolidationDegree(0.0, 0.0), 0.0);
     EXPECT_EQ(CombinedConsolidationDegree(100.0, 20.0), 100.0);
 }
@@ -103,8 +103,8 @@ TEST(DrainFactors, InputsWithoutAFiniteValueAreRefusedNeverReturnedAsInfinityOrN
         {"D negative", DrainSpacingFactor(-2.26, dDw), "Error No.1303"},
         // A spacing below 0.12404 m: ln(D/dw) 0.7500 or less.
         {"ln(D/dw) at most 3/4", DrainSpacingFactor(0.1240 * 1.13, dDw), "Error No.1302"},
-        {"rm 0", SmearFactor(1, 1.5, 2.0, 0.0, 5.0, dDw), "Warning No.1313"},
-        {"ds/rm 0", SmearFactor(1, 1.5, 2.0, 0.07, 0.0, dDw), "Warning No.1313"},
+        {"dm 0", SmearFactor(1, 1.5, 2.0, 0.0, 5.0, dDw), "Warning No.1313"},
+        {"ds/dm 0", SmearFactor(1, 1.5, 2.0, 0.07, 0.0, dDw), "Warning No.1313"},
         {"smear with dw 0", SmearFactor(1, 1.5, 2.0, 0.07, 5.0, 0.0), "Error No.1305"},
         {"ch negative", RadialConsolidationDegree(-0.02, 103.0, 2.26, 4.58, 3, 0), "Error No.1900"},
         {"days negative", RadialConsolidationDegree(0.02, -1.0, 2.26, 4.58, 1, 0), "Error No.2004"},

@@ -5,13 +5,15 @@
 // and the area formulas, done independently in Python:
 //   ultimate settlement S = Σ 0.5 log10((σ'o + Δσ)/σ'o) t / 2.2 over the slices at 99.4985,
 //   98.4985, 97.4985 (1 m) and the remainder point 96.49775 (0.9985 m), σ'o = 8.19 (100 - z);
-//   103 days with ΔT 0.25 give 1 - trunc(0.26 - 41.2) = 41 steps per interval;
+//   each tenth of 103 days takes ceil(10.3 / 0.25) = 42 steps of 10.3 / 42 days, the isochrones
+//   those of the reference scheme (ConsolidationReference.h);
 //   areas by the trapezoid rule on ΔZ 0.1 m.
 
 #include "staged/core/StagedSession.h"
 
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/ConsolidationGrid.h"
+#include "staged/core/ConsolidationReference.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,12 +71,17 @@ TEST(StagedSession, TwoStagesCarryTheExcessPressureOfTheFirstIntoTheSecond) {
     struct CExpected {
         double dDSz, dUltimate, dArea0, dRef, dReached, dUv;
     };
-    // Stage 2 starts from 50 - 30 = 20 kPa plus what stage 1 left (area 27.44403), and its
-    // reference area is A0 / (1 - 0.378272 / 0.636041).
+    // Stage 2 starts from 50 - 30 = 20 kPa plus what stage 1 left (area 27.275304), and its
+    // reference area is A0 / (1 - 0.378961 / 0.636041).
     const CExpected stages[] = {
-        {30.0, 0.490434, 120.0, 120.0, 0.378272, 77.1300},
-        {50.0, 0.636041, 107.44403, 265.11616, 0.573580, 90.1797},
+        {30.0, 0.490434, 120.0, 120.0, 0.378961, 77.2706},
+        {50.0, 0.636041, 107.275304, 265.409850, 0.574146, 90.2686},
     };
+    const CReferenceRun first = ReferenceRun(Clay4Uniform(30.0), 103.0, 0.02, 0.5, 0);
+    std::vector<double> carried = first.isochrones[10];
+    for (double& dUe : carried)
+        dUe += 20.0;
+    const CReferenceRun references[] = {first, ReferenceRun(carried, 103.0, 0.02, 0.5, 0)};
     CStagedClay4 f;
     auto s = f.Start();
     for (int i = 0; i < 2; ++i) {
@@ -83,17 +91,20 @@ TEST(StagedSession, TwoStagesCarryTheExcessPressureOfTheFirstIntoTheSecond) {
         const auto ss = static_cast<std::size_t>(i);
         EXPECT_NEAR(f.app->m_dStageLayerSc[0], e.dUltimate, 5e-7);
         EXPECT_EQ(f.app->m_nDepthPoints[0], 41);
-        EXPECT_EQ(f.app->m_nTimeIterations[0][0], 41);
+        EXPECT_EQ(f.app->m_nTimeIterations[0][0], 42);
         EXPECT_NEAR(f.app->m_dStageUeArea[ss][0][0], e.dArea0, 5e-6);
+        for (std::size_t k = 0; k < 11; ++k)
+            EXPECT_NEAR(f.app->m_dStageUeArea[ss][0][k], references[i].areas[k], 1e-9) << k;
         EXPECT_NEAR(f.app->m_dStageUeAreaRef[ss][0], e.dRef, 5e-6);
         EXPECT_NEAR(f.app->m_dStageSc[ss][0], e.dReached, 5e-7);
         EXPECT_NEAR(f.Uv(i + 1), e.dUv, 5e-5);
         EXPECT_NEAR(s->m_dUCombined[0], e.dUv, 5e-5);
         EXPECT_NEAR(s->m_dScAtStageEnd[0], e.dUv * e.dUltimate * 0.01, 1e-6);
-        // Ten intervals of 41 steps of 0.25 day end 102.5 days after the stage began.
-        EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[ss + 1][0], 102.5 * (i + 1));
+        // The stage ends 103 days after it began, as the elapsed days say.
         EXPECT_EQ(s->m_nStageCount, i + 1);
         EXPECT_DOUBLE_EQ(s->m_dElapsedDays, 103.0 * (i + 1));
+        EXPECT_EQ(f.app->m_dStageEndDays[ss + 1][0], s->m_dElapsedDays);
+        EXPECT_NEAR(f.Elapsed(10), 103.0, 1e-9);
         EXPECT_EQ(f.ui.m_messages.size(), 0u);
         ASSERT_EQ(s->OnNextStep([] { FAIL() << "no drains, no rerun"; }), ENext::NextStage);
     }
@@ -107,15 +118,50 @@ TEST(StagedSession, TwoStagesCarryTheExcessPressureOfTheFirstIntoTheSecond) {
 
 TEST(StagedSession, WaitingStageContinuesTheConsolidationOfTheFirst) {
     // A second stage under the same load starts from the pressures the first left, so its
-    // degree is that of one run of 2 x 10 x 41 = 820 steps: 93.5507 %.
+    // degree is that of twenty intervals of 42 steps of 10.3 / 42 days: 93.6295 %.
     CStagedClay4 f;
     auto s = f.Start();
     ASSERT_EQ(f.Stage(*s, 50.0, 0), EStage::Computed);
     s->OnNextStep([] {});
     ASSERT_EQ(f.Stage(*s, 50.0, 0), EStage::Computed);
-    EXPECT_NEAR(f.Uv(2), 93.5507, 5e-5);
+    EXPECT_NEAR(f.Uv(2), 93.6295, 5e-5);
     // No load was added: the stage's initial area is what the first left.
     EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], f.app->m_dStageUeArea[0][0][10]);
+}
+
+TEST(StagedSession, ASingleStageAndATimeRateRunOfTheSameLoadAndDaysAgree) {
+    // With drains, so that the radial degree of both is taken at the same time too.
+    struct Case {
+        const char* sName;
+        double dCv;
+        int nScheme;
+        double dDays;
+    };
+    const Case cases[] = {
+        {"Clay-4", 0.02, 0, 103.0},
+        {"slow clay, c = 1/6", 0.001, 1, 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        CStagedClay4 staged;
+        CClay4 timeRate;
+        for (CClay4* f : {static_cast<CClay4*>(&staged), &timeRate}) {
+            f->AddDrains(1.0, 2.0, 1.0);
+            f->app->m_dCv[0] = c.dCv;
+            f->app->m_nFdScheme = c.nScheme;
+        }
+        auto s = staged.Start();
+        ASSERT_EQ(staged.Stage(*s, 50.0, 0, c.dDays), EStage::Computed);
+        auto run = timeRate.MakeRun(c.dDays);
+        ASSERT_EQ(timeRate.Run(*run), CTimeRateRun::EOutcome::Completed);
+        ASSERT_TRUE(run->ComputeUserUe0Settlement());
+        ASSERT_TRUE(run->ComputeLayerConsolidationDegree());
+        EXPECT_NEAR(staged.Uv(1), timeRate.Degree(10), 1e-9);
+        EXPECT_NEAR(s->m_dUh[0], run->m_dUh[0], 1e-9);
+        EXPECT_NEAR(s->m_dUCombined[0], run->m_dUCombined[0], 1e-9);
+        EXPECT_NEAR(s->m_dScAtStageEnd[0], run->m_dScAtTime[0], 1e-9);
+        EXPECT_NEAR(staged.app->m_dStageEndDays[1][0], timeRate.Elapsed(10), 1e-9);
+    }
 }
 
 TEST(StagedSession, StageWithNothingLeftToConsolidateHasNoDegree) {
@@ -156,44 +202,24 @@ TEST(StagedSession, StressesComeFromTheStageLoadAtTheSection) {
     EXPECT_NEAR(s->m_dScAtStageEnd[0], 0.01 * s->m_dUCombined[0] * 0.490434 * 3.28084, 1e-5);
 }
 
-TEST(StagedSession, StepCountsFollowTheStageRule) {
-    struct CCase {
-        double dDeltaT, dDays;
-        int nStage, nInterval, nTimeRate;
-    };
-    const CCase cases[] = {
-        {1.0, 365.0, 37, 37, 37},       // 1 - trunc(0.26 - 36.5)
-        {1.0, 362.0, 36, 36, 37},       // 1 - trunc(0.26 - 36.2); the time-rate rule gives 37
-        {0.25, 103.0, 41, 41, 42},      // Clay-4
-        {1.0, 12.0, 1, 1, 2},           // 0.1 D/ΔT below 1.26 keeps one step
-        {1.0, 0.0, 1, 1, 1},            // 0 days still take one step per interval
-        {0.0, 100.0, 0, 1, 1},          // no time step: no count
-        {0.00005, 100.0, 200000, 1, 1}, // a step below 0.0001 day is taken once per interval
-    };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.dDays);
-        EXPECT_EQ(StageStepCount(c.dDeltaT, c.dDays), c.nStage);
-        EXPECT_EQ(StageIntervalStepCount(c.dDeltaT, c.dDays), c.nInterval);
-        EXPECT_EQ(StepCount(c.dDeltaT, c.dDays), c.nTimeRate);
-    }
-}
-
-TEST(StagedSession, ShortTimeStepRecordsTheRuleCountOfTheFirstInterval) {
-    // Cv 1000 m2/day: ΔT = 0.01 x 0.5 / 1000 = 5e-6 day, one step per interval, yet the first
-    // interval records 1 - trunc(0.26 - 10.3 / 5e-6) = 2,060,000 steps and the end time
-    // 2,060,000 x 5e-6 + 9 x 5e-6 = 10.300045 days.
+TEST(StagedSession, AFastLayerIsSteppedToTheEndOfEveryInterval) {
+    // Cv 1000 m2/day: ΔT = 0.01 x 0.5 / 1000 = 5e-6 day, so each 10.3 days take 2,060,000 steps
+    // and the clay has long dissipated by the end of the stage: it reaches its whole settlement.
     CStagedClay4 f;
     f.app->m_dCv[0] = 1000.0;
     auto s = f.Start();
     ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
     EXPECT_EQ(f.app->m_nTimeIterations[0][0], 2060000);
-    EXPECT_EQ(f.app->m_nTimeIterations[0][1], 1);
-    EXPECT_NEAR(f.app->m_dStageEndDays[1][0], 10.300045, 1e-9);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][9], 2060000);
+    EXPECT_NEAR(f.Elapsed(10), 103.0, 1e-9);
+    EXPECT_EQ(f.app->m_dStageUeArea[0][0][1], 0.0);
+    EXPECT_NEAR(f.app->m_dStageSc[0][0], 0.490434, 5e-7);
+    EXPECT_EQ(f.Uv(1), 100.0);
 }
 
 TEST(StagedSession, CvOfEachStageComesFromTheStageTable) {
-    // Stage 2 uses Cv 0.04: ΔT 0.125 day, 1 - trunc(0.26 - 82.4) = 83 steps; the Cv of the
-    // time-rate table is not read.
+    // Stage 2 uses Cv 0.04: ΔT 0.125 day, ceil(82.4) = 83 steps of 10.3 / 83 days; the Cv of
+    // the time-rate table is not read.
     CStagedClay4 f;
     f.app->m_bCvVaries = 1;
     f.app->m_dCvStageTable[0][0] = 0.02;
@@ -201,12 +227,13 @@ TEST(StagedSession, CvOfEachStageComesFromTheStageTable) {
     FillAll(f.app->m_dCvAtTime, 5.0);
     auto s = f.Start();
     ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
-    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][0], 0.25);
+    EXPECT_EQ(f.app->m_nTimeIterations[0][0], 42);
+    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][0], 10.3 / 42);
     s->OnNextStep([] {});
     ASSERT_EQ(f.Stage(*s, 50.0, 1), EStage::Computed);
-    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][5], 0.125);
+    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][5], 10.3 / 83);
     EXPECT_EQ(f.app->m_nTimeIterations[0][0], 83);
-    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[2][0], 102.5 + 830 * 0.125);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[2][0], 206.0);
 }
 
 TEST(StagedSession, SingleLayerModelKeepsTheStageSpacingAndTheSubLayerFlag) {
@@ -229,8 +256,9 @@ TEST(StagedSession, SingleLayerModelKeepsTheStageSpacingAndTheSubLayerFlag) {
     EXPECT_NEAR(a.m_dStageLayerSc[0], 0.490434, 5e-7);
     EXPECT_DOUBLE_EQ(s->m_dFdDeltaZ, 0.1);
     EXPECT_EQ(a.m_nDepthPoints[0], 41);
-    EXPECT_DOUBLE_EQ(a.m_dDeltaT[0][0], 0.25); // the layer's Cv, not the sub-layer's
-    EXPECT_NEAR(f.Uv(1), 77.1300, 5e-5);
+    // The layer's Cv 0.02, not the sub-layer's 7.0 (whose 0.000714-day steps would be 14,420).
+    EXPECT_EQ(a.m_nTimeIterations[0][0], 42);
+    EXPECT_NEAR(f.Uv(1), 77.2706, 5e-5);
 }
 
 TEST(StagedSession, ThickLayerSetsTheSpacingOfEveryLayer) {
@@ -298,22 +326,22 @@ TEST(StagedSession, UndrainedStrengthFollowsTheEffectiveStressOfEachTime) {
 TEST(StagedSession, DrainsAddRadialConsolidationSinceTheFirstStageAndNoCarryOver) {
     // ch 0.001, De 1 m, F = 2 + 1 + 0.05 x 2 = 3.1: Uh = 100 (1 - exp(-8 ch t / (De² F))) with t
     // the days since stage 1 began: 23.341252 % at 103 days, 41.234363 % at 206 days. Stage 2
-    // starts from its added 20 kPa only (area 80), its reference area 80 / (1 - 0.378272 /
-    // 0.636041) = 197.39852 and Uv 90.7314 %, U = 1 - (1 - Uv)(1 - Uh) = 94.5533 %.
+    // starts from its added 20 kPa only (area 80), its reference area 80 / (1 - 0.378961 /
+    // 0.636041) = 197.928016 and Uv 90.8131 %, U = 1 - (1 - Uv)(1 - Uh) = 94.6012 %.
     CStagedClay4 f;
     f.AddSlowDrains();
     auto s = f.Start();
     ASSERT_EQ(f.Stage(*s, 30.0, 0), EStage::Computed);
     EXPECT_NEAR(s->m_dUh[0], 23.341252, 5e-7);
-    EXPECT_NEAR(s->m_dUCombined[0], 82.4681, 5e-5);
+    EXPECT_NEAR(s->m_dUCombined[0], 82.5759, 5e-5); // Uv 77.2706 %
     ASSERT_EQ(s->OnNextStep([] { FAIL() << "82 % is complete at 60 %"; }), ENext::NextStage);
     ASSERT_EQ(f.Stage(*s, 50.0, 1), EStage::Computed);
     EXPECT_DOUBLE_EQ(f.app->m_dStageUeArea[1][0][0], 80.0);
-    EXPECT_NEAR(f.app->m_dStageUeAreaRef[1][0], 197.39852, 5e-6);
-    EXPECT_NEAR(f.Uv(2), 90.7314, 5e-5);
+    EXPECT_NEAR(f.app->m_dStageUeAreaRef[1][0], 197.928016, 5e-6);
+    EXPECT_NEAR(f.Uv(2), 90.8131, 5e-5);
     EXPECT_NEAR(s->m_dUh[0], 41.234363, 5e-7);
-    EXPECT_NEAR(s->m_dUCombined[0], 94.5533, 5e-5);
-    EXPECT_NEAR(s->m_dScAtStageEnd[0], 0.601398, 5e-7);
+    EXPECT_NEAR(s->m_dUCombined[0], 94.6012, 5e-5);
+    EXPECT_NEAR(s->m_dScAtStageEnd[0], 0.601703, 5e-7);
 }
 
 TEST(StagedSession, RerunStepsBackOneStageOnly) {
@@ -427,19 +455,19 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
 }
 
 TEST(StagedSession, FiftyStagesKeepTheLastEndAndOfferNoFurtherStage) {
-    // Waiting stages of 0 days: one step of 0.25 day per interval, 2.5 days per stage, so the
-    // end of stage 50 is 125 days.
+    // Waiting stages of a day: one step of 0.1 day per interval, so the end of stage 50 is
+    // 50 days.
     CStagedClay4 f;
     auto s = f.Start();
     for (int i = 0; i < kStagedResults; ++i) {
-        ASSERT_EQ(f.Stage(*s, 30.0, 0, 0.0), EStage::Computed) << i;
+        ASSERT_EQ(f.Stage(*s, 30.0, 0, 1.0), EStage::Computed) << i;
         EXPECT_EQ(s->NextStepAvailable(), i + 1 < kStagedResults);
         if (i + 1 < kStagedResults) {
             ASSERT_EQ(s->OnNextStep([] {}), ENext::NextStage);
         }
     }
-    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[50][0], 125.0);
-    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[49][0], 122.5);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[50][0], 50.0);
+    EXPECT_DOUBLE_EQ(f.app->m_dStageEndDays[49][0], 49.0);
     EXPECT_EQ(s->OnNextStep([] {}), ENext::NoMoreStages);
     const double dReached = f.app->m_dStageSc[49][0];
     EXPECT_EQ(s->OnCalculateStage(), EStage::Refused);

@@ -48,9 +48,9 @@ TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
     EXPECT_EQ(a.m_dDepthDSz[0][0], 50.0);
     EXPECT_EQ(a.m_dDepthDSz[0][40], 50.0);
     EXPECT_DOUBLE_EQ(a.m_dUeArea[0][0], 200.0);
-    EXPECT_NEAR(100.0 - 100.0 * a.m_dUeArea[0][10] / a.m_dUeArea[0][0], 77.8253, 5e-5);
+    EXPECT_NEAR(100.0 - 100.0 * a.m_dUeArea[0][10] / a.m_dUeArea[0][0], 77.2706, 5e-5);
     EXPECT_NEAR(a.m_dLayerScUserUe[0], 0.636041, 5e-7);
-    EXPECT_NEAR(run.m_dScAtTime[0], 0.495001, 5e-7);
+    EXPECT_NEAR(run.m_dScAtTime[0], 0.491473, 5e-7); // 0.772706 * 0.636041
     // The run left the engine's shared result slot alone.
     EXPECT_EQ(a.m_dStressResult, (CStressValues{}));
 }

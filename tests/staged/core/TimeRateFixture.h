@@ -81,11 +81,12 @@ struct CClay4 {
         return 100.0 -
                100.0 * app->m_dUeArea[0][static_cast<std::size_t>(k)] / app->m_dUeArea[0][0];
     }
-    // Elapsed time (days) of layer 1 at t10.
-    double ElapsedAtT10() const {
+    // Elapsed time (days) of layer 1 at t_k: the sum of the step counts times the step lengths
+    // of the intervals before it, as the result tables form it.
+    double Elapsed(int k) const {
         double t = 0.0;
-        for (std::size_t k = 0; k < 10; ++k)
-            t += app->m_nTimeIterations[0][k] * app->m_dDeltaT[0][k];
+        for (std::size_t q = 0; q < static_cast<std::size_t>(k); ++q)
+            t += app->m_nTimeIterations[0][q] * app->m_dDeltaT[0][q];
         return t;
     }
 };

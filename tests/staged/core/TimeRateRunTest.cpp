@@ -1,5 +1,6 @@
 #include "staged/core/TimeRateRun.h"
 
+#include "ConsolidationReference.h"
 #include "TimeRateFixture.h"
 #include "staged/core/DrainFactors.h"
 
@@ -14,8 +15,9 @@
 #include <string>
 
 // Expected values are computed from the formulas by hand (python3) and, for the isochrones, by
-// an independent transcription of the explicit scheme; Terzaghi's series gives 77.8072 % at the
-// time factor of t10, the scheme's own error being 0.02 percentage point.
+// the independent transcription of the explicit scheme in ConsolidationReference.h (the values
+// written out were also computed so in python3). At 103 days Terzaghi's series gives 77.2527 %,
+// the scheme 77.2706 %.
 
 namespace {
 
@@ -35,20 +37,21 @@ TEST(TimeRateRun, Clay4ProfileTimeStepsAndIsochrones) {
     EXPECT_EQ(a.m_nDepthPoints[1], 0);
     EXPECT_EQ(f.stress.m_nInitialCalls, 41);
 
-    EXPECT_EQ(a.m_dDeltaT[0][0], 0.25000000000000006);
-    for (std::size_t k = 0; k < 10; ++k)
+    // Ten intervals of 10.3 days, each 42 steps of 0.245238 days (no longer than ΔT 0.25).
+    for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(a.m_nTimeIterations[0][k], 42) << "interval " << k;
-    EXPECT_NEAR(f.ElapsedAtT10(), 105.0, 1e-9);
+        EXPECT_DOUBLE_EQ(a.m_dDeltaT[0][k], 10.3 / 42) << "interval " << k;
+        EXPECT_NEAR(f.Elapsed(k + 1), 10.3 * (k + 1), 1e-9) << "t" << k + 1;
+    }
+    EXPECT_EQ(a.m_nTimeIterations[0][10], 0);
     EXPECT_DOUBLE_EQ(a.m_dUeArea[0][0], 200.0); // 0.1 * 0.5 * (50 + 2 * 39 * 50 + 50)
     EXPECT_EQ(run->m_dDeltaZ, 0.1);
 
-    const double expected[] = {25.8540, 36.5633, 44.7722, 51.6400, 57.5680,
-                               62.7428, 67.2783, 71.2592, 74.7550, 77.8253};
-    for (int k = 1; k <= 10; ++k)
-        EXPECT_NEAR(f.Degree(k), expected[k - 1], 5e-5) << "t" << k;
-    EXPECT_NEAR(run->m_dUMin, 77.8253, 5e-5);
-    EXPECT_EQ(run->m_dUReached, 77.8);
+    EXPECT_NEAR(run->m_dUMin, 77.2706, 5e-5);
+    EXPECT_NEAR(f.Degree(10), run->m_dUMin, 1e-12);
+    EXPECT_EQ(run->m_dUReached, 77.3);
     EXPECT_EQ(run->m_dDaysAssessed, 103.0);
+    EXPECT_EQ(run->m_dPeriod, 103.0);
     EXPECT_EQ(run->m_dUeMax, 50.0);
     // The drained ends are 0 from t1 on and the isochrone is symmetric about mid-depth.
     EXPECT_EQ(a.m_dUe[0][1][0], 0.0);
@@ -56,35 +59,77 @@ TEST(TimeRateRun, Clay4ProfileTimeStepsAndIsochrones) {
     EXPECT_NEAR(a.m_dUe[0][5][10], a.m_dUe[0][5][30], 1e-12);
 }
 
-TEST(TimeRateRun, SchemeAndDrainageVariants) {
+TEST(TimeRateRun, EveryIntervalEndsAtItsTabulatedTime) {
+    // Against the reference scheme at t1 to t10; the degrees at t10 written out are its values.
     struct Case {
         const char* sName;
         int nScheme;
         int nDrainage;
-        int nSteps;
-        double dT10;
+        double dCv;
+        double dDays;
+        int nSteps; // per interval: max(1, ceil(days / 10 / ΔT))
         double dU10;
     };
     const Case cases[] = {
-        {"c = 1/6", 1, 0, 124, 103.33333333, 77.3577}, // ΔT = 0.0833 d, 1 + trunc(123.6)
-        {"top drainage only", 0, 1, 42, 105.0, 40.8773},
+        {"c = 1/2", 0, 0, 0.02, 103.0, 42, 77.2706},               // 41.2 steps of ΔT 0.25
+        {"c = 1/6", 1, 0, 0.02, 103.0, 124, 77.2644},              // 123.6 steps of ΔT 0.0833
+        {"top drainage only", 0, 1, 0.02, 103.0, 42, 40.4890},     // a face 4 m away
+        {"slow clay, short period", 0, 0, 0.001, 30.0, 1, 9.8508}, // ΔT 5 days
+        {"slow clay, c = 1/6", 1, 0, 0.001, 30.0, 2, 9.9149},      // ΔT 1.667 days
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
         CClay4 f;
         f.app->m_nFdScheme = c.nScheme;
         f.app->m_nDrainage[0] = c.nDrainage;
-        auto run = f.MakeRun();
-        ASSERT_EQ(f.Run(*run), EOutcome::Completed) << c.sName;
-        EXPECT_EQ(f.app->m_nTimeIterations[0][9], c.nSteps) << c.sName;
-        EXPECT_NEAR(f.ElapsedAtT10(), c.dT10, 1e-6) << c.sName;
-        EXPECT_NEAR(f.Degree(10), c.dU10, 5e-5) << c.sName;
+        f.app->m_dCv[0] = c.dCv;
+        auto run = f.MakeRun(c.dDays);
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+        const CReferenceRun reference = ReferenceRun(Clay4Uniform(50.0), c.dDays, c.dCv,
+                                                     c.nScheme == 0 ? 0.5 : 1.0 / 6.0, c.nDrainage);
+        EXPECT_EQ(reference.nSteps, c.nSteps);
+        EXPECT_EQ(f.app->m_nTimeIterations[0][9], c.nSteps);
+        EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][9], reference.dDeltaT);
+        EXPECT_NEAR(f.Elapsed(10), c.dDays, 1e-9);
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_NEAR(f.Degree(k), reference.Degree(k), 1e-6) << "t" << k;
+        EXPECT_NEAR(f.Degree(10), c.dU10, 5e-5);
     }
 }
 
-TEST(TimeRateRun, CvVaryingWithTimeChangesTheStepLengthButNotTheRatio) {
-    // Cv 0.02 and 0.04 in turn: ΔT 0.25 and 0.125 days, 42 and 1 + trunc(82.4) = 83 steps.
-    // Every step advances Tv by c ΔZ² / Hdr² = 0.5 * 0.01 / 4 whatever Cv is, so after
-    // 5 * 42 + 5 * 83 = 625 steps Tv is 0.78125: Terzaghi gives 88.30 %.
+TEST(TimeRateRun, DegreesFollowTerzaghiAtEveryTabulatedTime) {
+    // c = 1/2, both faces drained (Hdr 2 m): at t_k = k days / 10 Terzaghi's U at Tv = Cv t /
+    // Hdr². The depth spacing and the first-step rule leave a few hundredths of a point where
+    // each interval has at least 4 steps, and less than 0.2 where it is a single step; the
+    // degree at 30 days was once computed at 50 days (12.61 % for Terzaghi's 9.77 %).
+    struct Case {
+        double dCv, dDays, dTolerance;
+    };
+    const Case cases[] = {
+        {0.02, 10.0, 0.05},   {0.02, 103.0, 0.05}, {0.02, 1000.0, 0.05},
+        {0.005, 365.0, 0.05}, {0.1, 50.0, 0.05},   {0.001, 30.0, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Cv " << c.dCv << ", " << c.dDays << " days");
+        CClay4 f;
+        f.app->m_dCv[0] = c.dCv;
+        auto run = f.MakeRun(c.dDays);
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+        if (c.dTolerance < 0.1) {
+            EXPECT_GE(f.app->m_nTimeIterations[0][0], 4);
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const double t = c.dDays * k / 10.0;
+            EXPECT_NEAR(f.Elapsed(k), t, 1e-9) << "t" << k;
+            EXPECT_NEAR(f.Degree(k), TerzaghiDegree(c.dCv * t / 4.0), c.dTolerance) << "t" << k;
+        }
+    }
+}
+
+TEST(TimeRateRun, CvVaryingWithTimeGivesEachIntervalItsOwnStepsAndTimeFactor) {
+    // Cv 0.02 and 0.04 in turn: ΔT 0.25 and 0.125 days, so 42 and ceil(82.4) = 83 steps of the
+    // 10.3 days of every interval. Each interval adds Cv 10.3 / 2² to Tv, 0.7725 in all, where
+    // Terzaghi gives 87.95 %.
     CClay4 f;
     f.app->m_bCvVaries = 1;
     for (std::size_t k = 0; k < 11; ++k)
@@ -93,9 +138,9 @@ TEST(TimeRateRun, CvVaryingWithTimeChangesTheStepLengthButNotTheRatio) {
     ASSERT_EQ(f.Run(*run), EOutcome::Completed);
     EXPECT_EQ(f.app->m_nTimeIterations[0][0], 42);
     EXPECT_EQ(f.app->m_nTimeIterations[0][1], 83);
-    EXPECT_EQ(f.app->m_dDeltaT[0][1], 0.1 * 0.1 * 0.5 / 0.04);
-    EXPECT_NEAR(f.ElapsedAtT10(), 5 * 42 * 0.25 + 5 * 83 * 0.125, 1e-9); // 104.375
-    EXPECT_NEAR(f.Degree(10), 88.30, 0.1);
+    EXPECT_DOUBLE_EQ(f.app->m_dDeltaT[0][1], 10.3 / 83);
+    EXPECT_NEAR(f.Elapsed(10), 103.0, 1e-9);
+    EXPECT_NEAR(f.Degree(10), TerzaghiDegree(5 * (0.02 + 0.04) * 10.3 / 4.0), 0.05);
 }
 
 TEST(TimeRateRun, ThinLayersGetTheirTopPointAndOneNearTheirBase) {
@@ -125,36 +170,51 @@ TEST(TimeRateRun, ThinLayersGetTheirTopPointAndOneNearTheirBase) {
 TEST(TimeRateRun, TargetLoopLengthensThePeriodByOnePercentUntilTheTargetIsReached) {
     struct Case {
         double dTarget;
+        int nPasses;  // the period is 100 days * 1.01^(passes - 1)
         double dDays; // the period reached, 1 decimal
-        int nSteps;
-        double dU;
+        int nSteps;   // per interval of that period
+        double dU;    // the reference scheme's degree there
     };
     const Case cases[] = {
-        // 100 * 1.01^52: 53 passes. N grows only every few passes (40, 41, 41, ...).
-        {90.0, 167.8, 68, 90.1},
-        // Reached in the first pass: the period entered, one step count for it.
-        {50.0, 100.0, 40, 76.4128},
+        // 171.14 days, 68.46 steps of ΔT; Terzaghi's t90 is 169.6 days, and the scheme reaches
+        // 89.9953 % at 169.45 days (the pass before).
+        {90.0, 55, 171.1, 69, 90.2024},
+        // Reached in the first pass: the period entered.
+        {50.0, 1, 100.0, 40, 76.4128},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.dTarget);
         CClay4 f;
         auto run = f.MakeRun(100.0, c.dTarget);
-        ASSERT_EQ(f.Run(*run), EOutcome::Completed) << c.dTarget;
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+        const double dPeriod = 100.0 * std::pow(1.01, c.nPasses - 1);
+        EXPECT_NEAR(run->m_dPeriod, dPeriod, 1e-9);
         EXPECT_EQ(run->m_dDaysAssessed, c.dDays);
+        EXPECT_NEAR(f.Elapsed(10), dPeriod, 1e-9);
         EXPECT_EQ(f.app->m_nTimeIterations[0][0], c.nSteps);
-        EXPECT_NEAR(run->m_dUMin, c.dU, 0.05);
+        EXPECT_NEAR(run->m_dUMin, c.dU, 5e-5);
+        EXPECT_NEAR(run->m_dUMin,
+                    ReferenceRun(Clay4Uniform(50.0), dPeriod, 0.02, 0.5, 0).Degree(10), 1e-6);
+        if (c.nPasses > 1) {
+            EXPECT_LT(ReferenceRun(Clay4Uniform(50.0), dPeriod / 1.01, 0.02, 0.5, 0).Degree(10),
+                      c.dTarget);
+        }
         EXPECT_NEAR(f.Degree(10), run->m_dUMin, 1e-9);
         EXPECT_TRUE(f.ui.m_messages.empty());
     }
 }
 
 TEST(TimeRateRun, TargetsOfZeroAndOneHundredPercent) {
-    // 0: one pass with the days entered, rounded to one decimal (0.1 * 103.04 / 0.25 = 41.2,
-    // so 42 steps as for 103 days).
+    // 0: one pass with the days entered; the period shown is rounded to one decimal, the one
+    // computed is not.
     CClay4 zero;
     auto run = zero.MakeRun(103.04, 0.0);
     ASSERT_EQ(zero.Run(*run), EOutcome::Completed);
     EXPECT_EQ(run->m_dDaysAssessed, 103.0);
-    EXPECT_NEAR(run->m_dUMin, 77.8253, 5e-5);
+    EXPECT_EQ(run->m_dPeriod, 103.04);
+    EXPECT_NEAR(zero.Elapsed(10), 103.04, 1e-9);
+    EXPECT_NEAR(run->m_dUMin, ReferenceRun(Clay4Uniform(50.0), 103.04, 0.02, 0.5, 0).Degree(10),
+                1e-6);
     // 100: the period grows until every value at t10 has been clipped to 0 (Tv about 9, some
     // 1,800 days for this layer).
     CClay4 full;
@@ -178,7 +238,7 @@ TEST(TimeRateRun, LinearAndUniformInitialPressuresConsolidateAlikeWithTwoDrained
         ASSERT_EQ(f.Run(*run), EOutcome::Completed);
         degrees[i] = f.Degree(10);
     }
-    EXPECT_NEAR(degrees[0], 77.8253, 5e-5);
+    EXPECT_NEAR(degrees[0], 77.2706, 5e-5);
     EXPECT_NEAR(degrees[1], degrees[0], 0.001);
 }
 
@@ -219,7 +279,7 @@ TEST(TimeRateRun, InitialPressuresComeFromTheEngineOfTheLoadAtTheSectionsFirstPo
         if (c.nAlongY >= 0) {
             EXPECT_EQ(f.stress.m_nLastLayers, 1) << c.sName;
         }
-        EXPECT_NEAR(f.Degree(10), 77.8253, 5e-5) << c.sName;
+        EXPECT_NEAR(f.Degree(10), 77.2706, 5e-5) << c.sName;
         // Overburden and pore pressure 1.0015 m down: 18 * 1.0015 and 9.81 * 1.0015.
         EXPECT_NEAR(f.app->m_dDepthSigma0[0][10], 18.027, 1e-9) << c.sName;
         EXPECT_NEAR(f.app->m_dDepthU0[0][10], 9.824715, 1e-9) << c.sName;
@@ -261,31 +321,43 @@ TEST(TimeRateRun, UserPressureSettlementAndSettlementAtTheAssessedTime) {
     EXPECT_NEAR(f.app->m_dLayerScUserUe[0], 0.636041, 5e-7);
     EXPECT_EQ(f.app->m_dLayerScUserUe[1], 0.0);
     ASSERT_TRUE(run->ComputeLayerConsolidationDegree());
-    EXPECT_NEAR(run->m_dUCombined[0], 77.8253, 5e-5);
-    EXPECT_NEAR(run->m_dScAtTime[0], 0.495001, 5e-7);
+    EXPECT_NEAR(run->m_dUCombined[0], 77.2706, 5e-5);
+    EXPECT_NEAR(run->m_dScAtTime[0], 0.491473, 5e-7); // 0.772706 * 0.636041
     EXPECT_EQ(run->m_dUh[0], 0.0);
 }
 
-TEST(TimeRateRun, DrainsAddRadialConsolidation) {
-    CClay4 f;
-    const double dD = InfluenceDiameter(0, 2.0);
-    const double dDw = EquivalentDrainDiameter(0, 0.1, 0.004, 0.05);
-    f.AddDrains(dD, DrainSpacingFactor(dD, dDw).m_dValue,
-                SmearFactor(1, 1.5, 2.0, 0.07, 5.0, dDw).m_dValue);
-    auto run = f.MakeRun();
-    ASSERT_EQ(f.Run(*run), EOutcome::Completed);
-    ASSERT_TRUE(run->ComputeUserUe0Settlement());
-    ASSERT_TRUE(run->ComputeLayerConsolidationDegree());
-    // Th = 0.02 * 103 / 2.26², F = 2.780312 + 1.665125 + 0.139016.
-    EXPECT_NEAR(run->m_dUh[0], 50.5301, 5e-5);
-    EXPECT_NEAR(run->m_dUCombined[0], 89.0302, 5e-5);
-    EXPECT_NEAR(run->m_dScAtTime[0], 0.566269, 5e-7);
-    // Strength with drains: the initial one at t0, fully consolidated from t1 on.
-    const double dSigmaV0 = 8.19 * 1.0015;
-    EXPECT_NEAR(f.app->m_dSu[0][0][10], 0.25 * dSigmaV0, 1e-9);
-    EXPECT_NEAR(f.app->m_dSu[0][1][10], 0.25 * (dSigmaV0 + 50.0), 1e-9);
-    // The isochrones still follow vertical drainage only.
-    EXPECT_NEAR(f.Degree(10), 77.8253, 5e-5);
+TEST(TimeRateRun, DrainsAddRadialConsolidationAtThePeriodReached) {
+    // Th = 0.02 t / 2.26², F = 2.780312 + 1.665125 + 0.139016; the radial degree is taken at the
+    // period the isochrones reached, 103 days, or 171.14 days when a target lengthened it.
+    struct Case {
+        double dDays, dTarget;
+        double dUv, dUh, dU, dSc; // %, %, %, m: 1 - (1 - Uv)(1 - Uh) of 0.636041 m
+    };
+    const Case cases[] = {
+        {103.0, 0.0, 77.2706, 50.5301, 88.7558, 0.564523},
+        {100.0, 90.0, 90.2024, 68.9452, 96.9574, 0.616689},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dTarget);
+        CClay4 f;
+        const double dD = InfluenceDiameter(0, 2.0);
+        const double dDw = EquivalentDrainDiameter(0, 0.1, 0.004, 0.05);
+        f.AddDrains(dD, DrainSpacingFactor(dD, dDw).m_dValue,
+                    SmearFactor(1, 1.5, 2.0, 0.07, 5.0, dDw).m_dValue);
+        auto run = f.MakeRun(c.dDays, c.dTarget);
+        ASSERT_EQ(f.Run(*run), EOutcome::Completed);
+        ASSERT_TRUE(run->ComputeUserUe0Settlement());
+        ASSERT_TRUE(run->ComputeLayerConsolidationDegree());
+        // The isochrones still follow vertical drainage only.
+        EXPECT_NEAR(f.Degree(10), c.dUv, 5e-5);
+        EXPECT_NEAR(run->m_dUh[0], c.dUh, 5e-5);
+        EXPECT_NEAR(run->m_dUCombined[0], c.dU, 5e-5);
+        EXPECT_NEAR(run->m_dScAtTime[0], c.dSc, 5e-7);
+        // Strength with drains: the initial one at t0, fully consolidated from t1 on.
+        const double dSigmaV0 = 8.19 * 1.0015;
+        EXPECT_NEAR(f.app->m_dSu[0][0][10], 0.25 * dSigmaV0, 1e-9);
+        EXPECT_NEAR(f.app->m_dSu[0][1][10], 0.25 * (dSigmaV0 + 50.0), 1e-9);
+    }
 }
 
 TEST(TimeRateRun, SettlementAtTimeIsInDisplayUnits) {
@@ -295,7 +367,7 @@ TEST(TimeRateRun, SettlementAtTimeIsInDisplayUnits) {
     auto run = f.MakeRun(103.0, 0.0, 0);
     ASSERT_EQ(f.Run(*run), EOutcome::Completed);
     ASSERT_TRUE(run->ComputeLayerConsolidationDegree());
-    EXPECT_NEAR(run->m_dScAtTime[0], 0.01 * 77.8253 * 0.6 * 3.28084, 1e-4);
+    EXPECT_NEAR(run->m_dScAtTime[0], 0.01 * 77.2706 * 0.6 * 3.28084, 1e-4);
 }
 
 TEST(TimeRateRun, ALayerWithoutInitialPressureCountsAsConsolidatedEverywhere) {
@@ -324,9 +396,11 @@ TEST(TimeRateRun, InhomogeneousLayerAreasUseTheActualSpacing) {
     ASSERT_EQ(f.Run(*run), EOutcome::Completed);
     const int n = a.m_nDepthPoints[0];
     ASSERT_GT(n, 2);
-    // Base spacing 4/395 m (1580 spacings would be too many); ΔT from the smaller Cv.
+    // Base spacing 4/395 m (1580 spacings would be too many); ΔT from the smaller Cv, 0.0025637
+    // days, so the 10.3 days of an interval take ceil(4017.6) = 4018 steps.
     EXPECT_DOUBLE_EQ(run->m_dDeltaZ, 4.0 / 395.0);
-    EXPECT_DOUBLE_EQ(a.m_dDeltaT[0][0], (4.0 / 395.0) * (4.0 / 395.0) * 0.5 / 0.02);
+    EXPECT_EQ(a.m_nTimeIterations[0][0], 4018);
+    EXPECT_DOUBLE_EQ(a.m_dDeltaT[0][0], 10.3 / 4018);
     // A uniform 50 kPa covers the depth from the first point to the last; one spacing for all
     // would give 50 (n - 1) 4/395, about a quarter less.
     const double dSpan = a.m_dDepthZ[0][0] - a.m_dDepthZ[0][static_cast<std::size_t>(n - 1)];
@@ -424,6 +498,10 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
         {"Cv so small the time step overflows",
          [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e-320; }, "Error No.2005",
          "foundation layer # 1"},
+        // ΔT 5e-10 days: 2e10 steps in each interval of 10.3 days.
+        {"Cv so large the steps of an interval cannot be counted",
+         [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e7; }, "Error No.2005",
+         "foundation layer # 1"},
         {"drain diameter never computed",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
@@ -480,28 +558,55 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
 TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
     struct Case {
         const char* sName;
-        double dCv;
+        std::function<void(CClay4&)> setUp;
         double dTarget;
         const char* sNumber;
+        const char* sTextPart;
+    };
+    // A consolidating 0.07 m layer below the clay with Cv 1,000,000 m2/day: ΔT 5e-9 days, so an
+    // interval of 10.3 days takes 2.06e9 steps, and one longer than 10.737 days more than an
+    // int counts. The clay still needs a longer period for 90 %.
+    auto fastLayer = [](CClay4& f) {
+        CVeldoApp& a = *f.app;
+        a.m_nFoundLayers = 3;
+        for (std::size_t i = 0; i < 3; ++i)
+            a.m_dFoundZAtMergedX[2][i] = 95.93;
+        a.m_bLayerConsolidates[1] = 1;
+        a.m_bLayerConsolidates[2] = 0;
+        a.m_dCv[1] = 1e6;
     };
     const Case cases[] = {
-        // ΔT = 0.01 * 0.5 / 100 = 0.00005 day: one step per interval for any period.
-        {"time step below 0.0001 day", 100.0, 90.0, "Error No.2006"},
+        {"a grown period whose steps cannot be counted", fastLayer, 90.0, "Error No.2005",
+         "foundation layer # 2"},
         // No degree exceeds 100 %: the period grows until it would pass 1,000,000 days.
-        {"target above 100 %", 0.02, 100.5, "Error No.2007"},
+        {"target above 100 %", [](CClay4&) {}, 100.5, "Error No.2007", "1,000,000 days"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
         CClay4 f;
-        f.app->m_dCv[0] = c.dCv;
+        c.setUp(f);
         auto run = f.MakeRun(103.0, c.dTarget);
-        EXPECT_EQ(f.Run(*run), EOutcome::TargetNotReached) << c.sName;
-        ASSERT_EQ(f.ui.m_messages.size(), 1u) << c.sName;
-        EXPECT_EQ(f.ui.m_messages[0].sNumber, c.sNumber) << c.sName;
-        EXPECT_EQ(f.app->m_nDepthPoints[0], 41) << c.sName;
-        EXPECT_LE(run->m_dDaysAssessed, 1000000.0) << c.sName;
-        EXPECT_NEAR(f.Degree(10), run->m_dUMin, 1e-9) << c.sName;
-        EXPECT_LT(run->m_dUMin, c.dTarget) << c.sName;
+        EXPECT_EQ(f.Run(*run), EOutcome::TargetNotReached);
+        ASSERT_EQ(f.ui.m_messages.size(), 1u);
+        EXPECT_EQ(f.ui.m_messages[0].sNumber, c.sNumber);
+        EXPECT_NE(f.ui.m_messages[0].sText.find(c.sTextPart), std::string::npos)
+            << f.ui.m_messages[0].sText;
+        EXPECT_EQ(f.app->m_nDepthPoints[0], 41);
+        EXPECT_LE(run->m_dDaysAssessed, 1000000.0);
+        EXPECT_NEAR(f.Elapsed(10), run->m_dPeriod, 1e-9 * run->m_dPeriod);
+        EXPECT_NEAR(f.Degree(10), run->m_dUMin, 1e-9);
+        EXPECT_LT(run->m_dUMin, c.dTarget);
     }
+    // The last pass that could be counted: 103 * 1.01^4 = 107.18 days, every layer tabulated
+    // for it; the fast layer has dissipated by t1.
+    CClay4 f;
+    fastLayer(f);
+    auto run = f.MakeRun(103.0, 90.0);
+    f.Run(*run);
+    EXPECT_EQ(run->m_dDaysAssessed, 107.2);
+    EXPECT_EQ(f.app->m_nTimeIterations[1][0], 2143644261); // ceil(10.718221303 / 5e-9)
+    EXPECT_EQ(f.app->m_dUeArea[1][1], 0.0);
+    EXPECT_EQ(run->m_dUMin, f.Degree(10));
 }
 
 TEST(TimeRateRun, ANonConsolidatingLowestLayerEndsTheSettlementWalk) {
