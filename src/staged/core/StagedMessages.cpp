@@ -26,7 +26,6 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},
     {Days, Error, 2004, 0, "The number of days to assess should be greater than zero.\nPlease correct."},
     {TimeStep, Error, 2005, 0, "The time step of foundation layer # %d cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
-    {TargetUnreachable, Error, 2006, 0, "Consolidation of foundation layer # %d is so fast that each time interval is a single time step.\nIts degree of consolidation stays at %.2f%% and cannot reach %.2f%%.\nThe results shown are those of the days entered."},
     {PeriodLimit, Error, 2007, POLICING_CAPTION_CAPACITY, "The degree of consolidation of %.2f%% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
 
     {DrainDiameterNotComputed, Error, 1304, 0, DRAIN_LEAD "The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},

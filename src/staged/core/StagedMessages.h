@@ -21,7 +21,6 @@ enum class CStagedMessage {
     Ch,                      // Error No.1900: ch of foundation layer # (int) below 0
     Days,                    // Error No.2004: the assessed period not above 0 days
     TimeStep,                // Error No.2005: no time step for foundation layer # (int)
-    TargetUnreachable,       // Error No.2006: layer # (int), degree reached, target (doubles, %)
     PeriodLimit,             // Error No.2007, capacity caption: target (double, %) not reached
                              // within 1,000,000 days
     // ---- Drains
