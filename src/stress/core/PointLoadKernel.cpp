@@ -107,16 +107,25 @@ double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, CM
     return row.StartOf(nFrom);
 }
 
-void CPointLoadKernel::AddMirroredTail(CKernelSums& sums, double qhx, double a,
-                                       double yFrom) const {
-    // Along Y at fixed a and c, with s² = a² + c², R₀ = √(s² + Y²) and u = Y/R₀:
-    //   ∫ dy/R⁵ = (1-u)²(2+u)/(3s⁴),  ∫ y² dy/R⁵ = (1-u)(1+u+u²)/(3s²),  ∫ dy/R³ = (1-u)/s²,
-    //   ∫ [1/(R(R+c)) - (2R+c)a²/(R³(R+c)²) - c/R³] dy = Y/(R₀(R₀+c)),
-    //   ∫ [1/(R(R+c)) - (2R+c)y²/(R³(R+c)²) - c/R³] dy = -Y/(R₀(R₀+c)) - c(1-u)/s²,
-    // all from Y to ∞ (y = s tanθ; the y² term by parts, d/dy 1/(R(R+c)) = -(2R+c)y/(R³(R+c)²)).
-    // 1 - u is formed as s²/(R₀(R₀+Y)) to keep its digits far from the load.
-    const double c = m_dC;
-    const double y0 = yFrom;
+namespace {
+
+// dσx, dσy and τzx of a line of unit point loads along Y (3/(2π) left out), integrated over Y.
+struct CLineTerms {
+    double dSx = 0.0;
+    double dSy = 0.0;
+    double dTzx = 0.0;
+};
+
+// The line of strip s from Y = y0 to infinity. Along Y at fixed a and c, with s² = a² + c²,
+// R₀ = √(s² + Y²) and u = Y/R₀:
+//   ∫ dy/R⁵ = (1-u)²(2+u)/(3s⁴),  ∫ y² dy/R⁵ = (1-u)(1+u+u²)/(3s²),  ∫ dy/R³ = (1-u)/s²,
+//   ∫ [1/(R(R+c)) - (2R+c)a²/(R³(R+c)²) - c/R³] dy = Y/(R₀(R₀+c)),
+//   ∫ [1/(R(R+c)) - (2R+c)y²/(R³(R+c)²) - c/R³] dy = -Y/(R₀(R₀+c)) - c(1-u)/s²,
+// all from Y to ∞ (y = s tanθ; the y² term by parts, d/dy 1/(R(R+c)) = -(2R+c)y/(R³(R+c)²)).
+// 1 - u is formed as s²/(R₀(R₀+Y)) to keep its digits far from the load.
+CLineTerms LineTail(const CKernelStrip& s, double y0) {
+    const double a = s.dA;
+    const double c = s.dC;
     const double s2 = a * a + c * c;
     const double r0 = std::sqrt(s2 + y0 * y0);
     const double u = y0 / r0;
@@ -125,53 +134,111 @@ void CPointLoadKernel::AddMirroredTail(CKernelSums& sums, double qhx, double a,
     const double i5y2 = oneMinusU * (1.0 + u + u * u) / (3.0 * s2);
     const double i3 = oneMinusU / s2;
     const double g = y0 / (r0 * (r0 + c));
-    const double w = 2.0 * qhx * kThreeOverTwoPi;
-    sums.dSx += w * (c * a * a * i5 + m_dK * g);
-    sums.dSy += w * (c * i5y2 - m_dK * (g + c * i3));
-    sums.dTzx += w * (a * c * c * i5);
+    return {c * a * a * i5 + s.dK * g, c * i5y2 - s.dK * (g + c * i3), a * c * c * i5};
+}
+
+// The first moment of the same line, ∫ y f dy, from Y = y1 to y2. With y dy = R dR:
+//   ∫ y/R⁵ = -1/(3R³),  ∫ y³/R⁵ = -1/R + s²/(3R³),  ∫ y/(R(R+c)) = ln(R+c),
+//   ∫ y(2R+c)/(R³(R+c)²) = -1/(R(R+c)),  ∫ y³(2R+c)/(R³(R+c)²) = 2ln(R+c) + c/(R+c) +
+//   s²/(R(R+c)),  ∫ yc/R³ = -c/R,
+// so the bracket of dσx gives ln(R+c) + a²/(R(R+c)) + c/R and that of dσy -ln(R+c) -
+// a²/(R(R+c)).
+CLineTerms LineMoment(const CKernelStrip& s, double y1, double y2) {
+    const double a = s.dA;
+    const double c = s.dC;
+    const double s2 = a * a + c * c;
+    const double r1 = std::sqrt(s2 + y1 * y1);
+    const double r2 = std::sqrt(s2 + y2 * y2);
+    const double inv3 = 1.0 / (3.0 * r2 * r2 * r2) - 1.0 / (3.0 * r1 * r1 * r1);
+    const double inv1 = 1.0 / r2 - 1.0 / r1;
+    const double invRc = 1.0 / (r2 * (r2 + c)) - 1.0 / (r1 * (r1 + c));
+    // ln((R₂+c)/(R₁+c)) with R₂ - R₁ = (y₂² - y₁²)/(R₁ + R₂).
+    const double ln = std::log1p((y2 - y1) * (y2 + y1) / ((r1 + r2) * (r1 + c)));
+    return {-c * a * a * inv3 + s.dK * (ln + a * a * invRc + c * inv1),
+            c * (s2 * inv3 - inv1) - s.dK * (ln + a * a * invRc), -a * c * c * inv3};
+}
+
+// Adds the line of strip s from y1 to y2 under the load α + βy to sum.
+void AddLinearLoad(CLineTerms& sum, const CKernelStrip& s, double y1, double y2, double alpha,
+                   double beta) {
+    const CLineTerms t1 = LineTail(s, y1);
+    const CLineTerms t2 = LineTail(s, y2);
+    CLineTerms m;
+    if (beta != 0.0)
+        m = LineMoment(s, y1, y2);
+    sum.dSx += alpha * (t1.dSx - t2.dSx) + beta * m.dSx;
+    sum.dSy += alpha * (t1.dSy - t2.dSy) + beta * m.dSy;
+    sum.dTzx += alpha * (t1.dTzx - t2.dTzx) + beta * m.dTzx;
+}
+
+void AddLineTerms(CKernelSums& sums, double w, const CLineTerms& t) {
+    sums.dSx += w * t.dSx;
+    sums.dSy += w * t.dSy;
+    sums.dTzx += w * t.dTzx;
+}
+
+} // namespace
+
+void CPointLoadKernel::AddMirroredTail(CKernelSums& sums, double qhx, double a,
+                                       double yFrom) const {
+    AddLineTerms(sums, 2.0 * qhx * kThreeOverTwoPi, LineTail({a, m_dC, m_dK}, yFrom));
 }
 
 void CPointLoadKernel::AddMirroredTapered(CKernelSums& sums, double qhx, double hx, double a,
-                                          double y, double hy, double halfCrest, double yEnd,
-                                          const CSurchargeSection& section, double tol,
-                                          bool bAll) const {
+                                          double y, double hy, double halfCrest,
+                                          const CSurchargeSection& section, double tol) const {
     const CKernelStrip strip(a, m_dC, m_dK);
-    CKernelLanes zLanes; // dσz up to the tolerance stop
-    CKernelLanes lanes;  // the other components up to yEnd
+    CKernelLanes lanes;
     double ys = y;
     double sNext = section.At(ys);
-    // The load of the rectangle starting at ys: the crest's, or the tapering surcharge beyond.
-    auto load = [&] {
-        const double sHere = sNext;
-        sNext = section.At(ys + hy);
-        const double q = ys > halfCrest ? std::max(0.5 * (sHere + sNext), 0.0) * hx : qhx;
-        return q * hy * kThreeOverTwoPi;
-    };
     CRowBlock block;
     for (int nTaken = 0; nTaken == 0;) {
         for (int n = 0; n < CRowBlock::kBlock; ++n) {
-            block.dP[n] = load();
+            // The load of the rectangle starting at ys: the crest's, or the tapering surcharge
+            // beyond.
+            const double sHere = sNext;
+            sNext = section.At(ys + hy);
+            const double q = ys > halfCrest ? std::max(0.5 * (sHere + sNext), 0.0) * hx : qhx;
+            block.dP[n] = q * hy * kThreeOverTwoPi;
             block.dB[n] = ys + hy / 2;
             ys += hy;
         }
-        nTaken = block.SumUntil(strip, zLanes, false, tol);
-        if (bAll)
-            block.Sum(CRowBlock::kBlock, strip, lanes, true);
+        nTaken = block.SumUntil(strip, lanes, false, tol);
     }
-    while (bAll && ys < yEnd) {
-        int n = 0;
-        for (; n < CRowBlock::kBlock && ys < yEnd; ++n) {
-            block.dP[n] = load();
-            block.dB[n] = ys + hy / 2;
-            ys += hy;
+    sums.dSz += 2.0 * Fold(lanes.dSz);
+}
+
+void CPointLoadKernel::AddMirroredTaperedLine(CKernelSums& sums, double qhx, double hx, double a,
+                                              double y, double halfCrest, double yEnd,
+                                              const CSurchargeSection& section) const {
+    const CKernelStrip line(a, m_dC, m_dK);
+    CLineTerms t;
+    double y1 = y;
+    // The crest carries the strip's own load.
+    if (y1 < halfCrest) {
+        const double y2 = std::min(halfCrest, yEnd);
+        AddLinearLoad(t, line, y1, y2, qhx, 0.0);
+        y1 = y2;
+    }
+    while (y1 < yEnd) {
+        const double y2 = std::min(section.NextBreak(y1), yEnd);
+        // The surcharge v + g (Y - y1) of the stretch, where positive: a negative one counts as 0.
+        const CSurchargeSection::CLinear piece = section.LinearOnEndSlopes(y1);
+        const double v = piece.dValue * hx;
+        const double g = piece.dSlope * hx;
+        const double vEnd = v + g * (y2 - y1);
+        if (v > 0.0 || vEnd > 0.0) {
+            double yFrom = y1;
+            double yTo = y2;
+            if (v < 0.0)
+                yFrom = y1 - v / g;
+            if (vEnd < 0.0)
+                yTo = y1 - v / g;
+            AddLinearLoad(t, line, yFrom, yTo, v - g * y1, g);
         }
-        block.Sum(n, strip, lanes, true);
+        y1 = y2;
     }
-    FoldInto(zLanes, sums, 2.0);
-    lanes.dSz = {};
-    lanes.dTxy = {};
-    lanes.dTyz = {};
-    FoldInto(lanes, sums, 2.0);
+    AddLineTerms(sums, 2.0 * kThreeOverTwoPi, t);
 }
 
 void CPointLoadKernel::AddLoadedRow(CKernelSums& sums, double hx, double a, double yFrom,
