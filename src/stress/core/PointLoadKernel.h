@@ -36,7 +36,7 @@ public:
     double At(double eta) const {
         if (-m_dHalfCrest < eta && eta < m_dHalfCrest)
             return m_dCrestSum;
-        return OnEndSlopes(eta);
+        return EndSlopes<false>(eta).dValue;
     }
     // The surcharge on the end slopes at Y = eta (kPa) and its rate of change (kPa/m) on the
     // straight stretch that begins there, as far as NextBreak(eta).
@@ -44,7 +44,7 @@ public:
         double dValue = 0.0;
         double dSlope = 0.0;
     };
-    CLinear LinearOnEndSlopes(double eta) const;
+    CLinear LinearOnEndSlopes(double eta) const { return EndSlopes<true>(eta); }
     // The first Y beyond eta where the surcharge may change its rate: the crest's end or the
     // end of a layer's slope; infinity when none lies beyond.
     double NextBreak(double eta) const;
@@ -52,7 +52,8 @@ public:
     double SlopeEnd() const { return m_dSlopeEnd; }
 
 private:
-    double OnEndSlopes(double eta) const;
+    // The value alone is what every rectangle of the central section asks for; the rate only
+    // the closed-form rows.
     template <bool bSlope> CLinear EndSlopes(double eta) const;
 
     int m_nLayers;

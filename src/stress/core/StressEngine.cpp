@@ -239,8 +239,6 @@ CSurchargeSection::CSurchargeSection(const CVeldoApp& app, double x, int nLayers
     }
 }
 
-// The value alone is what every rectangle of the central section asks for; the rate only the
-// closed-form rows.
 template <bool bSlope> CSurchargeSection::CLinear CSurchargeSection::EndSlopes(double eta) const {
     CLinear s;
     // Each layer's top falls by t per metre away from the crest.
@@ -265,13 +263,8 @@ template <bool bSlope> CSurchargeSection::CLinear CSurchargeSection::EndSlopes(d
     return s;
 }
 
-double CSurchargeSection::OnEndSlopes(double eta) const {
-    return EndSlopes<false>(eta).dValue;
-}
-
-CSurchargeSection::CLinear CSurchargeSection::LinearOnEndSlopes(double eta) const {
-    return EndSlopes<true>(eta);
-}
+template CSurchargeSection::CLinear CSurchargeSection::EndSlopes<false>(double) const;
+template CSurchargeSection::CLinear CSurchargeSection::EndSlopes<true>(double) const;
 
 double CSurchargeSection::NextBreak(double eta) const {
     double next = eta < m_dHalfCrest ? m_dHalfCrest : std::numeric_limits<double>::infinity();
