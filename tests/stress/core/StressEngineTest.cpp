@@ -150,7 +150,7 @@ TEST(EmbankmentStress, Approximate3DMatchesIntegratedLoadInBothModes) {
 }
 
 // dσx, dσy and τzx at (x, 0, 100 - c) under the approximate 3D embankments of the tests by
-// brute force: the load q(X, Y) (kPa) over the footprint 85..115 x -15..15 in square cells of
+// brute force: the load q(X, Y) (kPa) over the footprint 85..115 x -16..16 in square cells of
 // side h aligned with every kink of the load, each a point load at its centre, both halves
 // along Y.
 template <class Load> std::array<double, 3> BruteForce3D(double x, double c, double h, Load q) {
