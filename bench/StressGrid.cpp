@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,10 +30,8 @@ std::unique_ptr<CVeldoApp> MakeProject(CLoad load) {
     return app;
 }
 
-void StressGrid(benchmark::State& state) {
-    const auto load = static_cast<CLoad>(state.range(0));
-    const int nAccuracy = static_cast<int>(state.range(1));
-    auto app = MakeProject(load);
+// The 50 x 50 grid of the benchmark at the accuracy of all four sliders at nAccuracy.
+CStressRunInput GridInput(CLoad load, int nAccuracy) {
     CStressRunInput in;
     in.nNodeMode = 3;
     in.nNodeCount = {5, 5, 50, 50};
@@ -48,6 +47,13 @@ void StressGrid(benchmark::State& state) {
     }
     const CAccuracySettings a = AccuracyFromSliders({nAccuracy, nAccuracy, nAccuracy, 91});
     in.settings = {0, a.nIncX, a.nIncY, a.dTolerance};
+    return in;
+}
+
+void StressGrid(benchmark::State& state) {
+    const auto load = static_cast<CLoad>(state.range(0));
+    auto app = MakeProject(load);
+    CStressRunInput in = GridInput(load, static_cast<int>(state.range(1)));
     in.nThreads = static_cast<int>(state.range(2));
     for (auto _ : state) {
         const CStressRunResult r = RunStressAnalysis(*app, in, {});
@@ -64,6 +70,29 @@ void StressGridArgs(benchmark::internal::Benchmark* b) {
     b->Iterations(1);
 }
 BENCHMARK(StressGrid)->Apply(StressGridArgs);
+
+// The embankment grids of the X-Z view integrated for dσz alone, as the settlement runs ask for
+// it, on one thread: what the full stress state costs beyond it.
+void SettlementStressGrid(benchmark::State& state) {
+    const auto load = static_cast<CLoad>(state.range(0));
+    auto app = MakeProject(load);
+    const CStressRunInput in = GridInput(load, static_cast<int>(state.range(1)));
+    const std::vector<CStressNode> nodes = PlaceStressNodes(in);
+    for (auto _ : state) {
+        double dSum = 0.0;
+        for (const CStressNode& node : nodes)
+            dSum += EmbankmentSettlementStress(*app, node.dX, node.dY, node.dZ, in.settings,
+                                               app->m_nEmbankLayers)
+                        .dSz;
+        benchmark::DoNotOptimize(dSum);
+    }
+}
+BENCHMARK(SettlementStressGrid)
+    ->ArgsProduct({{kTrapezoid2D, k3DCentral}, {0, 100}})
+    ->ArgNames({"load", "accuracy"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Blocks of 64 rectangles of the kernel, all six terms (all:1) or dσz alone as the settlement
 // runs take it (all:0), reported per rectangle.

@@ -25,7 +25,9 @@ struct CKernelSums {
 };
 
 // The approximate 3D embankment's cross-section at one X: the mean surcharge (kPa) at any Y,
-// the crest of length Lc centred on Y = 0 and the end slopes through all layers.
+// the crest of length Lc centred on Y = 0 and the end slopes through all layers. Along each end
+// slope the surcharge is linear in Y between the places where a layer's slope reaches the
+// reference elevation.
 class CVeldoApp;
 class CSurchargeSection {
 public:
@@ -34,13 +36,25 @@ public:
     double At(double eta) const {
         if (-m_dHalfCrest < eta && eta < m_dHalfCrest)
             return m_dCrestSum;
-        return OnEndSlopes(eta);
+        return EndSlopes<false>(eta).dValue;
     }
+    // The surcharge on the end slopes at Y = eta (kPa) and its rate of change (kPa/m) on the
+    // straight stretch that begins there, as far as NextBreak(eta).
+    struct CLinear {
+        double dValue = 0.0;
+        double dSlope = 0.0;
+    };
+    CLinear LinearOnEndSlopes(double eta) const { return EndSlopes<true>(eta); }
+    // The first Y beyond eta where the surcharge may change its rate: the crest's end or the
+    // end of a layer's slope; infinity when none lies beyond.
+    double NextBreak(double eta) const;
     // Largest |Y| at which any layer still loads the ground (m).
     double SlopeEnd() const { return m_dSlopeEnd; }
 
 private:
-    double OnEndSlopes(double eta) const;
+    // The value alone is what every rectangle of the central section asks for; the rate only
+    // the closed-form rows.
+    template <bool bSlope> CLinear EndSlopes(double eta) const;
 
     int m_nLayers;
     double m_dHalfCrest;
@@ -94,12 +108,16 @@ public:
     // The rest of a mirrored row of uniform load qhx from Y = yFrom to infinity, in closed form,
     // for dσx, dσy and τzx.
     void AddMirroredTail(CKernelSums& sums, double qhx, double a, double yFrom) const;
-    // The mirrored row of the approximate 3D embankment: the crest's load qhx up to Y =
-    // halfCrest, the tapering surcharge of section beyond. dσz stops at tol as in AddMirrored;
-    // the other components go on to yEnd.
+    // dσz of the mirrored row of the approximate 3D embankment: the crest's load qhx up to Y =
+    // halfCrest, the tapering surcharge of section (times hx) beyond, in rectangles of hy from Y
+    // = y until the tolerance stop of AddMirrored.
     void AddMirroredTapered(CKernelSums& sums, double qhx, double hx, double a, double y, double hy,
-                            double halfCrest, double yEnd, const CSurchargeSection& section,
-                            double tol, bool bAll) const;
+                            double halfCrest, const CSurchargeSection& section, double tol) const;
+    // dσx, dσy and τzx of the same row from Y = y to yEnd, integrated along Y in closed form:
+    // the load is uniform on the crest and linear between the breaks of the end slopes.
+    void AddMirroredTaperedLine(CKernelSums& sums, double qhx, double hx, double a, double y,
+                                double halfCrest, double yEnd,
+                                const CSurchargeSection& section) const;
     // The whole length from Y = -lh to lh (rectangles start while Y <= lh) under the surcharge
     // of section, Y offsets from the point's y; all six components, or dσz alone.
     void AddLoadedRow(CKernelSums& sums, double hx, double a, double yFrom, double yTo, double y,

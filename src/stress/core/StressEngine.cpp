@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -238,20 +239,39 @@ CSurchargeSection::CSurchargeSection(const CVeldoApp& app, double x, int nLayers
     }
 }
 
-double CSurchargeSection::OnEndSlopes(double eta) const {
-    double s = 0.0;
+template <bool bSlope> CSurchargeSection::CLinear CSurchargeSection::EndSlopes(double eta) const {
+    CLinear s;
+    // Each layer's top falls by t per metre away from the crest.
+    const double dw = eta < 0.0 ? m_dT : -m_dT;
     double wBelow = 0.0;
+    double dwBelow = 0.0;
     for (int i = 0; i < m_nLayers; ++i) {
         const double m = m_dM[i];
         if ((-m <= eta && eta <= -m_dHalfCrest) || (m_dHalfCrest <= eta && eta < m)) {
             const double w = (m - std::abs(eta)) * m_dT;
-            s += m_dGamma[i] * (w - wBelow);
+            s.dValue += m_dGamma[i] * (w - wBelow);
             wBelow = w;
+            if constexpr (bSlope) {
+                s.dSlope += m_dGamma[i] * (dw - dwBelow);
+                dwBelow = dw;
+            }
         } else {
             wBelow = 0.0;
+            dwBelow = 0.0;
         }
     }
     return s;
+}
+
+template CSurchargeSection::CLinear CSurchargeSection::EndSlopes<false>(double) const;
+template CSurchargeSection::CLinear CSurchargeSection::EndSlopes<true>(double) const;
+
+double CSurchargeSection::NextBreak(double eta) const {
+    double next = eta < m_dHalfCrest ? m_dHalfCrest : std::numeric_limits<double>::infinity();
+    for (int i = 0; i < m_nLayers; ++i)
+        if (eta < m_dM[i])
+            next = std::min(next, m_dM[i]);
+    return next;
 }
 
 CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders) {
@@ -433,13 +453,18 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
             const double hy = row.Hy();
             if (nType == 2) {
                 const CSurchargeSection section(app, xs, n);
-                // The surcharge tapers to 0 along the end slopes; past the tolerance stop of
-                // dσz the other components still need the rest of the slope.
-                const double yEnd = job.bAllComponents
-                                        ? std::min(section.SlopeEnd(), halfCrest + kMaxEndSlopeRun)
-                                        : y;
-                kernel.AddMirroredTapered(sums, q * hx, hx, a, y, hy, halfCrest, yEnd, section, tol,
-                                          job.bAllComponents);
+                kernel.AddMirroredTapered(sums, q * hx, hx, a, y, hy, halfCrest, section, tol);
+                // The surcharge tapers to 0 along the end slopes; the components other than dσz
+                // take the whole row to the end of the slope, past the tolerance stop of dσz,
+                // with the end slopes of the strip's centre: taken at its start, as dσz takes
+                // them, the slopes of a wide strip far from the point would load one side of a
+                // symmetric embankment more than the other.
+                if (job.bAllComponents) {
+                    const CSurchargeSection centre(app, xs + hx / 2, n);
+                    kernel.AddMirroredTaperedLine(
+                        sums, q * hx, hx, a, y, halfCrest,
+                        std::min(centre.SlopeEnd(), halfCrest + kMaxEndSlopeRun), centre);
+                }
             } else {
                 const double yStop =
                     kernel.AddMirrored(sums, q * hx, a, row, tol, job.bAllComponents);

@@ -9,6 +9,12 @@
 // distance), rectangles along Y are a fixed fraction of the depth (c / nIncY). The sums are the
 // program's reference numbers; they are kept as they are and made fast, not replaced.
 //
+// The central section of an embankment (mode 0) ends its rows along Y where the dσz term falls
+// below the tolerance, which suits dσz alone: the other components fall off far more slowly.
+// For them each strip's row is taken to its end in closed form along Y: past the stop for the
+// 2D load, which goes on for ever, and over the whole row for the approximate 3D load, which is
+// uniform on the crest and linear along the end slopes.
+//
 // Every function here reads the project (const CVeldoApp&) and nothing else and keeps no state
 // between calls, so any number of threads may evaluate points of one project at once. The
 // CVeldoApp methods (FootingStressAt, ...) wrap these functions and leave their answer in

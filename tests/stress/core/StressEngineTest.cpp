@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -146,6 +149,95 @@ TEST(EmbankmentStress, Approximate3DMatchesIntegratedLoadInBothModes) {
         EXPECT_NEAR(full[k], 0.0, 0.01) << "component " << k;
 }
 
+// dσx, dσy and τzx at (x, 0, 100 - c) under the approximate 3D embankments of the tests by
+// brute force: the load q(X, Y) (kPa) over the footprint 85..115 x -16..16 in square cells of
+// side h aligned with every kink of the load, each a point load at its centre, both halves
+// along Y.
+template <class Load> std::array<double, 3> BruteForce3D(double x, double c, double h, Load q) {
+    const double k = (1.0 - 2.0 * 0.3) / 3.0;
+    std::array<double, 3> s{};
+    const int nx = static_cast<int>(std::lround(30.0 / h));
+    const int ny = static_cast<int>(std::lround(16.0 / h));
+    for (int i = 0; i < nx; ++i) {
+        const double xl = 85.0 + (i + 0.5) * h;
+        const double a = xl - x;
+        for (int j = 0; j < ny; ++j) {
+            const double yl = (j + 0.5) * h;
+            const double p = 2.0 * q(xl, yl) * h * h * 3.0 / (2.0 * std::numbers::pi);
+            const double r = std::sqrt(a * a + yl * yl + c * c);
+            const double r3 = r * r * r;
+            const double r5 = r3 * r * r;
+            const double base = 1.0 / (r * (r + c)) - c / r3;
+            const double t = (2.0 * r + c) / (r3 * (r + c) * (r + c));
+            s[0] += p * (c * a * a / r5 + k * (base - a * a * t));
+            s[1] += p * (c * yl * yl / r5 + k * (base - yl * yl * t));
+            s[2] += p * a * c * c / r5;
+        }
+    }
+    return s;
+}
+
+TEST(EmbankmentStress, Approximate3DCentralSectionCarriesEveryComponentToTheSlopeEnd) {
+    // Under the crest, under the side slope and beyond the toe, just below the ground and deep,
+    // under the trapezoid of the tests and with a second layer whose end slopes run further.
+    // dσz of a shallow point stops about 2 m out along Y; the other components need the crest
+    // and the end slope beyond (cut there, dσx under the crest at 0.2 m would lose a quarter).
+    // The strips along X are the finest the accuracy sliders give: at 20 m depth the default
+    // ones are over 1 m wide, and dσx under the crest, a small difference of large parts, is
+    // then good to a few per cent whatever happens along Y.
+    // Fill heights: the trapezoid (5 m crest 95..105, toes 85 and 115) and the second layer's
+    // top (6 m on the crest), each lowered by 1 m per metre beyond |Y| = 10.
+    auto beyondCrest = [](double y) { return std::max(y - 10.0, 0.0); };
+    auto fill = [&](double top, double y) { return std::max(top - beyondCrest(y), 0.0); };
+    auto trapezoid = [&](double x, double y) {
+        return fill(std::clamp(std::min(x - 85.0, 115.0 - x) / 2.0, 0.0, 5.0), y);
+    };
+    auto secondTop = [&](double x, double y) {
+        return fill(std::clamp(std::min(x - 85.0, 115.0 - x) * 0.6, 0.0, 6.0), y);
+    };
+    struct CCase {
+        bool bTwoLayers;
+        double dX, dC;
+    };
+    const CCase cases[] = {
+        {false, 100.0, 0.2},  {false, 102.0, 0.2},  {false, 110.0, 0.2},  {false, 120.0, 0.2},
+        {false, 100.0, 20.0}, {false, 102.0, 20.0}, {false, 110.0, 20.0}, {false, 120.0, 20.0},
+        {true, 100.0, 0.2},   {true, 110.0, 0.2},   {true, 102.0, 20.0},  {true, 120.0, 20.0},
+    };
+    const CStressSettings fineX{0, 100, 20, 1e-6};
+    const char* const sComponent[] = {"dσx", "dσy", "τzx"};
+    const int nComponent[] = {1, 2, 5};
+    for (const CCase& k : cases) {
+        auto app = MakeFlatModel();
+        SetApproximate3D(*app);
+        if (k.bTwoLayers)
+            AddCrestLayer(*app);
+        const double h = std::min(k.dC / 10.0, 0.1);
+        const std::array<double, 3> ref =
+            k.bTwoLayers ? BruteForce3D(k.dX, k.dC, h,
+                                        [&](double x, double y) {
+                                            const double h0 = trapezoid(x, y);
+                                            return 20.0 * h0 + 18.0 * (secondTop(x, y) - h0);
+                                        })
+                         : BruteForce3D(k.dX, k.dC, h,
+                                        [&](double x, double y) { return 20.0 * trapezoid(x, y); });
+        const CStressValues r = EmbankmentStress(*app, k.dX, 0.0, 100.0 - k.dC, fineX);
+        const double largest = std::max({std::abs(ref[0]), std::abs(ref[1]), std::abs(ref[2])});
+        const auto where = testing::Message() << " at x " << k.dX << ", c " << k.dC
+                                              << (k.bTwoLayers ? ", 2 layers" : "");
+        for (int i = 0; i < 3; ++i) {
+            // τzx vanishes under the centre line: there it is held to 0.5 % of the others.
+            const double scale = k.dX == 100.0 && i == 2 ? largest : std::abs(ref[i]);
+            EXPECT_NEAR(r[nComponent[i]], ref[i], 0.005 * scale) << sComponent[i] << where;
+        }
+        // dσz is summed as the settlement runs sum it, to the last bit.
+        EXPECT_EQ(r[0], EmbankmentSettlementStress(*app, k.dX, 0.0, 100.0 - k.dC, fineX,
+                                                   app->m_nEmbankLayers)
+                            .dSz)
+            << where;
+    }
+}
+
 TEST(EmbankmentStress, NearlyFlatEndSlopesAreIntegratedOverAKilometreAtMost) {
     // An end slope of 0.005 degrees (tangent 0.0002) would run 25 km beyond the crest; the
     // integration stops 1 km beyond it, where the fill is still 4.8 m high. Under the centre
@@ -164,19 +256,7 @@ TEST(EmbankmentStress, SettlementVariantCountsOnlyItsLayersAndDsz) {
     SetApproximate3D(*app);
     // A second layer 1 m thick on the crest (γ 18) changes the full engine but not the
     // settlement variant asked for the first layer only.
-    app->m_nEmbankLayers = 2;
-    app->m_dEmbankUnitWeight[1] = 18.0;
-    app->m_dEmbX1[1] = 85.0;
-    app->m_dEmbX2[1] = 115.0;
-    app->m_dEmbZ1[1] = 100.0;
-    app->m_dEmbZ2[1] = 100.0;
-    app->m_dEmbXWork[1][0] = 95.0;
-    app->m_dEmbXWork[1][1] = 105.0;
-    app->m_dEmbZWork[1][0] = 106.0;
-    app->m_dEmbZWork[1][1] = 106.0;
-    app->m_nEmbPtsWork[1] = 2;
-    app->m_dEmbZAtMergedX[1][0] = 106.0;
-    app->m_dEmbZAtMergedX[1][1] = 106.0;
+    AddCrestLayer(*app);
     for (int mode : {0, 1}) {
         CStressSettings s = kDefault;
         s.nMode = mode;

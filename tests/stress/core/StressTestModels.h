@@ -82,3 +82,21 @@ inline void SetApproximate3D(CVeldoApp& app) {
     app.m_dEmbCrestLengthY = 20.0;
     app.m_dEmbEndSlopeAngle = 45.0;
 }
+
+// A second layer of γ 18 on the approximate 3D embankment, its ends on the ground at the toes and
+// its top 1 m above the crest (106 m from 95 to 105); so its end slopes run 1 m further.
+inline void AddCrestLayer(CVeldoApp& app) {
+    app.m_nEmbankLayers = 2;
+    app.m_dEmbankUnitWeight[1] = 18.0;
+    app.m_dEmbX1[1] = 85.0;
+    app.m_dEmbX2[1] = 115.0;
+    app.m_dEmbZ1[1] = 100.0;
+    app.m_dEmbZ2[1] = 100.0;
+    app.m_dEmbXWork[1][0] = 95.0;
+    app.m_dEmbXWork[1][1] = 105.0;
+    app.m_dEmbZWork[1][0] = 106.0;
+    app.m_dEmbZWork[1][1] = 106.0;
+    app.m_nEmbPtsWork[1] = 2;
+    app.m_dEmbZAtMergedX[1][0] = 106.0;
+    app.m_dEmbZAtMergedX[1][1] = 106.0;
+}
