@@ -25,6 +25,8 @@ TEST(HeadlessProgram, StaysUpWithoutAProjectWithAGoodOneAndWithADamagedOne) {
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The program keeps its recent files in the settings: never the user's own.
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder.File("config")));
     std::vector<std::unique_ptr<QProcess>> programs;
     for (const QStringList& arguments : {QStringList{}, QStringList{QString::fromStdString(sGood)},
                                          QStringList{QString::fromStdString(sDamaged)}}) {
