@@ -10,14 +10,22 @@ class CVeldoApp;
 
 inline constexpr int kPrintSelectionEntries = 16; // entries 0-15 of m_bPrintSection
 
-// Entries of m_bPrintSection that the rules refer to.
+// Entries of m_bPrintSection.
 enum CPrintSection {
+    kPrintCover = 0,
+    kPrintFoundationInput = 1,
+    kPrintEmbankmentInput = 2,
+    kPrintGeometryDrawing = 3,
     kPrintConsolidationData = 4,
     kPrintPvd = 5,
     kPrintShearStrength = 6,
     kPrintCreepInput = 7,
     kPrintElasticResults = 8,
+    kPrintFoundationTable = 9,
+    kPrintEmbankmentTable = 10,
     kPrintWater = 11,
+    kPrintSettlementHistory = 12,
+    kPrintStagedHistory = 13,
     kPrintUltimateResults = 14,
     kPrintCreepResults = 15,
 };

@@ -1,0 +1,220 @@
+#include "results/core/report/ReportPlan.h"
+
+#include "app/core/PrintSelection.h"
+#include "app/core/VeldoApp.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lines of tabulated geometry that one page takes before a further layer starts a new page.
+constexpr int kTableLinesPerPage = 55;
+constexpr int kSingleInputPageCounts = 38;
+constexpr int kLayerTablePageCounts = 45;
+constexpr int kWaterPointsOnFirstPage = 50;
+constexpr int kFootingsPerPage = 50;
+constexpr int kUltimateNodesPerPage = 25;
+// The immediate settlement page holds this many layer-node values.
+constexpr int kImmediateValuesPerPage = 50;
+
+bool Ticked(const CVeldoApp& app, int nEntry) {
+    return app.m_bPrintSection[nEntry] != 0;
+}
+
+int Clamped(int n, int nMax) {
+    return std::clamp(n, 0, nMax);
+}
+
+// Boundary points of every layer of a table, as the table lists them.
+std::vector<int> TablePoints(const CVeldoApp& app, CGeometryTable eTable) {
+    std::vector<int> points;
+    if (eTable == CGeometryTable::Foundation) {
+        for (int a = 0; a < ReportFoundLayerCount(app); ++a) {
+            points.push_back(Clamped(app.m_nFoundPtsSaved[a], kFoundSlots - 1));
+        }
+    } else {
+        for (int a = 0; a < ReportEmbankLayerCount(app); ++a) {
+            points.push_back(Clamped(app.m_nEmbPtsSaved[a], kEmbankPoints));
+        }
+    }
+    return points;
+}
+
+// The 55-line rule: a layer after the first of a page starts a new page when the page's lines
+// would exceed 55. A layer too long for one page goes on in pages of its own.
+void PlanTablePages(std::vector<CPlannedPage>& pages, CReportPage ePage, const CVeldoApp& app,
+                    CGeometryTable eTable) {
+    const std::vector<int> points = TablePoints(app, eTable);
+    const int nLayers = static_cast<int>(points.size());
+    int nFirst = 0;
+    while (nFirst < nLayers) {
+        int nLines = TableLayerLines(eTable, points[nFirst]);
+        int nEnd = nFirst + 1;
+        // The last layer of a page needs no empty line after it.
+        while (nEnd < nLayers &&
+               nLines + TableLayerLines(eTable, points[nEnd]) - 1 <= kTableLinesPerPage) {
+            nLines += TableLayerLines(eTable, points[nEnd]);
+            ++nEnd;
+        }
+        pages.push_back({ePage, nFirst, nEnd, 0});
+        if (nEnd == nFirst + 1) {
+            const int nRows = TableLayerLines(eTable, points[nFirst]) - 1;
+            for (int nRow = kTableRowsPerPage; nRow < nRows; nRow += kTableRowsPerPage) {
+                pages.push_back({ePage, nFirst, nEnd, nRow});
+            }
+        }
+        nFirst = nEnd;
+    }
+}
+
+// Phreatic points 1 to 50 on the first water page, the rest on further pages as they fit.
+void PlanWaterPages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
+    const int nPoints = ReportPhreaticPointCount(app);
+    pages.push_back({CReportPage::WaterInput, 1, std::min(nPoints, kWaterPointsOnFirstPage) + 1});
+    for (int nFirst = kWaterPointsOnFirstPage + 1; nFirst <= nPoints; nFirst += kTableRowsPerPage) {
+        pages.push_back(
+            {CReportPage::WaterInput, nFirst, std::min(nPoints + 1, nFirst + kTableRowsPerPage)});
+    }
+}
+
+void PlanImmediatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
+    const int nPerPage = kImmediateValuesPerPage / std::max(1, ReportFoundLayerCount(app));
+    const int nNodes = Clamped(app.m_nElasticNodes, kSettleNodes);
+    for (int nFirst = 0; nFirst < nNodes; nFirst += nPerPage) {
+        pages.push_back(
+            {CReportPage::ImmediateSettlement, nFirst, std::min(nFirst + nPerPage, nNodes)});
+    }
+}
+
+// Planned from the nodes of an X-Z section whatever section the last run took.
+void PlanUltimatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
+    const int nNodes = Clamped(app.m_nSettlePointsX, kSettleNodes);
+    if (nNodes <= kUltimateNodesPerPage) {
+        pages.push_back({CReportPage::UltimateSettlement, 0, nNodes});
+    } else {
+        pages.push_back({CReportPage::UltimateSettlement, 0, kUltimateNodesPerPage});
+        pages.push_back({CReportPage::UltimateSettlement, kUltimateNodesPerPage, nNodes});
+    }
+}
+
+void PlanEmbankmentTablePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
+    if (app.m_nGeometryType == 0) {
+        const int nFootings = ReportFootingCount(app);
+        pages.push_back({CReportPage::FootingsTable, 0, std::min(nFootings, kFootingsPerPage)});
+        if (nFootings > kFootingsPerPage) {
+            pages.push_back({CReportPage::FootingsTable, kFootingsPerPage, nFootings});
+        }
+    } else if (app.m_nGeometryType == 2 ||
+               (app.m_nGeometryType == 1 && app.m_bComplexGeometry == 1)) {
+        PlanTablePages(pages, CReportPage::EmbankmentGeometryTable, app,
+                       CGeometryTable::Embankment);
+    } else {
+        pages.push_back({CReportPage::EmbankmentGeometryTable, 0, ReportEmbankLayerCount(app)});
+    }
+}
+
+} // namespace
+
+int ReportFoundLayerCount(const CVeldoApp& app) {
+    return Clamped(app.m_nFoundLayers, kMaxFoundLayers);
+}
+
+int ReportEmbankLayerCount(const CVeldoApp& app) {
+    return Clamped(app.m_nEmbankLayers, kMaxEmbankLayers);
+}
+
+int ReportFootingCount(const CVeldoApp& app) {
+    return Clamped(app.m_nFootings, kMaxFootings);
+}
+
+int ReportPhreaticPointCount(const CVeldoApp& app) {
+    return Clamped(app.m_nPhreaticPoints, kFoundSlots - 1);
+}
+
+CInputLayout ChooseInputLayout(const CVeldoApp& app) {
+    const int a = Ticked(app, kPrintFoundationInput) ? ReportFoundLayerCount(app) : 0;
+    const int b = !Ticked(app, kPrintEmbankmentInput) ? 0
+                  : app.m_nGeometryType == 0          ? 1
+                                                      : ReportEmbankLayerCount(app);
+    const int c = Ticked(app, kPrintWater) ? ReportPhreaticPointCount(app) : 0;
+    if (a + b + c <= kSingleInputPageCounts) {
+        return CInputLayout::SingleInputPage;
+    }
+    if (a + b <= kLayerTablePageCounts) {
+        return CInputLayout::LayerTablePage;
+    }
+    return CInputLayout::SeparatePages;
+}
+
+std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app) {
+    std::vector<CPlannedPage> pages;
+    if (Ticked(app, kPrintCover)) {
+        pages.push_back({CReportPage::ProjectIdentification});
+    }
+    const CInputLayout eLayout = ChooseInputLayout(app);
+    switch (eLayout) {
+    case CInputLayout::SingleInputPage:
+        pages.push_back({CReportPage::InputTables});
+        break;
+    case CInputLayout::LayerTablePage:
+        pages.push_back({CReportPage::LayerTables});
+        break;
+    case CInputLayout::SeparatePages:
+        if (Ticked(app, kPrintFoundationInput)) {
+            pages.push_back({CReportPage::FoundationLayers});
+        }
+        if (Ticked(app, kPrintEmbankmentInput)) {
+            pages.push_back({CReportPage::EmbankmentLayers});
+        }
+        break;
+    }
+    if (eLayout != CInputLayout::SingleInputPage && Ticked(app, kPrintWater)) {
+        PlanWaterPages(pages, app);
+    }
+    if (Ticked(app, kPrintGeometryDrawing)) {
+        pages.push_back({CReportPage::Geometry});
+    }
+    if (Ticked(app, kPrintConsolidationData)) {
+        pages.push_back({CReportPage::ConsolidationInput});
+    }
+    if (Ticked(app, kPrintElasticResults)) {
+        PlanImmediatePages(pages, app);
+    }
+    if (Ticked(app, kPrintUltimateResults)) {
+        PlanUltimatePages(pages, app);
+    }
+    if (Ticked(app, kPrintFoundationTable)) {
+        PlanTablePages(pages, CReportPage::FoundationGeometryTable, app,
+                       CGeometryTable::Foundation);
+    }
+    if (Ticked(app, kPrintEmbankmentTable)) {
+        PlanEmbankmentTablePages(pages, app);
+    }
+    if (Ticked(app, kPrintSettlementHistory)) {
+        pages.push_back({CReportPage::SettlementHistory});
+    }
+    if (Ticked(app, kPrintStagedHistory)) {
+        pages.push_back({CReportPage::StagedHistory});
+    }
+    return pages;
+}
+
+int TableLayerLines(CGeometryTable eTable, int nPoints) {
+    const int nRows = eTable == CGeometryTable::Embankment ? std::max(nPoints, 2) : nPoints;
+    return nRows + 1;
+}
+
+std::vector<CTableLayerRows> LayOutTablePage(const CVeldoApp& app, CGeometryTable eTable,
+                                             const CPlannedPage& page) {
+    const std::vector<int> points = TablePoints(app, eTable);
+    std::vector<CTableLayerRows> layers;
+    int nLine = kTableFirstLine;
+    const int nEnd = std::min(page.m_nEnd, static_cast<int>(points.size()));
+    for (int nLayer = std::max(0, page.m_nFirst); nLayer < nEnd; ++nLayer) {
+        const int nFirstRow = nLayer == page.m_nFirst ? page.m_nFirstRow : 0;
+        const int nEndRow = std::min(points[nLayer], nFirstRow + kTableRowsPerPage);
+        layers.push_back({nLayer, nLine, nFirstRow, nEndRow});
+        nLine += TableLayerLines(eTable, points[nLayer]);
+    }
+    return layers;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The page plan of the printed report: which sections are printed, on how many pages, what
+// each page holds (nodes, layers, points or footings) and in which order. The plan is made
+// once when a print or preview starts and kept for the whole job, so every page of one job
+// follows one plan even when the pages are drawn again later (a preview repaints).
+//
+// The sections follow the ticks of m_bPrintSection. The three input tables share one page
+// when their counts allow, else the two layer tables share one, else each gets its own. The
+// tabulated geometry lists one line per boundary point and fills its pages by the 55-line
+// rule; a layer whose rows do not fit on one page goes on in pages of its own.
+//
+// The report reads counts held to the data model's limits (Report...Count below), so that a
+// damaged project file can neither index beyond an array nor ask for endless pages.
+
+#include <vector>
+
+class CVeldoApp;
+
+// The report's pages, each drawn by its own routine of the view.
+enum class CReportPage {
+    ProjectIdentification,
+    InputTables,
+    LayerTables,
+    FoundationLayers,
+    EmbankmentLayers,
+    WaterInput,
+    Geometry,
+    ConsolidationInput,
+    ImmediateSettlement,
+    UltimateSettlement,
+    FoundationGeometryTable,
+    EmbankmentGeometryTable,
+    FootingsTable,
+    SettlementHistory,
+    StagedHistory,
+};
+
+struct CPlannedPage {
+    CReportPage m_ePage = CReportPage::ProjectIdentification;
+    // What the page holds, from m_nFirst to m_nEnd - 1: nodes (immediate and ultimate
+    // settlements), layers (geometry tables), footings (footings table) or phreatic points
+    // counted from 1 (water input).
+    int m_nFirst = 0;
+    int m_nEnd = 0;
+    // Geometry tables: the first row (0-based point) of layer m_nFirst on this page; above 0 on
+    // a page that continues a layer.
+    int m_nFirstRow = 0;
+    bool operator==(const CPlannedPage&) const = default;
+};
+
+// How the input tables of layers and water are spread over pages.
+enum class CInputLayout { SingleInputPage, LayerTablePage, SeparatePages };
+
+// The layout by the ticked counts a (foundation layers), b (embankment layers, or 1 for
+// footings) and c (phreatic points): a + b + c <= 38 one page, a + b <= 45 the layer tables
+// on one page, else a page each.
+CInputLayout ChooseInputLayout(const CVeldoApp& app);
+
+// The pages of the report in printing order; page n of the report is element n - 1.
+std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app);
+
+// ---- Tabulated geometry ----------------------------------------------------------------------
+
+enum class CGeometryTable { Foundation, Embankment };
+
+// Rows of a geometry table start on line 11 (y = -210 x line, twips) and may use lines up to
+// 68 (y -14280), above the footer.
+inline constexpr int kTableFirstLine = 11;
+inline constexpr int kTableRowsPerPage = 58;
+
+// Lines that a layer of nPoints boundary points takes in its table, the empty line after it
+// included: one per point and one more; a foundation soil without points still takes the
+// line that names it, an embankment layer at least the two lines of its X1 and X2. The plan
+// and the page routines both count with this.
+int TableLayerLines(CGeometryTable eTable, int nPoints);
+
+// The place of one layer on a table page: its first line, and the rows (0-based points) drawn
+// there, m_nFirstRow to m_nEndRow - 1, row r on line m_nLine + r - m_nFirstRow.
+struct CTableLayerRows {
+    int m_nLayer = 0;
+    int m_nLine = 0;
+    int m_nFirstRow = 0;
+    int m_nEndRow = 0;
+    bool operator==(const CTableLayerRows&) const = default;
+};
+
+// The layers of a planned geometry-table page and where they go.
+std::vector<CTableLayerRows> LayOutTablePage(const CVeldoApp& app, CGeometryTable eTable,
+                                             const CPlannedPage& page);
+
+// ---- Counts as the report reads them ---------------------------------------------------------
+
+int ReportFoundLayerCount(const CVeldoApp& app);    // 0..50
+int ReportEmbankLayerCount(const CVeldoApp& app);   // 0..20
+int ReportFootingCount(const CVeldoApp& app);       // 0..100
+int ReportPhreaticPointCount(const CVeldoApp& app); // 0..114

@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the printed report that are cut to length by counting characters, not by measuring
+// them: the project description on the cover page and the project file path in the header
+// and on the cover. Texts are UTF-8; a character is one code point.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The description in at most 6 lines of at most 70 characters. A line that is not the rest of
+// the text breaks at the last blank among its 40th to 70th character after its start (the
+// blank is dropped), or hard after 70 characters when there is none; text beyond the sixth
+// line is not printed.
+std::vector<std::string> WrapDescription(std::string_view sText);
+
+// sText when it has at most nLimit characters; else its first nHead characters, sGap and its
+// last nTail characters.
+std::string ShortenText(std::string_view sText, std::size_t nLimit, std::size_t nHead,
+                        std::string_view sGap, std::size_t nTail);

@@ -1,0 +1,80 @@
+// Texts of the report cut by counting characters: the cover page's description and the paths.
+#include "results/core/report/ReportText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Repeat(const std::string& sText, int n) {
+    std::string sAll;
+    for (int i = 0; i < n; ++i) {
+        sAll += sText;
+    }
+    return sAll;
+}
+
+std::vector<std::size_t> Lengths(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> lengths;
+    for (const std::string& sLine : lines) {
+        lengths.push_back(sLine.size());
+    }
+    return lengths;
+}
+
+TEST(ReportText, WrapsTheDescriptionAtBlanks) {
+    struct CCase {
+        std::string sText;
+        std::vector<std::size_t> lengths;
+    };
+    const std::string x39y35 = std::string(39, 'x') + " " + std::string(35, 'y');
+    const CCase cases[] = {
+        {"", {}},
+        {std::string(69, 'a'), {69}},
+        {std::string(70, 'a'), {70}},
+        {std::string(71, 'a'), {70, 1}},
+        // The blank at 70 breaks the line right there.
+        {std::string(70, 'a') + " " + std::string(5, 'b'), {70, 5}},
+        // The only blank among characters 40 to 70 at 62.
+        {std::string(62, 'a') + " " + std::string(20, 'b'), {62, 20}},
+        // Blanks at 39 and 75 only: a hard cut after 70, the blank at 39 kept inside the line.
+        {x39y35 + " " + std::string(10, 'z'), {70, 16}},
+        // Six lines of 69 ("word " x 14 less its blank), the rest dropped.
+        {Repeat("word ", 100), {69, 69, 69, 69, 69, 69}},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(Lengths(WrapDescription(c.sText)), c.lengths) << c.sText;
+    }
+    const std::vector<std::string> lines = WrapDescription(x39y35 + " " + std::string(10, 'z'));
+    EXPECT_EQ(lines[1], std::string(5, 'y') + " " + std::string(10, 'z'));
+}
+
+TEST(ReportText, CountsCharactersNotBytes) {
+    // 70 characters of two bytes each are one line; the 71st starts the next.
+    const std::string sText = Repeat("é", 71);
+    const std::vector<std::string> lines = WrapDescription(sText);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Repeat("é", 70));
+    EXPECT_EQ(lines[1], "é");
+    EXPECT_EQ(ShortenText(Repeat("é", 61), 60, 10, " ..... ", 50),
+              Repeat("é", 10) + " ..... " + Repeat("é", 50));
+}
+
+TEST(ReportText, ShortensLongPaths) {
+    std::string sPath;
+    for (int i = 0; sPath.size() < 101; ++i) {
+        sPath += static_cast<char>('a' + i % 26);
+    }
+    // Header: over 100 characters, 3 + "....." + the last 90.
+    EXPECT_EQ(ShortenText(sPath, 100, 3, ".....", 90), "abc....." + sPath.substr(11));
+    EXPECT_EQ(ShortenText(sPath.substr(0, 100), 100, 3, ".....", 90), sPath.substr(0, 100));
+    // Cover: over 60 characters, 10 + " ..... " + the last 50.
+    const std::string sCover = sPath.substr(0, 61);
+    EXPECT_EQ(ShortenText(sCover, 60, 10, " ..... ", 50),
+              sCover.substr(0, 10) + " ..... " + sCover.substr(11));
+    EXPECT_EQ(ShortenText(sCover, 60, 10, " ..... ", 50).size(), 67u);
+}
+
+} // namespace
