@@ -61,6 +61,9 @@ public:
     CFont SelectObject(const CFont& font);
     // Stock objects: NULL_BRUSH, NULL_PEN, WHITE_BRUSH, BLACK_PEN, ...
     void SelectStockObject(int nObject);
+    const CPen& GetCurrentPen() const { return m_pen; }
+    const CBrush& GetCurrentBrush() const { return m_brush; }
+    const CFont& GetCurrentFont() const { return m_font; }
 
     COLORREF SetTextColor(COLORREF color);
     COLORREF SetBkColor(COLORREF color);

@@ -5,11 +5,31 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+namespace {
+
+std::unique_ptr<QPrinter> MakePrinter(const QPageLayout& layout, const QPrinter* pSetup) {
+    auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (pSetup != nullptr && pSetup->outputFormat() == QPrinter::NativeFormat &&
+        !pSetup->printerName().isEmpty()) {
+        pPrinter->setPrinterName(pSetup->printerName());
+    }
+    if (pSetup != nullptr) {
+        pPrinter->setColorMode(pSetup->colorMode());
+    }
+    if (layout.isValid()) {
+        pPrinter->setPageLayout(layout);
+    }
+    return pPrinter;
+}
+
+} // namespace
+
 CPrintJob::CPrintJob(std::unique_ptr<QPrinter> pPrinter)
     : m_pPrinter(std::move(pPrinter)), m_pDC(std::make_unique<CDC>(m_pPrinter.get())) {}
 
-std::unique_ptr<CPrintJob> CPrintJob::Ask(QWidget* pParent, const CPrintPageRange& range) {
-    auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+std::unique_ptr<CPrintJob> CPrintJob::Ask(QWidget* pParent, const CPrintPageRange& range,
+                                          const QPageLayout& layout, const QPrinter* pSetup) {
+    std::unique_ptr<QPrinter> pPrinter = MakePrinter(layout, pSetup);
     pPrinter->setFromTo(range.m_nFromPage, range.m_nToPage);
     QPrintDialog dialog(pPrinter.get(), pParent);
     dialog.setMinMax(range.m_nMinPage, range.m_nMaxPage);
@@ -23,12 +43,14 @@ std::unique_ptr<CPrintJob> CPrintJob::Ask(QWidget* pParent, const CPrintPageRang
     return std::unique_ptr<CPrintJob>(new CPrintJob(std::move(pPrinter)));
 }
 
-void CPrintJob::Preview(QWidget* pParent, const std::function<void(CDC& dc)>& paint) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, pParent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* pPrinter) {
-        CDC dc(pPrinter);
-        paint(dc);
-    });
+void CPrintJob::Preview(QWidget* pParent, const std::function<void(CDC& dc)>& paint,
+                        const QPageLayout& layout, const QPrinter* pSetup) {
+    std::unique_ptr<QPrinter> pPrinter = MakePrinter(layout, pSetup);
+    QPrintPreviewDialog dialog(pPrinter.get(), pParent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* pPreviewPrinter) {
+                         CDC dc(pPreviewPrinter);
+                         paint(dc);
+                     });
     CModalRunner::Run(dialog, "PrintPreview");
 }

@@ -6,9 +6,15 @@
 // file) and a CDC on it. The caller then draws as on GDI:
 //     dc.StartDoc(name); dc.StartPage(); ...draw...; dc.EndPage(); ... dc.EndDoc();
 // Preview() shows the print preview (as "PrintPreview") and calls the page painter for it.
+//
+// Both start from a fresh high-resolution printer. When a setup printer is given (the one that
+// File/Print Setup chose), its printer name and colour mode carry over; a valid page layout
+// (paper, orientation, margins) is then set, since a document laid out for one paper would be
+// cut on another.
 
 #include "platform/CDC.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 
 #include <functional>
@@ -26,9 +32,12 @@ struct CPrintPageRange {
 class CPrintJob {
 public:
     // Nothing when the user cancelled the dialog.
-    static std::unique_ptr<CPrintJob> Ask(QWidget* pParent, const CPrintPageRange& range);
+    static std::unique_ptr<CPrintJob> Ask(QWidget* pParent, const CPrintPageRange& range,
+                                          const QPageLayout& layout = {},
+                                          const QPrinter* pSetup = nullptr);
     // Shows the preview; paint draws every page on the CDC it is given.
-    static void Preview(QWidget* pParent, const std::function<void(CDC& dc)>& paint);
+    static void Preview(QWidget* pParent, const std::function<void(CDC& dc)>& paint,
+                        const QPageLayout& layout = {}, const QPrinter* pSetup = nullptr);
 
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
+#include "results/gui/report/CVeldoView.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -86,6 +87,15 @@ void CMainFrame::Create() {
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    // The report has no window of its own: a view of it prints each job.
+    m_printReport = [this](bool bPreview) {
+        CVeldoView view;
+        if (bPreview) {
+            view.OnFilePrintPreview(this, &m_printer);
+        } else {
+            view.OnFilePrint(this, &m_printer, m_pDoc ? m_pDoc->GetTitle() : QString());
+        }
+    };
     UpdateCommandUI();
     // The toolbar follows the state at idle, as the menus do each time they open: the main
     // menu changes what may be printed without telling the frame.

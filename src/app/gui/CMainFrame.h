@@ -63,7 +63,7 @@ public:
     // Opens a project file as File/Open does once a name is chosen; false when it could not.
     bool OpenDocumentFile(const std::string& sPath);
 
-    // The report prints through this once it exists; until then File/Print and Print Preview
+    // The report prints through this (Create sets it); without it File/Print and Print Preview
     // stay disabled. The flag says whether a preview is wanted.
     std::function<void(bool bPreview)> m_printReport;
 

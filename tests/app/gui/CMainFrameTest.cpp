@@ -7,6 +7,7 @@
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "platform/PrintToPdf.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <fstream>
 
 namespace {
@@ -191,10 +193,7 @@ TEST_F(MainFrame, OffersNewOpenAndEveryRecentFileOnlyWhileNoProjectIsOpen) {
     }
     EXPECT_TRUE(m_pFrame->FindAction(ID_FILE_SAVE)->isVisible());
     EXPECT_EQ(VisibleMenus(), QStringList({"&File", "&View", "&Setting", "&Help"}));
-    // The report does not exist yet: nothing to print even after a run.
     theApp.m_bCanPrint = 1;
-    EXPECT_FALSE(Enabled(ID_FILE_PRINT));
-    EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
     EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
     EXPECT_EQ(MainMenu(), nullptr);
@@ -205,19 +204,41 @@ TEST_F(MainFrame, OffersNewOpenAndEveryRecentFileOnlyWhileNoProjectIsOpen) {
     }
 }
 
-TEST_F(MainFrame, PrintFollowsCanPrintOnceTheReportPrints) {
+TEST_F(MainFrame, PrintFollowsCanPrintAndPrintsTheReport) {
     MakeFrame();
     NewProject();
-    int nPrinted = 0;
-    m_pFrame->m_printReport = [&nPrinted](bool) { ++nPrinted; };
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_FALSE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
     theApp.m_bCanPrint = 1;
     EXPECT_TRUE(Enabled(ID_FILE_PRINT));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
+
+    // Print: the selection (OK keeps what a new project offers), then the printer dialog.
+    const QString sPdf = QString::fromStdString(m_folder.File("report.pdf"));
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+    ExpectPrintToPdf(sPdf);
     m_pFrame->FindAction(ID_FILE_PRINT)->trigger();
-    EXPECT_EQ(nPrinted, 1);
+    // Cover, input tables, drawing, consolidation data, ultimate settlements, the two
+    // tabulated geometries and the two histories of a new project.
+    EXPECT_EQ(PdfPageCount(sPdf), 9);
+    EXPECT_NE(CommandOutput("pdfinfo '" + sPdf.toStdString() + "'").find("612 x 792 pts"),
+              std::string::npos);
+    EXPECT_THAT(PdfPageText(sPdf, 9), ::testing::HasSubstr("HISTORY OF STAGED CONSTRUCTION"));
+
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+    CModalRunner::Expect("PrintPreview", [](QDialog& dialog) {
+        auto* pPreview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pPreview, nullptr);
+        EXPECT_EQ(pPreview->pageCount(), 9);
+        dialog.reject();
+    });
+    m_pFrame->FindAction(ID_FILE_PRINT_PREVIEW)->trigger();
+
+    theApp.m_bCanPrint = 0;
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT));
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
 }
 
 TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {

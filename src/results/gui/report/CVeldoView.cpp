@@ -1,0 +1,230 @@
+#include "results/gui/report/CVeldoView.h"
+
+#include "app/core/AscTime.h"
+#include "app/core/NumberText.h"
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "app/gui/CPrintSelectComplexDlg.h"
+#include "platform/PrintJob.h"
+#include "platform/Services.h"
+#include "results/core/report/ReportText.h"
+#include "results/gui/report/ReportPage.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+constexpr int kRuleLeft = 500;
+constexpr int kRuleRight = 11200;
+constexpr int kHeaderTextX = 600;
+
+// The fine print of the header and footer bands.
+std::string VersionBand() {
+    std::string sBand = "Version 2.0 ";
+    for (int i = 0; i < 21; ++i) {
+        sBand += "Veldo Version 2.0 ";
+    }
+    return sBand;
+}
+
+void Rule(CDC& dc, int y) {
+    dc.MoveTo(kRuleLeft, y);
+    dc.LineTo(kRuleRight, y);
+}
+
+std::string PresentDateTime() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Services().m_pClock->Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return AscTimeText(local);
+}
+
+} // namespace
+
+QPageLayout ReportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+void CVeldoView::SetFactors() {
+    m_nUnits = theApp.m_nUnits;
+    CUnitFactors factors;
+    SetUnitFactors(factors, m_nUnits);
+    m_dLengthFactor = factors.m_dLengthFactor;
+    m_dStressFactor = factors.m_dStressFactor;
+    m_dLineLoadFactor = factors.m_dLineLoadFactor;
+    m_dForceFactor = factors.m_dForceFactor;
+    m_dUnitWeightFactor = factors.m_dUnitWeightFactor;
+    m_dAreaFactor = factors.m_dAreaFactor;
+    m_dDrainSizeFactor = factors.m_dMillimetreFactor;
+    // The report's own short forms.
+    const bool bEnglish = m_nUnits != 0;
+    m_dMmToInFactor = bEnglish ? 0.03937 : 1.0;
+    m_dKpaToPsiFactor = bEnglish ? 0.145032 : 1.0;
+    m_dMm2ToIn2Factor = bEnglish ? 0.00155 : 1.0;
+    m_dMmPerM = 1000.0;
+}
+
+void CVeldoView::OnPreparePrinting(CPrintInfo& info) {
+    SetFactors();
+    m_nPageCount = 0;
+    CPrintSelectComplexDlg selection;
+    selection.DoModal();
+    m_plan = PlanReportPages(theApp);
+    m_nPageCount = static_cast<int>(m_plan.size());
+    info.SetMaxPage(m_nPageCount);
+}
+
+void CVeldoView::OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QString& sDocName) {
+    CPrintInfo info;
+    OnPreparePrinting(info);
+    const std::unique_ptr<CPrintJob> pJob = CPrintJob::Ask(
+        pParent, {1, info.m_nMaxPage, 1, info.m_nMaxPage}, ReportPageLayout(), pSetup);
+    if (!pJob) {
+        return;
+    }
+    // Both 0: every page.
+    const int nFrom = pJob->FromPage() > 0 ? std::max(1, pJob->FromPage()) : 1;
+    const int nTo =
+        pJob->ToPage() > 0 ? std::min(info.m_nMaxPage, pJob->ToPage()) : info.m_nMaxPage;
+    PrintPages(pJob->DC(), info, nFrom, nTo, sDocName);
+}
+
+void CVeldoView::OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup) {
+    CPrintInfo info;
+    OnPreparePrinting(info);
+    CPrintJob::Preview(
+        pParent, [this, &info](CDC& dc) { PrintPages(dc, info, 1, info.m_nMaxPage, {}); },
+        ReportPageLayout(), pSetup);
+}
+
+void CVeldoView::PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo,
+                            const QString& sDocName) {
+    if (dc.StartDoc(sDocName) < 0) {
+        return;
+    }
+    for (int nPage = nFrom; nPage <= nTo; ++nPage) {
+        dc.StartPage();
+        dc.SetMapMode(MM_TWIPS);
+        info.m_nCurPage = nPage;
+        info.m_rectDraw = {0, 0, dc.DeviceToLengthX(dc.GetDeviceCaps(HORZRES)),
+                           -dc.DeviceToLengthY(dc.GetDeviceCaps(VERTRES))};
+        OnPrint(dc, info);
+        dc.EndPage();
+    }
+    dc.EndDoc();
+}
+
+void CVeldoView::OnPrint(CDC& dc, CPrintInfo& info) {
+    m_rectPage = info.m_rectDraw;
+    dc.SetMapMode(MM_TWIPS);
+    dc.Rectangle(m_rectPage.left, m_rectPage.top, m_rectPage.right, m_rectPage.bottom);
+    m_nCurPage = info.m_nCurPage;
+    DrawPageHeader(dc);
+    if (m_nCurPage >= 1 && m_nCurPage <= static_cast<int>(m_plan.size())) {
+        const CPlannedPage& page = m_plan[static_cast<std::size_t>(m_nCurPage - 1)];
+        switch (page.m_ePage) {
+        case CReportPage::ProjectIdentification:
+            DrawProjectIdentificationPage(dc);
+            break;
+        case CReportPage::InputTables:
+            DrawInputTablesPage(dc);
+            break;
+        case CReportPage::LayerTables:
+            DrawLayerTablesPage(dc);
+            break;
+        case CReportPage::FoundationLayers:
+            DrawFoundationLayersPage(dc);
+            break;
+        case CReportPage::EmbankmentLayers:
+            DrawEmbankmentLayersPage(dc);
+            break;
+        case CReportPage::WaterInput:
+            DrawWaterInputPage(dc, page.m_nFirst, page.m_nEnd);
+            break;
+        case CReportPage::FoundationGeometryTable:
+            DrawFoundationGeometryTablePage(dc, page);
+            break;
+        case CReportPage::EmbankmentGeometryTable:
+            DrawEmbankmentGeometryTablePage(dc, page);
+            break;
+        case CReportPage::FootingsTable:
+            DrawFootingsTablePage(dc, page.m_nFirst, page.m_nEnd);
+            break;
+        case CReportPage::SettlementHistory:
+            DrawSettlementHistoryPage(dc);
+            break;
+        case CReportPage::StagedHistory:
+            DrawStagedHistoryPage(dc);
+            break;
+        case CReportPage::Geometry:
+        case CReportPage::ConsolidationInput:
+        case CReportPage::ImmediateSettlement:
+        case CReportPage::UltimateSettlement:
+            // These pages have their frame, header and footer only so far.
+            break;
+        }
+    }
+    DrawPageFooter(dc);
+}
+
+void CVeldoView::DrawPageHeader(CDC& dc) {
+    const CKeepDrawingObjects keep(dc);
+    const CFont large = ReportFont("Times New Roman", 200);
+    const CFont medium = ReportFont("Times New Roman", 120);
+    const CFont small = ReportFont("Times New Roman", 60);
+    dc.SelectObject(large);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    dc.SelectObject(small);
+    ReportText(dc, kRuleLeft, -20, VersionBand());
+    Rule(dc, 0);
+    Rule(dc, -10);
+    dc.SelectObject(large);
+    ReportText(dc, kHeaderTextX, -180,
+               "Veldo -- Stress and Settlement Analysis under Embankment Loading");
+    ReportTextRight(dc, m_nRightMargin, -180, theApp.m_sProjectTitle);
+    dc.SelectObject(medium);
+    ReportText(dc, kHeaderTextX, -400, "Present Date/Time:  " + PresentDateTime());
+    ReportTextRight(dc, m_nRightMargin, -400, ShortenText(theApp.m_sFilePath, 100, 3, ".....", 90));
+    Rule(dc, -610);
+    Rule(dc, -620);
+    dc.SelectObject(small);
+    ReportText(dc, kRuleLeft, -550, VersionBand());
+}
+
+void CVeldoView::DrawPageFooter(CDC& dc) {
+    const CKeepDrawingObjects keep(dc);
+    const CFont small = ReportFont("Times New Roman", 60);
+    const CFont text = ReportFont("Times New Roman", 160);
+    dc.SelectObject(text);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    Rule(dc, -14490);
+    Rule(dc, -14480);
+    dc.SelectObject(small);
+    ReportText(dc, kRuleLeft, -14500, VersionBand());
+    dc.SelectObject(text);
+    ReportText(dc, kHeaderTextX, -14650, theApp.m_sProjectTitle);
+    ReportTextRight(dc, m_nRightMargin, -14650,
+                    "Page " + IntText(m_nCurPage) + " of  " + IntText(m_nPageCount));
+    dc.SelectObject(small);
+    ReportText(dc, kRuleLeft, -15050, VersionBand());
+    for (int y : {-15100, -15110, -15120}) {
+        Rule(dc, y);
+    }
+}
+
+std::string CVeldoView::UnitWeightLabel() const {
+    if (theApp.m_bCaretUnitLabels != 0) {
+        return m_nUnits != 0 ? "[lb/ft^3]" : "[kN/m^3]";
+    }
+    return m_nUnits != 0 ? "[lb/ft³]" : "[kN/m³]";
+}
+
+std::string CVeldoView::CoordinateUnitLabel() const {
+    return m_nUnits != 0 ? "[ ft.]" : "[ m.]";
+}

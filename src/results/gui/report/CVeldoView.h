@@ -1,0 +1,112 @@
+#pragma once
+// CVeldoView: the printed report. It has no window: File/Print and Print Preview come to it
+// through the main frame. Each print or preview fills the view's unit factors, runs the print
+// selection, plans the pages (ReportPlan.h) and keeps that plan for the whole job; every page
+// is then drawn in twips (MM_TWIPS, 1440 a inch, y growing upwards from the top of the
+// printable area) on US Letter with margins of a quarter inch: the page frame, the header, the
+// page's section and the footer.
+//
+// The report uses x from 500 to 11200 and y from 0 to -15120: the header takes y 0 to -620, the
+// footer -14480 to -15120, and the page routines draw between them. A page routine creates
+// and selects its own fonts and pens and selects the font it found again before it returns;
+// it prints stored SI values times the view's factors and reads the project only. Right-
+// aligned texts end at x 11100 (11400 - m_nRightMargin - width).
+
+#include "platform/CDC.h"
+#include "results/core/report/ReportPlan.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+// The paper the report is laid out on: US Letter, portrait, quarter-inch margins, which leave
+// a printable area of 11520 x 15120 twips.
+QPageLayout ReportPageLayout();
+
+// What the print loop tells the page drawing: the page being drawn, the number of pages and
+// the printable area of the page in twips.
+struct CPrintInfo {
+    int m_nCurPage = 1;
+    int m_nMaxPage = 0;
+    CRect m_rectDraw;
+    void SetMaxPage(int nMaxPage) { m_nMaxPage = nMaxPage; }
+};
+
+class CVeldoView {
+public:
+    CVeldoView() = default;
+
+    // File/Print: selection, plan, the printer dialog with the page range, then the pages
+    // chosen, printed on the printer that the dialog left (carrying over pSetup's printer).
+    void OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QString& sDocName);
+    // File/Print Preview: selection and plan, then the preview of every page.
+    void OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup);
+
+    // Fills the factors, runs the print selection (its answer is not consulted: the ticks the
+    // project holds afterwards decide), plans the pages and sets the page count.
+    void OnPreparePrinting(CPrintInfo& info);
+    // Prints pages nFrom to nTo of the plan as one document.
+    void PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo, const QString& sDocName);
+    // One page: the frame, the header, the planned section and the footer.
+    void OnPrint(CDC& dc, CPrintInfo& info);
+
+    void DrawPageHeader(CDC& dc);
+    void DrawPageFooter(CDC& dc);
+
+    // The page routines.
+    void DrawProjectIdentificationPage(CDC& dc);
+    void DrawInputTablesPage(CDC& dc);
+    void DrawLayerTablesPage(CDC& dc);
+    void DrawFoundationLayersPage(CDC& dc);
+    void DrawEmbankmentLayersPage(CDC& dc);
+    // Phreatic points nFirst to nEnd - 1, counted from 1.
+    void DrawWaterInputPage(CDC& dc, int nFirst, int nEnd);
+    // The layers of a planned geometry-table page.
+    void DrawFoundationGeometryTablePage(CDC& dc, const CPlannedPage& page);
+    void DrawEmbankmentGeometryTablePage(CDC& dc, const CPlannedPage& page);
+    // Footings nFirst to nEnd - 1 (50 a page; the second page continues the first).
+    void DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd);
+    void DrawSettlementHistoryPage(CDC& dc);
+    void DrawStagedHistoryPage(CDC& dc);
+
+    const std::vector<CPlannedPage>& Plan() const { return m_plan; }
+
+    int m_nUnits = 0; // the project's m_nUnits when printing started
+    // Display factors, all 1.0 in SI.
+    double m_dLengthFactor = 1.0;     // ft per m
+    double m_dStressFactor = 1.0;     // lb/ft2 per kPa
+    double m_dLineLoadFactor = 1.0;   // lb/ft per kN/m
+    double m_dForceFactor = 1.0;      // lbf per kN
+    double m_dUnitWeightFactor = 1.0; // lb/ft3 per kN/m3
+    double m_dMmToInFactor = 1.0;     // in per mm, short form
+    double m_dKpaToPsiFactor = 1.0;   // psi per kPa
+    double m_dMm2ToIn2Factor = 1.0;   // in2 per mm2
+    double m_dAreaFactor = 1.0;       // ft2 per m2
+    double m_dDrainSizeFactor = 1.0;  // in per mm, after m_dMmPerM
+    double m_dMmPerM = 1000.0;
+    int m_nPageCount = 0;
+    int m_nCurPage = 0;
+    const int m_nRightMargin = 300;
+    CRect m_rectPage{0, 0, 11205, -15105};
+
+private:
+    void SetFactors();
+    // The two combined input pages; the water section only on the first.
+    void DrawCombinedInputPage(CDC& dc, bool bWater);
+    // Foundation layers table (title at y -1050, rows from -2310).
+    void DrawFoundationLayersTable(CDC& dc);
+    // Embankment layers table (or the footings count) with its title at y nTop - 420; returns
+    // the lines it takes.
+    int DrawEmbankmentLayersTable(CDC& dc, int nTop);
+    // The unit label of the unit weight columns.
+    std::string UnitWeightLabel() const;
+    std::string CoordinateUnitLabel() const;
+
+    // The plan of the job under way, made when it started.
+    std::vector<CPlannedPage> m_plan;
+};

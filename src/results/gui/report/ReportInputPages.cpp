@@ -1,0 +1,165 @@
+// The input pages of the report: the layer tables of foundation and embankment (on pages of
+// their own or together, with the water points when they fit) and the footings table.
+#include "app/core/NumberText.h"
+#include "app/core/PrintSelection.h"
+#include "app/core/VeldoApp.h"
+#include "results/gui/report/CVeldoView.h"
+#include "results/gui/report/ReportPage.h"
+
+#include <algorithm>
+
+namespace {
+
+// The combined pages count lines from here; a section's y values are -210 x a line number.
+constexpr int kCombinedFirstLine = 5;
+// The stand-alone embankment page puts its table where the combined page would put it below
+// a foundation section that was not ticked.
+constexpr int kEmbankmentPageTop = -630;
+
+} // namespace
+
+void CVeldoView::DrawFoundationLayersTable(CDC& dc) {
+    CReportPageFonts fonts(dc);
+    const int nLayers = ReportFoundLayerCount(theApp);
+    fonts.Title();
+    ReportText(dc, 1200, -1050,
+               "INPUT DATA -- FOUNDATION LAYERS -- " + IntText(nLayers) + " layers");
+    ReportText(dc, 2000, -1470, "Wet Unit");
+    ReportText(dc, 2000, -1680, "Weight,");
+    ReportText(dc, 2000, -1890, UnitWeightLabel());
+    ReportText(dc, 4000, -1470, "Poisson's Ratio");
+    ReportText(dc, 6000, -1470, "Description");
+    ReportText(dc, 6000, -1680, "of Soil");
+    fonts.Symbol();
+    ReportText(dc, 2800, -1630, "g");
+    ReportText(dc, 4600, -1680, "m");
+    fonts.Body();
+    for (int j = 0; j < nLayers; ++j) {
+        const int y = -2310 - kReportLineHeight * j;
+        ReportText(dc, 1400, y, IntText(j + 1));
+        ReportText(dc, 2200, y, FixedText(theApp.m_dFoundUnitWeight[j] * m_dUnitWeightFactor, 2));
+        ReportText(dc, 4400, y, FixedText(theApp.m_dFoundPoisson[j], 2));
+        ReportText(dc, 6000, y, theApp.m_sFoundDescription[j]);
+    }
+}
+
+int CVeldoView::DrawEmbankmentLayersTable(CDC& dc, int nTop) {
+    CReportPageFonts fonts(dc);
+    fonts.Title();
+    if (theApp.m_nGeometryType == 0) {
+        ReportText(dc, 1200, nTop - 420,
+                   "INPUT DATA -- MULTIPLE FOOTINGS -- " + IntText(ReportFootingCount(theApp)) +
+                       " footings");
+        return 2;
+    }
+    const int nLayers = ReportEmbankLayerCount(theApp);
+    ReportText(dc, 1200, nTop - 420,
+               "INPUT DATA -- EMBANKMENT LAYERS -- " + IntText(nLayers) + " layers" +
+                   (theApp.m_nUe0Source == 1 ? " -- User input of Ue values" : ""));
+    ReportText(dc, 2000, nTop - 840, "Wet Unit");
+    ReportText(dc, 2000, nTop - 1050, "Weight,");
+    ReportText(dc, 2000, nTop - 1260, UnitWeightLabel());
+    ReportText(dc, 4000, nTop - 840, "Description");
+    ReportText(dc, 4000, nTop - 1050, "of Soil");
+    fonts.Symbol();
+    ReportText(dc, 2800, nTop - 1000, "g");
+    fonts.Body();
+    for (int i = 0; i < nLayers; ++i) {
+        const int y = nTop - 1680 - kReportLineHeight * i;
+        ReportText(dc, 1400, y, IntText(i + 1));
+        ReportText(dc, 2200, y, FixedText(theApp.m_dEmbankUnitWeight[i] * m_dUnitWeightFactor, 2));
+        ReportText(dc, 4000, y, theApp.m_sEmbankDescription[i]);
+    }
+    return 7 + nLayers;
+}
+
+void CVeldoView::DrawFoundationLayersPage(CDC& dc) {
+    DrawFoundationLayersTable(dc);
+}
+
+void CVeldoView::DrawEmbankmentLayersPage(CDC& dc) {
+    DrawEmbankmentLayersTable(dc, kEmbankmentPageTop);
+}
+
+void CVeldoView::DrawInputTablesPage(CDC& dc) {
+    DrawCombinedInputPage(dc, true);
+}
+
+void CVeldoView::DrawLayerTablesPage(CDC& dc) {
+    DrawCombinedInputPage(dc, false);
+}
+
+void CVeldoView::DrawCombinedInputPage(CDC& dc, bool bWater) {
+    int a = kCombinedFirstLine;
+    if (theApp.m_bPrintSection[kPrintFoundationInput] != 0) {
+        DrawFoundationLayersTable(dc);
+        a = 10 + ReportFoundLayerCount(theApp);
+    }
+    if (theApp.m_bPrintSection[kPrintEmbankmentInput] != 0) {
+        a += DrawEmbankmentLayersTable(dc, ReportLineY(a));
+    }
+    if (!bWater || theApp.m_bPrintSection[kPrintWater] == 0) {
+        return;
+    }
+    CReportPageFonts fonts(dc);
+    const int nTop = ReportLineY(a);
+    fonts.Title();
+    ReportText(dc, 1200, nTop - 420, "INPUT DATA OF WATER");
+    ReportText(dc, 1400, nTop - 840, "Point");
+    ReportText(dc, 1400, nTop - 1050, "  #");
+    ReportText(dc, 2200, nTop - 840, "    Coordinates (X, Z) :");
+    ReportText(dc, 2400, nTop - 1050, "(X)");
+    ReportText(dc, 3400, nTop - 1050, "(Z)");
+    ReportText(dc, 2400, nTop - 1260, CoordinateUnitLabel());
+    ReportText(dc, 3400, nTop - 1260, CoordinateUnitLabel());
+    fonts.Body();
+    for (int k = 1; k <= ReportPhreaticPointCount(theApp); ++k) {
+        const int y = nTop - 1680 - kReportLineHeight * (k - 1);
+        ReportText(dc, 1400, y, IntText(k));
+        ReportText(dc, 2200, y, FixedText(theApp.m_dPhreaticX[k] * m_dLengthFactor, 2));
+        ReportText(dc, 3400, y, FixedText(theApp.m_dPhreaticZ[k] * m_dLengthFactor, 2));
+    }
+}
+
+void CVeldoView::DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd) {
+    CReportPageFonts fonts(dc);
+    fonts.Title();
+    ReportText(dc, 1200, -1050,
+               "TABULATED GEOMETRY: INPUT OF MULTIPLE FOOTINGS -- " +
+                   IntText(ReportFootingCount(theApp)) + " footings" +
+                   (nFirst > 0 ? "  (Continues)" : ""));
+    fonts.Body();
+    const std::string sLength = m_nUnits != 0 ? " [ft]" : " [m]";
+    const std::string sLoad = m_nUnits == 0                    ? " [kPa]"
+                              : theApp.m_bCaretUnitLabels != 0 ? " [lb/ft^2]"
+                                                               : " [lb/ft²]";
+    const struct {
+        int x;
+        const char* sRow1;
+        const char* sRow2;
+        std::string sRow3;
+    } headings[] = {
+        {600, "Footing", "", "  #"},
+        {2000, "L (in X", "direction)", sLength},
+        {3400, "B (in Y", "direction)", sLength},
+        {4800, "    X", "of center", sLength},
+        {6200, "    Y", "of center", sLength},
+        {7600, "  q", "load", sLoad},
+    };
+    for (const auto& heading : headings) {
+        ReportText(dc, heading.x, -1470, heading.sRow1);
+        if (*heading.sRow2 != '\0') {
+            ReportText(dc, heading.x, -1680, heading.sRow2);
+        }
+        ReportText(dc, heading.x, -1890, heading.sRow3);
+    }
+    for (int i = std::max(0, nFirst); i < std::min(nEnd, ReportFootingCount(theApp)); ++i) {
+        const int y = -2310 - kReportLineHeight * (i - nFirst);
+        ReportText(dc, 600, y, IntText(i + 1));
+        ReportText(dc, 2000, y, FixedText(theApp.m_dFootingL[i] * m_dLengthFactor, 2));
+        ReportText(dc, 3400, y, FixedText(theApp.m_dFootingB[i] * m_dLengthFactor, 2));
+        ReportText(dc, 4800, y, FixedText(theApp.m_dFootingX[i] * m_dLengthFactor, 2));
+        ReportText(dc, 6200, y, FixedText(theApp.m_dFootingY[i] * m_dLengthFactor, 2));
+        ReportText(dc, 7600, y, FixedText(theApp.m_dFootingQ[i] * m_dStressFactor, 2));
+    }
+}

@@ -1,0 +1,34 @@
+#include "results/gui/report/ReportPage.h"
+
+#include <QString>
+
+CFont ReportFont(const char* sFace, int nHeight) {
+    CFont font;
+    font.CreateFont(nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, sFace);
+    return font;
+}
+
+CKeepDrawingObjects::CKeepDrawingObjects(CDC& dc)
+    : m_dc(dc), m_font(dc.GetCurrentFont()), m_pen(dc.GetCurrentPen()),
+      m_brush(dc.GetCurrentBrush()) {}
+
+CKeepDrawingObjects::~CKeepDrawingObjects() {
+    m_dc.SelectObject(m_font);
+    m_dc.SelectObject(m_pen);
+    m_dc.SelectObject(m_brush);
+}
+
+CReportPageFonts::CReportPageFonts(CDC& dc)
+    : m_dc(dc), m_keep(dc), m_body(ReportFont("Times New Roman", 190)),
+      m_title(ReportFont("Britannic Bold", 200)), m_symbol(ReportFont("Symbol", 200)) {
+    Body();
+}
+
+void ReportText(CDC& dc, int x, int y, std::string_view sText) {
+    dc.TextOut(x, y, QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size())));
+}
+
+void ReportTextRight(CDC& dc, int nRightMargin, int y, std::string_view sText) {
+    const QString sShown = QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size()));
+    dc.TextOut(11400 - nRightMargin - dc.GetTextExtent(sShown).cx, y, sShown);
+}

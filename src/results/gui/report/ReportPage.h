@@ -1,0 +1,58 @@
+#pragma once
+// What the report's page routines share: text lines, fonts and the putting back of the font
+// that a routine found selected.
+//
+// Pages are drawn in twips (MM_TWIPS) with y growing upwards, so the page body has negative y.
+// Text lines lie 210 twips apart: line n at y = -210 n. Texts are drawn with their top left
+// corner at the point given.
+
+#include "platform/CDC.h"
+
+#include <string_view>
+
+inline constexpr int kReportLineHeight = 210;
+
+constexpr int ReportLineY(int nLine) {
+    return -kReportLineHeight * nLine;
+}
+
+// A report font: face and height in twips (a positive height is the cell height), weight 400.
+CFont ReportFont(const char* sFace, int nHeight);
+
+// Selects again, when it ends, the font, pen and brush that the device context held when it
+// was made, as every page routine does before it returns.
+class CKeepDrawingObjects {
+public:
+    explicit CKeepDrawingObjects(CDC& dc);
+    ~CKeepDrawingObjects();
+    CKeepDrawingObjects(const CKeepDrawingObjects&) = delete;
+    CKeepDrawingObjects& operator=(const CKeepDrawingObjects&) = delete;
+
+private:
+    CDC& m_dc;
+    CFont m_font;
+    CPen m_pen;
+    CBrush m_brush;
+};
+
+// The fonts of the text pages: body "Times New Roman" 190, title "Britannic Bold" 200 and
+// "Symbol" 200, whose Latin letters print as Greek ones. The body font is selected first.
+class CReportPageFonts {
+public:
+    explicit CReportPageFonts(CDC& dc);
+    void Body() { m_dc.SelectObject(m_body); }
+    void Title() { m_dc.SelectObject(m_title); }
+    void Symbol() { m_dc.SelectObject(m_symbol); }
+
+private:
+    CDC& m_dc;
+    CKeepDrawingObjects m_keep;
+    CFont m_body;
+    CFont m_title;
+    CFont m_symbol;
+};
+
+// Draws UTF-8 text with its top left corner at (x, y).
+void ReportText(CDC& dc, int x, int y, std::string_view sText);
+// Draws text so that it ends at x 11100 (x = 11400 - right margin - width).
+void ReportTextRight(CDC& dc, int nRightMargin, int y, std::string_view sText);

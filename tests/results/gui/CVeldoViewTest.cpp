@@ -1,0 +1,143 @@
+// The report's print driver: the planned pages printed in order with their header and footer,
+// the plan kept for the whole job, and the page layout of the header and footer.
+#include "results/gui/report/CVeldoView.h"
+
+#include "app/core/AscTime.h"
+#include "app/core/PrintSelection.h"
+#include "results/gui/ReportViewTest.h"
+#include "results/gui/report/ReportPage.h"
+
+#include <QPageSize>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+using ReportView = CReportViewTest;
+
+// The project of the ten-page report: every tick, 2 foundation and 2 embankment layers, 5
+// phreatic points, 1 elastic node and 5 settlement points of a complex 2D section.
+void SetTenPageProject() {
+    for (int& bTicked : theApp.m_bPrintSection) {
+        bTicked = 1;
+    }
+    theApp.m_nGeometryType = 1;
+    theApp.m_bComplexGeometry = 1;
+    theApp.m_nFoundLayers = 2;
+    theApp.m_nEmbankLayers = 2;
+    theApp.m_nPhreaticPoints = 5;
+    theApp.m_nElasticNodes = 1;
+    theApp.m_nSettlePointsX = 5;
+}
+
+TEST_F(ReportView, PrintsTheTenPagesWithTheirNumbersRightAligned) {
+    SetTenPageProject();
+    Prepare();
+    ASSERT_EQ(m_info.m_nMaxPage, 10);
+    const CDCRecorder recorder = PrintPages(1, 10);
+
+    EXPECT_EQ(PdfPageCount(PdfPath()), 10);
+    EXPECT_NE(CommandOutput("pdfinfo '" + PdfPath().toStdString() + "'").find("612 x 792 pts"),
+              std::string::npos)
+        << "US Letter";
+    const std::vector<CDCRecord> numbers = TextsStartingWith(recorder, "Page ");
+    ASSERT_EQ(numbers.size(), 10u);
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(numbers[n - 1].m_sText.toStdString(), "Page " + std::to_string(n) + " of  10");
+    }
+    const CDCRecord& third = numbers[2];
+    EXPECT_EQ(third.m_logical[0].y, -14650);
+    EXPECT_EQ(third.m_logical[0].x + TextWidth(third), 11100);
+    // The PDF reader may fold the two blanks into one.
+    EXPECT_THAT(PdfPageText(PdfPath(), 3), ::testing::ContainsRegex("Page 3 of +10"));
+    // Each page opens with its frame: the printable area of the Letter page in twips.
+    const CDCRecord& frame = recorder.m_records.front();
+    EXPECT_EQ(frame.m_eOp, CDCOp::Rectangle);
+    EXPECT_EQ(frame.m_logical[0], (CPoint{0, 0}));
+    EXPECT_EQ(frame.m_logical[1], (CPoint{11520, -15120}));
+}
+
+TEST_F(ReportView, PrintsOnlyThePagesChosen) {
+    SetTenPageProject();
+    Prepare();
+    const CDCRecorder recorder = PrintPages(9, 10);
+    EXPECT_EQ(PdfPageCount(PdfPath()), 2);
+    const std::vector<CDCRecord> numbers = TextsStartingWith(recorder, "Page ");
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].m_sText, "Page 9 of  10");
+    EXPECT_EQ(TextsAt(recorder, 1200, -1050),
+              (std::vector<std::string>{"HISTORY OF SETTLEMENT ANALYSES",
+                                        "HISTORY OF STAGED CONSTRUCTION"}));
+}
+
+TEST_F(ReportView, KeepsThePlanOfTheJobWhenTheProjectChanges) {
+    UntickAll();
+    theApp.m_bPrintSection[kPrintFoundationTable] = 1;
+    theApp.m_nFoundLayers = 2;
+    theApp.m_nFoundPtsSaved[0] = 30;
+    theApp.m_nFoundPtsSaved[1] = 30;
+    Prepare();
+    ASSERT_EQ(m_info.m_nMaxPage, 3); // input page, soil 1, soil 2
+    // A plan made now would put both soils on page 2 and have no page 3.
+    theApp.m_nFoundPtsSaved[0] = 10;
+    theApp.m_bPrintSection[kPrintFoundationTable] = 0;
+    const CDCRecorder recorder = PrintPages(2, 3);
+    EXPECT_EQ(TextsStartingWith(recorder, "Page ")[1].m_sText, "Page 3 of  3");
+    // Page 2 holds soil 1 only and page 3 soil 2, each on the first line of its page; soil 2
+    // does not follow soil 1's ten points on page 2.
+    EXPECT_EQ(TextsAt(recorder, 600, -2310), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(TextAt(recorder, 600, ReportLineY(22)), "");
+}
+
+TEST_F(ReportView, HeaderAndFooterCarryTitlePathAndTime) {
+    UntickAll();
+    theApp.m_sProjectTitle = "Levee 3";
+    std::string sPath = "/home/engineer/";
+    while (sPath.size() < 101) {
+        sPath += "x";
+    }
+    theApp.m_sFilePath = sPath;
+    m_services.m_clock.m_now = std::chrono::system_clock::from_time_t(1760000000);
+    const std::time_t now = 1760000000;
+    std::tm local{};
+    localtime_r(&now, &local);
+    Prepare();
+    const CDCRecorder recorder = PrintPages(1, 1);
+
+    std::string sBand = "Version 2.0 ";
+    for (int i = 0; i < 21; ++i) {
+        sBand += "Veldo Version 2.0 ";
+    }
+    for (int y : {-20, -550, -14500, -15050}) {
+        EXPECT_EQ(TextAt(recorder, 500, y), sBand) << y;
+    }
+    EXPECT_EQ(TextAt(recorder, 600, -180),
+              "Veldo -- Stress and Settlement Analysis under Embankment Loading");
+    EXPECT_EQ(TextAt(recorder, 600, -400), "Present Date/Time:  " + AscTimeText(local));
+    EXPECT_EQ(TextAt(recorder, 600, -14650), "Levee 3");
+    // Right-aligned at 11100: the title in the header, and the path shortened to 3 + 5 + 90.
+    for (const auto& [sText, y] :
+         {std::pair<std::string, int>{"Levee 3", -180}, {"/ho....." + sPath.substr(11), -400}}) {
+        const std::vector<CDCRecord> texts = TextsStartingWith(recorder, sText);
+        const auto at = std::find_if(texts.begin(), texts.end(),
+                                     [y](const CDCRecord& r) { return r.m_logical[0].y == y; });
+        ASSERT_NE(at, texts.end()) << sText;
+        EXPECT_EQ(at->m_sText.toStdString(), sText);
+        EXPECT_EQ(at->m_logical[0].x + TextWidth(*at), 11100) << sText;
+    }
+    // Rules of the header and the footer, from x 500 to 11200.
+    std::vector<int> rules;
+    for (const CDCRecord& record : recorder.m_records) {
+        if (record.m_eOp == CDCOp::LineTo) {
+            EXPECT_EQ(record.m_logical[0].x, 500);
+            EXPECT_EQ(record.m_logical[1].x, 11200);
+            rules.push_back(record.m_logical[0].y);
+        }
+    }
+    EXPECT_EQ(rules,
+              (std::vector<int>{0, -10, -610, -620, -14490, -14480, -15100, -15110, -15120}));
+}
+
+} // namespace
