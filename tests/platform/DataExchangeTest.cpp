@@ -1,5 +1,6 @@
 // Data exchange: numbers and texts move between members and controls, refused input stops the
 // exchange at its field, and numbers are written and read the C way under any locale.
+#include "support/CommaDecimalLocale.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QCheckBox>
@@ -7,8 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <clocale>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -176,24 +175,6 @@ TEST(DataExchangeNumbers, ParsingIsStrict) {
     for (const auto& c : ints) {
         EXPECT_EQ(ParseInt(c.text), c.number) << '"' << c.text << '"';
     }
-}
-
-// A comma-decimal locale for this process: built into the build tree when the system has none.
-bool UseCommaDecimalLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            return true;
-        }
-    }
-    const std::filesystem::path folder = std::filesystem::current_path() / "test-locales";
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    std::filesystem::create_directories(folder);
-    if (std::system(command.c_str()) != 0) {
-        return false;
-    }
-    setenv("LOCPATH", folder.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
 }
 
 TEST(DataExchangeNumbers, NumbersIgnoreACommaDecimalProcessLocale) {

@@ -23,3 +23,10 @@ std::string FixedText(double x, int nDecimals) {
     s.resize(static_cast<std::size_t>(result.ptr - s.data()));
     return s;
 }
+
+std::string FixedText(double x, int nDecimals, int nWidth) {
+    std::string s = FixedText(x, nDecimals);
+    if (static_cast<int>(s.size()) < nWidth)
+        s.insert(0, static_cast<std::size_t>(nWidth) - s.size(), ' ');
+    return s;
+}

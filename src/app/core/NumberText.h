@@ -11,3 +11,7 @@ std::string IntText(int n);
 // x with nDecimals (0 or more) decimals, as "%.*f" in the C locale, however large x is; "nan",
 // "inf" or "-inf" for a value that is not finite.
 std::string FixedText(double x, int nDecimals);
+
+// The same right-aligned in a field of nWidth characters, as "%<nWidth>.<nDecimals>f": blanks
+// in front fill the field; a longer text is never cut.
+std::string FixedText(double x, int nDecimals, int nWidth);

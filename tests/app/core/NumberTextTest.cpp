@@ -32,6 +32,25 @@ TEST(NumberText, FixedDecimalsRoundAsPrintf) {
         EXPECT_EQ(FixedText(c.x, c.nDecimals), c.sExpected) << c.x;
 }
 
+TEST(NumberText, FieldWidthsRightAlignAsPrintf) {
+    struct {
+        double x;
+        int nDecimals;
+        int nWidth;
+        const char* sExpected; // printf("%*.*f", nWidth, nDecimals, x) in the C locale
+    } const cases[] = {
+        {12.345, 2, 10, "     12.35"}, // 12.3450000000000006... rounds up
+        {-0.001, 2, 10, "     -0.00"}, // the sign of a value that rounds to zero stays
+        {-0.0, 2, 12, "       -0.00"},
+        {1234567.891, 2, 10, "1234567.89"}, // exactly the width
+        {12345678.9, 2, 10, "12345678.90"}, // wider: never cut
+        {7.0, 0, 1, "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.x, c.nDecimals, c.nWidth), c.sExpected) << c.x;
+    EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2, 10), "       inf");
+}
+
 TEST(NumberText, HugeValuesAreWrittenWhole) {
     // 309 integer digits, a sign and a point: more than any fixed buffer of a few dozen bytes.
     const std::string s = FixedText(-std::numeric_limits<double>::max(), 2);
