@@ -17,6 +17,9 @@ enum class CAppMessage {
     TypedEmbankmentLayers,    // Error No.1009: more than 20 layers typed (the count, int)
     SunkenOnOk,               // Error No.1010: embankment sunken into the foundation
     EmbankmentGamma,          // Error No.1011: unit weight of embankment soil # (int)
+    FoundationLayerRange,     // Error No.1012: fewer than 1 foundation soil
+    EmbankmentLayerRange,     // Error No.1012: a negative number of embankment layers
+    FootingRange,             // Error No.1012: footings outside 0 to 100
     NarrowerFootprintX1,      // Error No.1014: X1 of layer # (int)
     NarrowerFootprintX2,      // Error No.1015: X2 of layer # (int)
     SubLayerPercentages,      // Error No.2082: layer #, sub-layer count, percentage (3 ints)

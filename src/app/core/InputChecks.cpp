@@ -6,25 +6,51 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 using M = CAppMessage;
 
-std::optional<CCheckMessage> CheckFoundationLayerCount(int nFoundLayers) {
-    if (nFoundLayers > kMaxFoundLayers)
-        return NumberedMessage(M::TooManyFoundationLayers);
+std::optional<CCheckMessage> CheckCount(CInputCount eCount, int n) {
+    switch (eCount) {
+    case CInputCount::FoundLayers:
+        if (n > kMaxFoundLayers)
+            return NumberedMessage(M::TooManyFoundationLayers);
+        if (n < 1)
+            return NumberedMessage(M::FoundationLayerRange);
+        return std::nullopt;
+    case CInputCount::EmbankLayers:
+        if (n > kMaxEmbankLayers)
+            return NumberedMessage(M::TooManyEmbankmentSoils);
+        if (n < 0)
+            return NumberedMessage(M::EmbankmentLayerRange);
+        return std::nullopt;
+    case CInputCount::Footings:
+        if (n < 0 || n > kMaxFootings)
+            return NumberedMessage(M::FootingRange);
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckTypedEmbankmentLayerCount(int nTyped) {
-    if (nTyped > kMaxEmbankLayers)
-        return NumberedMessage(M::TypedEmbankmentLayers, {nTyped});
+std::optional<CCountFault> CheckCounts(const CInputCounts& counts) {
+    const std::pair<CInputCount, int> inOrder[] = {
+        {CInputCount::FoundLayers, counts.m_nFoundLayers},
+        {CInputCount::EmbankLayers, counts.m_nEmbankLayers},
+        {CInputCount::Footings, counts.m_nFootings},
+    };
+    for (const auto& [eCount, n] : inOrder) {
+        if (auto message = CheckCount(eCount, n))
+            return CCountFault{eCount, *message};
+    }
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckEmbankmentLayerCount(int nEmbankLayers) {
-    if (nEmbankLayers > kMaxEmbankLayers)
-        return NumberedMessage(M::TooManyEmbankmentSoils);
-    return std::nullopt;
+CCountEntry EnterCount(CInputCount eCount, int nTyped) {
+    if (eCount == CInputCount::EmbankLayers && nTyped > kMaxEmbankLayers)
+        return {kMaxEmbankLayers, true, NumberedMessage(M::TypedEmbankmentLayers, {nTyped})};
+    auto message = CheckCount(eCount, nTyped);
+    const bool bKept = !message;
+    return {nTyped, bKept, std::move(message)};
 }
 
 std::optional<CCheckMessage> CheckMergedPointCount(int nCount) {
@@ -51,16 +77,24 @@ std::optional<CCheckMessage> CheckSimpleEmbankmentFits(const CVeldoApp& app) {
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckNotSunkenOnOk(const CVeldoApp& app) {
-    if (app.m_dFoundElevCL[0] >= app.m_dEmbankCrest[0])
-        return NumberedMessage(M::SunkenOnOk);
+namespace {
+
+std::optional<CCheckMessage> CheckNotSunken(const CVeldoApp& app, int bComplexGeometry,
+                                            CAppMessage eName) {
+    if (app.m_nGeometryType == 1 && bComplexGeometry == 0 &&
+        app.m_dFoundElevCL[0] >= app.m_dEmbankCrest[0])
+        return NumberedMessage(eName);
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app) {
-    if (app.m_dFoundElevCL[0] >= app.m_dEmbankCrest[0])
-        return NumberedMessage(M::SunkenOnCancel);
-    return std::nullopt;
+} // namespace
+
+std::optional<CCheckMessage> CheckNotSunkenOnOk(const CVeldoApp& app, int bComplexGeometry) {
+    return CheckNotSunken(app, bComplexGeometry, M::SunkenOnOk);
+}
+
+std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app, int bComplexGeometry) {
+    return CheckNotSunken(app, bComplexGeometry, M::SunkenOnCancel);
 }
 
 int UndefinedFoundationSoilCode(const CVeldoApp& app, int nFoundLayers) {

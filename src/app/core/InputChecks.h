@@ -11,13 +11,36 @@
 class CVeldoApp;
 
 // ---- Input-data menu: counts ------------------------------------------------------------------
-// Foundation soil count above 50 (Error No.1007, capacity caption).
-std::optional<CCheckMessage> CheckFoundationLayerCount(int nFoundLayers);
-// Embankment layer count above 20 as typed into the count edit (Error No.1009, reporting the
-// typed count; the dialog then puts 20 in its place).
-std::optional<CCheckMessage> CheckTypedEmbankmentLayerCount(int nTyped);
-// Embankment layer count above 20 at OK (Error No.1008).
-std::optional<CCheckMessage> CheckEmbankmentLayerCount(int nEmbankLayers);
+// The three counts of the input-data menu: foundation soil layers N-fs, embankment layers N-es
+// and footings N-ft.
+enum class CInputCount { FoundLayers, EmbankLayers, Footings };
+struct CInputCounts {
+    int m_nFoundLayers = 0;
+    int m_nEmbankLayers = 0;
+    int m_nFootings = 0;
+};
+
+// A count outside what the project can hold: N-fs above 50 (Error No.1007, capacity caption) or
+// below 1, N-es above 20 (Error No.1008) or below 0, N-ft outside 0 to 100 (each of the last
+// three Error No.1012).
+std::optional<CCheckMessage> CheckCount(CInputCount eCount, int n);
+// The first of the three counts (N-fs, N-es, N-ft) that CheckCount refuses.
+struct CCountFault {
+    CInputCount m_eCount;
+    CCheckMessage m_message;
+};
+std::optional<CCountFault> CheckCounts(const CInputCounts& counts);
+
+// What leaving a count edit does with the count typed into it: N-es above 20 becomes 20 and is
+// kept, reported with Error No.1009; any other count that CheckCount refuses is not kept (the
+// project keeps its count); a count in range is kept silently.
+struct CCountEntry {
+    int m_nCount = 0;     // the count the edit shows afterwards
+    bool m_bKept = false; // the count goes into the project
+    std::optional<CCheckMessage> m_message;
+};
+CCountEntry EnterCount(CInputCount eCount, int nTyped);
+
 // More than 100 distinct abscissae in a merged list (Error No.1005); nCount is what the merge
 // found, which may exceed what the list keeps.
 std::optional<CCheckMessage> CheckMergedPointCount(int nCount);
@@ -29,9 +52,11 @@ std::optional<CCheckMessage> CheckMergedPointCount(int nCount);
 // (Error No.1006).
 std::optional<CCheckMessage> CheckSimpleEmbankmentFits(const CVeldoApp& app);
 // The top foundation layer at or above the lowest crest (m_dFoundElevCL[0] >=
-// m_dEmbankCrest[0]): Error No.1010 when OK is pressed, Error No.1004 on Cancel.
-std::optional<CCheckMessage> CheckNotSunkenOnOk(const CVeldoApp& app);
-std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app);
+// m_dEmbankCrest[0]): Error No.1010 when OK is pressed, Error No.1004 on Cancel. Only the simple
+// geometry of a 2D project (bComplexGeometry 0) is checked: it is the only one whose editors the
+// user can reach to mend it, and the crest members mean nothing to the other geometries.
+std::optional<CCheckMessage> CheckNotSunkenOnOk(const CVeldoApp& app, int bComplexGeometry);
+std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app, int bComplexGeometry);
 
 // ---- Input-data menu: what the editors return -------------------------------------------------
 // 301 + i for the first of the first nFoundLayers soils without committed points, else 0.

@@ -3,6 +3,7 @@
 #include "app/core/InfoFlags.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpHowtoDlg.h"
+#include "app/gui/CModifyInputDlg.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
@@ -55,14 +56,8 @@ void ShowNotYetAvailable(const std::string& sWhat) {
 
 namespace {
 
-// The input-data menu and the three analysis dialogs come with their own parts of the program.
-// Until a dialog exists the user is told so and the handler goes on as if it had been cancelled
-// (the input-data menu) or closed without a run (the analyses).
-int RunInputDataMenu() {
-    ShowNotYetAvailable("The input-data menu");
-    return IDCANCEL;
-}
-
+// The three analysis dialogs come with their own parts of the program. Until a dialog exists the
+// user is told so and the handler goes on as if it had been closed without a run.
 bool RunAnalysisDialog(const std::string& sWhat) {
     ShowNotYetAvailable(sWhat);
     return false;
@@ -208,7 +203,8 @@ void CStartDlg::On3D() {
 void CStartDlg::OnInputData() {
     MarkActiveDocumentChanged();
     theApp.m_bCanPrint = 0;
-    const int nResult = RunInputDataMenu();
+    CModifyInputDlg dlg;
+    const int nResult = dlg.DoModal();
     ApplyInputDataEnded(m_buttons, nResult == IDOK, theApp);
     ShowButtons();
     UpdateData(false);

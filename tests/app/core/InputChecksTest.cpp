@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,21 +46,92 @@ TEST(InputChecks, AppMessagesTellErrorsFromWarningsOfTheSameNumber) {
     ExpectMessage(NumberedMessage(CAppMessage::EmbankmentIllogical), "Error No.1006", kIllogical);
 }
 
-TEST(InputChecks, LayerAndPointCounts) {
+TEST(InputChecks, CountsOutsideWhatTheProjectHoldsAreRefused) {
     const std::string kCapacity =
         "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n";
-    EXPECT_FALSE(CheckFoundationLayerCount(50));
-    ExpectMessage(CheckFoundationLayerCount(51), "Error No.1007", kCapacity, 1000);
+    const std::string kFoundRange =
+        "The number of foundation layers must be between 1 and 50.\nPlease correct.";
+    const std::string kEmbankRange =
+        "The number of embankment layers must be between 0 and 20.\nPlease correct.";
+    const std::string kFootingRange =
+        "The number of footings must be between 0 and 100.\nPlease correct.";
+    const std::string kTooManyEmbank =
+        "Number of Embankment soils is limited to 20.\nPlease correct.";
+    using enum CInputCount;
+    struct Case {
+        CInputCount eCount;
+        int n;
+        const char* sErrorNo; // nullptr: in range
+        std::string sText;
+        int nCaption;
+    };
+    const Case cases[] = {
+        {FoundLayers, 1, nullptr, "", 0},
+        {FoundLayers, 50, nullptr, "", 0},
+        {FoundLayers, 51, "Error No.1007", kCapacity, 1000},
+        {FoundLayers, 0, "Error No.1012", kFoundRange, 0},
+        {FoundLayers, -4, "Error No.1012", kFoundRange, 0},
+        {EmbankLayers, 0, nullptr, "", 0},
+        {EmbankLayers, 20, nullptr, "", 0},
+        {EmbankLayers, 21, "Error No.1008", kTooManyEmbank, 0},
+        {EmbankLayers, -1, "Error No.1012", kEmbankRange, 0},
+        {Footings, 0, nullptr, "", 0},
+        {Footings, 100, nullptr, "", 0},
+        {Footings, 101, "Error No.1012", kFootingRange, 0},
+        {Footings, -1, "Error No.1012", kFootingRange, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.sErrorNo)
+            ExpectMessage(CheckCount(c.eCount, c.n), c.sErrorNo, c.sText, c.nCaption);
+        else
+            EXPECT_FALSE(CheckCount(c.eCount, c.n)) << c.n;
+    }
 
-    EXPECT_FALSE(CheckTypedEmbankmentLayerCount(20));
-    ExpectMessage(CheckTypedEmbankmentLayerCount(25), "Error No.1009",
+    // The first count out of range is named, foundation layers first.
+    EXPECT_FALSE(CheckCounts({50, 20, 100}));
+    const auto fault = CheckCounts({51, -1, 101});
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->m_eCount, FoundLayers);
+    EXPECT_EQ(fault->m_message.m_sErrorNo, "Error No.1007");
+    const auto footings = CheckCounts({2, 2, 101});
+    ASSERT_TRUE(footings);
+    EXPECT_EQ(footings->m_eCount, Footings);
+}
+
+TEST(InputChecks, LeavingACountEditKeepsOnlyCountsInRange) {
+    using enum CInputCount;
+    // Too many embankment layers become 20 and are kept; every other refusal keeps nothing.
+    const CCountEntry embank25 = EnterCount(EmbankLayers, 25);
+    EXPECT_EQ(embank25.m_nCount, 20);
+    EXPECT_TRUE(embank25.m_bKept);
+    ExpectMessage(embank25.m_message, "Error No.1009",
                   "Number of Embankment layers is limited to 20.\nYour input was 25;  it was "
                   "replaced with 20.");
+    struct Case {
+        CInputCount eCount;
+        int nTyped;
+        bool bKept;
+        const char* sErrorNo;
+    };
+    const Case cases[] = {
+        {FoundLayers, 51, false, "Error No.1007"},
+        {FoundLayers, 0, false, "Error No.1012"},
+        {FoundLayers, 3, true, nullptr},
+        {EmbankLayers, -2, false, "Error No.1012"},
+        {EmbankLayers, 0, true, nullptr},
+        {Footings, 101, false, "Error No.1012"},
+        {Footings, 7, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CCountEntry entry = EnterCount(c.eCount, c.nTyped);
+        EXPECT_EQ(entry.m_nCount, c.nTyped);
+        EXPECT_EQ(entry.m_bKept, c.bKept) << c.nTyped;
+        EXPECT_EQ(entry.m_message ? entry.m_message->m_sErrorNo : "", c.sErrorNo ? c.sErrorNo : "")
+            << c.nTyped;
+    }
+}
 
-    EXPECT_FALSE(CheckEmbankmentLayerCount(20));
-    ExpectMessage(CheckEmbankmentLayerCount(21), "Error No.1008",
-                  "Number of Embankment soils is limited to 20.\nPlease correct.");
-
+TEST(InputChecks, MergedPointCountAbove100) {
     EXPECT_FALSE(CheckMergedPointCount(100));
     ASSERT_TRUE(CheckMergedPointCount(101));
     EXPECT_EQ(CheckMergedPointCount(101)->m_sErrorNo, "Error No.1005");
@@ -104,14 +176,29 @@ TEST(InputChecks, SimpleEmbankmentMustFitItsFootprint) {
 
 TEST(InputChecks, SunkenSimpleGeometryIsRefusedOnOkAndCancel) {
     auto app = NewApp();
+    app->m_nGeometryType = 1;
     app->m_dEmbankCrest[0] = 101.0;
     app->m_dFoundElevCL[0] = 100.99;
-    EXPECT_FALSE(CheckNotSunkenOnOk(*app));
-    EXPECT_FALSE(CheckNotSunkenOnCancel(*app));
+    EXPECT_FALSE(CheckNotSunkenOnOk(*app, 0));
+    EXPECT_FALSE(CheckNotSunkenOnCancel(*app, 0));
     for (double dTop : {101.0, 102.0}) {
         app->m_dFoundElevCL[0] = dTop;
-        ExpectMessage(CheckNotSunkenOnOk(*app), "Error No.1010", kSunken);
-        ExpectMessage(CheckNotSunkenOnCancel(*app), "Error No.1004", kSunken);
+        ExpectMessage(CheckNotSunkenOnOk(*app, 0), "Error No.1010", kSunken);
+        ExpectMessage(CheckNotSunkenOnCancel(*app, 0), "Error No.1004", kSunken);
+    }
+}
+
+TEST(InputChecks, OnlyA2DSimpleGeometryCanBeSunken) {
+    // Footings and approximate 3D cannot reach the simple editors, and complex geometry does
+    // not read the crests: none of them may be trapped by the crest members.
+    auto app = NewApp();
+    app->m_dEmbankCrest[0] = 101.0;
+    app->m_dFoundElevCL[0] = 101.0;
+    const std::pair<int, int> free[] = {{0, 1}, {2, 1}, {1, 1}, {-1, 0}};
+    for (const auto& [nType, bComplex] : free) {
+        app->m_nGeometryType = nType;
+        EXPECT_FALSE(CheckNotSunkenOnOk(*app, bComplex)) << nType;
+        EXPECT_FALSE(CheckNotSunkenOnCancel(*app, bComplex)) << nType;
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(NumberedMessage, TheCaptionFollowsTheCaptionCode) {
 }
 
 TEST_F(NumberedMessage, ACheckMessageShowsWithTheCaptionOfItsCode) {
-    const std::optional<CCheckMessage> message = CheckFoundationLayerCount(51);
+    const std::optional<CCheckMessage> message = CheckCount(CInputCount::FoundLayers, 51);
     ASSERT_TRUE(message);
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     ShowPolicingMessage(*message);

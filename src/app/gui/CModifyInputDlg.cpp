@@ -1,0 +1,467 @@
+#include "app/gui/CModifyInputDlg.h"
+
+#include "app/core/ComplexGeometry.h"
+#include "app/core/InputDataMenu.h"
+#include "app/core/SectionGeometry.h"
+#include "app/core/VeldoApp.h"
+#include "app/gui/CHelpSimpleComplexDlg.h"
+#include "app/gui/CModifyFoundSoilsDlg.h"
+#include "app/gui/CModifyGeneralInfoDlg.h"
+#include "app/gui/CModifyUnitsDlg.h"
+#include "app/gui/CSoilsManyDlg.h"
+#include "app/gui/InputEditors.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kUnits = 1017;
+constexpr int kGeneralInformation = 1020;
+constexpr int kFoundLayers = 1012;  // N-fs
+constexpr int kEmbankLayers = 1013; // N-es
+constexpr int kFootings = 1014;     // N-ft
+constexpr int kFoundationGeometry = 1041;
+constexpr int kEmbankmentGeometry = 1042;
+constexpr int kComputationsManager = 1202;
+constexpr int kEmbankLayersLabel = 1120;
+constexpr int kFootingsLabel = 1053;
+constexpr int kSimpleGeometry = 1269; // the geometry radios: simple (0), then complex (1)
+constexpr int kComplexGeometry = 1268;
+constexpr int kWaterTable = 1419; // the water radios: water table (0), then water pressure (1)
+constexpr int kWaterPressure = 1420;
+constexpr int kEmbankmentTitle = 1421;
+constexpr int kFootingsTitle = 1422;
+// More soils than one sheet of the foundation soil editor shows.
+constexpr int kSoilsPerSheet = 20;
+
+// The titles of the two groups, in the look of the program's title pictures.
+QLabel* Title(QLabel* pLabel) {
+    QFont font("Times New Roman");
+    font.setPointSize(15);
+    font.setBold(true);
+    font.setItalic(true);
+    pLabel->setFont(font);
+    pLabel->setStyleSheet("color: #000080;");
+    return pLabel;
+}
+
+QFrame* Group(QWidget* pParent) {
+    auto* pFrame = new QFrame(pParent);
+    pFrame->setFrameShape(QFrame::Box);
+    pFrame->setFrameShadow(QFrame::Sunken);
+    return pFrame;
+}
+
+// A container of its own for each radio group: the radios of one parent form one group.
+QWidget* RadioRow(QWidget* pParent, QRadioButton* pFirst, QRadioButton* pSecond) {
+    auto* pRow = new QWidget(pParent);
+    auto* pLayout = new QHBoxLayout(pRow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(pFirst);
+    pLayout->addSpacing(24);
+    pLayout->addWidget(pSecond);
+    pLayout->addStretch();
+    return pRow;
+}
+
+// A guard that holds a flag up for as long as it lives.
+class CFlagUp {
+public:
+    explicit CFlagUp(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+    ~CFlagUp() { m_bFlag = false; }
+    CFlagUp(const CFlagUp&) = delete;
+    CFlagUp& operator=(const CFlagUp&) = delete;
+
+private:
+    bool& m_bFlag;
+};
+
+} // namespace
+
+CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
+    : CDialog("IDD_MODIFY_INPUT", "::/Input_Data.htm", pParent),
+      m_nFoundLayers(theApp.m_nFoundLayers), m_nEmbankLayers(theApp.m_nEmbankLayers),
+      m_nFootings(theApp.m_nFootings), m_bComplexGeometry(theApp.m_bComplexGeometry),
+      m_nWaterMode(theApp.m_nWaterMode), m_nSavedFoundLayers(theApp.m_nFoundLayers),
+      m_nSavedEmbankLayers(theApp.m_nEmbankLayers), m_nSavedWaterMode(theApp.m_nWaterMode),
+      m_nSavedFootings(theApp.m_nFootings) {
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(AddControl<QPushButton>(kUnits, "Select &Units:   SI  or  English"));
+    pTop->addStretch();
+    pTop->addWidget(AddControl<QPushButton>(kGeneralInformation, "General &Information"));
+
+    auto countEdit = [this](int nId) {
+        auto* pEdit = AddControl<QLineEdit>(nId);
+        pEdit->setFixedWidth(56);
+        pEdit->setAlignment(Qt::AlignRight);
+        pEdit->installEventFilter(this);
+        return pEdit;
+    };
+
+    // Foundation: its count, its geometry and water, and the computations it asks for.
+    QFrame* pFoundation = Group(this);
+    auto* pFoundationGrid = new QGridLayout(pFoundation);
+    pFoundationGrid->setHorizontalSpacing(12);
+    pFoundationGrid->addWidget(Title(new QLabel("Foundation", pFoundation)), 0, 0, 1, 4);
+    pFoundationGrid->addWidget(new QLabel("Number of soil layers,   N-fs =", pFoundation), 1, 0);
+    pFoundationGrid->addWidget(countEdit(kFoundLayers), 1, 1);
+    pFoundationGrid->addWidget(AddControl<QPushButton>(kFoundationGeometry, "&Geometry"), 1, 2);
+    pFoundationGrid->addWidget(
+        AddControl<QPushButton>(kComputationsManager, "Computations &Manager"), 1, 3);
+    pFoundationGrid->addWidget(
+        RadioRow(pFoundation, AddControl<QRadioButton>(kWaterTable, "&Prescribed Water Table"),
+                 AddControl<QRadioButton>(kWaterPressure, "Prescribed &Water Pressure")),
+        2, 0, 1, 4);
+    pFoundationGrid->setColumnStretch(0, 1);
+
+    // Embankment or footings: the title, count edit and label of the analysis type show.
+    QFrame* pLoad = Group(this);
+    auto* pLoadGrid = new QGridLayout(pLoad);
+    pLoadGrid->setHorizontalSpacing(12);
+    pLoadGrid->addWidget(Title(AddControl<QLabel>(kEmbankmentTitle, "Embankment")), 0, 0, 1, 3);
+    pLoadGrid->addWidget(Title(AddControl<QLabel>(kFootingsTitle, "Multiple Footings")), 0, 0, 1,
+                         3);
+    pLoadGrid->addWidget(AddControl<QLabel>(kEmbankLayersLabel, "Number of soil layers,   N-es ="),
+                         1, 0);
+    pLoadGrid->addWidget(countEdit(kEmbankLayers), 1, 1);
+    pLoadGrid->addWidget(AddControl<QLabel>(kFootingsLabel,
+                                            "Number of footings on horizontal ground surface,"
+                                            "                                            N-ft ="),
+                         2, 0);
+    pLoadGrid->addWidget(countEdit(kFootings), 2, 1);
+    pLoadGrid->addWidget(AddControl<QPushButton>(kEmbankmentGeometry, "G&eometry"), 1, 2, 2, 1,
+                         Qt::AlignVCenter);
+    pLoadGrid->setColumnStretch(0, 1);
+
+    QWidget* pGeometryKind =
+        RadioRow(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),
+                 AddControl<QRadioButton>(kComplexGeometry, "Complex Geometry"));
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch();
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(10);
+    pLayout->addLayout(pTop);
+    pLayout->addWidget(pGeometryKind);
+    pLayout->addWidget(pFoundation);
+    pLayout->addWidget(pLoad);
+    pLayout->addLayout(pButtons);
+
+    OnClicked(kUnits, &CModifyInputDlg::OnUnits);
+    OnClicked(kGeneralInformation, &CModifyInputDlg::OnGeneralInformation);
+    OnClicked(kComputationsManager, &CModifyInputDlg::OnComputationsManager);
+    OnClicked(kFoundationGeometry, &CModifyInputDlg::OnFoundationGeometry);
+    OnClicked(kEmbankmentGeometry, &CModifyInputDlg::OnEmbankmentGeometry);
+    OnClicked(kSimpleGeometry, &CModifyInputDlg::OnSimpleGeometry);
+    OnClicked(kComplexGeometry, &CModifyInputDlg::OnComplexGeometry);
+    OnClicked(kWaterTable, &CModifyInputDlg::OnWaterTable);
+    OnClicked(kWaterPressure, &CModifyInputDlg::OnWaterPressure);
+}
+
+void CModifyInputDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kFoundLayers, m_nFoundLayers);
+    DDX_Text(dx, kEmbankLayers, m_nEmbankLayers);
+    DDX_Text(dx, kFootings, m_nFootings);
+    DDX_Radio(dx, kSimpleGeometry, m_bComplexGeometry);
+    DDX_Radio(dx, kWaterTable, m_nWaterMode);
+}
+
+bool CModifyInputDlg::OnInitDialog() {
+    SetUnitFactors(m_factors, theApp.m_nUnits);
+    const int nType = theApp.m_nGeometryType;
+    // Footings and approximate 3D are always described by polylines.
+    if (nType == 0 || nType == 2)
+        m_bComplexGeometry = 1;
+    switch (nType) {
+    case 0:
+        setWindowTitle("Input Data Menu -- Multiple Footings");
+        break;
+    case 1:
+        setWindowTitle("Input Data Menu -- 2D Geometry");
+        break;
+    case 2:
+        setWindowTitle("Input Data Menu -- Approximate 3D Geometry");
+        break;
+    default:
+        break;
+    }
+    CDialog::OnInitDialog();
+    if (nType >= 0 && nType <= 2) {
+        const bool bFootings = nType == 0;
+        for (int nId : {kFootingsTitle, kFootingsLabel, kFootings})
+            GetDlgItem(nId)->setVisible(bFootings);
+        for (int nId : {kEmbankmentTitle, kEmbankLayersLabel, kEmbankLayers})
+            GetDlgItem(nId)->setVisible(!bFootings);
+        for (int nId : {kSimpleGeometry, kComplexGeometry})
+            GetDlgItem(nId)->setEnabled(nType == 1);
+    }
+    return true;
+}
+
+CInputCounts CModifyInputDlg::Counts() const {
+    return {m_nFoundLayers, m_nEmbankLayers, m_nFootings};
+}
+
+QLineEdit* CModifyInputDlg::CountEdit(CInputCount eCount) const {
+    switch (eCount) {
+    case CInputCount::FoundLayers:
+        return GetDlgItem<QLineEdit>(kFoundLayers);
+    case CInputCount::EmbankLayers:
+        return GetDlgItem<QLineEdit>(kEmbankLayers);
+    case CInputCount::Footings:
+        break;
+    }
+    return GetDlgItem<QLineEdit>(kFootings);
+}
+
+void CModifyInputDlg::CommitCounts() {
+    theApp.m_nFoundLayers = m_nFoundLayers;
+    theApp.m_nEmbankLayers = m_nEmbankLayers;
+    theApp.m_bComplexGeometry = m_bComplexGeometry;
+    theApp.m_nWaterMode = m_nWaterMode;
+    theApp.m_nFootings = m_nFootings;
+}
+
+void CModifyInputDlg::SetGeometryCounts(bool bFootings) {
+    theApp.m_nGeomEmbankLayers = m_nEmbankLayers;
+    theApp.m_nGeomFoundationLayers = m_nFoundLayers;
+    if (bFootings)
+        theApp.m_nGeomFootings = m_nFootings;
+}
+
+void CModifyInputDlg::ShowMessages(const std::vector<CCheckMessage>& messages) {
+    for (const CCheckMessage& message : messages)
+        ShowPolicingMessage(message, this);
+}
+
+bool CModifyInputDlg::ReadCounts() {
+    if (!UpdateData(true))
+        return false;
+    if (auto fault = CheckCounts(Counts())) {
+        ShowPolicingMessage(fault->m_message, this);
+        CountEdit(fault->m_eCount)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CModifyInputDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::FocusOut && !m_bInKillFocus && isVisible()) {
+        // Another window taking the focus (a message box, an editor) does not leave the edit.
+        const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
+        if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason) {
+            for (CInputCount eCount :
+                 {CInputCount::FoundLayers, CInputCount::EmbankLayers, CInputCount::Footings}) {
+                if (pWatched == CountEdit(eCount))
+                    OnKillFocusCount(eCount);
+            }
+        }
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
+}
+
+void CModifyInputDlg::OnKillFocusCount(CInputCount eCount) {
+    // The focus put back below must not count as leaving another edit.
+    const CFlagUp inKillFocus(m_bInKillFocus);
+    if (!UpdateData(true))
+        return;
+    int& nCount = eCount == CInputCount::FoundLayers    ? m_nFoundLayers
+                  : eCount == CInputCount::EmbankLayers ? m_nEmbankLayers
+                                                        : m_nFootings;
+    const CCountEntry entry = EnterCount(eCount, nCount);
+    nCount = entry.m_nCount;
+    if (entry.m_message) {
+        UpdateData(false);
+        ShowPolicingMessage(*entry.m_message, this);
+        CountEdit(eCount)->setFocus();
+    }
+    if (entry.m_bKept)
+        CommitCounts();
+    UpdateData(false);
+}
+
+void CModifyInputDlg::OnUnits() {
+    theApp.m_bInputTouched = 1;
+    CModifyUnitsDlg dlg;
+    dlg.DoModal();
+    SetUnitFactors(m_factors, theApp.m_nUnits);
+}
+
+void CModifyInputDlg::OnGeneralInformation() {
+    theApp.m_bInputTouched = 1;
+    CModifyGeneralInfoDlg dlg;
+    dlg.DoModal();
+}
+
+void CModifyInputDlg::OnComputationsManager() {
+    theApp.m_bInputTouched = 1;
+    CModifyFoundSoilsDlg dlg;
+    dlg.m_nOpenedFrom = 1;
+    dlg.DoModal();
+}
+
+void CModifyInputDlg::OnFoundationGeometry() {
+    if (!ReadCounts())
+        return;
+    theApp.m_bInputTouched = 1;
+    const int nType = theApp.m_nGeometryType;
+    CEditorResult result;
+    if (m_nFoundLayers > kSoilsPerSheet) {
+        SetGeometryCounts(true);
+        CSoilsManyDlg chooser;
+        chooser.m_nSoilCount = m_nFoundLayers;
+        chooser.DoModal();
+        result = chooser.m_result;
+    } else if (nType == 1 && m_bComplexGeometry == 0) {
+        SetGeometryCounts(false);
+        OpenInputEditor(CInputEditor::FoundationSimple); // reports nothing the menu reads
+    } else if (nType >= 0 && nType <= 2) {
+        UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
+        SetGeometryCounts(nType == 0);
+        result = OpenInputEditor(CInputEditor::Soils01To20);
+    }
+    ShowMessages(FinishFoundationEditing(theApp, result, Counts(), m_factors.m_dLengthFactor));
+}
+
+void CModifyInputDlg::OnEmbankmentGeometry() {
+    if (!ReadCounts())
+        return;
+    theApp.m_bInputTouched = 1;
+    const int nType = theApp.m_nGeometryType;
+    CEditorResult result;
+    if (nType == 0) {
+        SetGeometryCounts(false);
+        OpenInputEditor(CInputEditor::MultiFooting); // footings have no code
+    } else if (nType == 1 && m_bComplexGeometry == 0) {
+        UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
+        SetGeometryCounts(false);
+        OpenInputEditor(CInputEditor::EmbankmentSimple, m_nEmbankLayers);
+        // A simple embankment that does not fit is refused by OK, with its message.
+        GenerateComplexGeometry(theApp);
+    } else if (nType == 1 || nType == 2) {
+        UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
+        SetGeometryCounts(false);
+        result = OpenInputEditor(CInputEditor::Embanks01To20);
+    }
+    ShowMessages(FinishEmbankmentEditing(theApp, result, Counts(), m_factors.m_dLengthFactor));
+}
+
+void CModifyInputDlg::OnSimpleGeometry() {
+    theApp.m_bInputTouched = 1;
+    const int bPrevious = m_bComplexGeometry;
+    m_bComplexGeometry = 0;
+    CHelpSimpleComplexDlg help;
+    help.DoModal();
+    if (help.m_bConfirmed == 0)
+        m_bComplexGeometry = bPrevious;
+    if (theApp.m_nGeometryType == 1 && m_bComplexGeometry == 0)
+        GenerateComplexGeometry(theApp);
+    UpdateData(false);
+}
+
+void CModifyInputDlg::OnComplexGeometry() {
+    theApp.m_bInputTouched = 1;
+    const int bPrevious = m_bComplexGeometry;
+    m_bComplexGeometry = 1;
+    CHelpSimpleComplexDlg help;
+    help.DoModal();
+    // "Return without changing" keeps the geometry the user had, as it does for Simple.
+    if (help.m_bConfirmed == 1)
+        GenerateComplexGeometry(theApp);
+    else
+        m_bComplexGeometry = bPrevious;
+    UpdateData(false);
+}
+
+void CModifyInputDlg::OnWaterTable() {
+    OnWaterMode(0);
+}
+
+void CModifyInputDlg::OnWaterPressure() {
+    OnWaterMode(1);
+}
+
+void CModifyInputDlg::OnWaterMode(int nWaterMode) {
+    theApp.m_bInputTouched = 1;
+    m_nWaterMode = nWaterMode;
+    theApp.m_nWaterMode = nWaterMode;
+    if (theApp.m_nGeometryType >= 0 && theApp.m_nGeometryType <= 2) {
+        MarkGroundNodesUnderLayers(theApp, m_nEmbankLayers);
+        OpenInputEditor(nWaterMode == 0 ? CInputEditor::WaterTable : CInputEditor::WaterPressure);
+    }
+    UpdateData(false);
+}
+
+void CModifyInputDlg::OnOK() {
+    // Enter reaches here from any control; what happens last depends on where it was pressed.
+    const QWidget* pFocus = GetFocus();
+    const int nFocus = pFocus && pFocus->window() == this ? GetDlgCtrlID(pFocus) : 0;
+    if (!UpdateData(true))
+        return;
+    if (m_bComplexGeometry == 0) {
+        if (auto message = CheckSimpleEmbankmentFits(theApp)) {
+            ShowPolicingMessage(*message, this);
+            return;
+        }
+    }
+    if (auto fault = CheckCounts(Counts())) {
+        ShowPolicingMessage(fault->m_message, this);
+        CountEdit(fault->m_eCount)->setFocus();
+        return;
+    }
+    const CEnterChecks checks =
+        CheckSectionOnEnter(theApp, Counts(), m_bComplexGeometry, m_factors.m_dLengthFactor);
+    ShowMessages(checks.m_messages);
+    MarkActiveDocumentChanged();
+
+    if (nFocus == kFoundLayers) {
+        CountEdit(theApp.m_nGeometryType == 0 ? CInputCount::Footings : CInputCount::EmbankLayers)
+            ->setFocus();
+        return;
+    }
+    if (nFocus == kEmbankLayers || nFocus == kFootings) {
+        CountEdit(CInputCount::FoundLayers)->setFocus();
+        return;
+    }
+    if (nFocus != IDOK)
+        return;
+    if (auto message = CheckNotSunkenOnOk(theApp, m_bComplexGeometry)) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    if (checks.m_bFault)
+        return;
+    CommitCounts();
+    ConfirmInputData(theApp, Counts(), m_factors.m_dLengthFactor);
+    EndDialog(IDOK);
+}
+
+void CModifyInputDlg::OnCancel() {
+    if (auto message = CheckNotSunkenOnCancel(theApp, m_bComplexGeometry)) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    theApp.m_nFoundLayers = m_nSavedFoundLayers;
+    theApp.m_nEmbankLayers = m_nSavedEmbankLayers;
+    theApp.m_nWaterMode = m_nSavedWaterMode;
+    theApp.m_nFootings = m_nSavedFootings;
+    theApp.m_bComplexGeometry = m_bComplexGeometry;
+    EndDialog(IDCANCEL);
+}
