@@ -2,6 +2,7 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/DialogParts.h"
 #include "app/gui/InputEditors.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "staged/core/DrainFactors.h"
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -51,19 +51,6 @@ constexpr CChoiceRow kRows[] = {
      &CComputationChoices::m_bCalcElastic, false},
 };
 
-// A container of its own for each radio group: the radios of one parent form one group.
-QWidget* RadioPair(QWidget* pParent, QRadioButton* pFirst, QRadioButton* pSecond,
-                   Qt::Orientation eOrientation) {
-    auto* pGroup = new QWidget(pParent);
-    QBoxLayout* pLayout = eOrientation == Qt::Horizontal
-                              ? static_cast<QBoxLayout*>(new QHBoxLayout(pGroup))
-                              : static_cast<QBoxLayout*>(new QVBoxLayout(pGroup));
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(pFirst);
-    pLayout->addWidget(pSecond);
-    return pGroup;
-}
-
 } // namespace
 
 CModifyFoundSoilsDlg::CModifyFoundSoilsDlg(QWidget* pParent)
@@ -82,14 +69,14 @@ CModifyFoundSoilsDlg::CModifyFoundSoilsDlg(QWidget* pParent)
         if (row.bIndented)
             pCaption->setIndent(24);
         pGrid->addWidget(pCaption, nRow, 0);
-        pGrid->addWidget(RadioPair(this, AddControl<QRadioButton>(row.nNo, " No"),
-                                   AddControl<QRadioButton>(row.nYes, "Yes"), Qt::Horizontal),
+        pGrid->addWidget(RadioGroup(this, AddControl<QRadioButton>(row.nNo, " No"),
+                                    AddControl<QRadioButton>(row.nYes, "Yes"), Qt::Horizontal),
                          nRow, 1);
         pGrid->addWidget(AddControl<QPushButton>(row.nInput, "Modify Input"), nRow, 2);
         ++nRow;
         if (row.nInput == kConsolidationInput) {
             // The layer model belongs to consolidation and sits right under it.
-            auto* pModel = RadioPair(
+            auto* pModel = RadioGroup(
                 this,
                 AddControl<QRadioButton>(kMultipleLayers, "Multiple independent homogenous layers"),
                 AddControl<QRadioButton>(kSingleLayer, "Single inhomogeneous layer"), Qt::Vertical);
@@ -100,9 +87,7 @@ CModifyFoundSoilsDlg::CModifyFoundSoilsDlg(QWidget* pParent)
     }
     pGrid->setColumnStretch(0, 1);
 
-    QFrame* pBox = new QFrame(this);
-    pBox->setFrameShape(QFrame::Box);
-    pBox->setFrameShadow(QFrame::Sunken);
+    QFrame* pBox = SunkenBox(this);
     pBox->setLayout(pGrid);
 
     auto* pButtons = new QHBoxLayout;
@@ -144,38 +129,37 @@ bool CModifyFoundSoilsDlg::OnInitDialog() {
 }
 
 void CModifyFoundSoilsDlg::ShowEnabled(const CComputationControls& controls) {
-    const std::pair<std::initializer_list<int>, bool> states[] = {
-        {{kConsolidationInput}, controls.bConsolidationInput},
-        {{kMultipleLayers, kSingleLayer}, controls.bModelRadios},
-        {{1198, 1197}, controls.bShearRadios},
-        {{kShearInput}, controls.bShearInput},
-        {{1201, 1202}, controls.bPvdRadios},
-        {{kPvdInput}, controls.bPvdInput},
-        {{1203, 1204}, controls.bCreepRadios},
-        {{kCreepInput}, controls.bCreepInput},
-        {{1207, 1208}, controls.bElasticRadios},
-        {{kElasticInput}, controls.bElasticInput},
-    };
-    for (const auto& [ids, bEnabled] : states) {
+    auto enable = [this](std::initializer_list<int> ids, bool bEnabled) {
         for (int nId : ids)
             GetDlgItem(nId)->setEnabled(bEnabled);
-    }
+    };
+    enable({kConsolidationInput}, controls.bConsolidationInput);
+    enable({kMultipleLayers, kSingleLayer}, controls.bModelRadios);
+    enable({1198, 1197}, controls.bShearRadios);
+    enable({kShearInput}, controls.bShearInput);
+    enable({1201, 1202}, controls.bPvdRadios);
+    enable({kPvdInput}, controls.bPvdInput);
+    enable({1203, 1204}, controls.bCreepRadios);
+    enable({kCreepInput}, controls.bCreepInput);
+    enable({1207, 1208}, controls.bElasticRadios);
+    enable({kElasticInput}, controls.bElasticInput);
 }
 
 void CModifyFoundSoilsDlg::OnChoiceClicked() {
     if (!UpdateData(true))
         return;
-    const CComputationControls controls = ApplyComputationRules(m_choices, ElasticFixed());
-    ShowEnabled(controls);
-    UpdateData(false);
+    ShowChoices();
 }
 
 void CModifyFoundSoilsDlg::OnDefault() {
     if (!UpdateData(true))
         return;
     DefaultComputationChoices(m_choices, ElasticFixed());
-    const CComputationControls controls = ApplyComputationRules(m_choices, ElasticFixed());
-    ShowEnabled(controls);
+    ShowChoices();
+}
+
+void CModifyFoundSoilsDlg::ShowChoices() {
+    ShowEnabled(ApplyComputationRules(m_choices, ElasticFixed()));
     UpdateData(false);
 }
 

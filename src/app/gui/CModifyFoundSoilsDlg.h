@@ -33,5 +33,7 @@ private:
     void OnElasticInput();
 
     bool ElasticFixed() const { return m_nOpenedFrom == 2; }
+    // Applies the rules to the choices and shows both.
+    void ShowChoices();
     void ShowEnabled(const CComputationControls& controls);
 };

@@ -9,6 +9,7 @@
 #include "app/gui/CModifyGeneralInfoDlg.h"
 #include "app/gui/CModifyUnitsDlg.h"
 #include "app/gui/CSoilsManyDlg.h"
+#include "app/gui/DialogParts.h"
 #include "app/gui/InputEditors.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -46,32 +47,8 @@ constexpr int kSoilsPerSheet = 20;
 
 // The titles of the two groups, in the look of the program's title pictures.
 QLabel* Title(QLabel* pLabel) {
-    QFont font("Times New Roman");
-    font.setPointSize(15);
-    font.setBold(true);
-    font.setItalic(true);
-    pLabel->setFont(font);
-    pLabel->setStyleSheet("color: #000080;");
-    return pLabel;
-}
-
-QFrame* Group(QWidget* pParent) {
-    auto* pFrame = new QFrame(pParent);
-    pFrame->setFrameShape(QFrame::Box);
-    pFrame->setFrameShadow(QFrame::Sunken);
-    return pFrame;
-}
-
-// A container of its own for each radio group: the radios of one parent form one group.
-QWidget* RadioRow(QWidget* pParent, QRadioButton* pFirst, QRadioButton* pSecond) {
-    auto* pRow = new QWidget(pParent);
-    auto* pLayout = new QHBoxLayout(pRow);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(pFirst);
-    pLayout->addSpacing(24);
-    pLayout->addWidget(pSecond);
-    pLayout->addStretch();
-    return pRow;
+    pLabel->setFont(QFont("Times New Roman"));
+    return StyleAsHeading(pLabel, 15);
 }
 
 // A guard that holds a flag up for as long as it lives.
@@ -112,7 +89,7 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
     };
 
     // Foundation: its count, its geometry and water, and the computations it asks for.
-    QFrame* pFoundation = Group(this);
+    QFrame* pFoundation = SunkenBox(this);
     auto* pFoundationGrid = new QGridLayout(pFoundation);
     pFoundationGrid->setHorizontalSpacing(12);
     pFoundationGrid->addWidget(Title(new QLabel("Foundation", pFoundation)), 0, 0, 1, 4);
@@ -122,13 +99,14 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
     pFoundationGrid->addWidget(
         AddControl<QPushButton>(kComputationsManager, "Computations &Manager"), 1, 3);
     pFoundationGrid->addWidget(
-        RadioRow(pFoundation, AddControl<QRadioButton>(kWaterTable, "&Prescribed Water Table"),
-                 AddControl<QRadioButton>(kWaterPressure, "Prescribed &Water Pressure")),
+        RadioGroup(pFoundation, AddControl<QRadioButton>(kWaterTable, "&Prescribed Water Table"),
+                   AddControl<QRadioButton>(kWaterPressure, "Prescribed &Water Pressure"),
+                   Qt::Horizontal),
         2, 0, 1, 4);
     pFoundationGrid->setColumnStretch(0, 1);
 
     // Embankment or footings: the title, count edit and label of the analysis type show.
-    QFrame* pLoad = Group(this);
+    QFrame* pLoad = SunkenBox(this);
     auto* pLoadGrid = new QGridLayout(pLoad);
     pLoadGrid->setHorizontalSpacing(12);
     pLoadGrid->addWidget(Title(AddControl<QLabel>(kEmbankmentTitle, "Embankment")), 0, 0, 1, 3);
@@ -147,8 +125,8 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
     pLoadGrid->setColumnStretch(0, 1);
 
     QWidget* pGeometryKind =
-        RadioRow(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),
-                 AddControl<QRadioButton>(kComplexGeometry, "Complex Geometry"));
+        RadioGroup(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),
+                   AddControl<QRadioButton>(kComplexGeometry, "Complex Geometry"), Qt::Horizontal);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());
@@ -364,29 +342,29 @@ void CModifyInputDlg::OnEmbankmentGeometry() {
 }
 
 void CModifyInputDlg::OnSimpleGeometry() {
-    theApp.m_bInputTouched = 1;
-    const int bPrevious = m_bComplexGeometry;
-    m_bComplexGeometry = 0;
-    CHelpSimpleComplexDlg help;
-    help.DoModal();
-    if (help.m_bConfirmed == 0)
-        m_bComplexGeometry = bPrevious;
-    if (theApp.m_nGeometryType == 1 && m_bComplexGeometry == 0)
-        GenerateComplexGeometry(theApp);
-    UpdateData(false);
+    OnGeometryChoice(0);
 }
 
 void CModifyInputDlg::OnComplexGeometry() {
+    OnGeometryChoice(1);
+}
+
+void CModifyInputDlg::OnGeometryChoice(int bComplexGeometry) {
     theApp.m_bInputTouched = 1;
     const int bPrevious = m_bComplexGeometry;
-    m_bComplexGeometry = 1;
+    m_bComplexGeometry = bComplexGeometry;
     CHelpSimpleComplexDlg help;
     help.DoModal();
-    // "Return without changing" keeps the geometry the user had, as it does for Simple.
-    if (help.m_bConfirmed == 1)
-        GenerateComplexGeometry(theApp);
-    else
+    // "Return without changing" keeps the geometry the user had.
+    if (help.m_bConfirmed == 0)
         m_bComplexGeometry = bPrevious;
+    // The complex section follows the simple one: after a confirmed change to complex, and
+    // whenever a 2D project stays with simple geometry.
+    const bool bToComplex = bComplexGeometry == 1 && help.m_bConfirmed == 1;
+    const bool bStaysSimple =
+        bComplexGeometry == 0 && theApp.m_nGeometryType == 1 && m_bComplexGeometry == 0;
+    if (bToComplex || bStaysSimple)
+        GenerateComplexGeometry(theApp);
     UpdateData(false);
 }
 

@@ -49,6 +49,7 @@ private:
     void OnWaterTable();
     void OnWaterPressure();
 
+    void OnGeometryChoice(int bComplexGeometry);
     void OnWaterMode(int nWaterMode);
     // Reads the controls and checks the three counts; a refused count is reported and gets the
     // focus. False when the handler must stop.

@@ -4,6 +4,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpHowtoDlg.h"
 #include "app/gui/CModifyInputDlg.h"
+#include "app/gui/DialogParts.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
@@ -31,21 +32,7 @@ constexpr const char* kPushLikeRadios =
     "QRadioButton { spacing: 0px; }";
 
 QLabel* Heading(const QString& sText, QWidget* pParent) {
-    auto* pLabel = new QLabel(sText, pParent);
-    QFont font = pLabel->font();
-    font.setBold(true);
-    font.setItalic(true);
-    font.setPointSize(font.pointSize() + 2);
-    pLabel->setFont(font);
-    pLabel->setStyleSheet("color: #000080;");
-    return pLabel;
-}
-
-QFrame* Band(QWidget* pParent) {
-    auto* pFrame = new QFrame(pParent);
-    pFrame->setFrameShape(QFrame::Box);
-    pFrame->setFrameShadow(QFrame::Sunken);
-    return pFrame;
+    return StyleAsHeading(new QLabel(sText, pParent));
 }
 
 } // namespace
@@ -79,7 +66,7 @@ CStartDlg::CStartDlg(QWidget* pParent)
 
     // Geometry band. The radio group runs 1015, 1016, 1017 (the values of m_nGeometryType), while
     // the user reads 2D, approximate 3D and footings from left to right.
-    QFrame* pGeometry = Band(this);
+    QFrame* pGeometry = SunkenBox(this);
     pGeometry->setStyleSheet(kPushLikeRadios);
     auto* pGeometryGrid = new QGridLayout(pGeometry);
     pGeometryGrid->addWidget(Heading("Geometry:", pGeometry), 0, 0);
@@ -98,14 +85,14 @@ CStartDlg::CStartDlg(QWidget* pParent)
     pInputRow->addStretch();
     pInputRow->addWidget(pIdd);
 
-    QFrame* pStress = Band(this);
+    QFrame* pStress = SunkenBox(this);
     auto* pStressBox = new QVBoxLayout(pStress);
     pStressBox->addWidget(Heading("Compute Stress:", pStress));
     auto* pStressButton = AddControl<QPushButton>(1000, "&Define Scope of Analysis\nand Run");
     pStressBox->addWidget(pStressButton);
     pStressBox->addStretch();
 
-    QFrame* pSettlement = Band(this);
+    QFrame* pSettlement = SunkenBox(this);
     auto* pSettlementBox = new QVBoxLayout(pSettlement);
     pSettlementBox->addWidget(Heading("Compute Settlement:", pSettlement));
     auto* pSettlementButtons = new QHBoxLayout;

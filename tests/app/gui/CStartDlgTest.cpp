@@ -81,17 +81,21 @@ TEST_F(StartDlg, ShowsTheHowToNoticeFirstWhileItsFlagIsShow) {
     EXPECT_TRUE(Menu().isVisible());
 }
 
-TEST_F(StartDlg, InputDataMenuNotThereYetEndsAsCancelled) {
+TEST_F(StartDlg, InputDataMenuOffersTheAnalysesOnlyWhenConfirmed) {
     theApp.m_nGeometryType = 2;
     Open();
     theApp.m_bCanPrint = 1;
-    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    CModalRunner::Expect("IDD_MODIFY_INPUT", KeyScript(Qt::Key_Escape));
     Click(Menu(), 1003);
-    EXPECT_EQ(CModalRunner::Shown().back().texts.back(),
-              "The input-data menu is not yet available in this version of Veldo.");
+    EXPECT_EQ(CModalRunner::Shown().back().sCaption, "Input Data Menu -- Approximate 3D Geometry");
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(theApp.m_bCanPrint, 0);
     EXPECT_TRUE(m_pDoc->IsModified());
+
+    CModalRunner::Expect("IDD_MODIFY_INPUT", ClickScript(IDOK));
+    Click(Menu(), 1003);
+    // Default choices: consolidation of independent layers, so staged construction too.
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(StartDlg, IddTogglesTheLabelsAndShowsTheUpdateTag) {

@@ -1,0 +1,500 @@
+// The input-data menu: its look by analysis type, the count edits, the editors it opens and
+// what it reports when they close, Enter, OK and Cancel.
+#include "app/gui/CModifyInputDlg.h"
+#include "InputEditorDoubles.h"
+#include "app/gui/CVeldoDoc.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using Message = std::pair<std::string, std::string>; // number line, text
+
+const std::string kNotDefined2 =
+    "Foundation soil # 2 is not defined (no nodes assigned)\nPlease correct.";
+const std::string kSunken = "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither "
+                            "lower foundation elevations or raise embankment elevations.";
+
+// Types into a count edit as the user does: it gets the focus and its text is replaced.
+void TypeCount(QDialog& dialog, int nId, const QString& sText) {
+    auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
+    pEdit->setFocus();
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, sText);
+}
+
+void ExpectMessageBoxes(int nCount = 1) {
+    for (int n = 0; n < nCount; ++n)
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+}
+
+// The numbered messages shown so far.
+std::vector<Message> Messages() {
+    std::vector<Message> messages;
+    for (const CShownModal& shown : CModalRunner::Shown()) {
+        if (shown.sName == "IDD_POLICING" && shown.texts.size() == 2)
+            messages.emplace_back(shown.texts[1], shown.texts[0]);
+    }
+    return messages;
+}
+
+std::vector<std::string> MessageNumbers() {
+    std::vector<std::string> numbers;
+    for (const Message& message : Messages())
+        numbers.push_back(message.first);
+    return numbers;
+}
+
+bool Checked(QDialog& dialog, int nId) {
+    return GetDlgItem<QRadioButton>(dialog, nId)->isChecked();
+}
+
+// Layer 1 starting right of layer 0: the embankment geometry check fails (Error No.1014).
+void NarrowUpperLayer() {
+    theApp.m_dEmbX1[1] = theApp.m_dEmbX1[0] + 0.5;
+}
+
+class ModifyInputDlg : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        theApp.m_nGeometryType = 1;
+    }
+    void TearDown() override {
+        if (m_pDoc)
+            m_pDoc->OnCloseDocument();
+        m_pDoc.reset();
+        CProjectDialogTest::TearDown();
+    }
+    // Shows the menu; the script acts in it and must close it.
+    int Run(CModalScript script) {
+        CModalRunner::Expect("IDD_MODIFY_INPUT", std::move(script));
+        CModifyInputDlg dlg;
+        return dlg.DoModal();
+    }
+    // An open project whose document is not modified, with the analysis type nType.
+    void OpenProject(int nType) {
+        theApp.m_sShowHowToHelp = "NOSHOW";
+        m_pDoc = std::make_unique<CVeldoDoc>(&m_mainWindow);
+        m_pDoc->OnNewDocument();
+        theApp.m_nGeometryType = nType;
+        m_pDoc->SetModifiedFlag(false);
+    }
+
+    CInputEditorDoubles m_editors;
+    QWidget m_mainWindow;
+    std::unique_ptr<CVeldoDoc> m_pDoc;
+};
+
+TEST_F(ModifyInputDlg, LookFollowsTheAnalysisType) {
+    struct Case {
+        int nType;
+        const char* caption;
+        bool bFootings;
+        bool bRadiosEnabled;
+        bool bComplexShown;
+    };
+    const Case cases[] = {
+        {0, "Input Data Menu -- Multiple Footings", true, false, true},
+        {1, "Input Data Menu -- 2D Geometry", false, true, false},
+        {2, "Input Data Menu -- Approximate 3D Geometry", false, false, true},
+    };
+    for (const Case& c : cases) {
+        theApp.m_nGeometryType = c.nType;
+        theApp.m_bComplexGeometry = 0; // footings and 3D are always complex
+        Run([&c](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
+            for (int nId : {1422, 1053, 1014})
+                EXPECT_EQ(GetDlgItem(dialog, nId)->isVisible(), c.bFootings) << nId;
+            for (int nId : {1421, 1120, 1013})
+                EXPECT_EQ(GetDlgItem(dialog, nId)->isVisible(), !c.bFootings) << nId;
+            for (int nId : {1269, 1268})
+                EXPECT_EQ(GetDlgItem(dialog, nId)->isEnabled(), c.bRadiosEnabled) << nId;
+            EXPECT_EQ(Checked(dialog, 1268), c.bComplexShown);
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1012)), "2");
+            Press(dialog, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST_F(ModifyInputDlg, TooManyEmbankmentLayersAreReplacedWith20) {
+    ExpectMessageBoxes();
+    Run([](QDialog& dialog) {
+        TypeCount(dialog, 1013, "25");
+        Press(dialog, Qt::Key_Tab);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1013));
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1013)), "20");
+        EXPECT_EQ(theApp.m_nEmbankLayers, 20);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1009",
+                                             "Number of Embankment layers is limited to 20.\nYour "
+                                             "input was 25;  it was replaced with 20.")));
+    EXPECT_EQ(theApp.m_nEmbankLayers, 2) << "Cancel restores the count";
+}
+
+TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
+    struct Case {
+        int nType;
+        int nId;
+        const char* typed;
+        int CVeldoApp::*pCount;
+        const char* sErrorNo;
+        std::string sText;
+        std::string sCaption;
+    };
+    const std::string kPlain = "Conflict . . . . ";
+    const Case cases[] = {
+        {1, 1012, "51", &CVeldoApp::m_nFoundLayers, "Error No.1007",
+         "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n",
+         "Conflict with Veldo capacity . . ."},
+        {1, 1012, "0", &CVeldoApp::m_nFoundLayers, "Error No.1012",
+         "The number of foundation layers must be between 1 and 50.\nPlease correct.", kPlain},
+        {2, 1013, "-1", &CVeldoApp::m_nEmbankLayers, "Error No.1012",
+         "The number of embankment layers must be between 0 and 20.\nPlease correct.", kPlain},
+        {0, 1014, "101", &CVeldoApp::m_nFootings, "Error No.1012",
+         "The number of footings must be between 0 and 100.\nPlease correct.", kPlain},
+        {0, 1014, "-3", &CVeldoApp::m_nFootings, "Error No.1012",
+         "The number of footings must be between 0 and 100.\nPlease correct.", kPlain},
+    };
+    for (const Case& c : cases) {
+        CModalRunner::Reset();
+        theApp.m_nGeometryType = c.nType;
+        const int nBefore = theApp.*c.pCount;
+        ExpectMessageBoxes();
+        Run([&c, nBefore](QDialog& dialog) {
+            TypeCount(dialog, c.nId, c.typed);
+            Press(dialog, Qt::Key_Tab);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.nId)) << c.typed;
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, c.nId)), c.typed);
+            EXPECT_EQ(theApp.*c.pCount, nBefore) << c.typed;
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_THAT(Messages(), ElementsAre(Pair(c.sErrorNo, c.sText))) << c.typed;
+        EXPECT_EQ(CModalRunner::Shown()[1].sCaption, c.sCaption);
+    }
+}
+
+TEST_F(ModifyInputDlg, NoEditorOpensWithACountOutOfRange) {
+    m_editors.Install(CInputEditor::Soils01To20);
+    m_editors.Install(CInputEditor::Embanks01To20);
+    ExpectMessageBoxes(2);
+    Run([](QDialog& dialog) {
+        // Typed but never left: the buttons check the counts themselves.
+        GetDlgItem<QLineEdit>(dialog, 1012)->setText("0");
+        Click(dialog, 1041);
+        GetDlgItem<QLineEdit>(dialog, 1012)->setText("2");
+        GetDlgItem<QLineEdit>(dialog, 1013)->setText("-2");
+        Click(dialog, 1042);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1013));
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_THAT(MessageNumbers(), ElementsAre("Error No.1012", "Error No.1012"));
+    EXPECT_THAT(m_editors.m_opened, IsEmpty());
+}
+
+TEST_F(ModifyInputDlg, OkRefusesASimpleEmbankmentWiderThanItsFootprint) {
+    theApp.m_bComplexGeometry = 0;
+    theApp.m_dEmbankCrest[1] = 103.0; // run 3 / tan 30 = 5.196 > 10 / 2
+    ExpectMessageBoxes();
+    const int nResult = Run([](QDialog& dialog) {
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        theApp.m_dEmbankCrest[1] = 102.0; // the default: run 3.464
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_THAT(Messages(),
+                ElementsAre(Pair("Error No.1006",
+                                 "Embankment's top geometry is illigical.\nEither raise the "
+                                 "elevation of top foundation layer, or widen the footprint "
+                                 "width, or steepen the side slopes of embankment.")));
+}
+
+TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughTheChooser) {
+    struct Case {
+        int nCode;
+        bool bUndefinedSoil;
+        Message expected;
+    };
+    const Case cases[] = {
+        {103, false, {"Error No.1001", "Something is wrong with the gamma of foundation soil # 3"}},
+        {205, false, {"Error No.1002", "Something is wrong with the Poisson Ratio of soil # 5"}},
+        {0, true, {"Error No.1003", kNotDefined2}},
+    };
+    struct Path {
+        int nType;
+        int nFoundLayers; // above 20: through the chooser
+    };
+    const Path paths[] = {{0, 2}, {1, 2}, {2, 2}, {0, 21}, {1, 21}};
+    for (const Path& path : paths) {
+        for (const Case& c : cases) {
+            CModalRunner::Reset();
+            theApp.ResetProjectData();
+            theApp.m_nGeometryType = path.nType;
+            theApp.m_nFoundLayers = path.nFoundLayers;
+            CInputEditorDoubles editors;
+            const bool bUndefined = c.bUndefinedSoil;
+            const auto eSheet = CInputEditor::Soils01To20;
+            editors.Install(eSheet, {c.nCode, 0}, [bUndefined] {
+                if (bUndefined)
+                    theApp.m_nFoundPtsSaved[1] = 0;
+            });
+            if (path.nFoundLayers > 20)
+                CModalRunner::Expect("IDD_SOILS_MANY", [](QDialog& chooser) {
+                    Click(chooser, 1145);
+                    Click(chooser, IDOK);
+                });
+            ExpectMessageBoxes();
+            Run([](QDialog& dialog) {
+                Click(dialog, 1041);
+                Press(dialog, Qt::Key_Escape);
+            });
+            EXPECT_THAT(Messages(), ElementsAre(c.expected))
+                << "type " << path.nType << ", soils " << path.nFoundLayers;
+            EXPECT_EQ(editors.m_opened.size(), 1u);
+        }
+    }
+}
+
+TEST_F(ModifyInputDlg, AMergeOfMoreThan100PointsIsReportedWithItsCount) {
+    const std::string k101 = "Number total of nodal points, each having a unique \"X\", is limited "
+                             "to 100.\n(The described geometry has 101 points)\nPlease decrease "
+                             "the number of your specified points accordingly.";
+    const std::pair<int, CInputEditor> buttons[] = {{1041, CInputEditor::Soils01To20},
+                                                    {1042, CInputEditor::Embanks01To20}};
+    for (const auto& [nButton, eEditor] : buttons) {
+        CModalRunner::Reset();
+        CInputEditorDoubles editors;
+        editors.Install(eEditor, {0, 101});
+        ExpectMessageBoxes();
+        const int nId = nButton;
+        Run([nId](QDialog& dialog) {
+            Click(dialog, nId);
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1005", k101))) << nButton;
+    }
+    EXPECT_EQ(theApp.m_nEmbMergedX, 100);
+}
+
+TEST_F(ModifyInputDlg, EmbankmentEditorCodeIsReported) {
+    theApp.m_nGeometryType = 2;
+    m_editors.Install(CInputEditor::Embanks01To20, {302, 0});
+    ExpectMessageBoxes();
+    Run([](QDialog& dialog) {
+        Click(dialog, 1042);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_THAT(Messages(),
+                ElementsAre(Pair("Error No.1011",
+                                 "Something is wrong with the gamma of embankment soil # 2")));
+}
+
+TEST_F(ModifyInputDlg, EachButtonOpensItsDialogAndMarksTheInputTouched) {
+    struct Case {
+        int nButton;
+        const char* sModal;
+    };
+    const Case cases[] = {{1017, "IDD_MODIFY_UNITS"},
+                          {1020, "IDD_MODIFY_GENERAL_INFO"},
+                          {1202, "IDD_MODIFY_FOUND_SOILS"},
+                          {1268, "IDD_HELP_SIMPLE_COMPLEX"}};
+    for (const Case& c : cases) {
+        theApp.m_bInputTouched = 0;
+        CModalRunner::Expect(c.sModal, KeyScript(Qt::Key_Escape));
+        const int nButton = c.nButton;
+        Run([nButton](QDialog& dialog) {
+            Click(dialog, nButton);
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(theApp.m_bInputTouched, 1) << c.sModal;
+    }
+}
+
+TEST_F(ModifyInputDlg, GeometryAndWaterButtonsOpenTheirEditors) {
+    using enum CInputEditor;
+    struct Case {
+        int nType;
+        int bComplex;
+        int nButton;
+        CInputEditor eEditor;
+        int nArgument;
+    };
+    const Case cases[] = {
+        {0, 1, 1041, Soils01To20, 0},      {0, 1, 1042, MultiFooting, 0},
+        {1, 0, 1041, FoundationSimple, 0}, {1, 0, 1042, EmbankmentSimple, 2},
+        {1, 1, 1042, Embanks01To20, 0},    {2, 1, 1041, Soils01To20, 0},
+        {1, 1, 1419, WaterTable, 0},       {2, 1, 1420, WaterPressure, 0},
+    };
+    for (const Case& c : cases) {
+        theApp.ResetProjectData();
+        theApp.m_nGeometryType = c.nType;
+        theApp.m_bComplexGeometry = c.bComplex;
+        theApp.m_nGeomFootings = 0;
+        CInputEditorDoubles editors;
+        editors.Install(c.eEditor);
+        const int nButton = c.nButton;
+        Run([nButton](QDialog& dialog) {
+            Click(dialog, nButton);
+            // The water radios set the project's mode at once (Cancel puts it back).
+            EXPECT_EQ(theApp.m_nWaterMode, nButton == 1420 ? 1 : 0);
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_THAT(editors.m_opened, ElementsAre(Pair(c.eEditor, c.nArgument))) << c.nButton;
+        EXPECT_EQ(theApp.m_bInputTouched, 1);
+        EXPECT_EQ(theApp.m_nGeomFoundationLayers, 2);
+        EXPECT_EQ(theApp.m_nGeomEmbankLayers, 2);
+    }
+}
+
+TEST_F(ModifyInputDlg, FootingsEditorSeesTheFootingCountOnlyFromTheFoundationButton) {
+    theApp.m_nGeometryType = 0;
+    theApp.m_nGeomFootings = 0;
+    m_editors.Install(CInputEditor::Soils01To20);
+    Run([](QDialog& dialog) {
+        Click(dialog, 1041);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(theApp.m_nGeomFootings, 1);
+}
+
+TEST_F(ModifyInputDlg, UnfinishedEditorsSayTheyAreNotYetAvailable) {
+    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    Run([](QDialog& dialog) {
+        Click(dialog, 1041);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(CModalRunner::Shown()[1].texts.back(),
+              "The editor of foundation soils 1 to 20 is not yet available in this version of "
+              "Veldo.");
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(ModifyInputDlg, SimpleAndComplexChoicesAskFirst) {
+    // Simple confirmed regenerates the complex section; each declined choice keeps the one
+    // before; Cancel keeps the choice shown.
+    CModalRunner::Expect("IDD_HELP_SIMPLE_COMPLEX", ClickScript(1000));
+    CModalRunner::Expect("IDD_HELP_SIMPLE_COMPLEX", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_HELP_SIMPLE_COMPLEX", ClickScript(1000));
+    Run([](QDialog& dialog) {
+        Click(dialog, 1269);
+        EXPECT_TRUE(Checked(dialog, 1268));
+        EXPECT_EQ(theApp.m_nEmbMergedX, 2);
+        Click(dialog, 1269);
+        EXPECT_TRUE(Checked(dialog, 1269));
+        EXPECT_EQ(theApp.m_nEmbMergedX, 4) << "two layers, four crest corners";
+        Click(dialog, 1268);
+        EXPECT_TRUE(Checked(dialog, 1269));
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(theApp.m_bComplexGeometry, 0);
+}
+
+TEST_F(ModifyInputDlg, EnterChecksAndMovesBetweenTheCountsAndOnlyOkCloses) {
+    for (int nType : {0, 1}) {
+        CModalRunner::Reset();
+        OpenProject(nType);
+        NarrowUpperLayer();
+        const int nNext = nType == 0 ? 1014 : 1013;
+        ExpectMessageBoxes(3);
+        const int nResult = Run([this, nNext](QDialog& dialog) {
+            GetDlgItem(dialog, 1012)->setFocus();
+            Press(dialog, Qt::Key_Return);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, nNext));
+            EXPECT_TRUE(m_pDoc->IsModified());
+            m_pDoc->SetModifiedFlag(false);
+            Press(dialog, Qt::Key_Return);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1012));
+            EXPECT_TRUE(m_pDoc->IsModified());
+            GetDlgItem(dialog, 1420)->setFocus();
+            Press(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            theApp.m_dEmbX1[1] = theApp.m_dEmbX1[0];
+            Click(dialog, IDOK);
+        });
+        EXPECT_EQ(nResult, IDOK) << nType;
+        EXPECT_THAT(MessageNumbers(),
+                    ElementsAre("Error No.1014", "Error No.1014", "Error No.1014"));
+        m_pDoc->OnCloseDocument();
+        m_pDoc.reset();
+    }
+}
+
+TEST_F(ModifyInputDlg, CancelRestoresTheCountsUnlessA2DSimpleGeometryIsSunken) {
+    struct Case {
+        int nType;
+        int bComplex;
+        bool bRefused;
+    };
+    const Case cases[] = {{0, 1, false}, {2, 1, false}, {1, 1, false}, {1, 0, true}};
+    for (const Case& c : cases) {
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nGeometryType = c.nType;
+        theApp.m_bComplexGeometry = c.bComplex;
+        theApp.m_dFoundElevCL[0] = theApp.m_dEmbankCrest[0]; // sunken
+        if (c.bRefused)
+            ExpectMessageBoxes(2);
+        const bool bRefused = c.bRefused;
+        const int nResult = Run([bRefused](QDialog& dialog) {
+            TypeCount(dialog, 1012, "4");
+            Press(dialog, Qt::Key_Tab);
+            EXPECT_EQ(theApp.m_nFoundLayers, 4);
+            if (bRefused) {
+                Click(dialog, IDOK);
+                Press(dialog, Qt::Key_Escape);
+                EXPECT_TRUE(dialog.isVisible());
+                theApp.m_dFoundElevCL[0] = 100.0;
+            }
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(nResult, IDCANCEL);
+        EXPECT_EQ(theApp.m_nFoundLayers, 2) << c.nType;
+        if (c.bRefused) {
+            EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1010", kSunken),
+                                                Pair("Error No.1004", kSunken)));
+        } else {
+            EXPECT_THAT(Messages(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(ModifyInputDlg, OkOrdersTheFootingsAndFindsTheLargestLoad) {
+    theApp.m_nGeometryType = 0;
+    // B = 2 and L = 4: lower edges Y - 1 of 2, 5, 5 and right edges X + 2 of 7, 3, 3.
+    const double y[] = {3, 6, 6};
+    const double x[] = {5, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        theApp.m_dFootingB[i] = 2.0;
+        theApp.m_dFootingL[i] = 4.0;
+        theApp.m_dFootingY[i] = y[i];
+        theApp.m_dFootingX[i] = x[i];
+        theApp.m_dFootingQ[i] = -5.0 - i;
+    }
+    const int nResult = Run([](QDialog& dialog) {
+        TypeCount(dialog, 1014, "3");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(theApp.m_nFootings, 3);
+    EXPECT_EQ(theApp.m_dMaxFootingLoad, 0.0);
+    const int order[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(theApp.m_nFootingOrderY[i], order[i]) << i;
+        EXPECT_EQ(theApp.m_nFootingOrderX[i], order[i]) << i;
+    }
+}
+
+} // namespace
