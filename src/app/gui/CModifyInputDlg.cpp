@@ -87,42 +87,58 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
         pEdit->installEventFilter(this);
         return pEdit;
     };
+    // The count labels end next to their edits, so that the edits and the geometry buttons of
+    // both boxes stand in one column. The footings label is as wide as its first line: its run
+    // of blanks breaks it and puts "N-ft =" on a line of its own, beside the edit.
+    const int nLabelWidth =
+        fontMetrics().horizontalAdvance("Number of footings on horizontal ground surface,") + 8;
+    auto countLabel = [nLabelWidth](QLabel* pLabel) {
+        pLabel->setFixedWidth(nLabelWidth);
+        pLabel->setWordWrap(true);
+        pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return pLabel;
+    };
+    auto countGrid = [](QFrame* pBox) {
+        auto* pGrid = new QGridLayout(pBox);
+        pGrid->setHorizontalSpacing(12);
+        pGrid->setColumnStretch(3, 1);
+        return pGrid;
+    };
 
     // Foundation: its count, its geometry and water, and the computations it asks for.
     QFrame* pFoundation = SunkenBox(this);
-    auto* pFoundationGrid = new QGridLayout(pFoundation);
-    pFoundationGrid->setHorizontalSpacing(12);
-    pFoundationGrid->addWidget(Title(new QLabel("Foundation", pFoundation)), 0, 0, 1, 4);
-    pFoundationGrid->addWidget(new QLabel("Number of soil layers,   N-fs =", pFoundation), 1, 0);
+    QGridLayout* pFoundationGrid = countGrid(pFoundation);
+    pFoundationGrid->addWidget(Title(new QLabel("Foundation", pFoundation)), 0, 0, 1, 5);
+    pFoundationGrid->addWidget(
+        countLabel(new QLabel("Number of soil layers,   N-fs =", pFoundation)), 1, 0);
     pFoundationGrid->addWidget(countEdit(kFoundLayers), 1, 1);
     pFoundationGrid->addWidget(AddControl<QPushButton>(kFoundationGeometry, "&Geometry"), 1, 2);
     pFoundationGrid->addWidget(
-        AddControl<QPushButton>(kComputationsManager, "Computations &Manager"), 1, 3);
+        AddControl<QPushButton>(kComputationsManager, "Computations &Manager"), 1, 4);
     pFoundationGrid->addWidget(
         RadioGroup(pFoundation, AddControl<QRadioButton>(kWaterTable, "&Prescribed Water Table"),
                    AddControl<QRadioButton>(kWaterPressure, "Prescribed &Water Pressure"),
                    Qt::Horizontal),
-        2, 0, 1, 4);
-    pFoundationGrid->setColumnStretch(0, 1);
+        2, 0, 1, 5);
 
     // Embankment or footings: the title, count edit and label of the analysis type show.
     QFrame* pLoad = SunkenBox(this);
-    auto* pLoadGrid = new QGridLayout(pLoad);
-    pLoadGrid->setHorizontalSpacing(12);
-    pLoadGrid->addWidget(Title(AddControl<QLabel>(kEmbankmentTitle, "Embankment")), 0, 0, 1, 3);
+    QGridLayout* pLoadGrid = countGrid(pLoad);
+    pLoadGrid->addWidget(Title(AddControl<QLabel>(kEmbankmentTitle, "Embankment")), 0, 0, 1, 5);
     pLoadGrid->addWidget(Title(AddControl<QLabel>(kFootingsTitle, "Multiple Footings")), 0, 0, 1,
-                         3);
-    pLoadGrid->addWidget(AddControl<QLabel>(kEmbankLayersLabel, "Number of soil layers,   N-es ="),
-                         1, 0);
+                         5);
+    // N-es and N-ft share a row: only the one of the analysis type shows.
+    pLoadGrid->addWidget(
+        countLabel(AddControl<QLabel>(kEmbankLayersLabel, "Number of soil layers,   N-es =")), 1,
+        0);
     pLoadGrid->addWidget(countEdit(kEmbankLayers), 1, 1);
-    pLoadGrid->addWidget(AddControl<QLabel>(kFootingsLabel,
-                                            "Number of footings on horizontal ground surface,"
-                                            "                                            N-ft ="),
-                         2, 0);
-    pLoadGrid->addWidget(countEdit(kFootings), 2, 1);
-    pLoadGrid->addWidget(AddControl<QPushButton>(kEmbankmentGeometry, "G&eometry"), 1, 2, 2, 1,
-                         Qt::AlignVCenter);
-    pLoadGrid->setColumnStretch(0, 1);
+    pLoadGrid->addWidget(countLabel(AddControl<QLabel>(
+                             kFootingsLabel, "Number of footings on horizontal ground surface,"
+                                             "                                            N-ft =")),
+                         1, 0);
+    pLoadGrid->addWidget(countEdit(kFootings), 1, 1, Qt::AlignBottom);
+    pLoadGrid->addWidget(AddControl<QPushButton>(kEmbankmentGeometry, "G&eometry"), 1, 2,
+                         Qt::AlignBottom);
 
     QWidget* pGeometryKind =
         RadioGroup(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),

@@ -34,7 +34,8 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(MultiFooting, NotYetAvailable("The multiple footings editor"));
     set(WaterTable, NotYetAvailable("The phreatic surface editor"));
     set(WaterPressure, NotYetAvailable("The water pressure editor"));
-    set(ConsolidationSingle, NotYetAvailable("The consolidation data of a single layer"));
+    set(ConsolidationSingle,
+        NotYetAvailable("The consolidation data editor of a single inhomogeneous layer"));
     set(Consolidation, NotYetAvailable("The consolidation data editor"));
     set(Pvd, NotYetAvailable("The PVD input"));
     set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
