@@ -30,3 +30,12 @@ std::string FixedText(double x, int nDecimals, int nWidth) {
         s.insert(0, static_cast<std::size_t>(nWidth) - s.size(), ' ');
     return s;
 }
+
+std::string GeneralText(double x) {
+    if (std::isnan(x))
+        return "nan";
+    // The shortest form of any double needs fewer than 32 characters.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, result.ptr);
+}

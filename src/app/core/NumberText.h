@@ -15,3 +15,8 @@ std::string FixedText(double x, int nDecimals);
 // The same right-aligned in a field of nWidth characters, as "%<nWidth>.<nDecimals>f": blanks
 // in front fill the field; a longer text is never cut.
 std::string FixedText(double x, int nDecimals, int nWidth);
+
+// x in as few digits as read back to the same double, as "%g" would choose between fixed and
+// exponent notation ("0.1", "20", "1e+308"); "nan", "inf" or "-inf" for a value that is not
+// finite. For values a user did not type, such as a damaged file's, whose size is unknown.
+std::string GeneralText(double x);

@@ -48,6 +48,11 @@ CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptio
                              ? std::get<int>(value)
                              : static_cast<int>(std::get<double>(value)));
             ++i;
+        } else if (sText[i + 1] == 'g') {
+            assert(std::holds_alternative<double>(value));
+            s += GeneralText(std::holds_alternative<double>(value) ? std::get<double>(value)
+                                                                   : std::get<int>(value));
+            ++i;
         } else {
             // "%.Nf"
             assert(i + 3 < sText.size() && sText[i + 1] == '.' && sText[i + 3] == 'f');

@@ -11,7 +11,8 @@
 //
 //     NumberedMessage(CStagedMessage::LayerCv, {nLayer})
 //
-// Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%%" a percent sign. Numbers are
+// Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%g" a double in its shortest
+// form (for values of any size, such as a damaged file's), "%%" a percent sign. Numbers are
 // written by NumberText.h, free of the process locale. One number may name two messages, of
 // different kinds (Error No.1005, Warning No.1005) or of the same kind with different texts.
 
@@ -40,7 +41,7 @@ struct CCheckMessage {
     bool operator==(const CCheckMessage&) const = default;
 };
 
-// A value filled into a message text: an int for "%d", a double for "%.Nf".
+// A value filled into a message text: an int for "%d", a double for "%.Nf" and "%g".
 using CMessageValue = std::variant<int, double>;
 
 // A row of a subsystem's message table. Number 0 leaves the number line at the kind alone

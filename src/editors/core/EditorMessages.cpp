@@ -5,11 +5,21 @@ namespace {
 using enum CEditorMessage;
 using enum CMessageKind;
 
+// The water messages open with a line break and a blank; adjacent literals join it to each text.
+#define WATER_LEAD "\n "
+
 // clang-format off
 constexpr CMessageRow<CEditorMessage> kMessages[] = {
     {BoundaryFull, Error, 0, POLICING_CAPTION_CAPACITY, "This boundary already has %d points, as many as it can hold.\nDelete a point before adding another one."},
+    {WaterUnitWeightSI, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 5 and 15 kN/m \u00b3.\nPlease correct."},
+    {WaterUnitWeightSICaret, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 5 and 15 kN/m^3.\nPlease correct."},
+    {WaterUnitWeightEnglish, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 32 and 95 lb/ft \u00b3.\nPlease correct."},
+    {WaterUnitWeightEnglishCaret, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 32 and 95 lb/ft^3.\nPlease correct."},
+    {NegativeWaterPressure, Error, 1244, 0, "Water pressure should not be negative\nPlease correct."},
 };
 // clang-format on
+
+#undef WATER_LEAD
 
 } // namespace
 

@@ -7,6 +7,13 @@ enum class CEditorMessage {
     // A mouse addition to a boundary that already holds its capacity (int: 100 on an embankment
     // layer, 114 on a foundation soil): the point is not added.
     BoundaryFull,
+    // The unit weight of water outside 5 to 15 kN/m3 (Error No.1242), worded in SI or English
+    // units, with a superscript or a caret.
+    WaterUnitWeightSI,
+    WaterUnitWeightSICaret,
+    WaterUnitWeightEnglish,
+    WaterUnitWeightEnglishCaret,
+    NegativeWaterPressure, // Error No.1244: a water-pressure row below 0
 };
 
 CCheckMessage NumberedMessage(CEditorMessage eName,

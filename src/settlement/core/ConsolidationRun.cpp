@@ -8,10 +8,13 @@
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/RunFormat.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/core/SettlementPreflight.h"
+#include "stress/core/StressPreflight.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -21,8 +24,9 @@ constexpr double kLowestLayerDepth = 10000.0; // m walked into a consolidating l
 constexpr double kWalkFloor = -999900.0;
 constexpr double kPointOffset = 0.0015; // m, keeps sample points off boundaries
 
-// Why a node stopped the run (Restriction No.1203).
-enum class CFault { None, NegativeInitialStress, NegativeFinalStress };
+// Why a node stopped the run: Restriction No.1203, a point whose stresses or settlement are not
+// finite numbers (Error No.2134), a walk deeper than its bound (Error No.2152).
+enum class CFault { None, NegativeInitialStress, NegativeFinalStress, NotComputed, TooDeep };
 
 // What one node would have written into the project, computed away from it.
 struct CNodeWalk {
@@ -31,6 +35,7 @@ struct CNodeWalk {
     double dSc = 0.0;
     bool bCompleted = false;
     CFault eFault = CFault::None;
+    double dFaultZ = 0.0; // m, the point of a NotComputed fault
     int nEvaluations = 0;
     std::array<double, kMaxFoundLayers + 1> topZ{};
     std::array<double, kMaxFoundLayers> layerSc{};
@@ -73,10 +78,21 @@ public:
         if (m_app.m_bLayerConsolidates[m_nLayers - 1] == 1)
             bottoms[m_nLayers] = w.topZ[m_nLayers - 1] - kLowestLayerDepth;
 
+        if (m_nLastConsolidating >= 0 &&
+            WalkDepthFault(w.pos.x, w.dGround, bottoms[m_nLastConsolidating + 1], m_dZ)) {
+            w.eFault = CFault::TooDeep;
+            return false;
+        }
+
         CWalkState s;
         s.z = w.dGround + m_dHalf - kPointOffset;
         int j = 0;
-        while (j <= m_nLastConsolidating) {
+        // Each layer adds its remainder slice and its restart to the slices of the depth.
+        for (int nSlice = 0; j <= m_nLastConsolidating; ++nSlice) {
+            if (nSlice > kMaxWalkSlices + 2 * kMaxFoundLayers) {
+                w.eFault = CFault::TooDeep;
+                return false;
+            }
             s.z -= m_dZ;
             if (m_app.m_bLayerConsolidates[j] == 1 && !Slice(j, bottoms, s, w))
                 return false;
@@ -89,6 +105,11 @@ public:
             }
             if (s.z - m_dHalf < bottoms[j + 1] || s.z < kWalkFloor)
                 break;
+        }
+        if (!std::isfinite(s.dSc)) {
+            w.eFault = CFault::NotComputed;
+            w.dFaultZ = s.z;
+            return false;
         }
         w.dSc = s.dSc;
         w.bCompleted = true;
@@ -118,8 +139,11 @@ private:
     }
 
     // The log of the strain needs positive effective stresses before and after loading.
-    static bool Admissible(const CPointStress& p, CNodeWalk& w) {
-        if (p.dSigmaO <= 0.0)
+    static bool Admissible(const CPointStress& p, double z, CNodeWalk& w) {
+        if (!std::isfinite(p.dSigmaO) || !std::isfinite(p.dDSz)) {
+            w.eFault = CFault::NotComputed;
+            w.dFaultZ = z;
+        } else if (p.dSigmaO <= 0.0)
             w.eFault = CFault::NegativeInitialStress;
         else if (p.dSigmaO + p.dDSz <= 0.0)
             w.eFault = CFault::NegativeFinalStress;
@@ -151,7 +175,7 @@ private:
             w.dSzTop[j] = p.dDSz;
             w.bTopWritten[j] = true;
         }
-        if (!Admissible(p, w))
+        if (!Admissible(p, s.z, w))
             return false;
         const double ds = Settlement(j, s.z, dTop, dBottom, m_dZ, p, dSigmaP);
         if (m_app.m_nConsolLayerModel == 1) {
@@ -176,7 +200,7 @@ private:
         w.sigmaPBottom[j] = dSigmaP;
         w.dSzBottom[j] = p.dDSz;
         w.bBottomWritten[j] = true;
-        if (!Admissible(p, w))
+        if (!Admissible(p, s.z, w))
             return false;
         if (dRemainderTop >= dBottom)
             s.dSc += Settlement(j, s.z, dTop, dBottom, dRemainderTop - dBottom, p, dSigmaP);
@@ -223,8 +247,11 @@ CConsolidationRun::CConsolidationRun(CVeldoApp& app, const CStressSource& stress
     : m_app(app), m_stress(stress), m_ui(ui) {}
 
 CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) {
-    assert(m_app.m_nFoundLayers >= 1 && m_app.m_nFoundLayers <= kMaxFoundLayers);
     assert(section.dSliceThickness > 0.0);
+    if (const auto message = ConsolidationRunFault(m_app, section)) {
+        m_ui.Show(*message);
+        return {CRunEnd::Refused};
+    }
     m_app.m_bCreepResultsReady = 0;
 
     const int nLayers = m_app.m_nFoundLayers;
@@ -261,21 +288,37 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
     const CNodeWalker walker(m_app, m_stress, section, nNodes);
     std::vector<CNodeWalk> walks(static_cast<std::size_t>(nNodes));
     CFault eFault = CFault::None;
+    const CNodeWalk* pFaulted = nullptr;
     RunNodesInOrder(
         nNodes, [&](int i) { return walker.Walk(i, walks[static_cast<std::size_t>(i)]); },
         [&](int i) { m_ui.SetProgressText(RunningText(i, nNodes)); },
         [&](int i) {
             const CNodeWalk& w = walks[static_cast<std::size_t>(i)];
-            Commit(m_app, i, w);
+            // A node that could not be computed leaves no number of its own behind.
+            if (w.eFault != CFault::NotComputed && w.eFault != CFault::TooDeep)
+                Commit(m_app, i, w);
             if (i == nNodes - 1 && w.nEvaluations > 0)
                 m_ui.SetProgressText("");
             eFault = w.eFault;
+            pFaulted = &w;
         });
 
     if (eFault != CFault::None) {
-        m_ui.Show(NumberedMessage(eFault == CFault::NegativeInitialStress
-                                      ? CSettlementMessage::NegativeEffectiveStress
-                                      : CSettlementMessage::NegativeFinalStress));
+        const double x = pFaulted->pos.x;
+        switch (eFault) {
+        case CFault::NegativeInitialStress:
+            m_ui.Show(NumberedMessage(CSettlementMessage::NegativeEffectiveStress));
+            break;
+        case CFault::NegativeFinalStress:
+            m_ui.Show(NumberedMessage(CSettlementMessage::NegativeFinalStress));
+            break;
+        case CFault::NotComputed:
+            m_ui.Show(StressNotComputedMessage(x, pFaulted->dFaultZ));
+            break;
+        default:
+            m_ui.Show(NumberedMessage(CSettlementMessage::WalkTooDeep, {x, kMaxWalkSlices}));
+            break;
+        }
         return {CRunEnd::Stopped, nNodes};
     }
 

@@ -8,7 +8,7 @@ std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int n
                                                      double dBottom) {
     const double dThickness = dTop - dBottom;
     std::array<double, kSubLayers> bounds{};
-    int nSum = 0;
+    long long nSum = 0; // the percentages of a damaged file may pass any int
     for (int k = 0; k < kSubLayers; ++k) {
         nSum += app.m_nSubLayerPercent[nLayer][k];
         bounds[k] = (1.0 - 0.01 * nSum) * dThickness;
@@ -44,7 +44,7 @@ int PreconsolidationSubLayer(const CVeldoApp& app, int nLayer, double z, double 
     if (z < dBottom)
         return nCount - 1;
     const double dDepthPercent = 100.0 * (dTop - z) / (dTop - dBottom);
-    int nCumulative = 0;
+    long long nCumulative = 0;
     for (int k = 0; k < nCount; ++k) {
         nCumulative += app.m_nSubLayerPercent[nLayer][k];
         if (dDepthPercent <= nCumulative)

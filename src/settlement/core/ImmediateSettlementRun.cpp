@@ -3,9 +3,12 @@
 #include "app/core/VeldoApp.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/core/SettlementPreflight.h"
+#include "stress/core/StressPreflight.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ struct CNodeResult {
     CNodePosition pos;
     double dGround = 0.0;
     std::array<double, kMaxFoundLayers> layerS{};
+    std::optional<CCheckMessage> fault; // why the node stopped the run
 };
 
 } // namespace
@@ -48,9 +52,12 @@ CImmediateSettlementRun::CImmediateSettlementRun(CVeldoApp& app, const CStressSo
                                                  CRunInterface& ui)
     : m_app(app), m_stress(stress), m_ui(ui) {}
 
-void CImmediateSettlementRun::Run(const CSettlementSection& section) {
+bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
     assert(section.nNodes <= kSettleNodes);
-    assert(m_app.m_nFoundLayers >= 1 && m_app.m_nFoundLayers <= kMaxFoundLayers);
+    if (const auto message = ImmediateRunFault(m_app, section)) {
+        m_ui.Show(*message);
+        return false;
+    }
     const int nNodes = std::max(section.nNodes, 1);
     const CVeldoApp& app = m_app;
     const double dHi = app.m_dElasticHi;
@@ -62,7 +69,11 @@ void CImmediateSettlementRun::Run(const CSettlementSection& section) {
         const double y = EngineY(section, app.m_nGeometryType, r.pos);
         const auto tops = LayerTopsAt(app, r.pos.x);
         r.dGround = tops[0];
-        for (int b = 0; b < app.m_nFoundLayers; ++b) {
+        const int nLayers = app.m_nFoundLayers;
+        if ((r.fault = WalkDepthFault(r.pos.x, r.dGround, std::max(tops[nLayers], dHi), kStep)))
+            return false;
+        int nSteps = 0;
+        for (int b = 0; b < nLayers; ++b) {
             const double dThickness = tops[b] - tops[b + 1];
             if (dThickness < kStep)
                 continue;
@@ -71,6 +82,11 @@ void CImmediateSettlementRun::Run(const CSettlementSection& section) {
             double dS = 0.0;
             for (double z = tops[b] == tops[0] ? tops[b] - kPointOffset : tops[b];
                  z >= tops[b + 1] && z >= dHi; z -= kStep) {
+                if (++nSteps > kMaxWalkSlices + kMaxFoundLayers) {
+                    r.fault =
+                        NumberedMessage(CSettlementMessage::WalkTooDeep, {r.pos.x, kMaxWalkSlices});
+                    return false;
+                }
                 const CStressValues v =
                     app.m_nGeometryType == 0
                         ? m_stress.FootingStressAt(r.pos.x, y, z, 1, section.nIncrements1,
@@ -79,12 +95,17 @@ void CImmediateSettlementRun::Run(const CSettlementSection& section) {
                                                       section.nIncrements1, section.nIncrements2,
                                                       section.dTolerance);
                 dS += (v[kStressDSz] - dNu * (v[kStressDSx] + v[kStressDSy])) / dE * kStep;
+                if (!std::isfinite(dS)) {
+                    r.fault = StressNotComputedMessage(r.pos.x, z);
+                    return false;
+                }
             }
             r.layerS[b] = std::min(dS, dThickness);
         }
         r.pos.y = y;
         return true;
     };
+    std::optional<CCheckMessage> fault;
     RunNodesInOrder(
         nNodes, compute,
         [&](int i) {
@@ -94,6 +115,8 @@ void CImmediateSettlementRun::Run(const CSettlementSection& section) {
         },
         [&](int i) {
             const CNodeResult& r = results[static_cast<std::size_t>(i)];
+            if ((fault = r.fault))
+                return;
             std::copy_n(r.layerS.begin(), m_app.m_nFoundLayers,
                         m_app.m_dElasticLayerSettlement[i].begin());
             m_app.m_dElasticNodeX[i] = r.pos.x;
@@ -101,4 +124,7 @@ void CImmediateSettlementRun::Run(const CSettlementSection& section) {
             m_app.m_dElasticNodeHi[i] = dHi;
             m_app.m_dElasticNodeGroundZ[i] = r.dGround;
         });
+    if (fault)
+        m_ui.Show(*fault);
+    return !fault;
 }

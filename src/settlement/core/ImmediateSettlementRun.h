@@ -32,8 +32,10 @@ class CImmediateSettlementRun {
 public:
     CImmediateSettlementRun(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
 
-    // Computes the nodes of the section (its node count at most 50, below 1 taken as 1).
-    void Run(const CSettlementSection& section);
+    // Computes the nodes of the section (its node count at most 50, below 1 taken as 1); false
+    // when a message refused the project (ImmediateRunFault, nothing written) or stopped the run
+    // at a node whose settlement cannot be computed (earlier nodes keep their results).
+    bool Run(const CSettlementSection& section);
 
 private:
     CVeldoApp& m_app;

@@ -2,6 +2,7 @@
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/SettlementMessages.h"
 #include "stress/core/StressEngine.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ CSurchargeDiagram Sample(double dStart, double dEnd, double dFocus, double zf, d
     double dSum = 0.0;
     double dLength = 0.0;
     while (s < dEnd) {
+        if (d.nSteps == kMaxSurchargeSteps) {
+            d.message = NumberedMessage(CSettlementMessage::SurchargeSteps, {kMaxSurchargeSteps});
+            break;
+        }
         ++d.nSteps;
         double ds = std::max(std::abs(0.025 * std::hypot(s - dFocus, zg - zf)), kMinStep);
         if (s + ds >= dEnd)

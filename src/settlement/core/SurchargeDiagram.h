@@ -7,11 +7,17 @@
 // section in the rotated view of the approximate 3D embankment. For display only: no
 // computation reads it. Lengths in m, surcharges in kPa.
 
+#include "app/core/NumberedMessage.h"
+
 #include <array>
+#include <optional>
 
 class CVeldoApp;
 
 inline constexpr int kSurchargeSlots = 265;
+// Steps before a diagram gives up: the steps grow with the distance from the focus, so a base
+// of 40,000 km takes some thousands.
+inline constexpr int kMaxSurchargeSteps = 100000;
 
 struct CSurchargeDiagram {
     // Slot 0 a start marker at -1,000,000; slots 1..264 the start of each step; the slot after
@@ -22,6 +28,10 @@ struct CSurchargeDiagram {
     double dMax = -1.0;  // largest step surcharge; -1 without any step
     double dEquiv = 0.0; // Σ q dx / Σ dx; 0 when the steps total less than 0.001 m
     int nSteps = 0;      // steps made, also those beyond the 264 kept
+    // Error No.2153 when the base was not covered within kMaxSurchargeSteps steps: the diagram
+    // stops there and is not to be shown. The project's data are checked first by
+    // SurchargeDiagramFault (SettlementPreflight.h).
+    std::optional<CCheckMessage> message;
 };
 
 // The diagram of the view: along X for the normal view (focus at m_dRefX), along Y at section

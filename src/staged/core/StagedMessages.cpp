@@ -5,9 +5,9 @@ namespace {
 using enum CStagedMessage;
 using enum CMessageKind;
 
-// The drain messages open with a line break and a blank, like every message of the drain
-// dialogs; adjacent literals join it to each text.
-#define DRAIN_LEAD "\n "
+// The messages of the drain dialogs and of the user-defined pressures open with a line break and
+// a blank; adjacent literals join it to each text.
+#define BLANK_LEAD "\n "
 
 // One message a line, so that each text reads whole, as its box shows it.
 // clang-format off
@@ -28,22 +28,35 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {TimeStep, Error, 2005, 0, "The time step of foundation layer # %d cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
     {PeriodLimit, Error, 2007, POLICING_CAPTION_CAPACITY, "The degree of consolidation of %.2f%% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
 
-    {DrainDiameterNotComputed, Error, 1304, 0, DRAIN_LEAD "The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},
-    {DrainDiameter, Error, 1305, 0, DRAIN_LEAD "The value for Dw was not calculated.\nPlease click on \"Modify Input Data\" next to the equation for F(n)"},
-    {InfluenceDiameterMetric, Error, 1301, 0, DRAIN_LEAD "D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
-    {InfluenceDiameterFeet, Error, 1301, 0, DRAIN_LEAD "D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct."},
-    {DiameterRatio, Error, 1303, 0, DRAIN_LEAD "The calculated value of D over dw is negative.  Natural log of negative value will yield an error. .\nPlease correct."},
-    {SpacingFactor, Error, 1302, 0, DRAIN_LEAD "The natural log of D over dw should be greater than 3/4. In this case it equals to %.2f.\nPlease correct."},
-    {DrainDimensions, Error, 1211, 0, DRAIN_LEAD "The dimensions of A, B or Dw could not negative nor equal to zero..\nPlease correct."},
-    {SmearData, Warning, 1313, 0, DRAIN_LEAD "When ds over dw is zero the program may yield an error.....\nPlease correct."},
-    {DischargeCapacity, Error, 1302, 0, DRAIN_LEAD "The discharge capacity of the drain, qw, should be greater than zero and the permeability kh should not be negative.\nPlease correct."},
-    {TotalDrainFactor, Error, 1302, 0, DRAIN_LEAD "F(n) + Fs + Fr' should be greater than zero. In this case it equals to %.2f.\nPlease correct."},
+    {DrainDiameterNotComputed, Error, 1304, 0, BLANK_LEAD "The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},
+    {DrainDiameter, Error, 1305, 0, BLANK_LEAD "The value for Dw was not calculated.\nPlease click on \"Modify Input Data\" next to the equation for F(n)"},
+    {InfluenceDiameterMetric, Error, 1301, 0, BLANK_LEAD "D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
+    {InfluenceDiameterFeet, Error, 1301, 0, BLANK_LEAD "D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct."},
+    {DiameterRatio, Error, 1303, 0, BLANK_LEAD "The calculated value of D over dw is negative.  Natural log of negative value will yield an error. .\nPlease correct."},
+    {SpacingFactor, Error, 1302, 0, BLANK_LEAD "The natural log of D over dw should be greater than 3/4. In this case it equals to %.2f.\nPlease correct."},
+    {DrainDimensions, Error, 1211, 0, BLANK_LEAD "The dimensions of A, B or Dw could not negative nor equal to zero..\nPlease correct."},
+    {SmearData, Warning, 1313, 0, BLANK_LEAD "When ds over dw is zero the program may yield an error.....\nPlease correct."},
+    {DischargeCapacity, Error, 1302, 0, BLANK_LEAD "The discharge capacity of the drain, qw, should be greater than zero and the permeability kh should not be negative.\nPlease correct."},
+    {TotalDrainFactor, Error, 1302, 0, BLANK_LEAD "F(n) + Fs + Fr' should be greater than zero. In this case it equals to %.2f.\nPlease correct."},
 
     {ShearInput, Error, 1329, 0, "The values of \"S\" or \"m\" should not be negative.\nPlease see layer %d"},
+
+    {UserUe0ZH, Error, 1316, 0, BLANK_LEAD "The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # %d"},
+    {UserUe0Negative, Error, 1317, 0, BLANK_LEAD "The value of  Ue  cannot be negative.\nSee input for layer # %d"},
+    {UserUe0TooMany, Error, 1318, 0, "Conflict for layer # %d\nThe program is limited to 10 points of Ue vs. Z/H.  Please delete an input point.\n(Highlight a line in the table and press 'Delete' on your keyboard.)"},
+    {UserUe0None, Error, 1319, 0, "Conflict for layer # %d\nThe number of points of Ue vs. Z/H cannot be 0.  Please add at least one input point.\n(Highlight a line in the table and press 'Insert' on your keyboard and then fill in the values.)"},
+    {UserUe0Range, Error, 2161, 0, "Initial excess pore pressure # %d of foundation layer # %d is %g kPa.\nIt should lie from 0 to 100,000,000 kPa.\nPlease correct the initial excess pore pressures."},
+    {ShearSRange, Error, 2162, 0, "\"S\" of foundation layer # %d is %g.\nIt should lie from 0 to 10.\nPlease correct the shear strength data."},
+    {ShearMRange, Error, 2163, 0, "\"m\" of foundation layer # %d is %g.\nIt should lie from 0 to 1.\nPlease correct the shear strength data."},
+    {InfluenceDiameterRange, Error, 2164, 0, "D, the diameter of the cylinder of influence, is %g m.\nIt should lie from 0.15 to 1,000 m.\nPlease correct the drain data."},
+    {DrainFactorRange, Error, 2165, 0, "F(n), Fs or a value of Fr' of the drains is %g.\nThey should lie from -1,000,000 to 1,000,000.\nPlease correct the drain data."},
+    {ChRange, Error, 2166, 0, "ch of foundation layer # %d is %g m2/day.\nIt should lie from 0 to 1,000,000 m2/day.\nPlease correct the drain data."},
+    {DrainSizeRange, Error, 2167, 0, "A size of the drains (a, b or dw) is %g m.\nSizes should lie above 0 and up to 1,000 m.\nPlease correct the drain data."},
+    {DrainageCode, Error, 2168, 0, "The drainage of foundation layer # %d is stored as %d, which is none of top and bottom, top only or bottom only.\nPlease correct the consolidation data."},
 };
 // clang-format on
 
-#undef DRAIN_LEAD
+#undef BLANK_LEAD
 
 } // namespace
 

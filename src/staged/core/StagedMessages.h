@@ -36,6 +36,19 @@ enum class CStagedMessage {
     TotalDrainFactor,         // Error No.1302: F(n) + Fs + Fr' (double) not above 0
     // ---- Strength gain
     ShearInput, // Error No.1329: a negative S or m in layer # (int)
+    // ---- What the runs refuse in a stored project (StagedPreflight.h)
+    UserUe0ZH,              // Error No.1316: a Z/H of layer # (int) outside 0..1
+    UserUe0Negative,        // Error No.1317: a Ue of layer # (int) below 0
+    UserUe0TooMany,         // Error No.1318: more than 10 points in layer # (int)
+    UserUe0None,            // Error No.1319: no point in layer # (int)
+    UserUe0Range,           // Error No.2161: point # and layer # (ints), Ue (double, kPa)
+    ShearSRange,            // Error No.2162: S of layer # (int) is (double)
+    ShearMRange,            // Error No.2163: m of layer # (int) is (double)
+    InfluenceDiameterRange, // Error No.2164: D (double, m) above 1,000 m
+    DrainFactorRange,       // Error No.2165: F(n), Fs or Fr' data (double)
+    ChRange,                // Error No.2166: ch of layer # (int) is (double, m2/day)
+    DrainSizeRange,         // Error No.2167: a, b or dw (double, m) above 1,000 m
+    DrainageCode,           // Error No.2168: layer # (int), stored code (int)
 };
 
 CCheckMessage NumberedMessage(CStagedMessage eName,

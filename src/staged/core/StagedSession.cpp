@@ -5,7 +5,10 @@
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/core/SettlementPreflight.h"
 #include "staged/core/StagedMessages.h"
+#include "staged/core/StagedPreflight.h"
+#include "stress/core/StressPreflight.h"
 
 #include <algorithm>
 #include <cassert>
@@ -126,6 +129,8 @@ std::optional<CCheckMessage> CStagedSession::SliceSettlementAt(int nLayer, doubl
                                                                double& dSettlement) const {
     const double dSigmaO = stress[kStressOverburden] - stress[kStressPorePressure];
     const double dSigmaF = dSigmaO + stress[kStressDSz];
+    if (auto fault = StressValuesFault(stress, SectionX(), z))
+        return fault;
     // The logarithms of the strain need both effective stresses above 0.
     if (!(dSigmaO > 0.0))
         return NumberedMessage(CSettlementMessage::NegativeEffectiveStress);
@@ -151,12 +156,18 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
             nLastConsolidating = j;
     const double dGround = m_dLayerTopAtSection[0];
     const double dZ1 = m_dSliceThickness;
+    if (nLastConsolidating >= 0)
+        if (auto fault = WalkDepthFault(SectionX(), dGround,
+                                        m_dLayerTopAtSection[Index(nLastConsolidating + 1)], dZ1))
+            return fault;
     const double h = dZ1 / 2.0;
     double z = dGround + h - kPointOffset;
     double dSum = 0.0;
     double dPrevious = 0.0;
     int j = 0;
-    while (j <= nLastConsolidating) {
+    for (int nSlice = 0; j <= nLastConsolidating; ++nSlice) {
+        if (nSlice > kMaxWalkSlices + 2 * kMaxFoundLayers)
+            return NumberedMessage(CSettlementMessage::WalkTooDeep, {SectionX(), kMaxWalkSlices});
         z -= dZ1;
         const double dBottom = m_dLayerTopAtSection[Index(j + 1)];
         if (LayerConsolidates(m_app, j)) {
@@ -395,6 +406,10 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
         m_dLayerTopAtSection[Index(j)] = m_stress.GetBoundaryElevation(x, j);
 
     if (auto message = CheckStage(s)) {
+        m_ui.Show(*message);
+        return EStageOutcome::Refused;
+    }
+    if (auto message = StageRunFault(m_app, x, SectionY())) {
         m_ui.Show(*message);
         return EStageOutcome::Refused;
     }

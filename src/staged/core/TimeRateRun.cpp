@@ -7,8 +7,11 @@
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/core/SettlementPreflight.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/StagedMessages.h"
+#include "staged/core/StagedPreflight.h"
+#include "stress/core/StressPreflight.h"
 
 #include <algorithm>
 #include <atomic>
@@ -249,6 +252,19 @@ void CTimeRateRun::BuildDepthProfile(double x, double y) {
     m_bProfileBuilt = 1;
 }
 
+std::optional<CCheckMessage> CTimeRateRun::DepthProfileFault(double x) const {
+    for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
+        const std::size_t jj = Index(j);
+        for (std::size_t p = 0; p < Index(m_app.m_nDepthPoints[jj]); ++p)
+            if (const auto message =
+                    StressValuesFault({m_app.m_dDepthDSz[jj][p], m_app.m_dDepthU0[jj][p],
+                                       m_app.m_dDepthSigma0[jj][p]},
+                                      x, m_app.m_dDepthZ[jj][p]))
+                return message;
+    }
+    return std::nullopt;
+}
+
 // ---- The run --------------------------------------------------------------------------------
 
 double CTimeRateRun::LayerArea(int nLayer, std::span<const double> ue) const {
@@ -330,6 +346,10 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
         Refuse(*message);
         return EOutcome::Refused;
     }
+    if (const auto message = TimeRateRunFault(m_app, x, y, m_nUe0Radio)) {
+        Refuse(*message);
+        return EOutcome::Refused;
+    }
     const int nLayers = FoundationLayerCount(m_app);
     ComputeGridSpacing();
     ComputeTimeSteps();
@@ -339,6 +359,11 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
     }
     if (!m_bProfileBuilt)
         BuildDepthProfile(x, y);
+    if (const auto message = DepthProfileFault(x)) {
+        InvalidateProfile();
+        Refuse(*message);
+        return EOutcome::Refused;
+    }
     m_dDeltaZ = m_dDeltaZBase;
 
     // The periods the run may assess, each 1 % longer than the one before, up to the first that
@@ -453,6 +478,10 @@ std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z,
     const std::size_t jj = Index(nLayer);
     const double dSigmaV0 = stress[kStressOverburden] - stress[kStressPorePressure];
     const double dSigmaF = dSigmaV0 + stress[kStressDSz];
+    if (const auto message = StressValuesFault(stress, PointX(), z)) {
+        Refuse(*message);
+        return std::nullopt;
+    }
     // The logarithms of the strain need both effective stresses above 0.
     if (!(dSigmaV0 > 0.0)) {
         Refuse(NumberedMessage(CSettlementMessage::NegativeEffectiveStress));
@@ -481,7 +510,11 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     }
     const double dXU = PointX();
     const double dYU = m_bAlongY ? m_dFromY : 0.0;
-    const double d = std::min(10.1 - 0.1 * m_app.m_nAccuracy[3], 10.0);
+    if (const auto message = TimeRateRunFault(m_app, dXU, dYU, 1)) {
+        Refuse(*message);
+        return false;
+    }
+    const double d = AccuracyFromSliders(m_app.m_nAccuracy).dSubLayerDZ;
     const double h = d / 2.0;
     m_dLayerTopUserUe.fill(kNoLayerTop);
     for (int j = 0; j < nLayers; ++j)
@@ -493,6 +526,11 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     if (nLastConsolidating < 0)
         return true;
     const double dGround = m_stress.GetBoundaryElevation(dXU, 0);
+    if (const auto message =
+            WalkDepthFault(dXU, dGround, m_dLayerTopUserUe[Index(nLastConsolidating + 1)], d)) {
+        Refuse(*message);
+        return false;
+    }
 
     // Slices of thickness d from 0.0015 m below the ground, each layer's last slice being the
     // remainder down to its bottom; the walk ends below the last consolidating layer.
@@ -500,7 +538,13 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     int j = 0;
     double dSum = 0.0;
     double dPrevious = 0.0;
+    int nSlices = 0;
     do {
+        if (++nSlices > kMaxWalkSlices + 2 * kMaxFoundLayers) {
+            m_app.m_dLayerScUserUe.fill(0.0);
+            Refuse(NumberedMessage(CSettlementMessage::WalkTooDeep, {dXU, kMaxWalkSlices}));
+            return false;
+        }
         z = z - d;
         const double dBottom = m_dLayerTopUserUe[Index(j + 1)];
         if (LayerConsolidates(m_app, j)) {

@@ -121,6 +121,8 @@ private:
     using CLayerStepping = std::array<CIntervalStepping, kIntervals>;
 
     std::optional<CCheckMessage> CheckRunInput() const;
+    // Error No.2134 for the first depth point at x whose stresses are not finite.
+    std::optional<CCheckMessage> DepthProfileFault(double x) const;
     void ComputeGridSpacing();
     void ComputeTimeSteps();
     // How the layer steps the ten intervals of a period of dDays; none when it cannot.

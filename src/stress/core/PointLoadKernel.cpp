@@ -5,6 +5,7 @@
 
 #include "stress/core/PointLoadKernel.h"
 
+#include "stress/core/IntegrationLimits.h"
 #include "stress/core/KernelBatch.h"
 
 #include <algorithm>
@@ -57,7 +58,12 @@ void CPointLoadKernel::AddRow(CKernelSums& sums, double qhx, double a,
     const CKernelStrip strip(a, m_dC, m_dK);
     CKernelLanes lanes;
     CRowBlock block;
-    for (double ys = row.dY1; ys < row.dY2;) {
+    int nTaken = 0;
+    for (double ys = row.dY1; ys < row.dY2; nTaken += CRowBlock::kBlock) {
+        if (nTaken >= kMaxRowRectangles) {
+            sums.dSz = kNotComputed;
+            return;
+        }
         int n = 0;
         for (; n < CRowBlock::kBlock && ys < row.dY2; ++n) {
             double hy = row.dHy;
@@ -99,6 +105,10 @@ double CPointLoadKernel::AddMirrored(CKernelSums& sums, double qhx, double a, CM
         nFrom += nTaken != 0 ? nTaken : kBlock;
         if (nTaken != 0)
             break;
+        if (nFrom >= kMaxRowRectangles) {
+            sums.dSz = kNotComputed;
+            return row.StartOf(nFrom);
+        }
     }
     // τxy and τyz of the rectangle at -b cancel those at +b.
     lanes.dTxy = {};
@@ -198,7 +208,12 @@ void CPointLoadKernel::AddMirroredTapered(CKernelSums& sums, double qhx, double 
     double ys = y;
     double sNext = section.At(ys);
     CRowBlock block;
-    for (int nTaken = 0; nTaken == 0;) {
+    int nLaid = 0;
+    for (int nTaken = 0; nTaken == 0; nLaid += CRowBlock::kBlock) {
+        if (nLaid >= kMaxRowRectangles) {
+            sums.dSz = kNotComputed;
+            return;
+        }
         for (int n = 0; n < CRowBlock::kBlock; ++n) {
             // The load of the rectangle starting at ys: the crest's, or the tapering surcharge
             // beyond.
@@ -250,7 +265,12 @@ void CPointLoadKernel::AddLoadedRow(CKernelSums& sums, double hx, double a, doub
     CKernelLanes lanes;
     CRowBlock block;
     double sNext = section.At(yFrom);
-    for (double ys = yFrom; ys <= yTo;) {
+    int nTaken = 0;
+    for (double ys = yFrom; ys <= yTo; nTaken += CRowBlock::kBlock) {
+        if (nTaken >= kMaxRowRectangles) {
+            sums.dSz = kNotComputed;
+            return;
+        }
         int n = 0;
         for (; n < CRowBlock::kBlock && ys <= yTo; ++n) {
             const double sHere = sNext;

@@ -3,6 +3,7 @@
 
 #include "stress/core/StressEngine.h"
 
+#include "stress/core/IntegrationLimits.h"
 #include "stress/core/PointLoadKernel.h"
 
 #include <algorithm>
@@ -275,12 +276,17 @@ double CSurchargeSection::NextBreak(double eta) const {
 }
 
 CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders) {
+    // A slider stands between 0 and 100; a stored value beyond would give a slice of no
+    // thickness or more strips than an int counts.
+    CFixedArray<int, 4> s;
+    for (std::size_t k = 0; k < s.size(); ++k)
+        s[k] = std::clamp(nSliders[k], 0, 100);
     CAccuracySettings r;
-    r.nIncX = static_cast<int>(20.0 - std::trunc(80.0 * nSliders[0] * -0.01));
-    r.nIncY = static_cast<int>(20.0 - std::trunc(80.0 * nSliders[1] * -0.01));
-    const int k = static_cast<int>(std::trunc(8.0 * nSliders[2] * 0.01 + 6.0));
+    r.nIncX = static_cast<int>(20.0 - std::trunc(80.0 * s[0] * -0.01));
+    r.nIncY = static_cast<int>(20.0 - std::trunc(80.0 * s[1] * -0.01));
+    const int k = static_cast<int>(std::trunc(8.0 * s[2] * 0.01 + 6.0));
     r.dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
-    r.dSubLayerDZ = std::min(10.1 - 0.1 * nSliders[3], 10.0);
+    r.dSubLayerDZ = std::min(10.1 - 0.1 * s[3], 10.0);
     return r;
 }
 
@@ -387,7 +393,12 @@ CStressValues FootingStress(const CVeldoApp& app, double x, double y, double z,
                 continue;
             // Rectangles along Y are the same for every strip: the last one ends at the edge.
             const CUniformRow row{y1, y2, y, hyFull};
-            for (double xs = x1; xs < x2;) {
+            double xs = x1;
+            for (int nStrip = 0; xs < x2; ++nStrip) {
+                if (nStrip == kMaxStrips) {
+                    sums.dSz = kNotComputed;
+                    break;
+                }
                 double hx = std::max(std::sqrt((xs - x) * (xs - x) + c * c) / nIncX, 0.001);
                 const bool bLast = xs + hx >= x2;
                 if (bLast)
@@ -432,7 +443,12 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
     if (nType != 1)
         hyMirrored = std::max(hyMirrored, 0.001);
     CMirroredRow row(y, hyMirrored);
-    for (double xs = xa; xs < xb;) {
+    double xs = xa;
+    for (int nStrip = 0; xs < xb; ++nStrip) {
+        if (nStrip == kMaxStrips) {
+            sums.dSz = kNotComputed;
+            break;
+        }
         double hx = std::max(std::sqrt((xs - x) * (xs - x) + c * c) / nIncX, minWidth);
         // Both modes end the last strip at the footprint's end, so no load is put beyond it.
         const bool bLast = xs + hx >= xb;

@@ -1,6 +1,7 @@
 #include "stress/core/StressRun.h"
 
 #include "stress/core/ContourInterval.h"
+#include "stress/core/StressPreflight.h"
 
 #include <algorithm>
 #include <atomic>
@@ -93,6 +94,11 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
     const std::vector<CStressNode> nodes = PlaceStressNodes(in);
     if (nodes.empty()) {
         result.eStatus = CStressRunStatus::RefusedNodeCount;
+        result.message = NodePlacementFault(in);
+        return result;
+    }
+    if ((result.message = StressRunFault(app, in))) {
+        result.eStatus = CStressRunStatus::Refused;
         return result;
     }
     const int n = static_cast<int>(nodes.size());
@@ -127,6 +133,12 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
     }
     if (progress)
         progress(n, n);
+    for (int i = 0; i < n; ++i) {
+        if ((result.message = StressValuesFault(values[i], nodes[i].dX, nodes[i].dZ))) {
+            result.eStatus = CStressRunStatus::NotComputed;
+            return result;
+        }
+    }
 
     auto& grid = app.m_dStressGrid;
     for (auto& component : grid)

@@ -8,11 +8,13 @@
 // project, and the results are stored afterwards in node order, so the numbers do not depend on
 // the number of threads. Progress is reported from the calling thread only.
 
+#include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 #include "stress/core/StressEngine.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the dialog hands to the run. Lengths as the dialog holds them: display units (ft in
@@ -46,11 +48,14 @@ struct CStressNode {
 
 enum class CStressRunStatus {
     Done,
-    RefusedNodeCount, // a count outside 1..50 (only a damaged project file holds one)
+    RefusedNodeCount, // a count outside 1..50 or an unknown placement (Error No.2131, 2132)
+    Refused,          // the project or the nodes hold a value the run cannot compute with
+    NotComputed,      // a node's stresses are not finite numbers: nothing was stored
 };
 
 struct CStressRunResult {
     CStressRunStatus eStatus = CStressRunStatus::Done;
+    std::optional<CCheckMessage> message; // why the run was refused or not computed
     int nNodes = 0;
     CStressValues dLastNode{}; // the last node's 12 values, order of m_dStressResult
     // Grid runs: largest absolute value of components 0..7 over the stored nodes (-10000 when
@@ -68,6 +73,7 @@ std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in);
 
 // Runs the nodes and fills m_dStressGrid: row 0 is cleared first, the whole grid in grid mode;
 // a node is stored when it lies strictly below the ground surface. Nothing changes when the
-// node counts are refused.
+// project or the nodes are refused (StressRunFault, with its message) or when a node's stresses
+// could not be computed (Error No.2134 naming the first such node).
 CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
                                    const CStressProgress& progress);

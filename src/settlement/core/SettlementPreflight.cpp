@@ -1,0 +1,191 @@
+#include "settlement/core/SettlementPreflight.h"
+
+#include "app/core/VeldoApp.h"
+#include "settlement/core/SecondaryCompression.h"
+#include "settlement/core/SettlementMessages.h"
+#include "stress/core/StressPreflight.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using S = CSettlementMessage;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The messages of one set of soil data: a layer's or a sub-layer's.
+struct CSoilMessages {
+    S eCc, eCr, eE0, eRange, eOcr, eOcrRange, ePopRange;
+};
+constexpr CSoilMessages kLayerMessages{
+    S::Compressibility, S::Compressibility, S::Compressibility, S::CompressibilityRange, S::Ocr,
+    S::OcrRange,        S::PopRange};
+constexpr CSoilMessages kSubLayerMessages{
+    S::SubLayerCc,  S::SubLayerCr,       S::SubLayerE0,      S::SubLayerCompressibility,
+    S::SubLayerOcr, S::SubLayerOcrRange, S::SubLayerPopRange};
+
+// The values of one layer or sub-layer, numbered n (1-based) in the messages.
+struct CSoilValues {
+    double dCc, dCr, dE0, dOcr, dPopTop, dPopBottom;
+};
+
+std::optional<CCheckMessage> CompressibilityFault(const CVeldoApp& app, const CSoilValues& v, int n,
+                                                  const CSoilMessages& m) {
+    const bool bE0 = app.m_bE0NotGiven != 1;
+    const std::pair<double, S> values[] = {
+        {v.dCc, m.eCc}, {v.dCr, m.eCr}, {bE0 ? v.dE0 : 0.0, m.eE0}};
+    for (const auto& [d, eNegative] : values)
+        if (d < 0.0)
+            return NumberedMessage(eNegative, {n});
+    for (const auto& [d, eNegative] : values)
+        if (!WithinLimits(d, 0.0, kMaxCompressibility))
+            return NumberedMessage(m.eRange, {n, d});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> PreconsolidationFault(const CVeldoApp& app, const CSoilValues& v,
+                                                   int n, const CSoilMessages& m) {
+    if (app.m_bPreconsolidationByPop == 0) {
+        if (v.dOcr < 1.0)
+            return NumberedMessage(m.eOcr, {n});
+        if (!WithinLimits(v.dOcr, 1.0, kMaxOcr))
+            return NumberedMessage(m.eOcrRange, {n, v.dOcr});
+        return std::nullopt;
+    }
+    if (v.dPopTop < 0.0)
+        return NumberedMessage(S::PopTop, {n});
+    if (v.dPopBottom < 0.0)
+        return NumberedMessage(S::PopBottom, {n});
+    for (const double d : {v.dPopTop, v.dPopBottom})
+        if (!WithinLimits(d, 0.0, kMaxPop))
+            return NumberedMessage(m.ePopRange, {n, d});
+    return std::nullopt;
+}
+
+CSoilValues LayerValues(const CVeldoApp& app, int j) {
+    const auto jj = Index(j);
+    return {app.m_dCc[jj],  app.m_dCr[jj],     app.m_dE0[jj],
+            app.m_dOcr[jj], app.m_dPopTop[jj], app.m_dPopBottom[jj]};
+}
+
+CSoilValues SubLayerValues(const CVeldoApp& app, int j, int k) {
+    const auto jj = Index(j);
+    const auto kk = Index(k);
+    return {app.m_dSubLayerCc[jj][kk],     app.m_dSubLayerCr[jj][kk],
+            app.m_dSubLayerE0[jj][kk],     app.m_dSubLayerOcr[jj][kk],
+            app.m_dSubLayerPopTop[jj][kk], app.m_dSubLayerPopBottom[jj][kk]};
+}
+
+} // namespace
+
+std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
+                                                    CPreconsolidationSource eSource) {
+    const bool bSubLayers = app.m_nConsolLayerModel == 1;
+    for (int j = 0; j < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++j) {
+        if (app.m_bLayerConsolidates[Index(j)] != 1)
+            continue;
+        const CSoilValues layer = LayerValues(app, j);
+        if (!bSubLayers) {
+            if (auto m = CompressibilityFault(app, layer, j + 1, kLayerMessages))
+                return m;
+            if (auto m = PreconsolidationFault(app, layer, j + 1, kLayerMessages))
+                return m;
+            continue;
+        }
+        const int nCount = std::clamp(app.m_nSubLayerCount[Index(j)], 1, kSubLayers);
+        for (int k = 0; k < nCount; ++k) {
+            const CSoilValues sub = SubLayerValues(app, j, k);
+            if (auto m = CompressibilityFault(app, sub, k + 1, kSubLayerMessages))
+                return m;
+            if (eSource == CPreconsolidationSource::ByModel)
+                if (auto m = PreconsolidationFault(app, sub, k + 1, kSubLayerMessages))
+                    return m;
+        }
+        if (eSource == CPreconsolidationSource::Layer)
+            if (auto m = PreconsolidationFault(app, layer, j + 1, kLayerMessages))
+                return m;
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> SectionFault(const CSettlementSection& section) {
+    for (const double d : {section.dFrom, section.dTo, section.dSectionX, section.dSectionY})
+        if (!WithinExtent(d))
+            return NumberedMessage(S::SectionPosition, {d});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
+                                                   const CSettlementSection& section) {
+    if (auto m = StressEngineFault(app))
+        return m;
+    if (auto m = AccuracySettingsFault(app))
+        return m;
+    if (auto m = SectionFault(section))
+        return m;
+    return ConsolidationDataFault(app, CPreconsolidationSource::ByModel);
+}
+
+std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
+                                               const CSettlementSection& section) {
+    if (auto m = StressEngineFault(app))
+        return m;
+    if (auto m = AccuracySettingsFault(app))
+        return m;
+    if (auto m = SectionFault(section))
+        return m;
+    const auto& e = app.m_dYoungModulus;
+    int nLast = 0;
+    for (int b = 0; b < app.m_nFoundLayers; ++b)
+        if (!(e[Index(b)] > 0.0))
+            nLast = b + 1;
+    if (nLast > 0)
+        return NumberedMessage(S::YoungModulus, {nLast});
+    for (int b = 0; b < app.m_nFoundLayers; ++b)
+        if (!WithinLimits(e[Index(b)], kMinYoungModulus, kMaxYoungModulus))
+            return NumberedMessage(S::YoungModulusRange, {b + 1, e[Index(b)]});
+    if (!WithinExtent(app.m_dElasticHi))
+        return NumberedMessage(S::ElasticBottom, {app.m_dElasticHi});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app) {
+    if (auto m = FoundationLayersFault(app))
+        return m;
+    std::array<double, kMaxFoundLayers> ratios{};
+    std::copy(app.m_dCalphaOverCc.begin(), app.m_dCalphaOverCc.end(), ratios.begin());
+    if (auto m = CheckCreepInput(app, ratios, app.m_dCreepT2T1))
+        return m;
+    if (!WithinLimits(app.m_dCreepT2T1, 1.0, kMaxCreepTimeRatio))
+        return NumberedMessage(S::CreepTimeRatioRange, {app.m_dCreepT2T1});
+    for (int j = 0; j < app.m_nFoundLayers; ++j) {
+        if (app.m_bLayerConsolidates[Index(j)] != 1)
+            continue;
+        if (!WithinLimits(ratios[Index(j)], 0.0, kMaxCreepRatio))
+            return NumberedMessage(S::CreepRatioRange, {j + 1, ratios[Index(j)]});
+        if (auto m = CompressibilityFault(app, LayerValues(app, j), j + 1, kLayerMessages))
+            return m;
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
+                                                   double dSectionX) {
+    if (auto m = FoundationLayersFault(app))
+        return m;
+    if (auto m = EmbankmentFault(app))
+        return m;
+    for (const double d : {dRefZ, dSectionX})
+        if (!WithinExtent(d))
+            return NumberedMessage(S::SectionPosition, {d});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> WalkDepthFault(double x, double dTop, double dBottom, double dSlice) {
+    if ((dTop - dBottom) / dSlice <= kMaxWalkSlices)
+        return std::nullopt;
+    return NumberedMessage(S::WalkTooDeep, {x, kMaxWalkSlices});
+}

@@ -1,0 +1,214 @@
+#include "stress/core/StressPreflight.h"
+
+#include "app/core/AppMessages.h"
+#include "app/core/VeldoApp.h"
+#include "editors/core/EditorMessages.h"
+#include "stress/core/StressMessages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+using A = CAppMessage;
+
+// The merged foundation lists are scanned at entries 0..99 whatever their count.
+constexpr int kMergedScan = 100;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The first of the first n entries that is not a number within ±limit; n when all are. The
+// order is not checked: the engine takes the first entry beyond a point, and lists whose tail
+// was never rebuilt are not in order.
+template <class List> int FirstEntryBeyond(const List& x, int n, double limit) {
+    for (int j = 0; j < n; ++j)
+        if (!WithinLimits(x[Index(j)], -limit, limit))
+            return j;
+    return n;
+}
+
+CCheckMessage WaterUnitWeightMessage(const CVeldoApp& app) {
+    const bool bCaret = app.m_bCaretUnitLabels == 1;
+    if (app.m_nUnits == 0)
+        return NumberedMessage(bCaret ? CEditorMessage::WaterUnitWeightSICaret
+                                      : CEditorMessage::WaterUnitWeightSI);
+    return NumberedMessage(bCaret ? CEditorMessage::WaterUnitWeightEnglishCaret
+                                  : CEditorMessage::WaterUnitWeightEnglish);
+}
+
+} // namespace
+
+std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
+    const int n = app.m_nFoundLayers;
+    if (n > kMaxFoundLayers)
+        return NumberedMessage(A::TooManyFoundationLayers);
+    if (n < 1)
+        return NumberedMessage(A::FoundationLayerCount, {n});
+    const auto& x = app.m_dFoundMergedX;
+    if (const int j = FirstEntryBeyond(x, kMergedScan, kMergedLimit); j < kMergedScan)
+        return NumberedMessage(A::FoundationAbscissa, {j, x[Index(j)]});
+    for (int b = 0; b < n; ++b) {
+        const auto& z = app.m_dFoundZAtMergedX[Index(b)];
+        for (int j = 0; j < kMergedScan; ++j)
+            if (!WithinExtent(z[Index(j)]))
+                return NumberedMessage(A::FoundationElevation, {b + 1, z[Index(j)], j});
+    }
+    for (int b = 0; b < n; ++b) {
+        if (!WithinLimits(app.m_dFoundUnitWeight[Index(b)], kMinUnitWeight, kMaxUnitWeight))
+            return NumberedMessage(A::FoundationGamma, {b + 1});
+        if (!WithinLimits(app.m_dFoundPoisson[Index(b)], kMinPoisson, kMaxPoisson))
+            return NumberedMessage(A::FoundationPoisson, {b + 1});
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
+    if (app.m_nWaterMode == 1) {
+        const int n = app.m_nPressurePoints;
+        if (!(n >= 0 && n <= kFoundSlots))
+            return NumberedMessage(A::PressureRowCount, {n});
+        for (int r = 0; r < n; ++r) {
+            const double z = app.m_dPressureZ[Index(r)];
+            const double u = app.m_dPressureU[Index(r)];
+            if (!WithinExtent(z))
+                return NumberedMessage(A::PressureElevation, {r + 1, z});
+            if (u < 0.0)
+                return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+            if (!WithinLimits(u, 0.0, kMaxWaterPressure))
+                return NumberedMessage(A::PressureValue, {r + 1, u});
+        }
+        return std::nullopt;
+    }
+    if (app.m_bWaterPresent != 1)
+        return std::nullopt;
+    if (!WithinLimits(app.m_dGammaWater, kMinWaterUnitWeight, kMaxWaterUnitWeight))
+        return WaterUnitWeightMessage(app);
+    for (int j = 0; j < kMergedScan; ++j) {
+        const double z = app.m_dWaterZAtMergedX[Index(j)];
+        if (!WithinExtent(z))
+            return NumberedMessage(A::PhreaticElevation, {z, j});
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> EmbankmentFault(const CVeldoApp& app) {
+    const int n = app.m_nEmbankLayers;
+    if (n > kMaxEmbankLayers)
+        return NumberedMessage(A::TooManyEmbankmentSoils);
+    if (n < 0)
+        return NumberedMessage(A::EmbankmentLayerCount, {n});
+    const int nMerged = std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints);
+    const auto& xm = app.m_dEmbMergedX;
+    if (const int j = FirstEntryBeyond(xm, nMerged, kCoordinateLimit); j < nMerged)
+        return NumberedMessage(A::EmbankmentAbscissa, {j + 1, xm[Index(j)]});
+    for (int i = 0; i < n; ++i) {
+        const auto ii = Index(i);
+        for (const double x : {app.m_dEmbX1[ii], app.m_dEmbX2[ii]})
+            if (!WithinExtent(x))
+                return NumberedMessage(A::EmbankmentEnd, {i + 1, x});
+        for (const double z : {app.m_dEmbZ1[ii], app.m_dEmbZ2[ii]})
+            if (!WithinExtent(z))
+                return NumberedMessage(A::EmbankmentEndElevation, {i + 1, z});
+        for (int j = 0; j < nMerged; ++j) {
+            const double z = app.m_dEmbZAtMergedX[ii][Index(j)];
+            if (!WithinExtent(z))
+                return NumberedMessage(A::EmbankmentElevation, {i + 1, z, j + 1});
+        }
+        // The surcharge reads the first and the last working point of the boundary.
+        const auto nLast = Index(std::clamp(app.m_nEmbPtsWork[ii], 1, kEmbankPoints) - 1);
+        for (const double v : {app.m_dEmbXWork[ii][0], app.m_dEmbZWork[ii][0],
+                               app.m_dEmbXWork[ii][nLast], app.m_dEmbZWork[ii][nLast]})
+            if (!WithinExtent(v))
+                return NumberedMessage(A::EmbankmentPoint, {i + 1, v});
+        if (!WithinLimits(app.m_dEmbankUnitWeight[ii], kMinUnitWeight, kMaxUnitWeight))
+            return NumberedMessage(A::EmbankmentGamma, {i + 1});
+    }
+    if (!WithinExtent(app.m_dRefX) || !WithinExtent(app.m_dRefZ))
+        return NumberedMessage(A::ReferenceNode, {app.m_dRefX, app.m_dRefZ});
+    if (!WithinLimits(app.m_dEmbCrestLengthY, 0.0, kSizeLimit))
+        return NumberedMessage(A::CrestLength, {app.m_dEmbCrestLengthY});
+    if (!WithinLimits(app.m_dEmbEndSlopeAngle, 0.0, 90.0))
+        return NumberedMessage(A::EndSlopeAngle, {app.m_dEmbEndSlopeAngle});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> FootingsFault(const CVeldoApp& app) {
+    const int n = app.m_nFootings;
+    if (!(n >= 0 && n <= kMaxFootings))
+        return NumberedMessage(A::FootingCount, {n});
+    for (int i = 0; i < n; ++i) {
+        const auto ii = Index(i);
+        for (const double d : {app.m_dFootingL[ii], app.m_dFootingB[ii]})
+            if (!WithinLimits(d, 0.0, kSizeLimit))
+                return NumberedMessage(A::FootingSize, {i + 1, d});
+        for (const double c : {app.m_dFootingX[ii], app.m_dFootingY[ii]})
+            if (!WithinExtent(c))
+                return NumberedMessage(A::FootingCentre, {i + 1, c});
+        const double q = app.m_dFootingQ[ii];
+        if (!WithinLimits(q, -kMaxFootingLoad, kMaxFootingLoad))
+            return NumberedMessage(A::FootingLoad, {i + 1, q});
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> AccuracySettingsFault(const CVeldoApp& app) {
+    for (int k = 0; k < 4; ++k) {
+        const int v = app.m_nAccuracy[Index(k)];
+        if (!(v >= 0 && v <= kMaxSlider))
+            return NumberedMessage(A::AccuracySetting, {k + 1, v});
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> StressEngineFault(const CVeldoApp& app) {
+    const int nType = app.m_nGeometryType;
+    if (!(nType >= 0 && nType <= 2))
+        return NumberedMessage(A::AnalysisType, {nType});
+    if (auto message = FoundationLayersFault(app))
+        return message;
+    if (auto message = GroundwaterFault(app))
+        return message;
+    return nType == 0 ? FootingsFault(app) : EmbankmentFault(app);
+}
+
+std::optional<CCheckMessage> NodePlacementFault(const CStressRunInput& in) {
+    const int nMode = in.nNodeMode;
+    if (!(nMode >= 0 && nMode <= 3))
+        return NumberedMessage(CStressMessage::NodeMode, {nMode});
+    for (int k = 0; k < 4; ++k) {
+        // Mode 0 counts the horizontal line, 1 the vertical line, 3 the grid's columns and rows.
+        const bool bUsed = (nMode == 3 && k >= 2) || (nMode < 2 && k == nMode);
+        const int n = in.nNodeCount[Index(k)];
+        if (bUsed && !(n >= 1 && n <= kStressNodes))
+            return NumberedMessage(CStressMessage::NodeCount, {n});
+    }
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> StressRunFault(const CVeldoApp& app, const CStressRunInput& in) {
+    if (auto message = StressEngineFault(app))
+        return message;
+    if (auto message = AccuracySettingsFault(app))
+        return message;
+    if (auto message = NodePlacementFault(in))
+        return message;
+    const double f = in.dLengthFactor;
+    for (const double v : {in.dNodeFromX / f, in.dNodeToX / f, in.dNodeFromZ / f, in.dNodeToZ / f,
+                           in.dSectionX / f, in.dSectionY / f, in.dFromY, in.dToY})
+        if (!WithinExtent(v))
+            return NumberedMessage(CStressMessage::NodeCoordinate, {v});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z) {
+    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
+    return StressNotComputedMessage(x, z);
+}
+
+CCheckMessage StressNotComputedMessage(double x, double z) {
+    return NumberedMessage(CStressMessage::StressNotComputed, {x, z});
+}
