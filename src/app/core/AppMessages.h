@@ -45,7 +45,7 @@ enum class CAppMessage {
     EmbankmentElevation,    // Error No.2114: layer # (int), elevation (double), abscissa # (int)
     EmbankmentPoint,        // Error No.2115: a boundary point of layer # (int) at (double)
     ReferenceNode,          // Error No.2116: X and Z (doubles) of the reference node
-    CrestLength,            // Error No.2117: crest length (double) outside 0..20,000,000 m
+    CrestLength,            // Error No.2117: crest length (double) outside 0..100,000 m
     EndSlopeAngle,          // Error No.2118: end slope (double) outside 0..90 degrees
     FootingSize,            // Error No.2119: footing # (int), L or B (double)
     FootingCentre,          // Error No.2120: footing # (int), X or Y (double)
