@@ -25,7 +25,9 @@ class CVeldoApp;
 inline constexpr double kCoordinateLimit = 1.0e7; // m: |X|, |Y| and elevations
 // m: the merged abscissae, whose padding runs past the sentinel of 10,000,000 m
 inline constexpr double kMergedLimit = 2.0e7;
-inline constexpr double kSizeLimit = 2.0e7;     // m: footing sizes and the crest length
+// m: footing sizes and the crest length; beyond 100 km the rows of rectangles along Y would take
+// longer than any run should.
+inline constexpr double kSizeLimit = 1.0e5;
 inline constexpr double kMinUnitWeight = 0.1;   // kN/m3, as the soil editors check
 inline constexpr double kMaxUnitWeight = 200.0; // kN/m3, above any rock or metal
 inline constexpr double kMinPoisson = -0.5;
