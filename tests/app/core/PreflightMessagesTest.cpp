@@ -99,7 +99,7 @@ TEST(PreflightMessages, EachFaultIsNamedWithItsValue) {
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = 0.5; }, CreepRunFault, "Error No.1332", "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct."},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = kInf; }, CreepRunFault, "Error No.2150", "The ratio of C-alpha over Cc of foundation layer # 1 is inf.\nIt should lie from 0 to 10.\nPlease correct the secondary compression data."},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = kNaN; }, CreepRunFault, "Error No.2151", "The ratio of t2 over t1 is nan.\nIt should lie from 1 to 1,000,000,000.\nPlease correct the secondary compression data."},
-        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dRefX = kNaN; }, Surcharge, "Error No.2116", "The reference node lies at X = nan m, Z = 0 m.\nIts coordinates should lie from -10,000,000 to 10,000,000 m.\nPlease correct the ground surface."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dRefX = kNaN; }, Surcharge, "Error No.2116", "The reference node lies at X = nan m, Z = 100 m.\nIts coordinates should lie from -10,000,000 to 10,000,000 m.\nPlease correct the ground surface."},
 
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_nUe0Source = 1; a.m_dUserUe0ZH[0][0] = 1.5; }, TimeRate, "Error No.1316", "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 1"},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_nUe0Source = 1; a.m_dUserUe0[0][0] = -1e-9; }, TimeRate, "Error No.1317", "\n The value of  Ue  cannot be negative.\nSee input for layer # 1"},
@@ -109,7 +109,7 @@ TEST(PreflightMessages, EachFaultIsNamedWithItsValue) {
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dShearS[0] = -1.0; }, TimeRate, "Error No.1329", "The values of \"S\" or \"m\" should not be negative.\nPlease see layer 1"},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dShearS[0] = kNaN; }, Stage, "Error No.2162", "\"S\" of foundation layer # 1 is nan.\nIt should lie from 0 to 10.\nPlease correct the shear strength data."},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dShearM[0] = 1e308; }, Stage, "Error No.2163", "\"m\" of foundation layer # 1 is 1e+308.\nIt should lie from 0 to 1.\nPlease correct the shear strength data."},
-        {CBase::Drains, [](CVeldoApp& a) { a.m_dPvdInfluenceDiameter = 0.1; }, DrainDataFault, "Error No.1301", "\n D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
+        {CBase::Drains, [](CVeldoApp& a) { a.m_dPvdInfluenceDiameter = 0.1; a.m_nUnits = 0; }, DrainDataFault, "Error No.1301", "\n D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
         {CBase::Drains, [](CVeldoApp& a) { a.m_dPvdInfluenceDiameter = kInf; }, DrainDataFault, "Error No.2164", "D, the diameter of the cylinder of influence, is inf m.\nIt should lie from 0.15 to 1,000 m.\nPlease correct the drain data."},
         {CBase::Drains, [](CVeldoApp& a) { a.m_dDrainThickness = 0.0; }, DrainDataFault, "Error No.1211", "\n The dimensions of A, B or Dw could not negative nor equal to zero..\nPlease correct."},
         {CBase::Drains, [](CVeldoApp& a) { a.m_dDrainWidth = kInf; }, DrainDataFault, "Error No.2167", "A size of the drains (a, b or dw) is inf m.\nSizes should lie above 0 and up to 1,000 m.\nPlease correct the drain data."},
