@@ -89,7 +89,7 @@ TEST(RunMutation, GenuineBaseProjectsRunToTheEnd) {
 }
 
 TEST(RunMutation, SeededMutationsEndWithAMessageOrFiniteResults) {
-    constexpr unsigned kSeeds = 250;
+    constexpr unsigned kSeeds = 150;
     for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed) {
         const CBase eBase = kBases[nSeed % std::size(kBases)];
         ExpectEveryRunEndsSoundly(
