@@ -88,9 +88,13 @@ TEST(RunMutation, GenuineBaseProjectsRunToTheEnd) {
                 << o.sRun << " of base " << static_cast<int>(eBase);
 }
 
-TEST(RunMutation, SeededMutationsEndWithAMessageOrFiniteResults) {
-    constexpr unsigned kSeeds = 150;
-    for (unsigned nSeed = 1; nSeed <= kSeeds; ++nSeed) {
+// 150 seeds in shards, so that the test runner spreads them over the processors.
+class RunMutationSeeds : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RunMutationSeeds, EndWithAMessageOrFiniteResults) {
+    constexpr unsigned kSeedsPerShard = 25;
+    const unsigned nFirst = GetParam() * kSeedsPerShard + 1;
+    for (unsigned nSeed = nFirst; nSeed < nFirst + kSeedsPerShard; ++nSeed) {
         const CBase eBase = kBases[nSeed % std::size(kBases)];
         ExpectEveryRunEndsSoundly(
             [&] {
@@ -101,5 +105,7 @@ TEST(RunMutation, SeededMutationsEndWithAMessageOrFiniteResults) {
             "seed " + std::to_string(nSeed));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, RunMutationSeeds, ::testing::Range(0u, 6u));
 
 } // namespace
