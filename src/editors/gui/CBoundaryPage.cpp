@@ -105,11 +105,18 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
             {kNextNode, "Next node >", &CBoundaryPage::OnNextNode},
             {kSaveScale, "Save Scale", &CBoundaryPage::OnSaveScale},
             {kIdPlotTemplate, pszTemplateButton, &CBoundaryPage::OnPlotTemplate}};
-        AddControl<QLabel>(kIdRefNodeLabel)->setGeometry(380, 8, 200, 18);
+        // The reference node's prompt takes two lines; the template button sits below the
+        // node and scale buttons, beside the isometric button of the embankment.
+        AddControl<QLabel>(kIdRefNodeLabel)->setGeometry(380, 4, 300, 34);
         x = 380;
+        y = 40;
         for (const CButton& button : firstButtons) {
-            const int nWidth = button.m_nId == kIdPlotTemplate ? 150 : 90;
-            AddControl<QPushButton>(button.m_nId, button.m_pszText)->setGeometry(x, 30, nWidth, 24);
+            if (button.m_nId == kIdPlotTemplate) {
+                x = 380;
+                y += 28;
+            }
+            const int nWidth = button.m_nId == kIdPlotTemplate ? 170 : 90;
+            AddControl<QPushButton>(button.m_nId, button.m_pszText)->setGeometry(x, y, nWidth, 24);
             OnClicked(button.m_nId, button.m_pHandler);
             x += nWidth + 6;
         }

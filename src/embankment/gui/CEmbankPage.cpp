@@ -30,7 +30,7 @@ CEmbankPage::CEmbankPage(int nLayer, const CEmbankPage* pFirstPage)
                    {"X2", kIdX2, kX2Label}},
                   "Plot Template Slope");
     if (m_config.m_bFirstPage) {
-        AddControl<QPushButton>(kIdDataInY, "Isometric")->setGeometry(380, 58, 90, 24);
+        AddControl<QPushButton>(kIdDataInY, "Isometric")->setGeometry(556, 68, 90, 24);
         OnClicked(kIdDataInY, &CEmbankPage::OnIsometric);
     } else {
         auto* pDataInY = AddControl<QPushButton>(kIdDataInY, "Data in  Y  direction");

@@ -117,4 +117,30 @@ TEST_F(FoundSoilEditor, AHalfTypedNumberIsRefusedOnlyWhenThePageIsLeft) {
     editor.DoModal();
 }
 
+// The pointer over the section shows where it is with the cross cursor; with Add armed a click
+// puts a point into the table.
+TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
+    theApp.m_nGeomFoundationLayers = 2;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        CFoundSoilSheet& sheet = Sheet(dialog);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        CFoundSoilPage& page = sheet.Page(1);
+        page.repaint();
+        const int nRows = page.RowCount();
+        const CSectionMapping map = page.m_core.Mapping();
+        ASSERT_TRUE(map.IsDefined());
+        QTest::mouseMove(&page, QPoint(600, 300));
+        EXPECT_EQ(page.cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorX)).toStdString(),
+                  CursorReadout("X", map.SectionX(600) * page.m_core.m_dLengthFactor,
+                                page.m_core.m_nUnits));
+        Click(page, 1203);
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(600, 300));
+        EXPECT_EQ(page.RowCount(), nRows + 1);
+        Click(dialog, IDCANCEL);
+    });
+    CSoils01To20Dlg editor;
+    editor.DoModal();
+}
+
 } // namespace
