@@ -1,6 +1,10 @@
 #include "app/gui/InputEditors.h"
 
 #include "app/gui/CStartDlg.h"
+#include "embankment/gui/CEmbanks01To20Dlg.h"
+#include "foundation/gui/CSoils01To20Dlg.h"
+#include "foundation/gui/CSoils21To40Dlg.h"
+#include "foundation/gui/CSoils41To50Dlg.h"
 
 #include <array>
 #include <cstddef>
@@ -19,16 +23,25 @@ CEditorLaunch NotYetAvailable(const char* sWhat) {
     };
 }
 
+// An editor that runs its own pass and reports its code and merge count.
+template <class TEditor> CEditorLaunch Editor() {
+    return [](int) {
+        TEditor editor;
+        editor.DoModal();
+        return CEditorResult{editor.m_nErrorCode, editor.m_nMergedCount};
+    };
+}
+
 std::array<CEditorLaunch, kEditors> DefaultEditors() {
     using enum CInputEditor;
     std::array<CEditorLaunch, kEditors> editors;
     auto set = [&editors](CInputEditor eEditor, CEditorLaunch launch) {
         editors[static_cast<std::size_t>(eEditor)] = std::move(launch);
     };
-    set(Soils01To20, NotYetAvailable("The editor of foundation soils 1 to 20"));
-    set(Soils21To40, NotYetAvailable("The editor of foundation soils 21 to 40"));
-    set(Soils41To50, NotYetAvailable("The editor of foundation soils 41 to 50"));
-    set(Embanks01To20, NotYetAvailable("The embankment soil editor"));
+    set(Soils01To20, Editor<CSoils01To20Dlg>());
+    set(Soils21To40, Editor<CSoils21To40Dlg>());
+    set(Soils41To50, Editor<CSoils41To50Dlg>());
+    set(Embanks01To20, Editor<CEmbanks01To20Dlg>());
     set(FoundationSimple, NotYetAvailable("The simple foundation geometry editor"));
     set(EmbankmentSimple, NotYetAvailable("The simple embankment geometry editor"));
     set(MultiFooting, NotYetAvailable("The multiple footings editor"));

@@ -370,16 +370,21 @@ TEST_F(ModifyInputDlg, FootingsEditorSeesTheFootingCountOnlyFromTheFoundationBut
     EXPECT_EQ(theApp.m_nGeomFootings, 1);
 }
 
-TEST_F(ModifyInputDlg, UnfinishedEditorsSayTheyAreNotYetAvailable) {
-    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+TEST_F(ModifyInputDlg, TheFoundationSheetOpensAndASoilWithoutPointsIsReported) {
+    theApp.m_nGeometryType = 1;
+    theApp.m_bComplexGeometry = 1;
+    theApp.m_nFoundLayers = 5;
+    theApp.m_nGeomFoundationLayers = 5;
+    theApp.m_nFoundPtsSaved[4] = 0;
+    CModalRunner::Expect("PropertySheet", ClickScript(IDOK));
+    ExpectMessageBoxes();
     Run([](QDialog& dialog) {
         Click(dialog, 1041);
         Press(dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(CModalRunner::Shown()[1].texts.back(),
-              "The editor of foundation soils 1 to 20 is not yet available in this version of "
-              "Veldo.");
-    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(Messages(),
+                ElementsAre(Pair("Error No.1003", "Foundation soil # 5 is not defined "
+                                                  "(no nodes assigned)\nPlease correct.")));
 }
 
 TEST_F(ModifyInputDlg, SimpleAndComplexChoicesAskFirst) {

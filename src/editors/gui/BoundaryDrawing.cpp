@@ -1,0 +1,129 @@
+#include "editors/gui/BoundaryDrawing.h"
+
+#include "app/core/VeldoApp.h"
+#include "editors/core/BoundaryPage.h"
+#include "platform/CDC.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+int Px(double d) {
+    return CSectionMapping::Pixel(d);
+}
+
+void Line(CDC& dc, double x1, double y1, double x2, double y2) {
+    dc.MoveTo(Px(x1), Px(y1));
+    dc.LineTo(Px(x2), Px(y2));
+}
+
+} // namespace
+
+COLORREF PaletteColor(int nCode) {
+    auto component = [nCode](int n) { return CVeldoApp::SoilColorComponent(n, nCode); };
+    return RGB(component(1), component(2), component(3));
+}
+
+CFont SectionFont(const CDC& dc, int nPoints) {
+    CFont font;
+    font.m_nHeight = -(nPoints * dc.GetDeviceCaps(LOGPIXELSY) + 36) / 72;
+    return font;
+}
+
+void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
+                  std::span<const CSectionPoint> points, double dRightZ) {
+    std::vector<CPoint> outline;
+    outline.reserve(points.size() + 4);
+    outline.push_back({0, Px(map.YOf(dLeftZ))});
+    for (const CSectionPoint& p : points)
+        outline.push_back({Px(map.XOf(p.m_dX)), Px(map.YOf(p.m_dZ))});
+    outline.push_back({map.m_nWidth, Px(map.YOf(dRightZ))});
+    outline.push_back({map.m_nWidth, map.m_nHeight});
+    outline.push_back({0, map.m_nHeight});
+    dc.Polygon(outline.data(), static_cast<int>(outline.size()));
+}
+
+void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
+    if (app.m_bWaterPresent == 1 && app.m_nWaterMode == 0) {
+        // The surface is held level beyond its first and last points (1-based rows).
+        const int n = std::clamp(app.m_nPhreaticPoints, 0, kFoundSlots - 1);
+        if (n > 0) {
+            dc.SelectObject(CPen(PS_SOLID, 3, RGB(0, 0, 255)));
+            std::vector<CPoint> line;
+            line.push_back({0, Px(map.YOf(app.m_dPhreaticZ[1]))});
+            for (int k = 1; k <= n; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                line.push_back(
+                    {Px(map.XOf(app.m_dPhreaticX[i])), Px(map.YOf(app.m_dPhreaticZ[i]))});
+            }
+            line.push_back(
+                {map.m_nWidth, Px(map.YOf(app.m_dPhreaticZ[static_cast<std::size_t>(n)]))});
+            dc.Polyline(line.data(), static_cast<int>(line.size()));
+        }
+    }
+    if (app.m_nWaterMode == 1) {
+        // The gaps of the dashes show the page's grey.
+        dc.SetBkMode(OPAQUE);
+        dc.SelectObject(CPen(PS_DASH, 1, RGB(0, 0, 255)));
+        const int n = std::clamp(app.m_nPressurePoints, 0, kFoundSlots);
+        for (int k = 0; k < n; ++k) {
+            const double y = map.YOf(app.m_dPressureZ[static_cast<std::size_t>(k)]);
+            for (double dy : {-1.0, 0.0, 1.0})
+                Line(dc, 0, y + dy, map.m_nWidth, y + dy);
+        }
+    }
+}
+
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
+    const CPen stem(PS_SOLID, 2, RGB(0, 0, 0));
+    const CPen thin(PS_SOLID, 1, RGB(0, 0, 0));
+    dc.SelectObject(labelFont);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SelectObject(stem);
+    Line(dc, xr, yr, xr, yr - 50);
+    dc.SelectObject(thin);
+    const CPoint zHead[] = {
+        {Px(xr - 4), Px(yr - 42)}, {Px(xr), Px(yr - 50)}, {Px(xr + 4), Px(yr - 42)}};
+    dc.Polyline(zHead, 3);
+    dc.TextOut(Px(xr + 10), Px(yr - 55), QStringLiteral("Z"));
+    dc.SelectObject(stem);
+    Line(dc, xr, yr, xr + 200, yr);
+    dc.SelectObject(thin);
+    const CPoint xHead[] = {
+        {Px(xr + 192), Px(yr + 4)}, {Px(xr + 200), Px(yr)}, {Px(xr + 192), Px(yr - 4)}};
+    dc.Polyline(xHead, 3);
+    dc.TextOut(Px(xr + 200), Px(yr - 15), QStringLiteral("X"));
+    dc.SelectObject(CBrush(RGB(0, 0, 0)));
+    DrawDot(dc, xr, yr);
+}
+
+void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
+                    int nEditMode) {
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 0)));
+    dc.SelectObject(CBrush(RGB(255, 255, 0)));
+    for (const CSectionPoint& p : points)
+        DrawDot(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ));
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
+    for (const CSectionPoint& p : points)
+        Line(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ), map.XOf(p.m_dX), map.m_nHeight);
+    if (nEditMode == kModeMove) {
+        dc.SelectObject(CPen(PS_DOT, 1, RGB(0, 0, 0)));
+        for (const CSectionPoint& p : points) {
+            const double x = map.XOf(p.m_dX);
+            Line(dc, x - 3, 0, x - 3, map.m_nHeight);
+            Line(dc, x + 3, 0, x + 3, map.m_nHeight);
+        }
+    } else if (nEditMode == kModeDelete) {
+        const CBrush red(RGB(255, 0, 0));
+        for (const CSectionPoint& p : points) {
+            const double x = map.XOf(p.m_dX);
+            const double y = map.YOf(p.m_dZ);
+            dc.FillRect(CRect{Px(x - 3), Px(y - 3), Px(x + 3), Px(y + 3)}, red);
+        }
+    }
+}
+
+void DrawDot(CDC& dc, double x, double y) {
+    dc.Ellipse(Px(x - 3), Px(y - 3), Px(x + 3), Px(y + 3));
+}

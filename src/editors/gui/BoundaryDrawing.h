@@ -1,0 +1,46 @@
+#pragma once
+// The pieces of the section drawing that the embankment and the foundation soil pages share: the
+// soil and layer fills, the water, the reference point with its axes, and the page's own points
+// with the marks of the mouse mode. Each page composes them in its own order on its CDC; every
+// position goes through the page's CSectionMapping and is cut to a pixel only at the end.
+
+#include "editors/core/SectionMapping.h"
+#include "platform/DCTypes.h"
+
+#include <span>
+#include <vector>
+
+class CDC;
+class CVeldoApp;
+
+// A section point in metres.
+struct CSectionPoint {
+    double m_dX = 0.0;
+    double m_dZ = 0.0;
+};
+
+// The colour of palette code nCode (a soil or layer colour slot).
+COLORREF PaletteColor(int nCode);
+
+// The 8-point label font and the 12-point note font on this device.
+CFont SectionFont(const CDC& dc, int nPoints);
+
+// A band that fills from a boundary down to the bottom edge: the left edge at dLeftZ, the points,
+// the right edge at dRightZ, then the bottom corners; outlined with the selected pen.
+void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
+                  std::span<const CSectionPoint> points, double dRightZ);
+
+// The phreatic surface (water mode 0 with water present) or the water-pressure levels (mode 1).
+void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app);
+
+// The Z and X arrows from the reference point at pixel (xr, yr) and its black dot; the text
+// background is left transparent.
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont);
+
+// The page's own points: yellow circles, white drops to the bottom edge, then the marks of the
+// delete (red squares) or move mode (dotted verticals).
+void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
+                    int nEditMode);
+
+// A small circle at a pixel position with the selected pen and brush.
+void DrawDot(CDC& dc, double x, double y);

@@ -1,0 +1,22 @@
+#pragma once
+// CBoundarySheet: the property sheet of the soil boundary editors (embankment layers, and the
+// foundation soils 1-20, 21-40 and 41-50). It names its tabs after the layers it shows, has no
+// Apply button, sets OK, Cancel and Help side by side from x = 400, and refuses every system
+// command, so that the title bar's close box and Alt+F4 leave it open: the user ends an edit
+// with OK or Cancel only.
+
+#include "platform/CPropertySheet.h"
+
+class CBoundarySheet : public CPropertySheet {
+public:
+    // sTabPrefix and nFirstNumber name the tabs: "Soil #" and 21 give "Soil #21", "Soil #22", ...
+    CBoundarySheet(const QString& sCaption, QString sTabPrefix, int nFirstNumber);
+
+protected:
+    bool OnInitDialog() override;
+    void OnSysCommand(unsigned nID) override;
+
+private:
+    QString m_sTabPrefix;
+    int m_nFirstNumber;
+};

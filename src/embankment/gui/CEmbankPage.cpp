@@ -1,0 +1,150 @@
+#include "embankment/gui/CEmbankPage.h"
+
+#include "app/core/VeldoApp.h"
+#include "app/gui/CStartDlg.h"
+#include "editors/gui/BoundaryDrawing.h"
+#include "platform/CDC.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+constexpr int kX1Label = 1022;
+constexpr int kX2Label = 1025;
+
+std::size_t Index(int n) {
+    return static_cast<std::size_t>(n);
+}
+
+} // namespace
+
+CEmbankPage::CEmbankPage(int nLayer, const CEmbankPage* pFirstPage)
+    : CBoundaryPage(nLayer == 0 ? "IDD_E_AMUD01" : "IDD_E_AMUD02",
+                    QStringLiteral("Embankment #%1").arg(nLayer + 1), EmbankPageConfig(nLayer)),
+      m_core(theApp, nLayer, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
+    BuildControls({{"Unit weight", kIdUnitWeight, kIdUnitWeightLabel},
+                   {"X1", kIdX1, kX1Label},
+                   {"X2", kIdX2, kX2Label}},
+                  "Plot Template Slope");
+    if (m_config.m_bFirstPage) {
+        AddControl<QPushButton>(kIdDataInY, "Isometric")->setGeometry(556, 68, 90, 24);
+        OnClicked(kIdDataInY, &CEmbankPage::OnIsometric);
+    } else {
+        auto* pDataInY = AddControl<QPushButton>(kIdDataInY, "Data in  Y  direction");
+        pDataInY->setGeometry(380, 8, 150, 24);
+        pDataInY->setEnabled(false);
+    }
+}
+
+std::vector<CBoundaryPage::CField> CEmbankPage::Fields() {
+    std::vector<CField> fields = {{kIdUnitWeight, &m_core.m_dUnitWeight},
+                                  {kIdX1, &m_core.m_dX1},
+                                  {kIdX2, &m_core.m_dX2},
+                                  {kIdDescription, nullptr, &m_core.m_sDescription},
+                                  {kIdUnitWeightLabel, nullptr, &m_core.m_sUnitWeightLabel, true},
+                                  {kX1Label, nullptr, &m_core.m_sX1Label, true},
+                                  {kX2Label, nullptr, &m_core.m_sX2Label, true},
+                                  {kIdCursorX, nullptr, &m_core.m_sCursorX, true},
+                                  {kIdCursorZ, nullptr, &m_core.m_sCursorZ, true}};
+    if (m_config.m_bFirstPage)
+        fields.push_back({kIdRefNodeLabel, nullptr, &m_core.m_sReferenceNodeText, true});
+    return fields;
+}
+
+bool CEmbankPage::OnInitDialog() {
+    m_core.OnInitDialog();
+    CBoundaryPage::OnInitDialog();
+    if (!m_config.m_bFirstPage) {
+        // Data in the Y direction belong to the geometries that have a Y direction.
+        const int nType = theApp.m_nGeometryType;
+        GetDlgItem(kIdDataInY)->setVisible(nType == 2 || nType == -1);
+    }
+    return true;
+}
+
+void CEmbankPage::OnFieldFocusOut(int nId) {
+    if (nId == kIdX1)
+        m_core.OnKillFocusX1();
+    else if (nId == kIdX2)
+        m_core.OnKillFocusX2();
+}
+
+void CEmbankPage::OnIsometric() {
+    ShowNotYetAvailable("The isometric view");
+}
+
+void CEmbankPage::DrawSection(CDC& dc) {
+    const CVeldoApp& app = theApp;
+    const CEmbankPageCore& page = m_core;
+    const CSectionMapping map = page.Mapping();
+    const double dLength = page.m_dLengthFactor;
+    const CPen outline(PS_SOLID, 1, RGB(255, 255, 0));
+    const CFont labelFont = SectionFont(dc, 8);
+    dc.SelectObject(labelFont);
+    dc.SetTextColor(RGB(0, 0, 255));
+    dc.SetBkColor(kDialogGrey);
+
+    // Foundation soils on the merged grid, each down to the bottom edge.
+    const int nMerged = std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1);
+    const int nSoils = std::clamp(page.m_nFoundLayerCount, 0, kMaxFoundLayers);
+    std::vector<CSectionPoint> points;
+    for (int i = 0; i < nSoils; ++i) {
+        const auto& zs = app.m_dFoundZAtMergedX[Index(i)];
+        points.clear();
+        for (int j = 1; j <= nMerged; ++j)
+            points.push_back({app.m_dFoundMergedX[Index(j)], zs[Index(j)]});
+        dc.SelectObject(outline);
+        dc.SelectObject(CBrush(PaletteColor(app.m_nFoundColor[Index(i % kColorSlots)])));
+        DrawSoilBand(dc, map, zs[0], points, zs[Index(nMerged)]);
+    }
+
+    // Embankment layers, the lowest index painted last; the page's own layer ends where its
+    // fields say.
+    const int nLayers = std::clamp(page.m_nEmbankLayerCount, 0, kMaxEmbankLayers);
+    for (int b = nLayers - 1; b >= 0; --b) {
+        const auto B = Index(b);
+        const bool bOwn = b == page.m_nLayerIndex;
+        const double dX1 = bOwn ? page.m_dX1 / dLength : app.m_dEmbX1[B];
+        const double dX2 = bOwn ? page.m_dX2 / dLength : app.m_dEmbX2[B];
+        std::vector<CPoint> outlinePoints;
+        auto add = [&](double dX, double dZ) {
+            outlinePoints.push_back(
+                {CSectionMapping::Pixel(map.XOf(dX)), CSectionMapping::Pixel(map.YOf(dZ))});
+        };
+        add(dX1, app.m_dEmbZ1[B]);
+        const int nPoints = std::clamp(app.m_nEmbPtsWork[B], 0, kEmbankPoints);
+        for (int k = 0; k < nPoints; ++k)
+            add(app.m_dEmbXWork[B][Index(k)], app.m_dEmbZWork[B][Index(k)]);
+        add(dX2, app.m_dEmbZ2[B]);
+        for (int j = kEmbankPoints - 1; j >= 0; --j) {
+            if (app.m_nEmbGroundNodeIndex[B][Index(j)] >= 0)
+                add(app.m_dFoundMergedX[Index(j)], app.m_dFoundZAtMergedX[0][Index(j)]);
+        }
+        dc.SelectObject(outline);
+        dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(b % kColorSlots)])));
+        dc.Polygon(outlinePoints.data(), static_cast<int>(outlinePoints.size()));
+    }
+
+    DrawWater(dc, map, app);
+
+    // The reference point is a point of the committed ground surface.
+    const auto r = Index(std::clamp(page.m_nRefNode, 0, kFoundSlots - 2) + 1);
+    DrawReferenceAxes(dc, map.XOf(app.m_dFoundXSaved[0][r]), map.YOf(app.m_dFoundZSaved[0][r]),
+                      labelFont);
+
+    points.clear();
+    const int nOwn = std::clamp(page.m_nPoints, 0, kEmbankPoints);
+    for (int k = 0; k < nOwn; ++k) {
+        points.push_back({app.m_dEmbXWork[Index(page.m_nLayerIndex)][Index(k)],
+                          app.m_dEmbZWork[Index(page.m_nLayerIndex)][Index(k)]});
+    }
+    DrawPagePoints(dc, map, points, page.m_nEditMode);
+
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 0, 0)));
+    dc.SelectObject(CBrush(RGB(0, 0, 0)));
+    DrawDot(dc, map.XOf(page.m_dX1 / dLength), map.YOf(page.m_dGroundZ1 / dLength));
+    DrawDot(dc, map.XOf(page.m_dX2 / dLength), map.YOf(page.m_dGroundZ2 / dLength));
+}

@@ -1,0 +1,146 @@
+// The foundation soil editors as a user opens them: their tabs, the captions their pages set,
+// the F1 topics, the refused close box and a half-typed number.
+#include "app/core/VeldoApp.h"
+#include "foundation/gui/CFoundSoilSheet.h"
+#include "foundation/gui/CSoils01To20Dlg.h"
+#include "foundation/gui/CSoils21To40Dlg.h"
+#include "foundation/gui/CSoils41To50Dlg.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+using FoundSoilEditor = CProjectDialogTest;
+
+CFoundSoilSheet& Sheet(QDialog& dialog) {
+    return static_cast<CFoundSoilSheet&>(dialog);
+}
+
+TEST_F(FoundSoilEditor, TheSheetsShowTheTabsOfTheirSoilsAndPagesSetTheirCaptions) {
+    struct CCase {
+        int m_nSoils;
+        CFoundationSheet m_eSheet;
+        int m_nTabs;
+        const char* m_pszFirst;
+        const char* m_pszLast;
+        int m_nFocusPage;
+        const char* m_pszCaption;
+    };
+    const CCase cases[] = {
+        {35, CFoundationSheet::Soils21To40, 15, "Soil #21", "Soil #35", 0,
+         "Foundation -- Upper boundary of soil #21"},
+        {40, CFoundationSheet::Soils21To40, 20, "Soil #21", "Soil #40", 16,
+         "Foundation -- Upper boundary of soil #37"},
+        {45, CFoundationSheet::Soils41To50, 5, "Soil #41", "Soil #45", 0,
+         "Foundation -- Upper boundary of soil #41"},
+        {3, CFoundationSheet::Soils01To20, 3, "Soil #1", "Soil #3", 0,
+         "Foundation -- Upper boundary of top layer"},
+    };
+    for (const CCase& c : cases) {
+        theApp.m_nGeomFoundationLayers = c.m_nSoils;
+        CModalRunner::Expect("PropertySheet", [&c](QDialog& dialog) {
+            CFoundSoilSheet& sheet = Sheet(dialog);
+            QTabBar* pTabs = sheet.GetTabControl();
+            EXPECT_EQ(sheet.windowTitle(), "Foundation -- Upper boundary of layers");
+            ASSERT_EQ(pTabs->count(), c.m_nTabs);
+            EXPECT_EQ(pTabs->tabText(0), c.m_pszFirst);
+            EXPECT_EQ(pTabs->tabText(c.m_nTabs - 1), c.m_pszLast);
+            const int nPage = c.m_nFocusPage;
+            ASSERT_TRUE(sheet.SetActivePage(nPage));
+            sheet.Page(nPage).GetDlgItem(kIdDescription)->setFocus();
+            sheet.Page(nPage).GetDlgItem(kIdUnitWeight)->setFocus();
+            EXPECT_EQ(sheet.windowTitle().toStdString(), c.m_pszCaption);
+            Click(dialog, IDCANCEL);
+        });
+        CFoundSoilsDlg editor(c.m_eSheet);
+        editor.DoModal();
+    }
+}
+
+TEST_F(FoundSoilEditor, F1OpensPageTopicsOnSoils1To10AndTheStartPageElsewhere) {
+    struct CCase {
+        CFoundationSheet m_eSheet;
+        std::vector<int> m_pages;
+        std::vector<std::string> m_topics;
+    };
+    const CCase cases[] = {
+        {CFoundationSheet::Soils01To20,
+         {0, 1, 9, 10},
+         {"::/Page01.htm", "::/Page02.htm", "::/Page02.htm", ""}},
+        {CFoundationSheet::Soils21To40, {0, 5}, {"", ""}},
+        {CFoundationSheet::Soils41To50, {0}, {""}},
+    };
+    theApp.m_nGeomFoundationLayers = 50;
+    for (const CCase& c : cases) {
+        m_services.m_help.m_topics.clear();
+        CModalRunner::Expect("PropertySheet", [&c](QDialog& dialog) {
+            for (int nPage : c.m_pages) {
+                ASSERT_TRUE(Sheet(dialog).SetActivePage(nPage));
+                Sheet(dialog).Page(nPage).GetDlgItem(kIdUnitWeight)->setFocus();
+                Press(dialog, Qt::Key_F1);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        CFoundSoilsDlg editor(c.m_eSheet);
+        editor.DoModal();
+        EXPECT_EQ(m_services.m_help.m_topics, c.m_topics);
+    }
+}
+
+// A half-typed number is left alone while the page repaints and the pointer moves; leaving
+// the page asks for a number once.
+TEST_F(FoundSoilEditor, AHalfTypedNumberIsRefusedOnlyWhenThePageIsLeft) {
+    theApp.m_nGeomFoundationLayers = 2;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        CFoundSoilSheet& sheet = Sheet(dialog);
+        CFoundSoilPage& page = sheet.Page(0);
+        QWidget* pField = page.GetDlgItem(kIdUnitWeight);
+        pField->setFocus();
+        SetControlText(pField, "1e");
+        page.repaint();
+        QTest::mouseMove(&page, QPoint(500, 200));
+        page.repaint();
+        EXPECT_EQ(GetControlText(pField), "1e");
+        sheet.GetTabControl()->setCurrentIndex(1); // refused, with one message
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible()) << "the close box is refused";
+        Click(dialog, IDCANCEL);
+    });
+    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+    CSoils01To20Dlg editor;
+    editor.DoModal();
+}
+
+// The pointer over the section shows where it is with the cross cursor; with Add armed a click
+// puts a point into the table.
+TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
+    theApp.m_nGeomFoundationLayers = 2;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        CFoundSoilSheet& sheet = Sheet(dialog);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        CFoundSoilPage& page = sheet.Page(1);
+        page.repaint();
+        const int nRows = page.RowCount();
+        const CSectionMapping map = page.m_core.Mapping();
+        ASSERT_TRUE(map.IsDefined());
+        QTest::mouseMove(&page, QPoint(600, 300));
+        EXPECT_EQ(page.cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorX)).toStdString(),
+                  CursorReadout("X", map.SectionX(600) * page.m_core.m_dLengthFactor,
+                                page.m_core.m_nUnits));
+        Click(page, 1203);
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(600, 300));
+        EXPECT_EQ(page.RowCount(), nRows + 1);
+        Click(dialog, IDCANCEL);
+    });
+    CSoils01To20Dlg editor;
+    editor.DoModal();
+}
+
+} // namespace
