@@ -230,7 +230,7 @@ const CComponentBox kComponentBoxes[] = {
      1119,
      &CDefineStressComplexDlg::m_bShowOverburden,
      "\u03c3o,z",
-     "Overburden Total Stress,",
+     "Overburden\nTotal Stress,",
      {445, 235, 54, 15},
      {504, 242, 17, 10}},
 };
@@ -394,6 +394,11 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
         auto* pBlack = AddControl<QLabel>(c.nBlack, QString::fromUtf8(c.sSymbol));
         auto* pGrey = AddControl<QLabel>(c.nGrey, QString::fromUtf8(c.sSymbol));
         pGrey->setStyleSheet("color: #808080;");
+        for (QLabel* pSymbol : {pBlack, pGrey}) {
+            QFont symbolFont = pSymbol->font();
+            symbolFont.setPointSize(7);
+            pSymbol->setFont(symbolFont);
+        }
         place(pBlack, ToPixels(c.symbol));
         place(pGrey, ToPixels(c.symbol));
     }
@@ -560,8 +565,9 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     move(0, 0); // the capture commands take the screen from its top-left corner
-    GetDlgItem(kSectionXLabel)->hide();
-    GetDlgItem(kSectionX)->hide();
+    for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
+        GetDlgItem(nId)->hide(); // the "@ X =" group shows only in the Y-Z view
+    }
     ClearResultDisplay(true);
     EnableToControls();
     if (nType >= 0 && nType <= 2) {
@@ -912,7 +918,10 @@ void CDefineStressComplexDlg::OnOK() {
     MarkActiveDocumentChanged();
     QWidget* pFocus = GetFocus();
     const int nFocus = pFocus && pFocus->window() == this ? GetDlgCtrlID(pFocus) : 0;
-    const int nHead = theApp.m_nGeometryType == 1 ? kFromX : kSectionX;
+    // The chain starts at "@ X =" where a section can be moved, but never in a hidden edit,
+    // where the user would type unseen.
+    const int nHead =
+        theApp.m_nGeometryType != 1 && GetDlgItem(kSectionX)->isVisible() ? kSectionX : kFromX;
     int nNext = 0;
     switch (nFocus) {
     case IDOK:
@@ -1017,7 +1026,7 @@ void CDefineStressComplexDlg::OnRotate() {
         for (int nId : {kSectionYLabel, kSectionY, kSectionYUnit}) {
             GetDlgItem(nId)->setVisible(!bToYz);
         }
-        for (int nId : {kSectionXLabel, kSectionX}) {
+        for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
             GetDlgItem(nId)->setVisible(bToYz);
         }
     }

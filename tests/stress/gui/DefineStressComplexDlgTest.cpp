@@ -320,6 +320,34 @@ TEST_F(StressDlg, ReadoutsStayFivePixelsInsideAndAPickSnapsAndRounds) {
     });
 }
 
+TEST_F(StressDlg, EnterMovesAlongTheNodeEditsAndOkStores) {
+    struct {
+        int nGeometry;
+        int nMode;
+        int nFocus;
+        int nNext; // 0: the focus stays
+    } const cases[] = {
+        {1, 3, kFromX, kFromZ}, {1, 3, kFromZ, kToX}, {1, 1, kFromZ, kToZ},
+        {1, 2, kFromZ, kFromX}, {1, 0, kToX, kFromX}, {1, 3, kToZ, kFromX},
+        {0, 3, 1142, 0},        {0, 3, kToZ, kFromX}, // "@ X =" is hidden in the X-Z view
+    };
+    for (const auto& c : cases) {
+        theApp.m_nGeometryType = c.nGeometry;
+        theApp.m_nNodeMode = c.nMode;
+        theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+        const int nResult = Open([&c](CDefineStressComplexDlg& dialog) {
+            GetDlgItem(dialog, c.nFocus)->setFocus();
+            Press(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.nNext ? c.nNext : c.nFocus))
+                << c.nGeometry << " " << c.nMode << " " << c.nFocus;
+            GetDlgItem(dialog, IDOK)->setFocus();
+            Press(dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(nResult, IDOK);
+    }
+}
+
 TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
     Open([](CDefineStressComplexDlg& dialog) {
         SetControlText(GetDlgItem(dialog, kToX), "12.34567");
