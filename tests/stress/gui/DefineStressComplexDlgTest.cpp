@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -346,6 +347,42 @@ TEST_F(StressDlg, EnterMovesAlongTheNodeEditsAndOkStores) {
         });
         EXPECT_EQ(nResult, IDOK);
     }
+}
+
+// Opens every popup of the menu bar, as a click on it would, and returns the item's state.
+struct CItemState {
+    bool bEnabled;
+    bool bChecked;
+    bool operator==(const CItemState&) const = default;
+};
+CItemState Item(QDialog& dialog, int nId) {
+    for (QMenu* pMenu : dialog.findChildren<QMenu*>()) {
+        emit pMenu->aboutToShow();
+    }
+    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
+    return {pAction->isEnabled(), pAction->isChecked()};
+}
+
+TEST_F(StressDlg, MenuItemsFollowTheGeometryAndTheSurchargeTicksExcludeEachOther) {
+    constexpr int kProportionate = 32782;
+    constexpr int kUniform = 32783;
+    for (int nGeometry : {0, 1, 2}) {
+        theApp.m_nGeometryType = nGeometry;
+        Open([nGeometry](CDefineStressComplexDlg& dialog) {
+            EXPECT_EQ(Item(dialog, kRotate).bEnabled, nGeometry != 1) << nGeometry;
+            EXPECT_EQ(Item(dialog, kProportionate), (CItemState{nGeometry != 0, false}));
+            EXPECT_EQ(Item(dialog, kUniform), (CItemState{nGeometry != 0, false}));
+        });
+    }
+    theApp.m_nGeometryType = 1;
+    Open([](CDefineStressComplexDlg& dialog) {
+        Command(dialog, kProportionate);
+        EXPECT_NEAR(dialog.m_surcharge.dMax, 100.0, 0.5); // 5 m of fill at 20 kN/m3 on the crest
+        EXPECT_EQ(Item(dialog, kProportionate), (CItemState{true, true}));
+        EXPECT_EQ(Item(dialog, kUniform), (CItemState{false, false}));
+        Command(dialog, kProportionate);
+        EXPECT_EQ(Item(dialog, kUniform), (CItemState{true, false}));
+    });
 }
 
 TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
