@@ -3,9 +3,11 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "platform/MessageBox.h"
+#include "results/gui/StressResults.h"
 #include "stress/core/StressEngine.h"
+#include "stress/core/StressPreflight.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
 
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -439,8 +442,8 @@ void CDefineStressComplexDlg::BuildMenu() {
         int nId;
         void (CDefineStressComplexDlg::*pHandler)();
     };
-    // The colour, birdseye and result items open dialogs of other parts of the program; they
-    // stay disabled until those parts are there.
+    // The colour and birdseye items open dialogs of another part of the program; they stay
+    // disabled until it is there.
     const CItem items[] = {
         {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation, nullptr},
         {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
@@ -454,8 +457,10 @@ void CDefineStressComplexDlg::BuildMenu() {
          &CDefineStressComplexDlg::OnSurchargeProportionate},
         {"S&urcharge", "Emban&kment Surcharge approx. -- Uniform", kSurchargeUniform,
          &CDefineStressComplexDlg::OnSurchargeUniform},
-        {"&Results", "Stress &Increase Only", kResultsStressIncrease, nullptr},
-        {"&Results", "Vertical Stresses Including &Overburden", kResultsOverburden, nullptr},
+        {"&Results", "Stress &Increase Only", kResultsStressIncrease,
+         &CDefineStressComplexDlg::OnResultsStressIncrease},
+        {"&Results", "Vertical Stresses Including &Overburden", kResultsOverburden,
+         &CDefineStressComplexDlg::OnResultsOverburden},
         {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
          &CDefineStressComplexDlg::OnCaptureToBitmapFile},
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &CDefineStressComplexDlg::OnPrintScreen},
@@ -497,6 +502,8 @@ void CDefineStressComplexDlg::OnInitMenuPopup() {
     pUniform->setEnabled(m_bSurchargeProportionate == 0 && nType != 0);
     pUniform->setChecked(m_bSurchargeUniform == 1);
     m_menuItems[kRotate]->setEnabled(nType != 1);
+    m_menuItems[kResultsStressIncrease]->setEnabled(m_bResultsValid != 0);
+    m_menuItems[kResultsOverburden]->setEnabled(m_bResultsValid != 0);
 }
 
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -868,10 +875,8 @@ void CDefineStressComplexDlg::OnCalcStress() {
         return;
     }
     const CStressRunInput in = MakeRunInput();
-    if (PlaceStressNodes(in).empty()) {
-        AfxMessageBox("The node mode or the node counts of this project cannot be run (a count "
-                      "must lie between 1 and 50).\nChoose them again with Define domain.",
-                      MB_ICONEXCLAMATION);
+    if (const std::optional<CCheckMessage> fault = StressRunFault(theApp, in)) {
+        ShowPolicingMessage(*fault, this);
         return;
     }
     m_nRefNode = theApp.m_nRefNode;
@@ -896,7 +901,15 @@ void CDefineStressComplexDlg::OnCalcStress() {
         m_bRunning = false;
     }
     ShowRunStatus("");
+    if (result.eStatus != CStressRunStatus::Done) {
+        // Nothing was stored; the results shown before the run are gone with their nodes.
+        if (result.message) {
+            ShowPolicingMessage(*result.message, this);
+        }
+        return;
+    }
 
+    m_lastRun = in;
     const CStressValues& last = result.dLastNode;
     std::copy(last.begin(), last.end(), m_dNodeResult.begin());
     std::swap(m_dNodeResult[4], m_dNodeResult[5]);
@@ -1074,6 +1087,14 @@ void CDefineStressComplexDlg::UpdateSurchargeDiagram() {
     m_surcharge = ComputeSurchargeDiagram(theApp, m_bRotated != 0, m_dRefZ,
                                           m_dSectionX / m_units.m_dLengthFactor);
     Repaint();
+}
+
+void CDefineStressComplexDlg::OnResultsStressIncrease() {
+    ShowStressResults(CStressResultsItem::StressIncrease, m_lastRun);
+}
+
+void CDefineStressComplexDlg::OnResultsOverburden() {
+    ShowStressResults(CStressResultsItem::Overburden, m_lastRun);
 }
 
 void CDefineStressComplexDlg::OnCaptureToBitmapFile() {

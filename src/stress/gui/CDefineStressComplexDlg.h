@@ -151,6 +151,8 @@ private:
     void OnSurchargeProportionate();
     void OnSurchargeUniform();
     void UpdateSurchargeDiagram();
+    void OnResultsStressIncrease();
+    void OnResultsOverburden();
     void OnCaptureToBitmapFile();
     void OnPrintScreen();
     void OnPrintReport();
@@ -158,4 +160,5 @@ private:
     QWidget* m_pDrawing = nullptr;
     std::map<int, QAction*> m_menuItems;
     bool m_bRunning = false;
+    CStressRunInput m_lastRun; // the nodes of the results shown, for the result tables
 };

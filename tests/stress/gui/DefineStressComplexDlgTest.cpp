@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -201,8 +200,11 @@ TEST_F(StressDlg, ACountOnlyADamagedFileHoldsIsRefusedWithoutChangingAnything) {
     theApp.m_nNodeCount = {0, 5, 5, 5};
     theApp.m_dStressGrid[0][0][0] = 7.0;
     Open([](CDefineStressComplexDlg& dialog) {
-        CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
         Click(dialog, kCalcStress);
+        EXPECT_THAT(
+            CModalRunner::Shown().back().texts,
+            ::testing::Contains(::testing::HasSubstr("A node count of the stress run is 0.")));
         EXPECT_EQ(dialog.m_bRunDone, 0);
         EXPECT_EQ(dialog.m_bResultsValid, 0);
     });
@@ -382,6 +384,25 @@ TEST_F(StressDlg, MenuItemsFollowTheGeometryAndTheSurchargeTicksExcludeEachOther
         EXPECT_EQ(Item(dialog, kUniform), (CItemState{false, false}));
         Command(dialog, kProportionate);
         EXPECT_EQ(Item(dialog, kUniform), (CItemState{true, false}));
+    });
+}
+
+TEST_F(StressDlg, ResultItemsOpenTheTablesOfTheLastRunWhileItsNodesStand) {
+    constexpr int kStressIncrease = 32793;
+    constexpr int kOverburden = 32796;
+    theApp.m_nNodeMode = 0;
+    Open([](CDefineStressComplexDlg& dialog) {
+        EXPECT_FALSE(Item(dialog, kStressIncrease).bEnabled);
+        Click(dialog, kCalcStress);
+        EXPECT_TRUE(Item(dialog, kStressIncrease).bEnabled);
+        EXPECT_TRUE(Item(dialog, kOverburden).bEnabled);
+        CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI", ClickScript(IDOK));
+        Command(dialog, kStressIncrease);
+        CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI2", ClickScript(IDOK));
+        Command(dialog, kOverburden);
+        Click(dialog, 1044); // arming a pick drops the results
+        EXPECT_FALSE(Item(dialog, kStressIncrease).bEnabled);
+        EXPECT_FALSE(Item(dialog, kOverburden).bEnabled);
     });
 }
 
