@@ -9,6 +9,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
 #include "staged/gui/CHelpStagedConstructionDlg.h"
+#include "stress/gui/CDefineStressComplexDlg.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -198,7 +199,10 @@ void CStartDlg::OnInputData() {
 }
 
 void CStartDlg::OnStressAnalysis() {
-    if (RunAnalysisDialog("The stress analysis")) {
+    CDefineStressComplexDlg stress;
+    stress.DoModal();
+    // Closed by OK or Cancel, a run made in it makes the report printable.
+    if (stress.m_bRunDone == 1) {
         theApp.m_bCanPrint = 1;
     }
 }

@@ -9,24 +9,28 @@
 #include <memory>
 #include <utility>
 
-inline std::unique_ptr<CVeldoApp> MakeFlatModel() {
-    auto app = std::make_unique<CVeldoApp>();
-    app->m_nFoundLayers = 1;
-    app->m_dFoundUnitWeight[0] = 20.0;
-    app->m_dFoundPoisson[0] = 0.3;
-    app->m_bWaterPresent = 0;
-    app->m_nWaterMode = 0;
-    app->m_nPressurePoints = 0;
-    app->m_nFoundMergedX = 5;
-    app->m_dFoundMergedX[0] = -100000.0;
+inline void SetFlatModel(CVeldoApp& app) {
+    app.m_nFoundLayers = 1;
+    app.m_dFoundUnitWeight[0] = 20.0;
+    app.m_dFoundPoisson[0] = 0.3;
+    app.m_bWaterPresent = 0;
+    app.m_nWaterMode = 0;
+    app.m_nPressurePoints = 0;
+    app.m_nFoundMergedX = 5;
+    app.m_dFoundMergedX[0] = -100000.0;
     const double xs[] = {0.0, 50.0, 100.0, 150.0, 200.0};
     for (int i = 1; i < kFoundSlots; ++i)
-        app->m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
+        app.m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
     for (int i = 0; i < kFoundSlots; ++i)
-        app->m_dFoundZAtMergedX[0][i] = 100.0;
-    app->m_dRefZ = 100.0;
-    app->m_nEmbankLayers = 0;
-    app->m_nFootings = 0;
+        app.m_dFoundZAtMergedX[0][i] = 100.0;
+    app.m_dRefZ = 100.0;
+    app.m_nEmbankLayers = 0;
+    app.m_nFootings = 0;
+}
+
+inline std::unique_ptr<CVeldoApp> MakeFlatModel() {
+    auto app = std::make_unique<CVeldoApp>();
+    SetFlatModel(*app);
     return app;
 }
 

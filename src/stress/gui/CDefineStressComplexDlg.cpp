@@ -1,0 +1,1111 @@
+#include "stress/gui/CDefineStressComplexDlg.h"
+
+#include "app/core/VeldoApp.h"
+#include "app/gui/CHowPrintReportDlg.h"
+#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "results/gui/StressResults.h"
+#include "stress/core/StressEngine.h"
+#include "stress/core/StressPreflight.h"
+#include "stress/gui/CDefineAccuracyDlg.h"
+#include "stress/gui/CDefineSearchScopeDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr int kScaleFrame = 1053;
+constexpr int kNodeFrame = 1120;
+constexpr int kSaveScale = 1023;
+constexpr int kZoomOut = 1181;
+constexpr int kZoomIn = 1180;
+constexpr int kDefaultScale = 1205;
+constexpr int kBackToSavedScale = 1024;
+constexpr int kCursorX = 1178;
+constexpr int kCursorZ = 1177;
+constexpr int kPanelsOnOff = 1078;
+constexpr int kMoveSectionText = 1084;
+constexpr int kSectionXLabel = 1089;
+constexpr int kSectionX = 1143;
+constexpr int kSectionXUnit = 1022;
+constexpr int kSectionYLabel = 1141;
+constexpr int kSectionY = 1142;
+constexpr int kSectionYUnit = 1021;
+constexpr int kDefineNodesText = 1055;
+constexpr int kPickFrom = 1044;
+constexpr int kFromAxis = 1079;
+constexpr int kFromX = 1046;
+constexpr int kFromZLabel = 1080;
+constexpr int kFromZ = 1041;
+constexpr int kPickTo = 1045;
+constexpr int kToAxis = 1081;
+constexpr int kToX = 1042;
+constexpr int kToZLabel = 1082;
+constexpr int kToZ = 1043;
+constexpr int kSeparator1 = 1083;
+constexpr int kCalcStress = 1036;
+constexpr int kRunStatus = 1060;
+constexpr int kSeparator2 = 1086;
+constexpr int kPlaneLabelXZ = 1054;
+constexpr int kPlaneLabelYZ = 1391;
+constexpr int kWaterBox = 1088;
+constexpr int kTruncate = 1058;
+
+constexpr int kColorsFoundation = 32777;
+constexpr int kColorsEmbankment = 32778;
+constexpr int kBirdseyeView = 32780;
+constexpr int kDefineDomain = 32781;
+constexpr int kDefineAccuracy = 32779;
+constexpr int kRotate = 32800;
+constexpr int kSurchargeProportionate = 32782;
+constexpr int kSurchargeUniform = 32783;
+constexpr int kResultsStressIncrease = 32793;
+constexpr int kResultsOverburden = 32796;
+constexpr int kCaptureToBitmapFile = 32791;
+constexpr int kPrintScreen = 32792;
+constexpr int kPrintReport = 32785;
+
+// The template is laid out in dialog units of Arial 8: 6 x 13 pixels per 4 x 8 units.
+QRect FromDialogUnits(int l, int t, int w, int h) {
+    return {l * 3 / 2, t * 13 / 8, w * 3 / 2, h * 13 / 8};
+}
+constexpr int kTemplateWidth = 550;
+constexpr int kTemplateHeight = 300;
+
+enum class CKind {
+    Frame,
+    Separator,
+    Static,
+    Centred,
+    RightAligned,
+    Edit,
+    Button,
+    PushCheck,
+    Check
+};
+struct CControlRow {
+    int nId;
+    CKind eKind;
+    const char* sText;
+    int l, t, w, h;
+};
+// The panels over the drawing, in the order of the template; the stress boxes and their
+// symbols follow from kComponentBoxes.
+constexpr CControlRow kControls[] = {
+    {kScaleFrame, CKind::Frame, "", 7, 238, 142, 55},
+    {kNodeFrame, CKind::Frame, "", 425, 7, 118, 286},
+    {kSaveScale, CKind::Button, "Save Scale", 16, 242, 51, 14},
+    {kZoomOut, CKind::Button, "\u2212", 24, 258, 17, 14},
+    {kZoomIn, CKind::Button, "+", 42, 258, 18, 14},
+    {kDefaultScale, CKind::Button, "Defa&ult Scale", 16, 274, 51, 14},
+    {kBackToSavedScale, CKind::Button, "&Back to Saved Scale", 68, 274, 75, 14},
+    {kCursorX, CKind::Centred, "", 72, 245, 55, 8},
+    {kCursorZ, CKind::Centred, "", 72, 255, 55, 8},
+    {kPanelsOnOff, CKind::PushCheck, "On/Off", 502, 0, 28, 13},
+    {kMoveSectionText, CKind::Static,
+     "Move analyzed vertical section to(relevant in 3D geometry only) :", 440, 16, 90, 24},
+    {kSectionXLabel, CKind::RightAligned, "@ X =", 445, 47, 21, 8},
+    {kSectionX, CKind::Edit, "", 470, 45, 35, 12},
+    {kSectionXUnit, CKind::Static, "", 510, 46, 16, 8},
+    {kSectionYLabel, CKind::RightAligned, "@ Y =", 443, 61, 23, 8},
+    {kSectionY, CKind::Edit, "", 470, 58, 35, 12},
+    {kSectionYUnit, CKind::Static, "", 510, 61, 16, 8},
+    {kDefineNodesText, CKind::Centred, "Define nod/s at which stress is calculated", 442, 75, 77,
+     16},
+    {kPickFrom, CKind::PushCheck, "From", 442, 97, 25, 15},
+    {kFromAxis, CKind::Static, "", 473, 94, 12, 8},
+    {kFromX, CKind::Edit, "", 486, 92, 35, 12},
+    {kFromZLabel, CKind::Static, "Z =", 473, 107, 12, 8},
+    {kFromZ, CKind::Edit, "", 486, 106, 35, 12},
+    {kPickTo, CKind::PushCheck, "To", 442, 125, 25, 15},
+    {kToAxis, CKind::Static, "", 473, 125, 12, 8},
+    {kToX, CKind::Edit, "", 486, 122, 35, 12},
+    {kToZLabel, CKind::Static, "Z =", 473, 138, 12, 8},
+    {kToZ, CKind::Edit, "", 486, 137, 35, 12},
+    {kSeparator1, CKind::Separator, "", 435, 153, 101, 1},
+    {kCalcStress, CKind::Button, "CALCULATE  STRESS", 435, 155, 98, 19},
+    {kRunStatus, CKind::Static, "", 440, 175, 91, 8},
+    {kSeparator2, CKind::Separator, "", 435, 186, 101, 1},
+    {kPlaneLabelXZ, CKind::Static, "(X-Z)", 466, 222, 18, 8},
+    {kPlaneLabelYZ, CKind::Static, "(Y-Z)", 521, 222, 19, 8},
+    {kWaterBox, CKind::Check, "Water Pressure, u  ", 445, 253, 79, 8},
+    {kTruncate, CKind::Button, "TRUNCATE", 444, 265, 50, 22},
+    {IDOK, CKind::Button, "&OK", 315, 279, 50, 14},
+    {IDCANCEL, CKind::Button, "&Cancel", 369, 279, 50, 14},
+};
+
+// The nine stress boxes with a symbol: box, black and grey symbol, the member it sets, the
+// symbol's picture and where the box and the symbol pair lie.
+struct CComponentBox {
+    int nBox;
+    int nBlack;
+    int nGrey;
+    int CDefineStressComplexDlg::*pShown;
+    const char* sSymbol;
+    const char* sBoxText;
+    QRect box;    // dialog units
+    QRect symbol; // dialog units
+};
+const CComponentBox kComponentBoxes[] = {
+    {1061,
+     1112,
+     1121,
+     &CDefineStressComplexDlg::m_bShowDSz,
+     "\u0394\u03c3z",
+     "",
+     {429, 192, 16, 8},
+     {443, 192, 17, 9}},
+    {1062,
+     1113,
+     1122,
+     &CDefineStressComplexDlg::m_bShowDSx,
+     "\u0394\u03c3x",
+     "",
+     {429, 202, 16, 8},
+     {443, 202, 17, 9}},
+    {1063,
+     1114,
+     1123,
+     &CDefineStressComplexDlg::m_bShowDSy,
+     "\u0394\u03c3y",
+     "",
+     {429, 212, 16, 8},
+     {443, 212, 17, 9}},
+    {1070,
+     1115,
+     1124,
+     &CDefineStressComplexDlg::m_bShowTxy,
+     "\u03c4xy",
+     "",
+     {487, 192, 16, 8},
+     {502, 191, 14, 8}},
+    {1072,
+     1116,
+     1125,
+     &CDefineStressComplexDlg::m_bShowTyz,
+     "\u03c4yz",
+     "",
+     {487, 202, 16, 8},
+     {502, 203, 14, 8}},
+    {1071,
+     1117,
+     1126,
+     &CDefineStressComplexDlg::m_bShowTzx,
+     "\u03c4zx",
+     "",
+     {487, 212, 16, 8},
+     {502, 213, 14, 8}},
+    {1389,
+     1127,
+     1128,
+     &CDefineStressComplexDlg::m_bShowTmaxXZ,
+     "\u03c4max",
+     "",
+     {429, 221, 16, 8},
+     {443, 221, 18, 8}},
+    {1390,
+     1129,
+     1130,
+     &CDefineStressComplexDlg::m_bShowTmaxYZ,
+     "\u03c4max",
+     "",
+     {487, 222, 16, 8},
+     {502, 222, 17, 8}},
+    {1087,
+     1118,
+     1119,
+     &CDefineStressComplexDlg::m_bShowOverburden,
+     "\u03c3o,z",
+     "Overburden\nTotal Stress,",
+     {445, 235, 54, 15},
+     {504, 242, 17, 10}},
+};
+constexpr int kOverburdenBox = 1087;
+
+QRect ToPixels(const QRect& r) {
+    return FromDialogUnits(r.left(), r.top(), r.width(), r.height());
+}
+
+// The client area: paints through the dialog and hands it the mouse.
+class CDrawingArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> m_paint;
+    std::function<void(int, int)> m_mouseMove;
+    std::function<void(int, int)> m_leftButtonUp;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+    void mouseMoveEvent(QMouseEvent* pEvent) override {
+        m_mouseMove(pEvent->position().toPoint().x(), pEvent->position().toPoint().y());
+        QWidget::mouseMoveEvent(pEvent);
+    }
+    void mouseReleaseEvent(QMouseEvent* pEvent) override {
+        if (pEvent->button() == Qt::LeftButton) {
+            m_leftButtonUp(pEvent->position().toPoint().x(), pEvent->position().toPoint().y());
+        }
+        QWidget::mouseReleaseEvent(pEvent);
+    }
+};
+
+// While a run is under way: the wait cursor, and no mouse, key or close reaches the dialog.
+// Both end with the object, however the run ends.
+class CRunLock : public QObject {
+public:
+    explicit CRunLock(QWidget& dialog) : m_dialog(dialog) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        qApp->installEventFilter(this);
+    }
+    ~CRunLock() override {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+    CRunLock(const CRunLock&) = delete;
+    CRunLock& operator=(const CRunLock&) = delete;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (!pWidget || pWidget->window() != &m_dialog) {
+            return false;
+        }
+        switch (pEvent->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            pEvent->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& m_dialog;
+};
+
+std::string RunStatusText(int nDone, int nTotal) {
+    return "Running  " + std::to_string(nDone) + " out of " + std::to_string(nTotal);
+}
+
+} // namespace
+
+CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
+    : CDialog("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", pParent),
+      m_dScale(theApp.m_dSavedScale), m_dRefX(theApp.m_dRefX), m_dRefZ(theApp.m_dRefZ),
+      m_dNodeFromX(theApp.m_dStressDomain[0]), m_dNodeFromZ(theApp.m_dStressDomain[2]),
+      m_dNodeToX(theApp.m_dStressDomain[1]), m_dNodeToZ(theApp.m_dStressDomain[3]),
+      m_nNodeMode(theApp.m_nNodeMode), m_dFromX(theApp.m_dStressDomain[0]),
+      m_dToX(theApp.m_dStressDomain[1]), m_dFromZ(theApp.m_dStressDomain[2]),
+      m_dToZ(theApp.m_dStressDomain[3]), m_dSectionX(theApp.m_dSectionX),
+      m_dSectionY(theApp.m_dSectionY) {
+    m_dContourStep.fill(1.0);
+    setWindowTitle("Define Scope of Stress Analysis and Run");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+    QFont dialogFont("Arial");
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    auto* pDrawing = new CDrawingArea(this);
+    pDrawing->setFixedSize(FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size());
+    pDrawing->setMouseTracking(true);
+    pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
+    pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
+    pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
+    m_pDrawing = pDrawing;
+    m_nClientWidth = pDrawing->width();
+    m_nClientHeight = pDrawing->height();
+
+    auto place = [pDrawing](QWidget* pControl, const QRect& pixels) {
+        pControl->setParent(pDrawing);
+        pControl->setGeometry(pixels);
+    };
+    for (const CControlRow& row : kControls) {
+        const QRect pixels = FromDialogUnits(row.l, row.t, row.w, row.h);
+        const QString sText = QString::fromUtf8(row.sText);
+        QWidget* pControl = nullptr;
+        switch (row.eKind) {
+        case CKind::Frame:
+        case CKind::Separator: {
+            auto* pFrame = AddControl<QFrame>(row.nId);
+            pFrame->setFrameStyle(row.eKind == CKind::Frame ? QFrame::Panel | QFrame::Sunken
+                                                            : QFrame::Box | QFrame::Plain);
+            pControl = pFrame;
+            break;
+        }
+        case CKind::Static:
+        case CKind::Centred:
+        case CKind::RightAligned: {
+            auto* pLabel = AddControl<QLabel>(row.nId, sText);
+            pLabel->setWordWrap(row.h > 8);
+            pLabel->setAlignment(row.eKind == CKind::Centred        ? Qt::AlignCenter
+                                 : row.eKind == CKind::RightAligned ? Qt::AlignRight
+                                                                    : Qt::AlignLeft);
+            pControl = pLabel;
+            break;
+        }
+        case CKind::Edit:
+            pControl = AddControl<QLineEdit>(row.nId);
+            break;
+        case CKind::Button:
+            pControl = AddControl<QPushButton>(row.nId, sText);
+            break;
+        case CKind::PushCheck: {
+            auto* pButton = AddControl<QPushButton>(row.nId, sText);
+            pButton->setCheckable(true);
+            pControl = pButton;
+            break;
+        }
+        case CKind::Check:
+            pControl = AddControl<QCheckBox>(row.nId, sText);
+            break;
+        }
+        place(pControl, pixels);
+    }
+    GetDlgItem(kSectionY)->setEnabled(false); // created disabled; footings enable it
+    for (const CComponentBox& c : kComponentBoxes) {
+        place(AddControl<QCheckBox>(c.nBox, QString::fromUtf8(c.sBoxText)), ToPixels(c.box));
+        auto* pBlack = AddControl<QLabel>(c.nBlack, QString::fromUtf8(c.sSymbol));
+        auto* pGrey = AddControl<QLabel>(c.nGrey, QString::fromUtf8(c.sSymbol));
+        pGrey->setStyleSheet("color: #808080;");
+        for (QLabel* pSymbol : {pBlack, pGrey}) {
+            QFont symbolFont = pSymbol->font();
+            symbolFont.setPointSize(7);
+            pSymbol->setFont(symbolFont);
+        }
+        place(pBlack, ToPixels(c.symbol));
+        place(pGrey, ToPixels(c.symbol));
+    }
+    place(AddDialogIdLabel(), FromDialogUnits(14, 225, 109, 8));
+
+    BuildMenu();
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setMenuBar(findChild<QMenuBar*>());
+    pLayout->addWidget(pDrawing);
+
+    OnClicked(kZoomIn, &CDefineStressComplexDlg::OnZoomIn);
+    OnClicked(kZoomOut, &CDefineStressComplexDlg::OnZoomOut);
+    OnClicked(kDefaultScale, &CDefineStressComplexDlg::OnDefaultScale);
+    OnClicked(kSaveScale, &CDefineStressComplexDlg::OnSaveScale);
+    OnClicked(kBackToSavedScale, &CDefineStressComplexDlg::OnBackToSavedScale);
+    OnClicked(kPickFrom, &CDefineStressComplexDlg::OnPickFrom);
+    OnClicked(kPickTo, &CDefineStressComplexDlg::OnPickTo);
+    OnClicked(kPanelsOnOff, &CDefineStressComplexDlg::OnPanelsOnOff);
+    OnClicked(kCalcStress, &CDefineStressComplexDlg::OnCalcStress);
+    OnClicked(kTruncate, &CDefineStressComplexDlg::OnTruncate);
+    for (const CComponentBox& c : kComponentBoxes) {
+        connect(GetDlgItem<QAbstractButton>(c.nBox), &QAbstractButton::clicked, this,
+                [this, nBox = c.nBox] { OnComponentBox(nBox); });
+    }
+    connect(GetDlgItem<QAbstractButton>(kWaterBox), &QAbstractButton::clicked, this,
+            [this] { OnComponentBox(kWaterBox); });
+    for (int nId : {kFromX, kFromZ, kToX, kToZ, kSectionX, kSectionY}) {
+        GetDlgItem(nId)->installEventFilter(this);
+    }
+}
+
+void CDefineStressComplexDlg::BuildMenu() {
+    auto* pMenuBar = new QMenuBar(this);
+    struct CItem {
+        const char* sPopup;
+        const char* sText; // nullptr: a separator
+        int nId;
+        void (CDefineStressComplexDlg::*pHandler)();
+    };
+    // The colour and birdseye items open dialogs of another part of the program; they stay
+    // disabled until it is there.
+    const CItem items[] = {
+        {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation, nullptr},
+        {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
+         nullptr},
+        {"&View", "&Birdseye view", kBirdseyeView, nullptr},
+        {"&Define", "Define domain", kDefineDomain, &CDefineStressComplexDlg::OnDefineDomain},
+        {"&Define", "Define accuracy", kDefineAccuracy, &CDefineStressComplexDlg::OnDefineAccuracy},
+        {"&Define", nullptr, 0, nullptr},
+        {"&Define", "&Rotate @ 90 degrees", kRotate, &CDefineStressComplexDlg::OnRotate},
+        {"S&urcharge", "Em&bankment Surcharge approx. -- Proportionate", kSurchargeProportionate,
+         &CDefineStressComplexDlg::OnSurchargeProportionate},
+        {"S&urcharge", "Emban&kment Surcharge approx. -- Uniform", kSurchargeUniform,
+         &CDefineStressComplexDlg::OnSurchargeUniform},
+        {"&Results", "Stress &Increase Only", kResultsStressIncrease,
+         &CDefineStressComplexDlg::OnResultsStressIncrease},
+        {"&Results", "Vertical Stresses Including &Overburden", kResultsOverburden,
+         &CDefineStressComplexDlg::OnResultsOverburden},
+        {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
+         &CDefineStressComplexDlg::OnCaptureToBitmapFile},
+        {"&Plot / Print", "Print Scr&een", kPrintScreen, &CDefineStressComplexDlg::OnPrintScreen},
+        {"&Plot / Print", nullptr, 0, nullptr},
+        {"&Plot / Print", "Print Rep&ort", kPrintReport, &CDefineStressComplexDlg::OnPrintReport},
+    };
+    QMenu* pMenu = nullptr;
+    QString sPopup;
+    for (const CItem& item : items) {
+        if (!pMenu || sPopup != item.sPopup) {
+            sPopup = item.sPopup;
+            pMenu = pMenuBar->addMenu(sPopup);
+            connect(pMenu, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
+        }
+        if (!item.sText) {
+            pMenu->addSeparator();
+            continue;
+        }
+        QAction* pAction = pMenu->addAction(item.sText);
+        pAction->setObjectName(QString::number(item.nId));
+        m_menuItems[item.nId] = pAction;
+        if (item.pHandler) {
+            connect(pAction, &QAction::triggered, this,
+                    [this, pHandler = item.pHandler] { (this->*pHandler)(); });
+        } else {
+            pAction->setEnabled(false);
+        }
+    }
+    m_menuItems[kSurchargeProportionate]->setCheckable(true);
+    m_menuItems[kSurchargeUniform]->setCheckable(true);
+}
+
+void CDefineStressComplexDlg::OnInitMenuPopup() {
+    const int nType = theApp.m_nGeometryType;
+    QAction* pProportionate = m_menuItems[kSurchargeProportionate];
+    pProportionate->setEnabled(m_bSurchargeUniform == 0 && nType != 0);
+    pProportionate->setChecked(m_bSurchargeProportionate == 1);
+    QAction* pUniform = m_menuItems[kSurchargeUniform];
+    pUniform->setEnabled(m_bSurchargeProportionate == 0 && nType != 0);
+    pUniform->setChecked(m_bSurchargeUniform == 1);
+    m_menuItems[kRotate]->setEnabled(nType != 1);
+    m_menuItems[kResultsStressIncrease]->setEnabled(m_bResultsValid != 0);
+    m_menuItems[kResultsOverburden]->setEnabled(m_bResultsValid != 0);
+}
+
+void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kCursorX, m_sCursorX);
+    DDX_Text(dx, kCursorZ, m_sCursorZ);
+    DDX_Text(dx, kFromX, m_dFromX);
+    DDX_Text(dx, kToX, m_dToX);
+    DDX_Text(dx, kFromZ, m_dFromZ);
+    DDX_Text(dx, kToZ, m_dToZ);
+    DDX_Text(dx, kRunStatus, m_sRunStatus);
+    DDX_Check(dx, kPickFrom, m_bPickFrom);
+    DDX_Check(dx, kPickTo, m_bPickTo);
+    for (const CComponentBox& c : kComponentBoxes) {
+        DDX_Check(dx, c.nBox, this->*c.pShown);
+    }
+    DDX_Check(dx, kPanelsOnOff, m_bPanelsHidden);
+    DDX_Check(dx, kWaterBox, m_bShowWater);
+    DDX_Text(dx, kFromAxis, m_sFromAxis);
+    DDX_Text(dx, kToAxis, m_sToAxis);
+    DDX_Text(dx, kSectionX, m_dSectionX);
+    DDX_Text(dx, kSectionY, m_dSectionY);
+    DDX_Text(dx, kSectionYUnit, m_sUnitLabelY);
+    DDX_Text(dx, kSectionXUnit, m_sUnitLabelX);
+}
+
+bool CDefineStressComplexDlg::OnInitDialog() {
+    SetUnitFactors(m_units, theApp.m_nUnits);
+    m_nUnitSystem = theApp.m_nUnits;
+    const double f = m_units.m_dLengthFactor;
+    m_dFromX *= f;
+    m_dToX *= f;
+    m_dXzFromX = m_dFromX;
+    m_dXzToX = m_dToX;
+    m_dFromZ *= f;
+    m_dToZ *= f;
+    m_dNodeFromX *= f;
+    m_dNodeFromZ *= f;
+    m_dNodeToX *= f;
+    m_dNodeToZ *= f;
+    m_dSectionX *= f;
+    m_dSectionY *= f;
+    m_dFromY = theApp.m_dStressDomain[4] * f;
+    m_dToY = theApp.m_dStressDomain[5] * f;
+    m_nFoundLayers = theApp.m_nFoundLayers;
+    m_nEmbankLayers = theApp.m_nEmbankLayers;
+    m_nFootings = theApp.m_nFootings;
+    m_nRefNode = theApp.m_nRefNode;
+    m_dRefX = theApp.m_dRefX;
+    m_dRefZ = theApp.m_dRefZ;
+    m_dViewHeight = 20.0;
+    m_dOriginFracX = 0.5;
+    m_dOriginFracY = 0.3;
+    m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
+    m_dContourStep.fill(5.0);
+    ApplyAccuracy();
+    m_surcharge = CSurchargeDiagram{};
+    TieToFrom();
+    const int nType = theApp.m_nGeometryType;
+    if (nType >= 0 && nType <= 2) {
+        m_sFromAxis = m_sToAxis = "X =";
+    }
+    if (nType != 0) {
+        m_dSectionY = 0.0; // the X-Z section of an embankment lies at Y = 0
+    }
+
+    CDialog::OnInitDialog();
+
+    move(0, 0); // the capture commands take the screen from its top-left corner
+    for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
+        GetDlgItem(nId)->hide(); // the "@ X =" group shows only in the Y-Z view
+    }
+    ClearResultDisplay(true);
+    EnableToControls();
+    if (nType >= 0 && nType <= 2) {
+        for (int nId : {kSectionXLabel, kSectionX, kSectionYLabel}) {
+            GetDlgItem(nId)->setEnabled(nType != 1);
+        }
+    }
+    if (nType == 0) {
+        GetDlgItem(kSectionY)->setEnabled(true);
+    }
+    return true;
+}
+
+void CDefineStressComplexDlg::ApplyAccuracy() {
+    const CAccuracySettings accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
+    m_nIncrementsX = accuracy.nIncX;
+    m_nIncrementsY = accuracy.nIncY;
+    m_dTolerance = accuracy.dTolerance;
+}
+
+// Which To controls the node mode leaves to the user: a horizontal line fixes To Z, a
+// vertical line To X, a single point both.
+void CDefineStressComplexDlg::EnableToControls() {
+    const int nMode = m_nNodeMode;
+    GetDlgItem(kToX)->setEnabled(nMode != 1 && nMode != 2);
+    GetDlgItem(kToZ)->setEnabled(nMode != 0 && nMode != 2);
+    GetDlgItem(kPickTo)->setEnabled(nMode != 2);
+}
+
+void CDefineStressComplexDlg::TieNodePoints() {
+    if (m_nNodeMode == 0 || m_nNodeMode == 2) {
+        m_dNodeToZ = m_dNodeFromZ;
+    }
+    if (m_nNodeMode == 1 || m_nNodeMode == 2) {
+        m_dNodeToX = m_dNodeFromX;
+    }
+}
+
+void CDefineStressComplexDlg::TieToFrom() {
+    TieNodePoints();
+    if (m_nNodeMode == 0 || m_nNodeMode == 2) {
+        m_dToZ = m_dFromZ;
+    }
+    if (m_nNodeMode == 1 || m_nNodeMode == 2) {
+        m_dToX = m_dFromX;
+        // In the Y-Z view the edits hold Y: the kept X-Z To X is not theirs to change.
+        if (!m_bRotated) {
+            m_dXzToX = m_dFromX;
+        }
+    }
+}
+
+void CDefineStressComplexDlg::ClearResultDisplay(bool bPlaneLabels) {
+    for (const CComponentBox& c : kComponentBoxes) {
+        GetDlgItem(c.nBox)->setEnabled(false);
+        GetDlgItem(c.nGrey)->setVisible(true);
+        GetDlgItem(c.nBlack)->setVisible(false);
+        this->*c.pShown = 0;
+    }
+    GetDlgItem(kWaterBox)->setEnabled(false);
+    m_bShowWater = 0;
+    m_bResultsValid = 0;
+    if (bPlaneLabels) {
+        GetDlgItem(kPlaneLabelXZ)->setEnabled(false);
+        GetDlgItem(kPlaneLabelYZ)->setEnabled(false);
+    }
+}
+
+void CDefineStressComplexDlg::EnableResultDisplay() {
+    for (const CComponentBox& c : kComponentBoxes) {
+        GetDlgItem(c.nBox)->setEnabled(true);
+        GetDlgItem(c.nGrey)->setVisible(false);
+        GetDlgItem(c.nBlack)->setVisible(!m_bPanelsHidden);
+    }
+    GetDlgItem(kWaterBox)->setEnabled(WaterBoxAllowed());
+    GetDlgItem(kPlaneLabelXZ)->setEnabled(true);
+    GetDlgItem(kPlaneLabelYZ)->setEnabled(true);
+}
+
+bool CDefineStressComplexDlg::WaterBoxAllowed() const {
+    return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == 0) || theApp.m_nWaterMode == 1;
+}
+
+void CDefineStressComplexDlg::Repaint() {
+    m_pDrawing->update();
+}
+
+double CDefineStressComplexDlg::PixelsPerMetre() const {
+    return m_nClientHeight / m_dViewHeight * m_dScale;
+}
+
+void CDefineStressComplexDlg::ScreenToSection(double x, double y, double& h, double& z) const {
+    const double s = PixelsPerMetre();
+    const double x0 = m_nClientWidth * m_dOriginFracX;
+    const double y0 = m_nClientHeight * m_dOriginFracY;
+    // In the Y-Z view Y = 0 lies at the middle of the drawing, whatever the reference X.
+    h = (x - x0) / s + (m_bRotated ? 0.0 : m_dRefX);
+    z = (y0 - y) / s + m_dRefZ;
+}
+
+void CDefineStressComplexDlg::OnPaint(QPainter& painter) {
+    m_nClientWidth = m_pDrawing->width();
+    m_nClientHeight = m_pDrawing->height();
+    painter.fillRect(m_pDrawing->rect(), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
+    // Only the readouts change here: reading the edits on every move would complain about a
+    // field the user is still typing ("-", "1e").
+    double h = 0.0;
+    double z = 0.0;
+    ScreenToSection(x, y, h, z);
+    if (x > 5 && x < m_nClientWidth - 5 && y > 5 && y < m_nClientHeight - 5) {
+        m_pDrawing->setCursor(Qt::CrossCursor);
+        const char* sUnit = m_nUnitSystem == 0 ? " m." : " ft.";
+        char sValue[64];
+        std::snprintf(sValue, sizeof sValue, "%.2f", h * m_units.m_dLengthFactor);
+        m_sCursorX = std::string(m_bRotated ? "Y = " : "X = ") + sValue + sUnit;
+        std::snprintf(sValue, sizeof sValue, "%.2f", z * m_units.m_dLengthFactor);
+        m_sCursorZ = std::string("Z = ") + sValue + sUnit;
+    } else {
+        m_pDrawing->setCursor(Qt::ArrowCursor);
+        m_sCursorX = m_sCursorZ = " ";
+    }
+    SetControlText(GetDlgItem(kCursorX), QString::fromStdString(m_sCursorX));
+    SetControlText(GetDlgItem(kCursorZ), QString::fromStdString(m_sCursorZ));
+}
+
+void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
+    if (!UpdateData(true)) {
+        return;
+    }
+    double h = 0.0;
+    double z = 0.0;
+    ScreenToSection(x, y, h, z);
+    const double f = m_units.m_dLengthFactor;
+    const double hs = theApp.SnapCoordinate(h * f);
+    const double zs = theApp.SnapCoordinate(z * f);
+    const int nTarget = m_nPickTarget;
+    if (nTarget == 1) {
+        m_dNodeFromX = hs;
+        m_dNodeFromZ = zs;
+    } else if (nTarget == 2) {
+        m_dNodeToX = hs;
+        m_dNodeToZ = zs;
+    }
+    TieNodePoints();
+    Repaint();
+    m_dFromZ = CVeldoApp::RoundToDecimals(m_dNodeFromZ, 1);
+    m_dToZ = CVeldoApp::RoundToDecimals(m_dNodeToZ, 1);
+    if (nTarget == 1) {
+        m_dFromX = CVeldoApp::RoundToDecimals(m_dNodeFromX, 1);
+        (m_bRotated ? m_dFromY : m_dXzFromX) = m_dFromX;
+    } else if (nTarget == 2) {
+        m_dToX = CVeldoApp::RoundToDecimals(m_dNodeToX, 1);
+        (m_bRotated ? m_dToY : m_dXzToX) = m_dToX;
+    }
+    m_nPickTarget = 0;
+    m_bPickFrom = m_bPickTo = 0;
+    UpdateData(false);
+}
+
+void CDefineStressComplexDlg::OnPickFrom() {
+    m_nPickTarget = 1;
+    ClearResultDisplay(false);
+    UpdateData(false);
+}
+
+void CDefineStressComplexDlg::OnPickTo() {
+    m_nPickTarget = 2;
+    ClearResultDisplay(false);
+    UpdateData(false);
+}
+
+bool CDefineStressComplexDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::FocusOut) {
+        // Only a move of the focus inside the dialog leaves an edit; a message box or a menu
+        // taking the focus for a moment does not.
+        const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
+        if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason &&
+            isVisible()) {
+            const int nId = GetDlgCtrlID(qobject_cast<QWidget*>(pWatched));
+            if (nId == kSectionX || nId == kSectionY) {
+                RedrawOnEdit();
+            } else {
+                OnKillFocusNodeEdit();
+            }
+        }
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
+}
+
+void CDefineStressComplexDlg::OnKillFocusNodeEdit() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    ClearResultDisplay(true);
+    m_dNodeFromX = m_dFromX;
+    m_dNodeToX = m_dToX;
+    m_dNodeFromZ = m_dFromZ;
+    m_dNodeToZ = m_dToZ;
+    TieToFrom();
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::RedrawOnEdit() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnComponentBox(int nBox) {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const bool bChecked = GetDlgItem<QAbstractButton>(nBox)->isChecked();
+    for (const CComponentBox& c : kComponentBoxes) {
+        if (c.nBox == nBox) {
+            continue;
+        }
+        GetDlgItem(c.nBox)->setEnabled(!bChecked);
+        if (c.nBox == kOverburdenBox) {
+            GetDlgItem(c.nGrey)->setVisible(bChecked);
+            GetDlgItem(c.nBlack)->setVisible(!bChecked);
+        }
+    }
+    if (nBox != kWaterBox) {
+        if (bChecked) {
+            GetDlgItem(kWaterBox)->setEnabled(false);
+        } else if (WaterBoxAllowed()) {
+            GetDlgItem(kWaterBox)->setEnabled(true);
+        }
+    }
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnPanelsOnOff() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const bool bShown = m_bPanelsHidden == 0;
+    for (const CControlRow& row : kControls) {
+        if (row.nId != kPanelsOnOff) {
+            GetDlgItem(row.nId)->setVisible(bShown);
+        }
+    }
+    for (const CComponentBox& c : kComponentBoxes) {
+        GetDlgItem(c.nBox)->setVisible(bShown);
+        GetDlgItem(c.nBlack)->setVisible(bShown);
+        GetDlgItem(c.nGrey)->setVisible(false);
+    }
+    if (bShown) {
+        for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
+            GetDlgItem(nId)->setVisible(m_bRotated != 0);
+        }
+        for (int nId : {kSectionYLabel, kSectionY, kSectionYUnit}) {
+            GetDlgItem(nId)->setVisible(m_bRotated == 0);
+        }
+    }
+    UpdateData(false);
+    Repaint();
+}
+
+CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
+    const double f = m_units.m_dLengthFactor;
+    CStressRunInput in;
+    in.nNodeMode = m_nNodeMode;
+    in.nNodeCount = theApp.m_nNodeCount;
+    in.dNodeFromX = m_dNodeFromX;
+    in.dNodeToX = m_dNodeToX;
+    in.dNodeFromZ = m_dNodeFromZ;
+    in.dNodeToZ = m_dNodeToZ;
+    // In the Y-Z view the From/To edits are the Y of the run.
+    in.dFromY = (m_bRotated ? m_dFromX : m_dFromY) / f;
+    in.dToY = (m_bRotated ? m_dToX : m_dToY) / f;
+    in.dSectionX = m_dSectionX;
+    in.dSectionY = m_dSectionY;
+    in.bRotated = m_bRotated != 0;
+    in.dLengthFactor = f;
+    in.dStressFactor = m_units.m_dStressFactor;
+    in.settings.nIncX = m_nIncrementsX;
+    in.settings.nIncY = m_nIncrementsY;
+    in.settings.dTolerance = m_dTolerance;
+    return in;
+}
+
+void CDefineStressComplexDlg::ShowRunStatus(const std::string& sText) {
+    m_sRunStatus = sText;
+    const QString sShown = QString::fromStdString(sText);
+    SetControlText(GetDlgItem(kRunStatus), sShown);
+    emit RunStatusShown(sShown);
+}
+
+void CDefineStressComplexDlg::OnCalcStress() {
+    if (m_bRunning || !UpdateData(true)) {
+        return;
+    }
+    const CStressRunInput in = MakeRunInput();
+    if (const std::optional<CCheckMessage> fault = StressRunFault(theApp, in)) {
+        ShowPolicingMessage(*fault, this);
+        return;
+    }
+    m_nRefNode = theApp.m_nRefNode;
+    ClearResultDisplay(true);
+    UpdateData(false);
+
+    CStressRunResult result;
+    {
+        CRunLock lock(*this);
+        m_bRunning = true;
+        QEventLoop loop;
+        // The worker only reports; the dialog shows the progress in its own thread.
+        std::jthread worker([this, &in, &result, &loop] {
+            result = RunStressAnalysis(theApp, in, [this](int nDone, int nTotal) {
+                QMetaObject::invokeMethod(
+                    this, [this, nDone, nTotal] { ShowRunStatus(RunStatusText(nDone, nTotal)); },
+                    Qt::QueuedConnection);
+            });
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        m_bRunning = false;
+    }
+    ShowRunStatus("");
+    if (result.eStatus != CStressRunStatus::Done) {
+        // Nothing was stored; the results shown before the run are gone with their nodes.
+        if (result.message) {
+            ShowPolicingMessage(*result.message, this);
+        }
+        return;
+    }
+
+    m_lastRun = in;
+    const CStressValues& last = result.dLastNode;
+    std::copy(last.begin(), last.end(), m_dNodeResult.begin());
+    std::swap(m_dNodeResult[4], m_dNodeResult[5]);
+    if (m_nNodeMode == 3) {
+        m_dComponentMax = result.dComponentMax;
+        m_dContourStep = result.dContourStep;
+    }
+    EnableResultDisplay();
+    m_bResultsValid = 1;
+    m_bRunDone = 1;
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    MarkActiveDocumentChanged();
+    QWidget* pFocus = GetFocus();
+    const int nFocus = pFocus && pFocus->window() == this ? GetDlgCtrlID(pFocus) : 0;
+    // The chain starts at "@ X =" where a section can be moved, but never in a hidden edit,
+    // where the user would type unseen.
+    const int nHead =
+        theApp.m_nGeometryType != 1 && GetDlgItem(kSectionX)->isVisible() ? kSectionX : kFromX;
+    int nNext = 0;
+    switch (nFocus) {
+    case IDOK:
+        StoreAndClose();
+        return;
+    case kSectionX:
+        nNext = kFromX;
+        break;
+    case kFromX:
+        nNext = kFromZ;
+        break;
+    case kFromZ:
+        nNext = m_nNodeMode == 1 ? kToZ : m_nNodeMode == 2 ? nHead : kToX;
+        break;
+    case kToX:
+        nNext = m_nNodeMode == 0 ? nHead : kToZ;
+        break;
+    case kToZ:
+        nNext = nHead;
+        break;
+    default:
+        return;
+    }
+    GetDlgItem(nNext)->setFocus();
+}
+
+void CDefineStressComplexDlg::StoreAndClose() {
+    const double f = m_units.m_dLengthFactor;
+    theApp.m_dStressDomain[0] = (m_bRotated ? m_dXzFromX : m_dFromX) / f;
+    theApp.m_dStressDomain[1] = (m_bRotated ? m_dXzToX : m_dToX) / f;
+    theApp.m_dStressDomain[2] = m_dFromZ / f;
+    theApp.m_dStressDomain[3] = m_dToZ / f;
+    if (theApp.m_nGeometryType == 0 || theApp.m_nGeometryType == 2) {
+        theApp.m_dSectionX = m_dSectionX / f;
+        theApp.m_dSectionY = m_dSectionY / f;
+        theApp.m_dStressDomain[4] = (m_bRotated ? m_dFromX : m_dFromY) / f;
+        theApp.m_dStressDomain[5] = (m_bRotated ? m_dToX : m_dToY) / f;
+    }
+    EndDialog(IDOK);
+}
+
+void CDefineStressComplexDlg::OnZoomIn() {
+    m_dScale *= 1.1;
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnZoomOut() {
+    m_dScale *= 1.0 / 1.1;
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnDefaultScale() {
+    m_dScale = 1.0;
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnSaveScale() {
+    theApp.m_dSavedScale = m_dScale;
+}
+
+void CDefineStressComplexDlg::OnBackToSavedScale() {
+    m_dScale = theApp.m_dSavedScale;
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnTruncate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    for (double* pValue : {&m_dFromX, &m_dToX, &m_dFromZ, &m_dToZ, &m_dSectionX, &m_dSectionY}) {
+        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
+    }
+    UpdateData(false);
+}
+
+void CDefineStressComplexDlg::OnDefineDomain() {
+    CDefineSearchScopeDlg scope;
+    if (scope.DoModal() != IDOK) {
+        return;
+    }
+    ClearResultDisplay(true);
+    m_nNodeMode = scope.m_nMode;
+    EnableToControls();
+    TieToFrom();
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnDefineAccuracy() {
+    CDefineAccuracyDlg accuracy;
+    accuracy.DoModal();
+    ApplyAccuracy(); // after Cancel too: the sliders in the project are the truth
+}
+
+void CDefineStressComplexDlg::OnRotate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    ClearResultDisplay(false);
+    const bool bToYz = m_bRotated == 0;
+    if (!m_bPanelsHidden) {
+        for (int nId : {kSectionYLabel, kSectionY, kSectionYUnit}) {
+            GetDlgItem(nId)->setVisible(!bToYz);
+        }
+        for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
+            GetDlgItem(nId)->setVisible(bToYz);
+        }
+    }
+    const bool bTied = m_nNodeMode == 1 || m_nNodeMode == 2;
+    if (bToYz) {
+        m_dXzFromX = m_dFromX;
+        m_dXzToX = m_dToX;
+        m_dFromX = m_dFromY;
+        m_dToX = m_dToY;
+        m_bRotated = 1;
+        m_sFromAxis = m_sToAxis = "Y =";
+        if (bTied) {
+            m_dToY = m_dToX = m_dFromX;
+        }
+    } else {
+        m_dFromY = m_dFromX;
+        m_dToY = m_dToX;
+        m_dFromX = m_dXzFromX;
+        m_dToX = bTied ? m_dXzFromX : m_dXzToX;
+        m_sFromAxis = m_sToAxis = "X =";
+        m_bRotated = 0;
+    }
+    m_dNodeFromX = m_dFromX;
+    m_dNodeToX = m_dToX;
+    m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+    m_surcharge = CSurchargeDiagram{};
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnSurchargeProportionate() {
+    m_bSurchargeProportionate = m_bSurchargeProportionate == 1 ? 0 : 1;
+    UpdateSurchargeDiagram();
+}
+
+void CDefineStressComplexDlg::OnSurchargeUniform() {
+    m_bSurchargeUniform = m_bSurchargeUniform == 1 ? 0 : 1;
+    UpdateSurchargeDiagram();
+}
+
+void CDefineStressComplexDlg::UpdateSurchargeDiagram() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    m_surcharge = ComputeSurchargeDiagram(theApp, m_bRotated != 0, m_dRefZ,
+                                          m_dSectionX / m_units.m_dLengthFactor);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnResultsStressIncrease() {
+    ShowStressResults(CStressResultsItem::StressIncrease, m_lastRun);
+}
+
+void CDefineStressComplexDlg::OnResultsOverburden() {
+    ShowStressResults(CStressResultsItem::Overburden, m_lastRun);
+}
+
+void CDefineStressComplexDlg::OnCaptureToBitmapFile() {
+    CaptureToBitmapFile(*this, m_nClientWidth, m_nClientHeight);
+}
+
+void CDefineStressComplexDlg::OnPrintScreen() {
+    PrintScreen(*this, 'A', m_nClientWidth, m_nClientHeight);
+}
+
+void CDefineStressComplexDlg::OnPrintReport() {
+    CHowPrintReportDlg notice;
+    notice.DoModal();
+}

@@ -1,0 +1,475 @@
+// The stress analysis dialog: runs from the dialog (lines in SI and English units, a 50 x 50
+// grid on a worker thread), the view switch and the node edits, TRUNCATE, the accuracy command,
+// the component boxes and the main menu's printing rule after a run.
+#include "stress/gui/CDefineStressComplexDlg.h"
+
+#include "../core/StressTestModels.h"
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CVeldoDoc.h"
+#include "stress/core/StressEngine.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFromX = 1046;
+constexpr int kFromZ = 1041;
+constexpr int kToX = 1042;
+constexpr int kToZ = 1043;
+constexpr int kSectionX = 1143;
+constexpr int kCalcStress = 1036;
+constexpr int kRunStatus = 1060;
+constexpr int kTruncate = 1058;
+constexpr int kWaterBox = 1088;
+constexpr int kRotate = 32800;
+constexpr int kDefineAccuracy = 32779;
+constexpr double kFeetPerMetre = 3.28084;
+
+class StressDlg : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        SetFlatModel(theApp);
+        SetTrapezoid(theApp); // 2D, toes 85 and 115, crest 95-105 at 105
+        theApp.m_nUnits = 0;
+    }
+    // Opens the dialog, lets the script work in it, and closes it with Cancel unless the script
+    // closed it.
+    template <class F> int Open(F script) {
+        CModalRunner::Expect("IDD_DEFINE_STRESS_COMPLEX", [script](QDialog& dialog) {
+            script(static_cast<CDefineStressComplexDlg&>(dialog));
+            if (dialog.isVisible()) {
+                Click(dialog, IDCANCEL);
+            }
+        });
+        CDefineStressComplexDlg stress;
+        return stress.DoModal();
+    }
+};
+
+// Counts the paint events of one widget.
+class CPaintCounter : public QObject {
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        m_nPaints += pEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+void Command(QDialog& dialog, int nId) {
+    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
+    ASSERT_NE(pAction, nullptr) << nId;
+    pAction->trigger();
+}
+
+QString Text(QDialog& dialog, int nId) {
+    return GetControlText(GetDlgItem(dialog, nId));
+}
+
+// Types into an edit and leaves it for the next one, as the Tab key would.
+void TypeAndLeave(QDialog& dialog, int nId, const QString& sText, int nNextId) {
+    GetDlgItem(dialog, nId)->setFocus();
+    SetControlText(GetDlgItem(dialog, nId), sText);
+    GetDlgItem(dialog, nNextId)->setFocus();
+}
+
+// The engine's own answer at one point, with the integration of the default sliders.
+CStressValues EngineAt(double x, double z) {
+    CStressSettings settings;
+    settings.nMode = 0;
+    settings.nIncX = 20;
+    settings.nIncY = 20;
+    settings.dTolerance = 1.0e-6;
+    return EmbankmentStress(theApp, x, 0.0, z, settings);
+}
+
+TEST_F(StressDlg, LineRunFillsRowZeroWithTheEngineValuesInSiAndEnglishUnits) {
+    // Five nodes from X 95 to 105 m at From Z 98 m; the run puts them 0.0015 display units
+    // below From Z.
+    struct {
+        int nUnits;
+        double dNodeZ;
+    } const cases[] = {{0, 98.0 - 0.0015}, {1, 98.0 - 0.0015 / kFeetPerMetre}};
+    for (const auto& c : cases) {
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_nNodeMode = 0;
+        theApp.m_nNodeCount = {5, 5, 5, 5};
+        theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+        theApp.m_dStressGrid[0][0][4] = -1.0;
+        Open([&c](CDefineStressComplexDlg& dialog) {
+            if (c.nUnits == 1) {
+                EXPECT_EQ(ParseDouble(Text(dialog, kFromX).toStdString()), 95.0 * kFeetPerMetre);
+            }
+            EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
+            Click(dialog, kCalcStress);
+            EXPECT_EQ(dialog.m_bRunDone, 1);
+            EXPECT_EQ(dialog.m_bResultsValid, 1);
+            EXPECT_TRUE(GetDlgItem(dialog, 1061)->isEnabled());
+            EXPECT_FALSE(GetDlgItem(dialog, kWaterBox)->isEnabled()); // no water in the project
+            EXPECT_EQ(Text(dialog, kRunStatus), "");
+            // The last node's values, τzx and τyz exchanged.
+            const CStressValues last = EngineAt(105.0, c.dNodeZ);
+            EXPECT_NEAR(dialog.m_dNodeResult[0], last[0], 1e-9);
+            EXPECT_NEAR(dialog.m_dNodeResult[4], last[5], 1e-9);
+            EXPECT_NEAR(dialog.m_dNodeResult[5], last[4], 1e-9);
+        });
+        for (int i = 0; i < 5; ++i) {
+            const CStressValues expected = EngineAt(95.0 + 2.5 * i, c.dNodeZ);
+            for (int k = 0; k < kStressComponents; ++k) {
+                EXPECT_NEAR(theApp.m_dStressGrid[k][0][i], expected[k],
+                            1e-9 * (1.0 + std::fabs(expected[k])))
+                    << "units " << c.nUnits << " node " << i << " component " << k;
+            }
+        }
+        EXPECT_GT(theApp.m_dStressGrid[0][0][2], 50.0); // under the crest: a real load
+    }
+}
+
+TEST_F(StressDlg, GridRunTurnsTheEventLoopAndEqualsTheCoreRun) {
+    theApp.m_nNodeMode = 3;
+    theApp.m_nNodeCount = {5, 5, 50, 50};
+    theApp.m_dStressDomain = {80.0, 120.0, 99.0, 80.0, 0.0, 0.0};
+    std::vector<QString> texts;
+    int nTicks = 0;
+    CStressRunInput run;
+    Open([&](CDefineStressComplexDlg& dialog) {
+        QObject::connect(&dialog, &CDefineStressComplexDlg::RunStatusShown,
+                         [&texts, &dialog](const QString& sText) {
+                             if (texts.empty()) {
+                                 // Under way: the wait cursor, and a click on Cancel is lost.
+                                 ASSERT_NE(QApplication::overrideCursor(), nullptr);
+                                 EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+                                 Click(dialog, IDCANCEL);
+                             }
+                             texts.push_back(sText);
+                         });
+        CPaintCounter paints;
+        GetDlgItem(dialog, kRunStatus)->installEventFilter(&paints);
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&nTicks] { ++nTicks; });
+        ticker.start(0);
+        Click(dialog, kCalcStress);
+        ticker.stop();
+        EXPECT_GT(paints.m_nPaints, 0); // the progress text was painted while the run went on
+        run = dialog.MakeRunInput();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(dialog.m_bResultsValid, 1);
+        EXPECT_GT(dialog.m_dComponentMax[0], 0.0);
+    });
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Running  2500 out of 2500");
+    EXPECT_EQ(texts.back(), "");
+    int nLast = 0;
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        int nDone = 0;
+        int nTotal = 0;
+        ASSERT_EQ(
+            std::sscanf(texts[i].toStdString().c_str(), "Running  %d out of %d", &nDone, &nTotal),
+            2)
+            << texts[i].toStdString();
+        EXPECT_EQ(nTotal, 2500);
+        EXPECT_GE(nDone, nLast);
+        nLast = nDone;
+    }
+    EXPECT_GT(nTicks, 0); // the dialog's thread kept turning while the nodes were computed
+
+    std::vector<double> fromDialog(&theApp.m_dStressGrid[0][0][0],
+                                   &theApp.m_dStressGrid[0][0][0] + 12 * 50 * 50);
+    theApp.m_dStressGrid[0][0][0] = 12345.0;
+    RunStressAnalysis(theApp, run, {});
+    EXPECT_EQ(fromDialog, std::vector<double>(&theApp.m_dStressGrid[0][0][0],
+                                              &theApp.m_dStressGrid[0][0][0] + 12 * 50 * 50));
+}
+
+TEST_F(StressDlg, ACountOnlyADamagedFileHoldsIsRefusedWithoutChangingAnything) {
+    theApp.m_nNodeMode = 0;
+    theApp.m_nNodeCount = {0, 5, 5, 5};
+    theApp.m_dStressGrid[0][0][0] = 7.0;
+    Open([](CDefineStressComplexDlg& dialog) {
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Click(dialog, kCalcStress);
+        EXPECT_THAT(
+            CModalRunner::Shown().back().texts,
+            ::testing::Contains(::testing::HasSubstr("A node count of the stress run is 0.")));
+        EXPECT_EQ(dialog.m_bRunDone, 0);
+        EXPECT_EQ(dialog.m_bResultsValid, 0);
+    });
+    EXPECT_EQ(theApp.m_dStressGrid[0][0][0], 7.0);
+}
+
+TEST_F(StressDlg, RotatingTwiceRestoresTheXzValues) {
+    // From/To X 95/105 and From/To Y 90/110 in the project. A vertical line ties To to From in
+    // both views, so its To X comes back as the From X.
+    SetApproximate3D(theApp);
+    struct {
+        int nMode;
+        const char* sToY;
+        const char* sToX;
+    } const cases[] = {{0, "110", "105"}, {3, "110", "105"}, {1, "90", "95"}};
+    for (const auto& c : cases) {
+        theApp.m_nNodeMode = c.nMode;
+        theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+        Open([&c](CDefineStressComplexDlg& dialog) {
+            Command(dialog, kRotate);
+            EXPECT_EQ(Text(dialog, 1079), "Y =");
+            EXPECT_EQ(Text(dialog, kFromX), "90");
+            EXPECT_EQ(Text(dialog, kToX), c.sToY);
+            EXPECT_TRUE(GetDlgItem(dialog, kSectionX)->isVisible());
+            Command(dialog, kRotate);
+            EXPECT_EQ(Text(dialog, 1079), "X =");
+            EXPECT_EQ(Text(dialog, kFromX), "95");
+            EXPECT_EQ(Text(dialog, kToX), c.sToX) << "mode " << c.nMode;
+            EXPECT_FALSE(GetDlgItem(dialog, kSectionX)->isVisible());
+        });
+    }
+}
+
+TEST_F(StressDlg, LeavingANodeEditInTheYzViewKeepsTheXzValuesThatOkStores) {
+    SetApproximate3D(theApp);
+    theApp.m_nNodeMode = 1;
+    theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+    const int nResult = Open([](CDefineStressComplexDlg& dialog) {
+        Command(dialog, kRotate);
+        TypeAndLeave(dialog, kFromX, "92", kFromZ);
+        EXPECT_EQ(Text(dialog, kToX), "92"); // To Y follows From Y
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(theApp.m_dStressDomain, (CFixedArray<double, 6>{95.0, 95.0, 98.0, 92.0, 92.0, 92.0}));
+}
+
+TEST_F(StressDlg, LeavingANodeEditClearsTheResultsAndTiesToToFrom) {
+    theApp.m_nNodeMode = 0;
+    Open([](CDefineStressComplexDlg& dialog) {
+        Click(dialog, kCalcStress);
+        ASSERT_EQ(dialog.m_bResultsValid, 1);
+        TypeAndLeave(dialog, kFromZ, "96.5", kFromX);
+        EXPECT_EQ(dialog.m_bResultsValid, 0);
+        EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(dialog, 1054)->isEnabled());
+        EXPECT_EQ(Text(dialog, kToZ), "96.5"); // a horizontal line: To Z = From Z
+        EXPECT_EQ(dialog.m_dNodeToZ, 96.5);
+    });
+}
+
+void SendMouse(QWidget& drawing, QEvent::Type eType, double x, double y) {
+    const Qt::MouseButton button = eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(eType, QPointF(x, y), drawing.mapToGlobal(QPointF(x, y)), button,
+                      eType == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&drawing, &event);
+}
+
+TEST_F(StressDlg, ReadoutsStayFivePixelsInsideAndAPickSnapsAndRounds) {
+    theApp.m_nSnapMode = 1; // 0.1 m
+    theApp.m_nNodeMode = 3;
+    theApp.m_dRefX = 100.0;
+    Open([](CDefineStressComplexDlg& dialog) {
+        QWidget& drawing = *GetDlgItem(dialog, kRunStatus)->parentWidget();
+        const int w = dialog.m_nClientWidth;
+        const int h = dialog.m_nClientHeight;
+        const double s = h / 20.0;
+        const double y0 = 0.3 * h;
+        // The section point under a pixel: s pixels per metre, the reference point at
+        // (0.5 W, 0.3 H).
+        auto readout = [&](const char* sAxis, double dValue) {
+            char sText[64];
+            std::snprintf(sText, sizeof sText, "%s = %.2f m.", sAxis, dValue);
+            return QString(sText);
+        };
+        const int py = 100;
+        const double dZ = (y0 - py) / s + 100.0;
+        struct {
+            int x, y;
+            QString sX;
+            QString sZ;
+        } const cases[] = {
+            {5, py, " ", " "},
+            {w / 2, h - 5, " ", " "},
+            {6, py, readout("X", (6 - 0.5 * w) / s + 100.0), readout("Z", dZ)},
+            {w - 6, py, readout("X", (w - 6 - 0.5 * w) / s + 100.0), readout("Z", dZ)},
+        };
+        for (const auto& c : cases) {
+            SendMouse(drawing, QEvent::MouseMove, c.x, c.y);
+            EXPECT_EQ(Text(dialog, 1178), c.sX) << c.x << "," << c.y;
+            EXPECT_EQ(Text(dialog, 1177), c.sZ) << c.x << "," << c.y;
+        }
+        Click(dialog, 1044);
+        const double x = w / 2.0 + 1.23 * s;
+        SendMouse(drawing, QEvent::MouseButtonPress, x, y0 + 2.04 * s);
+        SendMouse(drawing, QEvent::MouseButtonRelease, x, y0 + 2.04 * s);
+        EXPECT_DOUBLE_EQ(dialog.m_dNodeFromX, 101.2);
+        EXPECT_DOUBLE_EQ(dialog.m_dNodeFromZ, 98.0);
+        EXPECT_EQ(Text(dialog, kFromX), "101.2");
+        EXPECT_EQ(dialog.m_nPickTarget, 0);
+        // In the Y-Z view Y = 0 lies at the middle, whatever the reference X.
+        SetApproximate3D(theApp);
+        Command(dialog, kRotate);
+        SendMouse(drawing, QEvent::MouseMove, 6, py);
+        EXPECT_EQ(Text(dialog, 1178), readout("Y", (6 - 0.5 * w) / s));
+    });
+}
+
+TEST_F(StressDlg, EnterMovesAlongTheNodeEditsAndOkStores) {
+    struct {
+        int nGeometry;
+        int nMode;
+        int nFocus;
+        int nNext; // 0: the focus stays
+    } const cases[] = {
+        {1, 3, kFromX, kFromZ}, {1, 3, kFromZ, kToX}, {1, 1, kFromZ, kToZ},
+        {1, 2, kFromZ, kFromX}, {1, 0, kToX, kFromX}, {1, 3, kToZ, kFromX},
+        {0, 3, 1142, 0},        {0, 3, kToZ, kFromX}, // "@ X =" is hidden in the X-Z view
+    };
+    for (const auto& c : cases) {
+        theApp.m_nGeometryType = c.nGeometry;
+        theApp.m_nNodeMode = c.nMode;
+        theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+        const int nResult = Open([&c](CDefineStressComplexDlg& dialog) {
+            GetDlgItem(dialog, c.nFocus)->setFocus();
+            Press(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.nNext ? c.nNext : c.nFocus))
+                << c.nGeometry << " " << c.nMode << " " << c.nFocus;
+            GetDlgItem(dialog, IDOK)->setFocus();
+            Press(dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(nResult, IDOK);
+    }
+}
+
+// Opens every popup of the menu bar, as a click on it would, and returns the item's state.
+struct CItemState {
+    bool bEnabled;
+    bool bChecked;
+    bool operator==(const CItemState&) const = default;
+};
+CItemState Item(QDialog& dialog, int nId) {
+    for (QMenu* pMenu : dialog.findChildren<QMenu*>()) {
+        emit pMenu->aboutToShow();
+    }
+    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
+    return {pAction->isEnabled(), pAction->isChecked()};
+}
+
+TEST_F(StressDlg, MenuItemsFollowTheGeometryAndTheSurchargeTicksExcludeEachOther) {
+    constexpr int kProportionate = 32782;
+    constexpr int kUniform = 32783;
+    for (int nGeometry : {0, 1, 2}) {
+        theApp.m_nGeometryType = nGeometry;
+        Open([nGeometry](CDefineStressComplexDlg& dialog) {
+            EXPECT_EQ(Item(dialog, kRotate).bEnabled, nGeometry != 1) << nGeometry;
+            EXPECT_EQ(Item(dialog, kProportionate), (CItemState{nGeometry != 0, false}));
+            EXPECT_EQ(Item(dialog, kUniform), (CItemState{nGeometry != 0, false}));
+        });
+    }
+    theApp.m_nGeometryType = 1;
+    Open([](CDefineStressComplexDlg& dialog) {
+        Command(dialog, kProportionate);
+        EXPECT_NEAR(dialog.m_surcharge.dMax, 100.0, 0.5); // 5 m of fill at 20 kN/m3 on the crest
+        EXPECT_EQ(Item(dialog, kProportionate), (CItemState{true, true}));
+        EXPECT_EQ(Item(dialog, kUniform), (CItemState{false, false}));
+        Command(dialog, kProportionate);
+        EXPECT_EQ(Item(dialog, kUniform), (CItemState{true, false}));
+    });
+}
+
+TEST_F(StressDlg, ResultItemsOpenTheTablesOfTheLastRunWhileItsNodesStand) {
+    constexpr int kStressIncrease = 32793;
+    constexpr int kOverburden = 32796;
+    theApp.m_nNodeMode = 0;
+    Open([](CDefineStressComplexDlg& dialog) {
+        EXPECT_FALSE(Item(dialog, kStressIncrease).bEnabled);
+        Click(dialog, kCalcStress);
+        EXPECT_TRUE(Item(dialog, kStressIncrease).bEnabled);
+        EXPECT_TRUE(Item(dialog, kOverburden).bEnabled);
+        CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI", ClickScript(IDOK));
+        Command(dialog, kStressIncrease);
+        CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI2", ClickScript(IDOK));
+        Command(dialog, kOverburden);
+        Click(dialog, 1044); // arming a pick drops the results
+        EXPECT_FALSE(Item(dialog, kStressIncrease).bEnabled);
+        EXPECT_FALSE(Item(dialog, kOverburden).bEnabled);
+    });
+}
+
+TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
+    Open([](CDefineStressComplexDlg& dialog) {
+        SetControlText(GetDlgItem(dialog, kToX), "12.34567");
+        SetControlText(GetDlgItem(dialog, kSectionX), "-0.00049");
+        Click(dialog, kTruncate);
+        EXPECT_EQ(Text(dialog, kToX), "12.346");
+        EXPECT_EQ(Text(dialog, kSectionX), "-0");
+    });
+}
+
+TEST_F(StressDlg, AccuracyCommandRecomputesTheIntegrationAfterCancelToo) {
+    theApp.m_nAccuracy = {0, 0, 0, 91};
+    Open([](CDefineStressComplexDlg& dialog) {
+        EXPECT_EQ(dialog.m_nIncrementsX, 20);
+        // The project's sliders changed behind the dialog; cancelling the accuracy dialog
+        // still takes them.
+        theApp.m_nAccuracy = {100, 50, 13, 91};
+        CModalRunner::Expect("IDD_DEFINE_ACCURACY", ClickScript(IDCANCEL));
+        Command(dialog, kDefineAccuracy);
+        EXPECT_EQ(dialog.m_nIncrementsX, 100);
+        EXPECT_EQ(dialog.m_nIncrementsY, 60);
+        EXPECT_EQ(dialog.m_dTolerance, 1.0e-7);
+    });
+}
+
+TEST_F(StressDlg, ComponentBoxesAreExclusiveAndTheWaterBoxFollowsTheWaterRule) {
+    // Water present with a phreatic surface, then none.
+    for (int bWater : {1, 0}) {
+        theApp.m_bWaterPresent = bWater;
+        Open([bWater](CDefineStressComplexDlg& dialog) {
+            Click(dialog, kCalcStress);
+            EXPECT_EQ(GetDlgItem(dialog, kWaterBox)->isEnabled(), bWater == 1);
+            Click(dialog, 1061);
+            for (int nId : {1062, 1063, 1070, 1071, 1072, 1389, 1390, 1087, kWaterBox}) {
+                EXPECT_FALSE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
+            }
+            EXPECT_TRUE(GetDlgItem(dialog, 1119)->isVisible()); // grey overburden symbol
+            Click(dialog, 1061);
+            EXPECT_TRUE(GetDlgItem(dialog, 1087)->isEnabled());
+            EXPECT_TRUE(GetDlgItem(dialog, 1118)->isVisible());
+            EXPECT_EQ(GetDlgItem(dialog, kWaterBox)->isEnabled(), bWater == 1);
+        });
+    }
+}
+
+TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses) {
+    QWidget mainWindow;
+    auto pDoc = std::make_unique<CVeldoDoc>(&mainWindow);
+    theApp.m_sShowHowToHelp = "NOSHOW";
+    pDoc->OnNewDocument();
+    SetFlatModel(theApp);
+    SetTrapezoid(theApp);
+    for (bool bRun : {false, true}) {
+        theApp.m_bCanPrint = 0;
+        CModalRunner::Expect("IDD_DEFINE_STRESS_COMPLEX", [bRun](QDialog& dialog) {
+            if (bRun) {
+                Click(dialog, kCalcStress);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1000), "clicked");
+        EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
+    }
+    pDoc->OnCloseDocument();
+}
+
+} // namespace
