@@ -1,6 +1,7 @@
 #include "app/gui/InputEditors.h"
 
 #include "app/gui/CStartDlg.h"
+#include "settlement/gui/CCreepInputDataDlg.h"
 
 #include <array>
 #include <cstddef>
@@ -39,7 +40,11 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(Consolidation, NotYetAvailable("The consolidation data editor"));
     set(Pvd, NotYetAvailable("The PVD input"));
     set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
-    set(Creep, NotYetAvailable("The secondary compression input"));
+    set(Creep, [](int) {
+        CCreepInputDataDlg dlg;
+        dlg.DoModal();
+        return CEditorResult{};
+    });
     set(Elastic, NotYetAvailable("The immediate settlement input"));
     return editors;
 }
