@@ -5,6 +5,7 @@
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
 #include "foundation/gui/CSoils41To50Dlg.h"
+#include "settlement/gui/CCreepInputDataDlg.h"
 
 #include <array>
 #include <cstddef>
@@ -52,7 +53,11 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(Consolidation, NotYetAvailable("The consolidation data editor"));
     set(Pvd, NotYetAvailable("The PVD input"));
     set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
-    set(Creep, NotYetAvailable("The secondary compression input"));
+    set(Creep, [](int) {
+        CCreepInputDataDlg dlg;
+        dlg.DoModal();
+        return CEditorResult{};
+    });
     set(Elastic, NotYetAvailable("The immediate settlement input"));
     return editors;
 }

@@ -40,6 +40,9 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
     {CreepTimeRatioRange, Error, 2151, 0, "The ratio of t2 over t1 is %g.\nIt should lie from 1 to 1,000,000,000.\nPlease correct the secondary compression data."},
     {WalkTooDeep, Error, 2152, 0, "The vertical at X = %.2f m takes more than %d slices.\nPlease check the foundation layer boundaries."},
     {SurchargeSteps, Error, 2153, 0, "The surcharge diagram takes more than %d steps.\nPlease check the embankment geometry."},
+    {NormallyConsolidatedConflict, Error, 1902, 0, "Layer # %d is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than 1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease correct"},
+    {NormallyConsolidatedReset, Error, 1903, 0, "When specifying Normally Consolidated clay, the Overconsolidation Ratio must be 1.0\nor  (Sigma-p' - Sigma-0') = 0."},
+    {SubLayerCount, Error, 2084, 0, "The number of sub-layers must be between 1 and 10.\nPlease correct."},
 };
 // clang-format on
 

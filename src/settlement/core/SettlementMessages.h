@@ -38,6 +38,10 @@ enum class CSettlementMessage {
     WalkTooDeep,             // Error No.2152: the vertical at X (double, m) takes more than
                              // (int) slices
     SurchargeSteps,          // Error No.2153: the surcharge diagram takes more than (int) steps
+    // ---- What the consolidation data dialogs refuse (ConsolidationData.h)
+    NormallyConsolidatedConflict, // Error No.1902: N.C. layer # (int) with OCR > 1 or (Pc-Po) > 0
+    NormallyConsolidatedReset,    // Error No.1903: an N.C. layer was put back to OCR 1
+    SubLayerCount,                // Error No.2084: a sub-layer count outside 1..10
 };
 
 CCheckMessage NumberedMessage(CSettlementMessage eName,

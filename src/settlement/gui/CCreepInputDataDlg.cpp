@@ -1,0 +1,175 @@
+#include "settlement/gui/CCreepInputDataDlg.h"
+
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "platform/Datatbl5.h"
+#include "settlement/core/SecondaryCompression.h"
+#include "settlement/gui/ConsolidatingPicture.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+constexpr int kE0Given = 1120;
+constexpr int kGrid = 1244;
+constexpr int kT2T1 = 1246;
+// The pictures that turn the formula into its form for e0 not given: the bars over the column
+// heading (C̄α/C̄c), the formula's continuation and the two definitions.
+constexpr int kNotGivenPictures[] = {1502, 1503, 1504, 1505};
+const char* const kNotGivenTexts[] = {
+    "C&#772;<sub>&alpha;</sub> / C&#772;<sub>c</sub>",
+    "= C&#772;<sub>&alpha;</sub> &times; H &times; log(t<sub>2</sub>/t<sub>1</sub>)",
+    "C&#772;<sub>&alpha;</sub> = C<sub>&alpha;</sub> / (1 + e<sub>0</sub>)",
+    "C&#772;<sub>c</sub> = C<sub>c</sub> / (1 + e<sub>0</sub>)"};
+constexpr int kRatioColumn = 1;
+
+QLabel* RichLabel(const char* sText, QWidget* pParent) {
+    auto* pLabel = new QLabel(sText, pParent);
+    pLabel->setTextFormat(Qt::RichText);
+    return pLabel;
+}
+} // namespace
+
+CCreepInputDataDlg::CCreepInputDataDlg(QWidget* pParent)
+    : CDialog("IDD_CREEP_INPUT_DATA", "::/Creep.htm", pParent), m_dT2T1(theApp.m_dCreepT2T1) {
+    setWindowTitle("Secondary  Compression");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+
+    auto* pLegend = new QGridLayout;
+    pLegend->addWidget(RichLabel("<b>S<sub>s</sub> = C<sub>&alpha;</sub> / (1 + e<sub>0</sub>) "
+                                 "&times; H &times; log(t<sub>2</sub>/t<sub>1</sub>)</b>",
+                                 this),
+                       0, 0, 1, 2);
+    const char* const legend[][2] = {
+        {"where :", ""},
+        {"S<sub>s</sub>", "= secondary compression of layer n"},
+        {"C<sub>&alpha;</sub>", "= coefficient of secondary compression of layer n"},
+        {"H, e<sub>0</sub>", "= initial thickness and void ratio of layer n"},
+        {"t<sub>1</sub>", "= time needed for \"completion\" of primary consolidation"},
+        {"t<sub>2</sub>", "= time at which Ss is to be calculated"}};
+    int nRow = 1;
+    for (const auto& line : legend) {
+        pLegend->addWidget(RichLabel(line[0], this), nRow, 0);
+        pLegend->addWidget(RichLabel(line[1], this), nRow++, 1);
+    }
+    for (std::size_t k = 0; k < std::size(kNotGivenPictures); ++k) {
+        QLabel* pPicture = AddControl<QLabel>(kNotGivenPictures[k], kNotGivenTexts[k]);
+        pPicture->setTextFormat(Qt::RichText);
+        pLegend->addWidget(pPicture, nRow++, 0, 1, 2);
+    }
+
+    auto* pTime = new QHBoxLayout;
+    pTime->addWidget(new QLabel("Settlement to be calculated at", this));
+    pTime->addWidget(RichLabel("t<sub>2</sub>/t<sub>1</sub> =", this));
+    auto* pT2T1 = AddControl<QLineEdit>(kT2T1);
+    pT2T1->setFixedWidth(80);
+    pTime->addWidget(pT2T1);
+    pTime->addStretch(1);
+
+    auto* pHeadings = new QHBoxLayout;
+    pHeadings->addWidget(
+        new QLabel("Layer Undergoing Consolidation\n(selected in \"Calculate consolidation\")",
+                   this),
+        1);
+    pHeadings->addWidget(RichLabel("C<sub>&alpha;</sub> / C<sub>c</sub>", this), 1,
+                         Qt::AlignCenter);
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    m_pGrid->SetColumnCount(2);
+    CDatatblColumn picture = m_pGrid->GetColumns().GetColumn(0);
+    picture.SetKind(CDatatblColumn::Kind::Picture);
+    picture.SetReadOnly(true);
+    CDatatblColumn ratio = m_pGrid->GetColumns().GetColumn(kRatioColumn);
+    ratio.SetKind(CDatatblColumn::Kind::Number);
+    ratio.SetFormat("0.0000");
+    m_pGrid->TableWidget()->horizontalHeader()->hide();
+    m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto* pE0 = new QHBoxLayout;
+    pE0->addWidget(RichLabel("e<sub>0</sub>", this));
+    pE0->addWidget(AddControl<QLabel>(kE0Given));
+    pE0->addStretch(1);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch(1);
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pLegend);
+    pLayout->addLayout(pTime);
+    pLayout->addLayout(pHeadings);
+    pLayout->addWidget(m_pGrid, 1);
+    pLayout->addLayout(pE0);
+    pLayout->addLayout(pButtons);
+}
+
+void CCreepInputDataDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kT2T1, m_dT2T1);
+    DDX_Text(dx, kE0Given, m_sE0Given);
+}
+
+bool CCreepInputDataDlg::OnInitDialog() {
+    m_nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
+    const bool bE0NotGiven = theApp.m_bE0NotGiven == 1;
+    m_sE0Given = bE0NotGiven ? "is NOT given" : "is given";
+    CDialog::OnInitDialog();
+
+    m_pGrid->SetRedraw(false);
+    CDatatblRows rows = m_pGrid->GetRows();
+    rows.ClearRows();
+    m_pGrid->GetOptions().SetFillOption(true);
+    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    for (int j = 0; j < m_nLayers; ++j) {
+        rows.AddRow(
+            {ConsolidatingPicture(theApp.m_bLayerConsolidates[j] == 1), theApp.m_dCalphaOverCc[j]});
+    }
+    m_pGrid->SetRedraw(true);
+    for (int j = 0; j < m_nLayers; ++j) {
+        if (theApp.m_bLayerConsolidates[j] != 1) {
+            m_pGrid->GetCells().GetCell(j, kRatioColumn).SetNotApplicable(true);
+        }
+    }
+    for (int nId : kNotGivenPictures) {
+        GetDlgItem(nId)->setVisible(bE0NotGiven);
+    }
+    return true;
+}
+
+void CCreepInputDataDlg::OnOK() {
+    CheckCreepInput();
+}
+
+void CCreepInputDataDlg::CheckCreepInput() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    std::array<double, kMaxFoundLayers> ratios{};
+    for (int j = 0; j < m_nLayers; ++j) {
+        // A cell that holds no number fails the check as a ratio not above 0 does.
+        ratios[j] = m_pGrid->GetCells()
+                        .GetCell(j, kRatioColumn)
+                        .GetValue()
+                        .ToDouble()
+                        .value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+    if (const auto message = ::CheckCreepInput(theApp, ratios, m_dT2T1)) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    StoreCreepInput(theApp, ratios, m_dT2T1);
+    MarkActiveDocumentChanged();
+    EndDialog(IDOK);
+}

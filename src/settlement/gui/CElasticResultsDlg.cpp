@@ -1,0 +1,204 @@
+#include "settlement/gui/CElasticResultsDlg.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "platform/Datatbl5.h"
+#include "results/core/SettlementResultTables.h"
+#include "results/core/StressResultTables.h"
+#include "results/gui/SaveAndOpenTemporaryFile.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSaveAsText = 1004;
+constexpr int kExportToExcel = 1005;
+constexpr int kModulusUnit = 1021;
+constexpr int kSettleUnit = 1022;
+constexpr int kHi = 1053;
+constexpr int kTotal = 1055;
+constexpr int kSection = 1120;
+constexpr int kPrevNode = 1160;
+constexpr int kNextNode = 1161;
+constexpr int kNodesNote = 1162;
+constexpr int kGrid = 1200;
+constexpr int kInitial = 1264;
+constexpr int kFinal = 1265;
+constexpr char kLetter = 'D';
+
+CUnitFactors ProjectFactors() {
+    CUnitFactors factors;
+    SetUnitFactors(factors, theApp.m_nUnits);
+    return factors;
+}
+} // namespace
+
+CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
+    : CDialog("IDD_ELASTIC_RESULTS", "::/Results_Elastic.htm", pParent) {
+    setWindowTitle("Immediate Settlement Si");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+
+    auto* pFormulas = new QLabel(
+        "&epsilon;<sub>z</sub> = [&sigma;<sub>z</sub> - &mu;(&sigma;<sub>x</sub> + "
+        "&sigma;<sub>y</sub>)] / E &nbsp;&nbsp; (S<sub>i</sub>)<sub>i</sub> = &int; "
+        "&epsilon;<sub>z</sub> dz = &Sigma; (&epsilon;<sub>z</sub> &Delta;z)<sub>i</sub> "
+        "&nbsp;=====&gt;&nbsp; (S<sub>i</sub>)<sub>k</sub> = &Sigma; (S<sub>i</sub>)<sub>j</sub>",
+        this);
+    pFormulas->setTextFormat(Qt::RichText);
+
+    auto* pTexts = new QVBoxLayout;
+    pTexts->addWidget(AddControl<QLabel>(kSection));
+    pTexts->addWidget(new QLabel(
+        "Specified the Zf-ordinate at which settlement integration is terminated,  ", this));
+    pTexts->addWidget(AddControl<QLabel>(kHi));
+    pTexts->addWidget(AddControl<QLabel>(kTotal));
+    auto* pGround = new QHBoxLayout;
+    pGround->addWidget(new QLabel("Ground elevation:: ", this));
+    pGround->addWidget(AddControl<QLabel>(kInitial));
+    pGround->addWidget(AddControl<QLabel>(kFinal));
+    pGround->addStretch(1);
+    pTexts->addLayout(pGround);
+
+    auto* pHeadings = new QGridLayout;
+    const char* const headings[] = {"Layer\n   #", "Young's Modulus, E", "Poisson's Ratio, \u03bc",
+                                    "Approximate elastic (immediate) settlement of each layer,   "
+                                    "( Si ) k :"};
+    for (int c = 0; c < 4; ++c) {
+        auto* pHeading = new QLabel(headings[c], this);
+        pHeading->setWordWrap(true);
+        pHeading->setAlignment(Qt::AlignCenter);
+        pHeadings->addWidget(pHeading, 0, c);
+        pHeadings->setColumnStretch(c, c == 0 ? 0 : 1);
+    }
+    pHeadings->addWidget(AddControl<QLabel>(kModulusUnit), 1, 1, Qt::AlignCenter);
+    pHeadings->addWidget(AddControl<QLabel>(kSettleUnit), 1, 3, Qt::AlignCenter);
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    m_pGrid->SetColumnCount(3);
+    const char* const formats[] = {"0", "0.0000", "0.0000"};
+    for (int c = 0; c < 3; ++c) {
+        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
+        column.SetKind(CDatatblColumn::Kind::Number);
+        column.SetFormat(formats[c]);
+        column.SetReadOnly(true);
+    }
+    m_pGrid->TableWidget()->horizontalHeader()->hide();
+    m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto* pStepping = new QGridLayout;
+    pStepping->addWidget(AddControl<QPushButton>(kPrevNode, "<"), 0, 0);
+    pStepping->addWidget(AddControl<QPushButton>(kNextNode, ">"), 0, 1);
+    pStepping->addWidget(new QLabel("Back", this), 1, 0, Qt::AlignHCenter);
+    pStepping->addWidget(new QLabel("Next", this), 1, 1, Qt::AlignHCenter);
+    pStepping->addWidget(AddControl<QLabel>(kNodesNote, "Display results for different nodes"), 2,
+                         0, 1, 2);
+
+    auto* pExports = new QGroupBox("Tabulated results :", this);
+    auto* pExportButtons = new QHBoxLayout(pExports);
+    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
+    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
+
+    auto* pBottom = new QHBoxLayout;
+    pBottom->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
+    pBottom->addLayout(pStepping);
+    pBottom->addWidget(pExports);
+    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pFormulas);
+    pLayout->addLayout(pTexts);
+    pLayout->addLayout(pHeadings);
+    pLayout->addWidget(m_pGrid, 1);
+    pLayout->addLayout(pBottom);
+
+    OnClicked(kPrevNode, &CElasticResultsDlg::OnPrevNode);
+    OnClicked(kNextNode, &CElasticResultsDlg::OnNextNode);
+    OnClicked(kSaveAsText, &CElasticResultsDlg::OnSaveAsText);
+    OnClicked(kExportToExcel, &CElasticResultsDlg::OnExportToExcel);
+}
+
+void CElasticResultsDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kSection, m_sSection);
+    DDX_Text(dx, kHi, m_sHi);
+    DDX_Text(dx, kTotal, m_sTotal);
+    DDX_Text(dx, kInitial, m_sInitial);
+    DDX_Text(dx, kFinal, m_sFinal);
+    DDX_Text(dx, kModulusUnit, m_sModulusUnit);
+    DDX_Text(dx, kSettleUnit, m_sSettleUnit);
+}
+
+bool CElasticResultsDlg::OnInitDialog() {
+    m_nNodes = std::clamp(m_nNodes, 1, kSettleNodes);
+    m_nNode = std::clamp(m_nNode, 0, m_nNodes - 1);
+    m_sModulusUnit = ScreenStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
+    m_sSettleUnit = ScreenLengthLabel(theApp.m_nUnits);
+    ShowNodeResults();
+    CDialog::OnInitDialog();
+    return true;
+}
+
+void CElasticResultsDlg::ShowNodeResults() {
+    const CUnitFactors f = ProjectFactors();
+    const int k = m_nNode;
+    const int nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
+
+    m_pGrid->SetRedraw(false);
+    CDatatblRows rows = m_pGrid->GetRows();
+    rows.ClearRows();
+    m_pGrid->GetOptions().SetFillOption(true);
+    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    for (int j = 0; j < nLayers; ++j) {
+        rows.AddRow({theApp.m_dYoungModulus[j] * f.m_dStressFactor, theApp.m_dFoundPoisson[j],
+                     theApp.m_dElasticLayerSettlement[k][j] * f.m_dLengthFactor});
+    }
+    m_pGrid->SetRedraw(true);
+
+    const std::string u = theApp.m_nUnits == 0 ? " m." : " ft.";
+    auto length = [&f](double dMetres) { return FixedText(dMetres * f.m_dLengthFactor, 2); };
+    const double dTotal = ElasticNodeTotal(theApp, k) * f.m_dLengthFactor;
+    m_sSection = "Settlement is calculated along section (Z-axis) for  X = " +
+                 length(theApp.m_dElasticNodeX[k]) +
+                 "  and  Y = " + length(theApp.m_dElasticNodeY[k]) + u;
+    m_sHi = "Hi = " + length(theApp.m_dElasticNodeHi[k]) + u;
+    m_sTotal = "Total settlement at ground surface ( Si )k :  " + FixedText(dTotal, 2) + u;
+    m_sInitial = "Inial = " + length(theApp.m_dElasticNodeGroundZ[k]) + u;
+    m_sFinal =
+        "Final = " + FixedText(theApp.m_dElasticNodeGroundZ[k] * f.m_dLengthFactor - dTotal, 2) + u;
+    setWindowTitle(QString::fromStdString("Immediate Settlement Si -- Node # " + IntText(k + 1)));
+}
+
+void CElasticResultsDlg::OnPrevNode() {
+    m_nNode = std::max(m_nNode - 1, 0);
+    ShowNodeResults();
+    UpdateData(false);
+    GetDlgItem(kNextNode)->setEnabled(true);
+    GetDlgItem(kPrevNode)->setEnabled(m_nNode > 0);
+}
+
+void CElasticResultsDlg::OnNextNode() {
+    m_nNode = std::min(m_nNode + 1, m_nNodes - 1);
+    ShowNodeResults();
+    UpdateData(false);
+    GetDlgItem(kPrevNode)->setEnabled(true);
+    GetDlgItem(kNextNode)->setEnabled(m_nNode < m_nNodes - 1);
+}
+
+void CElasticResultsDlg::OnSaveAsText() {
+    SaveAndOpenTemporaryFile(kLetter, CExportKind::Text,
+                             ElasticExport(theApp, m_nNode, CExportKind::Text));
+}
+
+void CElasticResultsDlg::OnExportToExcel() {
+    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
+                             ElasticExport(theApp, m_nNode, CExportKind::Spreadsheet));
+}

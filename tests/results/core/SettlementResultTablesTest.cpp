@@ -1,0 +1,249 @@
+// Exports D (immediate settlement of one node) and J (creep). The expected files are the
+// layouts written out by hand, with the numbers as printf writes them in the C locale:
+// E x 20.8846 lb/ft² per kPa with "%14.0f", lengths x 3.28084 ft per m.
+#include "results/core/SettlementResultTables.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& sLine : lines) {
+        s += sLine + "\r\n";
+    }
+    return s;
+}
+
+// Two layers, E 5000 and 12000 kPa, Poisson's ratios 0.30 and 0.35; node 2 settles 0.0123 m in
+// layer 1 and 0.0045 m in layer 2 (total 0.0168 m) with Hi = 12.5 m. Node 1 holds other values
+// so that a writer reading the wrong node shows.
+std::unique_ptr<CVeldoApp> TwoLayerTwoNodeProject(int nUnits, int bCaret) {
+    auto pApp = std::make_unique<CVeldoApp>();
+    CVeldoApp& a = *pApp;
+    a.m_nUnits = nUnits;
+    a.m_bCaretUnitLabels = bCaret;
+    a.m_nFoundLayers = 2;
+    a.m_dYoungModulus[0] = 5000.0;
+    a.m_dYoungModulus[1] = 12000.0;
+    a.m_dFoundPoisson[0] = 0.30;
+    a.m_dFoundPoisson[1] = 0.35;
+    a.m_dElasticLayerSettlement[0][0] = 0.5;
+    a.m_dElasticLayerSettlement[0][1] = 0.25;
+    a.m_dElasticNodeHi[0] = 3.0;
+    a.m_dElasticLayerSettlement[1][0] = 0.0123;
+    a.m_dElasticLayerSettlement[1][1] = 0.0045;
+    a.m_dElasticNodeHi[1] = 12.5;
+    return pApp;
+}
+
+const std::string kTextRule = std::string(72, '-');
+const std::string kSheetRule = "----------\t----------\t----------\t----------";
+
+std::vector<std::string> ElasticText(const std::string& sHi, const std::string& sTotal,
+                                     const std::string& u, const std::string& sUnits,
+                                     const std::string& sRow1, const std::string& sRow2) {
+    return {"    Immediate Settlement Si -- Node # 2",
+            "    Specified Zf-ordinate at which settlement integration isterminated, Hi = " + sHi +
+                u,
+            "    Total settlement at ground surface ( Si )k :  " + sTotal + u,
+            "  " + std::string(70, '='),
+            " ",
+            kTextRule,
+            "   Layer        Young's        Poisson's    Approximate elastic ",
+            "     #          Modulus,       Ratio        (immediate) settlement",
+            "                  E             Muu         of each layer, (Si) k:",
+            sUnits,
+            kTextRule,
+            sRow1,
+            sRow2};
+}
+
+TEST(ElasticExport, WritesTheShownNodeAsTextInEveryUnitForm) {
+    struct CCase {
+        const char* name;
+        int nUnits, bCaret;
+        std::vector<std::string> expected;
+    };
+    const CCase cases[] = {
+        {"SI", 0, 1,
+         ElasticText("12.50", "0.02", " m.",
+                     "                [kPa]                              [m]",
+                     "      1          5000            0.3000            0.0123",
+                     "      2         12000            0.3500            0.0045")},
+        // 5000 x 20.8846 = 104423.0, 12000 x 20.8846 = 250615.2; 0.0123 x 3.28084 = 0.04035,
+        // 0.0045 x 3.28084 = 0.01476; Hi 41.0105 ft; total 0.05512 ft.
+        {"English, caret", 1, 1,
+         ElasticText("41.01", "0.06", " ft.",
+                     "                [lb/ft^2]                          [ft]",
+                     "      1        104423            0.3000            0.0404",
+                     "      2        250615            0.3500            0.0148")},
+        {"English, superscript", 1, 0,
+         ElasticText("41.01", "0.06", " ft.",
+                     "                [lb/ft \xB2]                          [ft]",
+                     "      1        104423            0.3000            0.0404",
+                     "      2        250615            0.3500            0.0148")},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pApp = TwoLayerTwoNodeProject(c.nUnits, c.bCaret);
+        EXPECT_EQ(ExportBytes(ElasticExport(*pApp, 1, CExportKind::Text)), Crlf(c.expected));
+    }
+}
+
+TEST(ElasticExport, WritesTheShownNodeAsSpreadsheet) {
+    struct CCase {
+        const char* name;
+        int nUnits, bCaret;
+        std::vector<std::string> expected;
+    };
+    auto sheet = [](const std::string& sHi, const std::string& sTotal, const std::string& u,
+                    const std::string& sUnits, const std::string& sRow1, const std::string& sRow2) {
+        return std::vector<std::string>{
+            "\tImmediate Settlement Si -- Node # 2",
+            "\tSpecified Zf-ordinate at which settlement integration isterminated, Hi = " + sHi + u,
+            "\tTotal settlement at ground surface ( Si )k :  " + sTotal + u,
+            "  " + std::string(35, '='),
+            " ",
+            kSheetRule,
+            "Layer\tYoung's\tPoisson's\tApproximate elastic ",
+            "#\tModulus,\tRatio\t(immediate) settlement",
+            "\tE\tMuu\tof each layer, (Si) k:",
+            sUnits,
+            kSheetRule,
+            sRow1,
+            sRow2};
+    };
+    const CCase cases[] = {
+        {"SI", 0, 0,
+         sheet("12.50", "0.02", " m.", "\t[kPa]\t\t[m]",
+               " 1\t          5000\t            0.3000\t            0.0123",
+               " 2\t         12000\t            0.3500\t            0.0045")},
+        {"English, superscript", 1, -1,
+         sheet("41.01", "0.06", " ft.", "\t[lb/ft \xB2]\t\t[ft]",
+               " 1\t        104423\t            0.3000\t            0.0404",
+               " 2\t        250615\t            0.3500\t            0.0148")},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pApp = TwoLayerTwoNodeProject(c.nUnits, c.bCaret);
+        EXPECT_EQ(ExportBytes(ElasticExport(*pApp, 1, CExportKind::Spreadsheet)), Crlf(c.expected));
+    }
+}
+
+TEST(ElasticExport, NumbersLayersFromTenOneColumnEarlier) {
+    const auto pApp = TwoLayerTwoNodeProject(0, 1);
+    pApp->m_nFoundLayers = 10;
+    for (int j : {8, 9}) {
+        pApp->m_dYoungModulus[j] = 1000.0;
+        pApp->m_dFoundPoisson[j] = 0.25;
+        pApp->m_dElasticLayerSettlement[1][j] = 0.001;
+    }
+    const std::vector<std::string> lines = ElasticExport(*pApp, 1, CExportKind::Text);
+    ASSERT_EQ(lines.size(), 11u + 10u);
+    EXPECT_EQ(lines[11 + 8], "      9          1000            0.2500            0.0010");
+    EXPECT_EQ(lines[11 + 9], "     10          1000            0.2500            0.0010");
+}
+
+// Three layers with tops 100, 97 and 93: layer 1 does not consolidate; layer 2 consolidates
+// (Cc 0.6, e0 0.7, Cα/Cc 0.05, 4 m thick: Cα = 0.03, Ss = 0.03 / 1.7 x 4 = 0.070588 m at
+// t2/t1 = 10); layer 3 consolidates (Cc 0.5, e0 1.0, Cα/Cc 0.04: Cα = 0.02) but is the lowest,
+// whose thickness is unknown.
+std::unique_ptr<CVeldoApp> CreepProject(int nUnits, int bE0NotGiven) {
+    auto pApp = std::make_unique<CVeldoApp>();
+    CVeldoApp& a = *pApp;
+    a.m_nUnits = nUnits;
+    a.m_nFoundLayers = 3;
+    a.m_bE0NotGiven = bE0NotGiven;
+    a.m_dCreepT2T1 = 10.0;
+    const double cc[] = {0.4, 0.6, 0.5}, e0[] = {0.9, 0.7, 1.0}, ratio[] = {0.05, 0.05, 0.04};
+    for (int j = 0; j < 3; ++j) {
+        a.m_bLayerConsolidates[j] = j == 0 ? 0 : 1;
+        a.m_dCc[j] = cc[j];
+        a.m_dE0[j] = e0[j];
+        a.m_dCalphaOverCc[j] = ratio[j];
+    }
+    return pApp;
+}
+
+std::vector<std::string> CreepLines(CVeldoApp& app, CExportKind eKind) {
+    std::array<double, kMaxFoundLayers + 1> tops{};
+    tops[0] = 100.0;
+    tops[1] = 97.0;
+    tops[2] = 93.0;
+    return CreepExport(app, ComputeSecondaryCompression(app, tops), eKind);
+}
+
+TEST(CreepExport, WritesTheTextReportWithNotApplicableFields) {
+    const std::string na = "     N/A  ";
+    const std::string sHead[] = {
+        "    Calculated Secondary Compression (Creep)",
+        "",
+        "  " + std::string(70, '='),
+        " ",
+        std::string(88, '-'),
+        "          Layer        C-alpha   Cc      C-alpha   e-sub-0      H       t2/t1      Ss",
+        "          Undegoing    over"};
+    struct CCase {
+        const char* name;
+        int nUnits, bE0NotGiven;
+        std::string sTotal, sUnits, sRow2, sRow3;
+    };
+    const CCase cases[] = {
+        {"SI, e0 given", 0, 0, "0.071 [m].",
+         "   #    Consolidation  Cc                                      [m]                 [m]",
+         "      2   YES        0.0500    0.6000    0.0300    0.7000      4.00      10.0     0.071",
+         "      3   YES        0.0400    0.5000    0.0200    1.0000" + na + "      10.0" + na},
+        // e0 not given: Ss = 0.03 x 4 = 0.120 m.
+        {"SI, e0 not given", 0, 1, "0.120 [m].",
+         "   #    Consolidation  Cc                                      [m]                 [m]",
+         "      2   YES        0.0500    0.6000    0.0300" + na + "      4.00      10.0     0.120",
+         "      3   YES        0.0400    0.5000    0.0200" + na + na + "      10.0" + na},
+        // 4 m = 13.12336 ft; 0.070588 m = 0.231589 ft.
+        {"English", 1, 0, "0.232 [ft].",
+         "   #    Consolidation  Cc                                      [ft]                [ft]",
+         "      2   YES        0.0500    0.6000    0.0300    0.7000     13.12      10.0     0.232",
+         "      3   YES        0.0400    0.5000    0.0200    1.0000" + na + "      10.0" + na},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pApp = CreepProject(c.nUnits, c.bE0NotGiven);
+        std::vector<std::string> expected(std::begin(sHead), std::end(sHead));
+        expected[1] = "    Total Calculated Secondary Compression = " + c.sTotal;
+        expected.insert(expected.end(),
+                        {c.sUnits, std::string(88, '-'),
+                         "      1   NO     " + na + na + na + na + na + na + na, c.sRow2, c.sRow3});
+        EXPECT_EQ(ExportBytes(CreepLines(*pApp, CExportKind::Text)), Crlf(expected));
+    }
+}
+
+TEST(CreepExport, WritesTheSpreadsheetWithTabsBetweenFields) {
+    const std::string na = "     N/A  ";
+    const std::string sRule =
+        "----------\t----------\t----------\t----------\t----------\t----------"
+        "\t----------\t----------\t----------";
+    const auto pApp = CreepProject(0, 1);
+    const std::vector<std::string> expected = {
+        "\tCalculated Secondary Compression (Creep)",
+        "\tTotal Calculated Secondary Compression = 0.120 [m].",
+        "\t" + std::string(52, '='),
+        " ",
+        sRule,
+        "\tLayer\tC-alpha\tCc\tC-alpha\te-sub-0\tH\tt2/t1\tSs",
+        "\tUndegoing\tover",
+        "   #\tConsolidation\tCc\t\t\t\t[m]\t\t[m]",
+        sRule,
+        " 1\t   NO     \t" + na + "\t" + na + "\t" + na + "\t" + na + "\t" + na + "\t" + na + "\t" +
+            na,
+        " 2\t   YES    \t    0.0500\t    0.6000\t    0.0300\t" + na + "\t      4.00\t      10.0\t" +
+            "     0.120",
+        " 3\t   YES    \t    0.0400\t    0.5000\t    0.0200\t" + na + "\t" + na + "\t      10.0\t" +
+            na};
+    EXPECT_EQ(ExportBytes(CreepLines(*pApp, CExportKind::Spreadsheet)), Crlf(expected));
+}
+
+} // namespace

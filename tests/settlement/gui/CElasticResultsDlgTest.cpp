@@ -1,0 +1,114 @@
+// The immediate settlement results as the user steps through the nodes and exports one. Two
+// layers: E 5000 and 12000 kPa; node 2 settles 0.0123 m and 0.0045 m under a ground at 10.00 m,
+// so the total shows 0.02 m and the final ground 10.00 - 0.0168 = 9.98 m.
+#include "settlement/gui/CElasticResultsDlg.h"
+
+#include "platform/Datatbl5.h"
+#include "results/core/SettlementResultTables.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QLabel>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int kPrev = 1160;
+constexpr int kNext = 1161;
+
+class ElasticResultsDlg : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        theApp.m_sAppDataDir = m_folder.File("");
+        theApp.m_sAppDataDir.pop_back(); // no trailing separator
+        theApp.m_nUnits = 0;
+        theApp.m_nFoundLayers = 2;
+        theApp.m_dYoungModulus[0] = 5000.0;
+        theApp.m_dYoungModulus[1] = 12000.0;
+        theApp.m_dFoundPoisson[0] = 0.3;
+        theApp.m_dFoundPoisson[1] = 0.35;
+        for (int k = 0; k < 3; ++k) {
+            theApp.m_dElasticNodeX[k] = 100.0 + 10.0 * k;
+            theApp.m_dElasticNodeGroundZ[k] = 10.0;
+            theApp.m_dElasticNodeHi[k] = 12.5;
+        }
+        theApp.m_dElasticLayerSettlement[1][0] = 0.0123;
+        theApp.m_dElasticLayerSettlement[1][1] = 0.0045;
+    }
+    static std::string Text(QDialog& dialog, int nId) {
+        return GetDlgItem<QLabel>(dialog, nId)->text().toStdString();
+    }
+    static bool Enabled(QDialog& dialog, int nId) { return GetDlgItem(dialog, nId)->isEnabled(); }
+    static std::string FileBytes(const std::string& sPath) {
+        std::ifstream file(sPath, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    CTestFolder m_folder;
+};
+
+TEST_F(ElasticResultsDlg, StepsThroughTheNodesAndShowsEachOnesTotals) {
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Immediate Settlement Si -- Node # 1");
+        EXPECT_TRUE(Enabled(dialog, kPrev));
+        EXPECT_TRUE(Enabled(dialog, kNext));
+        Click(dialog, kNext);
+        EXPECT_EQ(dialog.windowTitle(), "Immediate Settlement Si -- Node # 2");
+        EXPECT_EQ(Text(dialog, 1120),
+                  "Settlement is calculated along section (Z-axis) for  X = 110.00  and  Y = "
+                  "0.00 m.");
+        EXPECT_EQ(Text(dialog, 1053), "Hi = 12.50 m.");
+        EXPECT_EQ(Text(dialog, 1055), "Total settlement at ground surface ( Si )k :  0.02 m.");
+        EXPECT_EQ(Text(dialog, 1264), "Inial = 10.00 m.");
+        EXPECT_EQ(Text(dialog, 1265), "Final = 9.98 m.");
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1200)->GetCells().GetCell(0, 2).GetValue(),
+                  CDatatblVariant(0.0123));
+        Click(dialog, kNext);
+        EXPECT_EQ(dialog.windowTitle(), "Immediate Settlement Si -- Node # 3");
+        EXPECT_FALSE(Enabled(dialog, kNext));
+        Click(dialog, kPrev);
+        EXPECT_TRUE(Enabled(dialog, kNext));
+        EXPECT_TRUE(Enabled(dialog, kPrev));
+        Click(dialog, IDOK);
+    });
+    CElasticResultsDlg dlg;
+    dlg.m_nNodes = 3;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(ElasticResultsDlg, WithOneNodeBothButtonsKeepNodeOne) {
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", [](QDialog& dialog) {
+        Click(dialog, kNext);
+        EXPECT_EQ(dialog.windowTitle(), "Immediate Settlement Si -- Node # 1");
+        EXPECT_FALSE(Enabled(dialog, kNext));
+        Click(dialog, kPrev);
+        EXPECT_EQ(dialog.windowTitle(), "Immediate Settlement Si -- Node # 1");
+        EXPECT_FALSE(Enabled(dialog, kPrev));
+        Click(dialog, IDOK);
+    });
+    CElasticResultsDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(ElasticResultsDlg, ExportsTheNodeShownAndOpensIt) {
+    const std::string sText = m_folder.File("TemporaryTextD.txt");
+    const std::string sSheet = m_folder.File("TemporaryExcelD.xls");
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", [](QDialog& dialog) {
+        Click(dialog, kNext);
+        Click(dialog, 1004);
+        Click(dialog, 1005);
+        Click(dialog, IDOK);
+    });
+    CElasticResultsDlg dlg;
+    dlg.m_nNodes = 2;
+    dlg.DoModal();
+    const std::string sBytes = FileBytes(sText);
+    EXPECT_EQ(sBytes.substr(0, sBytes.find('\r')), "    Immediate Settlement Si -- Node # 2");
+    EXPECT_EQ(sBytes, ExportBytes(ElasticExport(theApp, 1, CExportKind::Text)));
+    EXPECT_EQ(FileBytes(sSheet), ExportBytes(ElasticExport(theApp, 1, CExportKind::Spreadsheet)));
+    EXPECT_EQ(m_services.m_shell.m_paths, (std::vector<std::string>{sText, sSheet}));
+}
+
+} // namespace
