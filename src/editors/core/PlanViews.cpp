@@ -1,5 +1,11 @@
 #include "editors/core/PlanViews.h"
 
+#include "app/core/SectionGeometry.h"
+#include "app/core/VeldoApp.h"
+#include "stress/core/StressEngine.h"
+
+#include <cassert>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +28,24 @@ CPlanPoint CBirdEyeTransform::ToPixel(double X, double Y) const {
 CPlanPoint CBirdEyeTransform::ToPlan(double x, double y) const {
     const double P = PixelsPerMetre();
     return {(x - 0.55 * m_nWidth) / P + m_dRefX, (0.45 * m_nHeight - y) / P};
+}
+
+CEmbankFootprint EmbankFootprint(const CVeldoApp& app) {
+    assert(app.m_nEmbankLayers > 0);
+    const int t = app.m_nEmbankLayers - 1;
+    CEmbankFootprint footprint;
+    footprint.m_dLeftX = app.m_dEmbX1[t];
+    footprint.m_dRightX = app.m_dEmbX2[t];
+    footprint.m_dHalfLength = app.m_dEmbCrestLengthY / 2.0;
+    const double T = EndSlopeTangent(app.m_dEmbEndSlopeAngle);
+    for (int j = 0; j < std::min(app.m_nEmbMergedX, kEmbankPoints); ++j) {
+        const double x = app.m_dEmbMergedX[j];
+        const double reach =
+            footprint.m_dHalfLength + (EmbankLayerTopElevationAt(app, x, t) - app.m_dRefZ) / T;
+        footprint.m_topToes.push_back({x, reach});
+        footprint.m_dMaxReach = std::max(footprint.m_dMaxReach, reach);
+    }
+    return footprint;
 }
 
 std::vector<CPlanPoint> NodeLine(int nLineDir, double xFrom, double xTo, double yFrom, double yTo,

@@ -6,10 +6,27 @@
 
 #include <vector>
 
+class CVeldoApp;
+
 struct CPlanPoint {
     double x = 0.0;
     double y = 0.0;
 };
+
+// The plan of the approximate-3D embankment's top layer: the crest from X1 to X2 and Y = -L/2
+// to L/2, and at every merged X the toe of the end slope at Y = L/2 + reach, where the reach is
+// the layer's height there over the end-slope tangent (the stress engine's). The toes at the
+// other end mirror these.
+struct CEmbankFootprint {
+    double m_dLeftX = 0.0;  // m
+    double m_dRightX = 0.0; // m
+    double m_dHalfLength = 0.0;
+    std::vector<CPlanPoint> m_topToes; // ascending X
+    // The largest L/2 + reach; -1000000 when there are no merged X.
+    double m_dMaxReach = -1000000.0;
+};
+// The footprint of the top embankment layer; app must have at least one layer.
+CEmbankFootprint EmbankFootprint(const CVeldoApp& app);
 
 // The birdseye plan on a client area of w x h pixels: h / 20 x scale pixels per metre (a plan
 // 20 m high at scale 1), the reference point at 0.55 w and the line Y = 0 at 0.45 h.

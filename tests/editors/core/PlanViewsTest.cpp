@@ -2,8 +2,11 @@
 // section counts.
 #include "editors/core/PlanViews.h"
 
+#include "app/core/VeldoApp.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -35,6 +38,36 @@ TEST(BirdEyeNodes, LinesRunAlongTheirDirection) {
     ASSERT_EQ(single.size(), 1u);
     EXPECT_DOUBLE_EQ(single[0].x, 2.0);
     EXPECT_TRUE(NodeLine(2, 0, 1, 0, 1, 5).empty());
+}
+
+TEST(EmbankFootprint, ToesReachBeyondTheCrestByHeightOverTangent) {
+    // Top layer 2 (of 2) from X -10 to 10, 3 m high at X = -5 and 1 m at X = 5 above the
+    // reference level 2 m; crest 40 m, end slopes at 45 degrees (T = 1 within 1e-10): the toes
+    // lie 20 + 3 and 20 + 1 m from the middle.
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_dRefZ = 2.0;
+    app->m_nEmbankLayers = 2;
+    app->m_dEmbX1[1] = -10.0;
+    app->m_dEmbX2[1] = 10.0;
+    app->m_dEmbCrestLengthY = 40.0;
+    app->m_dEmbEndSlopeAngle = 45.0;
+    app->m_nEmbMergedX = 2;
+    app->m_dEmbMergedX[0] = -5.0;
+    app->m_dEmbMergedX[1] = 5.0;
+    for (int j = 2; j < kEmbankPoints; ++j)
+        app->m_dEmbMergedX[j] = 5.0 + 1000.0 + 10.0 * j;
+    app->m_dEmbZAtMergedX[1][0] = 5.0;
+    for (int j = 1; j < kEmbankPoints; ++j)
+        app->m_dEmbZAtMergedX[1][j] = 3.0;
+    const CEmbankFootprint footprint = EmbankFootprint(*app);
+    EXPECT_EQ(footprint.m_dLeftX, -10.0);
+    EXPECT_EQ(footprint.m_dRightX, 10.0);
+    EXPECT_EQ(footprint.m_dHalfLength, 20.0);
+    ASSERT_EQ(footprint.m_topToes.size(), 2u);
+    EXPECT_EQ(footprint.m_topToes[0].x, -5.0);
+    EXPECT_NEAR(footprint.m_topToes[0].y, 23.0, 1e-8);
+    EXPECT_NEAR(footprint.m_topToes[1].y, 21.0, 1e-8);
+    EXPECT_NEAR(footprint.m_dMaxReach, 23.0, 1e-8);
 }
 
 TEST(IsometricProjection, CentralAnglesGiveTheUsualIsometricSteps) {
