@@ -124,3 +124,49 @@ int EndSlopeSectionCount(double dHeight, double dTangent, double dSpacing) {
         return 1;
     return CappedCount(dHeight / dTangent / dSpacing + 1.0);
 }
+
+std::vector<CSectionStep> EndSlopeSection(const CLayerOutline& layer, double dRefZ, double T,
+                                          double d) {
+    assert(!layer.m_points.empty());
+    const auto& P = layer.m_points;
+    const double delta = d * T;
+    const auto height = [&](std::size_t j) { return P[j].y - dRefZ - delta; };
+    std::vector<CSectionStep> steps;
+    const auto lowered = [&](bool bDraw, std::size_t j) {
+        steps.push_back({bDraw, P[j].x, P[j].y - delta});
+    };
+    if (height(0) >= 0.0) {
+        const double h0 = (P[0].y - dRefZ) / T;
+        steps.push_back({false, P[0].x - (P[0].x - layer.m_dX1) * (h0 - d) / h0, dRefZ});
+        lowered(true, 0);
+    } else {
+        lowered(false, 0);
+    }
+    for (std::size_t j = 1; j < P.size(); ++j) {
+        const double p = height(j - 1);
+        const double q = height(j);
+        // Where the lowered segment crosses the ground; nearly level segments cross at once.
+        const auto crossing = [&](double t) {
+            if (std::fabs(p - q) <= 0.00001)
+                t = 0.0001;
+            return P[j - 1].x + (P[j].x - P[j - 1].x) * t;
+        };
+        if (p >= 0.0 && q >= 0.0) {
+            lowered(true, j);
+        } else if (p >= 0.0) {
+            steps.push_back({true, crossing(p / (p - q)), dRefZ});
+            lowered(false, j);
+        } else if (q >= 0.0) {
+            steps.push_back({false, crossing(-p / (q - p)), dRefZ});
+            lowered(true, j);
+        } else {
+            lowered(false, j);
+        }
+    }
+    const std::size_t last = P.size() - 1;
+    if (height(last) >= 0.0) {
+        const double hl = (P[last].y - dRefZ) / T;
+        steps.push_back({true, P[last].x + (layer.m_dX2 - P[last].x) * (hl - d) / hl, dRefZ});
+    }
+    return steps;
+}

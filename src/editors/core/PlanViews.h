@@ -92,3 +92,22 @@ int CrestSectionCount(double dCrestLength, double dSpacing);
 // The number of end-slope sections of a layer dHeight (m) above the reference point: the whole
 // part of H / T / spacing + 1; 1 for a spacing of zero or less, at most kMaxIsometricSections.
 int EndSlopeSectionCount(double dHeight, double dTangent, double dSpacing);
+
+// One step of a drawn path in the X-Z plane of a cross-section: a move, or a line from the
+// current position.
+struct CSectionStep {
+    bool m_bDraw = false;
+    double m_dX = 0.0; // m
+    double m_dZ = 0.0; // m
+};
+// A layer boundary as the isometric drawing holds it: the end on the ground at the left, the
+// points, the end on the ground at the right (m).
+struct CLayerOutline {
+    double m_dX1 = 0.0, m_dZ1 = 0.0, m_dX2 = 0.0, m_dZ2 = 0.0;
+    std::vector<CPlanPoint> m_points; // x = X, y = Z
+};
+// The cross-section of an end slope at distance d (m) beyond the crest end: the boundary
+// lowered by d T and cut at the ground level dRefZ, starting and ending where the lowered side
+// slopes meet the ground. The outline needs at least one point.
+std::vector<CSectionStep> EndSlopeSection(const CLayerOutline& layer, double dRefZ, double T,
+                                          double d);

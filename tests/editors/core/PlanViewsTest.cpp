@@ -131,4 +131,30 @@ TEST(IsometricSections, EndSlopeTangentKeepsItsOwnThresholds) {
     EXPECT_NEAR(IsometricEndSlopeTangent(0.02), dTan002, dTan002 * 1e-10);
 }
 
+TEST(EndSlopeSection, LowersTheBoundaryAndCutsItAtTheGround) {
+    // A trapezoid on the ground at 0: toes at -6 and 6, crest 2 m high from -2 to 2, plus a
+    // point 0.5 m high at 4. At d = 1 with T = 1 the section is lowered 1 m: the crest at 1 m,
+    // the side slopes meet the ground at -6 + 4 x (2 - 1) / 2 = -4 (by similar triangles) and
+    // the segment from (2, 1) down to (4, -0.5) crosses it at t = 1 / 1.5, X = 2 + 2 x 2/3.
+    const CLayerOutline layer{-6.0, 0.0, 6.0, 0.0, {{-2.0, 2.0}, {2.0, 2.0}, {4.0, 0.5}}};
+    const auto steps = EndSlopeSection(layer, 0.0, 1.0, 1.0);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_FALSE(steps[0].m_bDraw);
+    EXPECT_DOUBLE_EQ(steps[0].m_dX, -4.0);
+    EXPECT_EQ(steps[0].m_dZ, 0.0);
+    EXPECT_TRUE(steps[1].m_bDraw);
+    EXPECT_DOUBLE_EQ(steps[1].m_dZ, 1.0);
+    EXPECT_TRUE(steps[2].m_bDraw);
+    EXPECT_DOUBLE_EQ(steps[2].m_dX, 2.0);
+    EXPECT_TRUE(steps[3].m_bDraw);
+    EXPECT_DOUBLE_EQ(steps[3].m_dX, 2.0 + 2.0 * 2.0 / 3.0);
+    EXPECT_EQ(steps[3].m_dZ, 0.0);
+    // The last point is under the ground: a move, and no closing slope.
+    EXPECT_FALSE(steps[4].m_bDraw);
+    EXPECT_DOUBLE_EQ(steps[4].m_dZ, -0.5);
+    // Beyond the whole height nothing is drawn, only moves.
+    for (const CSectionStep& step : EndSlopeSection(layer, 0.0, 1.0, 3.0))
+        EXPECT_FALSE(step.m_bDraw);
+}
+
 } // namespace
