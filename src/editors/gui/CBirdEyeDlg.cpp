@@ -3,6 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "editors/gui/SoilColorRef.h"
 #include "platform/CDC.h"
 
 #include <QHBoxLayout>
@@ -32,10 +33,7 @@ int Pix(double v) {
 }
 
 CBrush SlotBrush(int nSlot) {
-    const int nCode = theApp.m_nEmbankColor[nSlot % kColorSlots];
-    return CBrush(RGB(CVeldoApp::SoilColorComponent(1, nCode),
-                      CVeldoApp::SoilColorComponent(2, nCode),
-                      CVeldoApp::SoilColorComponent(3, nCode)));
+    return CBrush(SoilColorRef(theApp.m_nEmbankColor[nSlot % kColorSlots]));
 }
 
 // The jagged bands that tear the 2D strip off at the top and the bottom of the view, as

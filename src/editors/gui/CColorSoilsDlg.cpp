@@ -1,6 +1,7 @@
 #include "editors/gui/CColorSoilsDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "editors/gui/SoilColorRef.h"
 #include "platform/CDC.h"
 #include "platform/MessageBox.h"
 
@@ -31,13 +32,8 @@ QFrame* SunkenFrame(QWidget* pParent) {
     return pFrame;
 }
 
-COLORREF ColorOfCode(int nCode) {
-    return RGB(CVeldoApp::SoilColorComponent(1, nCode), CVeldoApp::SoilColorComponent(2, nCode),
-               CVeldoApp::SoilColorComponent(3, nCode));
-}
-
 void FillBounds(CDC& dc, const std::array<int, 4>& bounds, int nCode) {
-    dc.FillRect(CRect{bounds[0], bounds[1], bounds[2], bounds[3]}, CBrush(ColorOfCode(nCode)));
+    dc.FillRect(CRect{bounds[0], bounds[1], bounds[2], bounds[3]}, CBrush(SoilColorRef(nCode)));
 }
 } // namespace
 

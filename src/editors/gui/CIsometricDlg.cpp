@@ -3,6 +3,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "editors/gui/SoilColorRef.h"
 #include "platform/CDC.h"
 
 #include <QComboBox>
@@ -89,11 +90,7 @@ void DrawEnd(CIsoPen& pen, const CLayerOutline& layer, double L, double side, do
 }
 
 CPen SlotPen(int nSlot) {
-    const int nCode = theApp.m_nEmbankColor[nSlot % kColorSlots];
-    return CPen(PS_SOLID, 1,
-                RGB(CVeldoApp::SoilColorComponent(1, nCode),
-                    CVeldoApp::SoilColorComponent(2, nCode),
-                    CVeldoApp::SoilColorComponent(3, nCode)));
+    return CPen(PS_SOLID, 1, SoilColorRef(theApp.m_nEmbankColor[nSlot % kColorSlots]));
 }
 
 CFont PointFont(CDC& dc, int nPoints) {
