@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -162,6 +163,22 @@ void DDX_Text(CDataExchange& dx, int nId, std::string& value) {
         value = GetControlText(pControl).toStdString();
     } else {
         SetControlText(pControl, QString::fromStdString(value));
+    }
+}
+
+void DDX_CBString(CDataExchange& dx, int nId, std::string& value) {
+    auto* pBox = qobject_cast<QComboBox*>(dx.PrepareCtrl(nId));
+    if (!pBox) {
+        return;
+    }
+    if (dx.m_bSaveAndValidate) {
+        value = pBox->currentText().toStdString();
+        return;
+    }
+    const QString sText = QString::fromStdString(value);
+    pBox->setCurrentIndex(pBox->findText(sText, Qt::MatchExactly));
+    if (pBox->isEditable()) {
+        pBox->setEditText(sText);
     }
 }
 

@@ -38,6 +38,10 @@ private:
 void DDX_Text(CDataExchange& dx, int nId, int& value);
 void DDX_Text(CDataExchange& dx, int nId, double& value);
 void DDX_Text(CDataExchange& dx, int nId, std::string& value);
+// Combo box as the text of its list: reading gives the chosen item's text (empty when none is
+// chosen, or the typed text of an editable box); writing chooses the item whose text equals the
+// value, or none when no item does (an editable box then shows the value).
+void DDX_CBString(CDataExchange& dx, int nId, std::string& value);
 // Checks on the value just read (only when reading).
 void DDX_Check(CDataExchange& dx, int nId, int& value); // 0 unticked, 1 ticked, 2 indeterminate
 // Radio group: the radios that share the parent of radio nFirstId, from it on in the order

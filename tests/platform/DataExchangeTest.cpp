@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,33 @@ TEST_F(DataExchange, ARadioGroupCanShowAndReadNoChoice) {
     dlg.m_nChoice = 0;
     ASSERT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.m_nChoice, -1);
+}
+
+TEST_F(DataExchange, AComboBoxExchangesTheTextOfItsChoice) {
+    CDialog dlg("IDD_COMBO", {});
+    auto* pList = new QComboBox(&dlg);
+    pList->setObjectName("1138");
+    pList->addItems({"All Layers", "1", "2", "12"});
+    auto exchange = [&dlg](int nId, std::string& value, bool bSave) {
+        CDataExchange dx(dlg, bSave);
+        DDX_CBString(dx, nId, value);
+    };
+    std::string sChoice = "12";
+    exchange(1138, sChoice, false);
+    EXPECT_EQ(pList->currentIndex(), 3);
+    // Only an exact text chooses an item; "1" is not taken for "12".
+    sChoice = "3";
+    exchange(1138, sChoice, false);
+    EXPECT_EQ(pList->currentIndex(), -1);
+    exchange(1138, sChoice, true);
+    EXPECT_EQ(sChoice, "");
+    pList->setCurrentIndex(1);
+    exchange(1138, sChoice, true);
+    EXPECT_EQ(sChoice, "1");
+    pList->setEditable(true);
+    sChoice = "7";
+    exchange(1138, sChoice, false);
+    EXPECT_EQ(pList->currentText(), "7");
 }
 
 TEST(DataExchangeNumbers, DoublesAreShownWithFifteenSignificantDigits) {

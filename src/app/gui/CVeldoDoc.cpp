@@ -9,6 +9,8 @@
 #include "app/gui/CStartDlg.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "editors/gui/CColorSoilsEmbankDlg.h"
+#include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -139,11 +141,13 @@ void CVeldoDoc::OnTurnOffAllInfoBoxes() {
 }
 
 void CVeldoDoc::OnSettingFoundationColors() {
-    ShowNotYetAvailable("The colour setting of the foundation soils");
+    CColorSoilsFoundDlg dlg;
+    dlg.DoModal();
 }
 
 void CVeldoDoc::OnSettingEmbankmentColors() {
-    ShowNotYetAvailable("The colour setting of the embankment soils and footings");
+    CColorSoilsEmbankDlg dlg;
+    dlg.DoModal();
 }
 
 void CVeldoDoc::OnSettingUnits() {

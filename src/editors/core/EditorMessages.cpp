@@ -16,6 +16,9 @@ constexpr CMessageRow<CEditorMessage> kMessages[] = {
     {WaterUnitWeightEnglish, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 32 and 95 lb/ft \u00b3.\nPlease correct."},
     {WaterUnitWeightEnglishCaret, Error, 1242, 0, WATER_LEAD "Unit weight of water is restricted to values between 32 and 95 lb/ft^3.\nPlease correct."},
     {NegativeWaterPressure, Error, 1244, 0, "Water pressure should not be negative\nPlease correct."},
+    {WaterTableFull, Error, 0, POLICING_CAPTION_CAPACITY, "The table already holds %d rows, as many as it can.\nDelete a row before adding another one."},
+    {NoPhreaticPoints, Error, 0, 0, "The water table needs at least one point.\nPlease enter the points of the phreatic surface, or choose \"No\" water."},
+    {NoPressureRows, Error, 0, 0, "At least one water pressure line is needed.\nPlease enter a row."},
 };
 // clang-format on
 

@@ -14,6 +14,11 @@ enum class CEditorMessage {
     WaterUnitWeightEnglish,
     WaterUnitWeightEnglishCaret,
     NegativeWaterPressure, // Error No.1244: a water-pressure row below 0
+    // A table of water points or pressure rows is full (int: its capacity).
+    WaterTableFull,
+    // OK with no point in the table where one is needed.
+    NoPhreaticPoints,
+    NoPressureRows,
 };
 
 CCheckMessage NumberedMessage(CEditorMessage eName,

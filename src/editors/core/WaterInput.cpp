@@ -1,0 +1,99 @@
+#include "editors/core/WaterInput.h"
+
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "editors/core/EditorMessages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+void SortStably(std::vector<CWaterRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const CWaterRow& a, const CWaterRow& b) {
+        return a.m_dFirst < b.m_dFirst;
+    });
+}
+} // namespace
+
+std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int bCaretUnitLabels) {
+    CUnitFactors factors;
+    SetUnitFactors(factors, nUnits);
+    const double f = factors.m_dUnitWeightFactor;
+    if (dGammaShown >= 5.0 * f && dGammaShown <= 15.0 * f)
+        return std::nullopt;
+    using enum CEditorMessage;
+    const bool bCaret = bCaretUnitLabels != 0;
+    if (nUnits == 0)
+        return NumberedMessage(bCaret ? WaterUnitWeightSICaret : WaterUnitWeightSI);
+    return NumberedMessage(bCaret ? WaterUnitWeightEnglishCaret : WaterUnitWeightEnglish);
+}
+
+double MaxFootingLoad(const CVeldoApp& app) {
+    double dMax = 0.0;
+    for (int i = 0; i < std::min(app.m_nFootings, kMaxFootings); ++i)
+        dMax = std::max(dMax, app.m_dFootingQ[i]);
+    return dMax;
+}
+
+double FootingBlockHeight(double dLoad, double dMaxLoad) {
+    return dMaxLoad > 0.0 ? 100.0 * dLoad / dMaxLoad : 0.0;
+}
+
+std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
+                                                   std::vector<CWaterRow> rows, double dGammaShown,
+                                                   const CWaterFactors& factors) {
+    if (rows.empty() && bWaterPresent)
+        return NumberedMessage(CEditorMessage::NoPhreaticPoints);
+    if (rows.size() > static_cast<std::size_t>(kMaxPhreaticPoints))
+        return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPhreaticPoints});
+    app.m_bWaterPresent = bWaterPresent ? 1 : 0;
+    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
+    if (rows.empty())
+        return std::nullopt;
+    SortStably(rows);
+    const int m = static_cast<int>(rows.size());
+    for (int k = 1; k <= kMaxPhreaticPoints; ++k) {
+        const CWaterRow& row = rows[std::min(k, m) - 1];
+        app.m_dPhreaticX[k] = k <= m ? row.m_dFirst / factors.m_dLength : kWaterSlotFiller;
+        app.m_dPhreaticZ[k] = row.m_dSecond / factors.m_dLength;
+    }
+    app.m_nPhreaticPoints = m;
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckPressureRows(const std::vector<CWaterRow>& rows) {
+    if (std::any_of(rows.begin(), rows.end(), [](const CWaterRow& r) { return r.m_dSecond < 0.0; }))
+        return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+    if (rows.empty())
+        return NumberedMessage(CEditorMessage::NoPressureRows);
+    if (rows.size() > static_cast<std::size_t>(kMaxPressureRows))
+        return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPressureRows});
+    return std::nullopt;
+}
+
+void CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows, double dGammaShown,
+                         const CWaterFactors& factors) {
+    SortStably(rows);
+    const int m = static_cast<int>(rows.size());
+    // Slot 114 is written only by a full table.
+    for (int i = 0; i < std::max(m, kMaxPressureRows - 1); ++i) {
+        const CWaterRow& row = rows[std::min(i, m - 1)];
+        app.m_dPressureZ[i] = i < m ? row.m_dFirst / factors.m_dLength : kWaterSlotFiller;
+        app.m_dPressureU[i] = row.m_dSecond / factors.m_dStress;
+    }
+    app.m_nPressurePoints = m;
+    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
+}
+
+double HydrostaticPressure(double Z, double Zo, double dGammaShown, double dLengthFactor) {
+    return std::max(0.0, (Zo - Z) * dGammaShown * dLengthFactor);
+}
+
+int LastRowWithin(const std::vector<double>& values, double dValue, double dTolerance) {
+    int nHit = -1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::fabs(values[i] - dValue) < dTolerance)
+            nHit = static_cast<int>(i);
+    }
+    return nHit;
+}

@@ -1,0 +1,142 @@
+// The water editors' rules: the unit weight check, the negative pressure check, the commits
+// with their sorting and slot fillers, the hydrostatic pressure of a mouse addition and the
+// picks.
+#include "editors/core/WaterInput.h"
+
+#include "app/core/VeldoApp.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const CWaterFactors kSi{};
+const CWaterFactors kEnglish{3.28084, 20.8846, 6.365627};
+
+TEST(WaterInput, UnitWeightOfWaterIsLimitedToFiveToFifteenKilonewtons) {
+    // 5 and 15 kN/m3 are 31.828 and 95.484 lb/ft3 (6.365627 lb/ft3 per kN/m3).
+    const struct {
+        int nUnits;
+        int bCaret;
+        double dGamma;
+        const char* sText; // nullptr: accepted
+    } cases[] = {
+        {0, 0, 5.0, nullptr},
+        {0, 0, 15.0, nullptr},
+        {0, 0, 4.999,
+         "\n Unit weight of water is restricted to values between 5 and 15 kN/m \u00B3.\nPlease "
+         "correct."},
+        {0, 1, 20.0,
+         "\n Unit weight of water is restricted to values between 5 and 15 kN/m^3.\nPlease "
+         "correct."},
+        {1, 0, 95.4, nullptr},
+        {1, 0, 31.83, nullptr},
+        {1, 0, 95.5,
+         "\n Unit weight of water is restricted to values between 32 and 95 lb/ft \u00B3.\nPlease "
+         "correct."},
+        {1, 1, 31.8,
+         "\n Unit weight of water is restricted to values between 32 and 95 lb/ft^3.\nPlease "
+         "correct."},
+    };
+    for (const auto& c : cases) {
+        const auto message = CheckGammaWater(c.dGamma, c.nUnits, c.bCaret);
+        if (!c.sText) {
+            EXPECT_FALSE(message) << c.dGamma;
+            continue;
+        }
+        ASSERT_TRUE(message) << c.dGamma;
+        EXPECT_EQ(message->m_sErrorNo, "Error No.1242");
+        EXPECT_EQ(message->m_sWhatIsWrong, c.sText);
+    }
+}
+
+TEST(WaterInput, NegativePressureIsRefusedBeforeAnythingElse) {
+    const auto message = CheckPressureRows({{0.0, 5.0}, {-2.0, -0.001}});
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->m_sErrorNo, "Error No.1244");
+    EXPECT_EQ(message->m_sWhatIsWrong, "Water pressure should not be negative\nPlease correct.");
+    EXPECT_FALSE(CheckPressureRows({{0.0, 0.0}}));
+    EXPECT_TRUE(CheckPressureRows({}));
+    EXPECT_TRUE(CheckPressureRows(std::vector<CWaterRow>(kMaxPressureRows + 1)));
+    EXPECT_FALSE(CheckPressureRows(std::vector<CWaterRow>(kMaxPressureRows)));
+}
+
+TEST(WaterInput, PressureLinesAreStoredByAscendingElevationWithFillers) {
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_dPressureZ[114] = 7.0;
+    // Entered in feet and lb/ft2, top row last.
+    CommitWaterPressure(*app, {{-3.28084, 208.846}, {-6.56168, 417.692}, {0.0, 0.0}}, 62.4,
+                        kEnglish);
+    EXPECT_EQ(app->m_nPressurePoints, 3);
+    EXPECT_DOUBLE_EQ(app->m_dPressureZ[0], -2.0);
+    EXPECT_DOUBLE_EQ(app->m_dPressureU[0], 20.0);
+    EXPECT_DOUBLE_EQ(app->m_dPressureZ[1], -1.0);
+    EXPECT_DOUBLE_EQ(app->m_dPressureZ[2], 0.0);
+    EXPECT_EQ(app->m_dPressureZ[3], kWaterSlotFiller);
+    EXPECT_EQ(app->m_dPressureZ[113], kWaterSlotFiller);
+    EXPECT_EQ(app->m_dPressureU[113], 0.0); // the U of the last row, the top one
+    EXPECT_EQ(app->m_dPressureZ[114], 7.0);
+    EXPECT_DOUBLE_EQ(app->m_dGammaWater, 62.4 / 6.365627);
+}
+
+TEST(WaterInput, PhreaticPointsAreStoredByAscendingXWithFillers) {
+    auto app = std::make_unique<CVeldoApp>();
+    // Entered right to left; the two points at X = 4 form a vertical step and keep their order.
+    ASSERT_FALSE(CommitPhreaticSurface(*app, true, {{8.0, 4.0}, {4.0, 2.0}, {4.0, 3.0}, {0.0, 0.0}},
+                                       9.81, kSi));
+    EXPECT_EQ(app->m_nPhreaticPoints, 4);
+    EXPECT_EQ(app->m_bWaterPresent, 1);
+    const double expectedX[] = {0.0, 4.0, 4.0, 8.0, kWaterSlotFiller};
+    const double expectedZ[] = {0.0, 2.0, 3.0, 4.0, 4.0};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(app->m_dPhreaticX[k], expectedX[k - 1]) << k;
+        EXPECT_EQ(app->m_dPhreaticZ[k], expectedZ[k - 1]) << k;
+    }
+    // The fillers carry the Z of the last point, the rightmost one.
+    EXPECT_EQ(app->m_dPhreaticZ[114], 4.0);
+    EXPECT_EQ(app->m_dPhreaticX[114], kWaterSlotFiller);
+}
+
+TEST(WaterInput, EmptyPhreaticTableIsRefusedOnlyWithWater) {
+    auto app = std::make_unique<CVeldoApp>();
+    ASSERT_FALSE(CommitPhreaticSurface(*app, true, {{0.0, 1.0}, {5.0, 1.0}}, 9.81, kSi));
+    EXPECT_TRUE(CommitPhreaticSurface(*app, true, {}, 12.0, kSi));
+    EXPECT_EQ(app->m_dGammaWater, 9.81);
+    // Without water the stored points stay for a later "Yes".
+    ASSERT_FALSE(CommitPhreaticSurface(*app, false, {}, 10.0, kSi));
+    EXPECT_EQ(app->m_bWaterPresent, 0);
+    EXPECT_EQ(app->m_nPhreaticPoints, 2);
+    EXPECT_EQ(app->m_dPhreaticX[2], 5.0);
+    EXPECT_EQ(app->m_dGammaWater, 10.0);
+    EXPECT_TRUE(CommitPhreaticSurface(*app, true, std::vector<CWaterRow>(kMaxPhreaticPoints + 1),
+                                      9.81, kSi));
+}
+
+TEST(WaterInput, MouseAdditionGivesTheHydrostaticPressure) {
+    EXPECT_NEAR(HydrostaticPressure(-1.0, 0.0, 9.81, 1.0), 9.81, 1e-12);
+    EXPECT_EQ(HydrostaticPressure(0.5, 0.0, 9.81, 1.0), 0.0);
+    // One foot below the reference point with 62.44 lb/ft3 gives 62.44 lb/ft2.
+    EXPECT_NEAR(HydrostaticPressure(2.0 - 1.0 / 3.28084, 2.0, 62.44, 3.28084), 62.44, 1e-9);
+}
+
+TEST(WaterInput, FootingBlocksScaleByTheLargestLoad) {
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_nFootings = 2;
+    app->m_dFootingQ[0] = -5.0;
+    app->m_dFootingQ[1] = 0.0;
+    EXPECT_EQ(MaxFootingLoad(*app), 0.0);
+    EXPECT_EQ(FootingBlockHeight(0.0, 0.0), 0.0);
+    app->m_dFootingQ[1] = 200.0;
+    EXPECT_EQ(MaxFootingLoad(*app), 200.0);
+    EXPECT_EQ(FootingBlockHeight(50.0, 200.0), 25.0);
+}
+
+TEST(WaterInput, PicksTakeTheLastRowWithinReach) {
+    const std::vector<double> lines{100.0, 103.0, 97.0, 110.0};
+    EXPECT_EQ(LastRowWithin(lines, 100.0, 4.0), 2);
+    EXPECT_EQ(LastRowWithin(lines, 106.5, 4.0), 3);
+    EXPECT_EQ(LastRowWithin(lines, 114.0, 4.0), -1); // the edge itself is outside
+    EXPECT_EQ(LastRowWithin({}, 0.0, 4.0), -1);
+}
+
+} // namespace
