@@ -5,10 +5,7 @@ namespace {
 using enum CAppMessage;
 using enum CMessageKind;
 
-// Two pairs of messages open with the same lead; adjacent literals join it to each text.
-#define SUNKEN_TEXT                                                                                \
-    "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither lower foundation "      \
-    "elevations or raise embankment elevations."
+// Two messages open with the same lead; adjacent literals join it to each text.
 #define NARROWER_FOOTPRINT_LEAD                                                                    \
     "X1 and X2 (first and last X-ordinates) of upper embankment layer cannot define narrower "     \
     "footprint than layers below.  If it is narrower, use the coordinates of the layer below to "  \
@@ -21,13 +18,13 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
     {FoundationGamma, Error, 1001, 0, "Something is wrong with the gamma of foundation soil # %d"},
     {FoundationPoisson, Error, 1002, 0, "Something is wrong with the Poisson Ratio of soil # %d"},
     {FoundationSoilUndefined, Error, 1003, 0, "Foundation soil # %d is not defined (no nodes assigned)\nPlease correct."},
-    {SunkenOnCancel, Error, 1004, 0, SUNKEN_TEXT},
+    {SunkenOnCancel, Error, 1004, 0, kSunkenEmbankmentText},
     {TooManyMergedPoints, Error, 1005, 0, "Number total of nodal points, each having a unique \"X\", is limited to 100.\n(The described geometry has %d points)\nPlease decrease the number of your specified points accordingly."},
     {EmbankmentIllogical, Error, 1006, 0, "Embankment's top geometry is illigical.\nEither raise the elevation of top foundation layer, or widen the footprint width, or steepen the side slopes of embankment."},
     {TooManyFoundationLayers, Error, 1007, POLICING_CAPTION_CAPACITY, "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n"},
     {TooManyEmbankmentSoils, Error, 1008, 0, "Number of Embankment soils is limited to 20.\nPlease correct."},
     {TypedEmbankmentLayers, Error, 1009, 0, "Number of Embankment layers is limited to 20.\nYour input was %d;  it was replaced with 20."},
-    {SunkenOnOk, Error, 1010, 0, SUNKEN_TEXT},
+    {SunkenOnOk, Error, 1010, 0, kSunkenEmbankmentText},
     {EmbankmentGamma, Error, 1011, 0, "Something is wrong with the gamma of embankment soil # %d"},
     {FoundationLayerRange, Error, 1012, 0, "The number of foundation layers must be between 1 and 50.\nPlease correct."},
     {EmbankmentLayerRange, Error, 1012, 0, "The number of embankment layers must be between 0 and 20.\nPlease correct."},
@@ -65,7 +62,6 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
 };
 // clang-format on
 
-#undef SUNKEN_TEXT
 #undef NARROWER_FOOTPRINT_LEAD
 
 } // namespace

@@ -4,6 +4,14 @@
 
 #include "app/core/NumberedMessage.h"
 
+#include <string_view>
+
+// The text of the messages that find the embankment sunken into the foundation; the simple
+// geometry editors warn with it too.
+inline constexpr std::string_view kSunkenEmbankmentText =
+    "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither lower foundation "
+    "elevations or raise embankment elevations.";
+
 enum class CAppMessage {
     DesignerNameMissing,      // Error No.101: the identification has no designer's name
     FoundationGamma,          // Error No.1001: unit weight of foundation soil # (int)

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr double kZoomInFactor = 1.1;
-// The double nearest to 1 / 1.1, so that one zoom in and one zoom out give 1.0 exactly.
-constexpr double kZoomOutFactor = 0.9090909090909091;
-
 // Keys of the table that move the selection and so show another part of the boundary.
 bool IsNavigationKey(int nKeyCode) {
     constexpr int kTab = 0x09;

@@ -1,5 +1,7 @@
 #include "editors/core/EditorMessages.h"
 
+#include "app/core/AppMessages.h"
+
 namespace {
 
 using enum CEditorMessage;
@@ -19,6 +21,10 @@ constexpr CMessageRow<CEditorMessage> kMessages[] = {
     {WaterTableFull, Error, 0, POLICING_CAPTION_CAPACITY, "The table already holds %d rows, as many as it can.\nDelete a row before adding another one."},
     {NoPhreaticPoints, Error, 0, 0, "The water table needs at least one point.\nPlease enter the points of the phreatic surface, or choose \"No\" water."},
     {NoPressureRows, Error, 0, 0, "At least one water pressure line is needed.\nPlease enter a row."},
+    {SunkenEmbankment, Warning, 1110, 0, kSunkenEmbankmentText},
+    {EmbankmentTopUnreachable, Warning, 1119, 0, "Correct Embankment top layers.\nEither lower the top elevations, or widen the footprint width, or steepen the side slopes of embankment."},
+    {FoundationTopUnreachable, Warning, 1109, 0, "Correct Foundation top layer.\nEither raise the top elevation, or widen the footprint width, or steepen the side slopes of embankment."},
+    {SideSlopeOutOfRange, Error, 1013, 0, "The side slope must be greater than 0 and less than 90 degrees.\nPlease correct."},
 };
 // clang-format on
 

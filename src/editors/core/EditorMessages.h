@@ -1,5 +1,5 @@
 #pragma once
-// The numbered messages of the soil boundary editors (NumberedMessage.h tells the shape).
+// The numbered messages of the section and soil editors (NumberedMessage.h tells the shape).
 
 #include "app/core/NumberedMessage.h"
 
@@ -19,6 +19,15 @@ enum class CEditorMessage {
     // OK with no point in the table where one is needed.
     NoPhreaticPoints,
     NoPressureRows,
+    // Warning No.1110: the lowest crest of the simple embankment at or below the ground.
+    SunkenEmbankment,
+    // Warning No.1119: the simple embankment editor's drawing found a layer whose side slopes
+    // meet below its crest.
+    EmbankmentTopUnreachable,
+    // Warning No.1109: the same found by the simple foundation editor's drawing.
+    FoundationTopUnreachable,
+    // Error No.1013: a side slope of the simple embankment outside (0, 90) degrees.
+    SideSlopeOutOfRange,
 };
 
 CCheckMessage NumberedMessage(CEditorMessage eName,

@@ -1,7 +1,7 @@
 #include "editors/core/SectionMapping.h"
 
-double FootingHeightPixels(double dLoad, double dMaxLoad) {
+double FootingBlockHeight(double dLoad, double dMaxLoad, double dFullHeight) {
     if (!(dMaxLoad > 0.0))
         return 0.0;
-    return 100.0 * dLoad / dMaxLoad;
+    return dFullHeight / dMaxLoad * dLoad;
 }

@@ -88,7 +88,7 @@ void CFoundSoilPage::DrawLoads(CDC& dc, const CSectionMapping& map) const {
     for (int i = 0; i < nFootings; ++i) {
         const auto I = Index(i);
         const double dHalf = app.m_dFootingL[I] / 2;
-        const double dHeight = FootingHeightPixels(app.m_dFootingQ[I], app.m_dMaxFootingLoad);
+        const double dHeight = FootingBlockHeight(app.m_dFootingQ[I], app.m_dMaxFootingLoad, 100.0);
         dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(i % kColorSlots)])));
         dc.Rectangle(Px(map.XOf(app.m_dFootingX[I] - dHalf)), Px(map.Y0() - dHeight),
                      Px(map.XOf(app.m_dFootingX[I] + dHalf)), Px(map.Y0()));

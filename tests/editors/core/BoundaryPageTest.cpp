@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -76,10 +77,18 @@ TEST(SectionMapping, PlacesTheOriginAndInvertsItsPixels) {
 }
 
 TEST(SectionMapping, FootingHeightFollowsTheLargestLoadAndIsFlatWithoutOne) {
-    EXPECT_EQ(FootingHeightPixels(50.0, 100.0), 50.0);
-    EXPECT_EQ(FootingHeightPixels(100.0, 100.0), 100.0);
-    EXPECT_EQ(FootingHeightPixels(0.0, 0.0), 0.0); // no load at all: no division by zero
-    EXPECT_EQ(FootingHeightPixels(-3.0, 0.0), 0.0);
+    EXPECT_EQ(FootingBlockHeight(50.0, 100.0, 100.0), 50.0);
+    EXPECT_EQ(FootingBlockHeight(100.0, 100.0, 100.0), 100.0);
+    EXPECT_EQ(FootingBlockHeight(50.0, 100.0, 2000.0), 1000.0); // report page, twips
+    EXPECT_EQ(FootingBlockHeight(0.0, 0.0, 100.0), 0.0); // no load at all: no division by zero
+    EXPECT_EQ(FootingBlockHeight(-3.0, 0.0, 100.0), 0.0);
+}
+
+TEST(SectionMapping, PixelCutsTowardZeroAndStopsAtABillion) {
+    EXPECT_EQ(CSectionMapping::Pixel(1e300), 1000000000);
+    EXPECT_EQ(CSectionMapping::Pixel(-HUGE_VAL), -1000000000);
+    EXPECT_EQ(CSectionMapping::Pixel(std::nan("")), 0);
+    EXPECT_EQ(CSectionMapping::Pixel(-999999999.5), -999999999);
 }
 
 TEST(EditorMessages, BoundaryFullNamesTheCapacity) {

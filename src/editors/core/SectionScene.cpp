@@ -1,0 +1,118 @@
+#include "editors/core/SectionScene.h"
+
+#include "app/core/VeldoApp.h"
+
+#include <algorithm>
+#include <cstddef>
+
+CDrawPoint CSceneFrame::PointOf(double dX, double dZ) const {
+    return {CSectionMapping::Pixel(XOf(dX)), CSectionMapping::Pixel(YOf(dZ))};
+}
+
+CSceneFrame ClientSceneFrame(const CSectionMapping& map) {
+    CSceneFrame frame;
+    frame.m_dX0 = map.X0();
+    frame.m_dY0 = map.Y0();
+    frame.m_dOriginX = map.m_dOriginX;
+    frame.m_dOriginZ = map.m_dOriginZ;
+    frame.m_dUnitsPerMetre = map.Scale();
+    frame.m_nRight = map.m_nWidth;
+    frame.m_nBottom = map.m_nHeight;
+    return frame;
+}
+
+namespace {
+
+// y of a foundation boundary point, held on the bottom where the frame asks for it.
+int SoilY(const CSceneFrame& frame, double dZ) {
+    const int y = CSectionMapping::Pixel(frame.YOf(dZ));
+    if (!frame.m_bSoilsStopAtBottom)
+        return y;
+    return frame.m_bYUp ? std::max(y, frame.m_nBottom) : std::min(y, frame.m_nBottom);
+}
+
+// Closes a line that runs from the left edge to the right edge down to the bottom.
+void CloseAlongBottom(const CSceneFrame& frame, CDrawOutline& outline) {
+    outline.push_back({frame.m_nRight, frame.m_nBottom});
+    outline.push_back({frame.m_nLeft, frame.m_nBottom});
+}
+
+} // namespace
+
+CDrawOutline FoundationLayerOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer) {
+    const auto& z = app.m_dFoundZAtMergedX[static_cast<std::size_t>(nLayer)];
+    const auto n = static_cast<std::size_t>(std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1));
+    CDrawOutline outline{{frame.m_nLeft, SoilY(frame, z[0])}};
+    for (std::size_t i = 1; i <= n; ++i)
+        outline.push_back(
+            {CSectionMapping::Pixel(frame.XOf(app.m_dFoundMergedX[i])), SoilY(frame, z[i])});
+    outline.push_back({frame.m_nRight, SoilY(frame, z[n])});
+    CloseAlongBottom(frame, outline);
+    return outline;
+}
+
+CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer) {
+    const auto b = static_cast<std::size_t>(nLayer);
+    const double x1 = app.m_dEmbX1[b];
+    const double x2 = app.m_dEmbX2[b];
+    const CDrawPoint end1 = frame.PointOf(x1, app.m_dEmbZ1[b]);
+    const CDrawPoint end2 = frame.PointOf(x2, app.m_dEmbZ2[b]);
+    const double dFirst = app.m_dEmbXWork[b][0];
+    const auto nLast = static_cast<std::size_t>(std::clamp(app.m_nEmbPtsWork[b], 1, kEmbankPoints));
+    const double dLast = app.m_dEmbXWork[b][nLast - 1];
+
+    CDrawOutline outline{end1};
+    const auto n = static_cast<std::size_t>(std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints));
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = app.m_dEmbMergedX[i];
+        if (x <= x1 && x < dFirst)
+            outline.push_back(end1);
+        else if (x >= x2 && x > dLast)
+            outline.push_back(end2);
+        else
+            outline.push_back(frame.PointOf(x, app.m_dEmbZAtMergedX[b][i]));
+    }
+    outline.push_back(end2);
+    // Back along the ground; slot 0 of the merged foundation grid is the sentinel far left, so a
+    // layer that reaches beyond it starts its ground at its own left end.
+    for (std::size_t j = kEmbankPoints; j-- > 0;) {
+        if (app.m_nEmbGroundNodeIndex[b][j] == -1)
+            continue;
+        const double x = j == 0 ? x1 : app.m_dFoundMergedX[j];
+        outline.push_back(frame.PointOf(x, app.m_dFoundZAtMergedX[0][j]));
+    }
+    return outline;
+}
+
+CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting) {
+    const auto i = static_cast<std::size_t>(nFooting);
+    const double dHalf = app.m_dFootingL[i] / 2;
+    const int xl = CSectionMapping::Pixel(frame.XOf(app.m_dFootingX[i] - dHalf));
+    const int xr = CSectionMapping::Pixel(frame.XOf(app.m_dFootingX[i] + dHalf));
+    const double dHeight =
+        FootingBlockHeight(app.m_dFootingQ[i], app.m_dMaxFootingLoad, frame.m_dFootingFullHeight);
+    const int yBase = CSectionMapping::Pixel(frame.m_dY0);
+    const int yTop =
+        CSectionMapping::Pixel(frame.m_bYUp ? frame.m_dY0 + dHeight : frame.m_dY0 - dHeight);
+    return {{xr, yTop}, {xl, yTop}, {xl, yBase}, {xr, yBase}};
+}
+
+CDrawOutline WaterLinePoints(const CSceneFrame& frame, std::span<const double> xs,
+                             std::span<const double> zs) {
+    const std::size_t n = std::min(xs.size(), zs.size());
+    if (n == 0)
+        return {};
+    CDrawOutline line{{frame.m_nLeft, CSectionMapping::Pixel(frame.YOf(zs[0]))}};
+    for (std::size_t i = 0; i < n; ++i)
+        line.push_back(frame.PointOf(xs[i], zs[i]));
+    line.push_back({frame.m_nRight, CSectionMapping::Pixel(frame.YOf(zs[n - 1]))});
+    return line;
+}
+
+CDrawOutline WaterRegionOutline(const CSceneFrame& frame, std::span<const double> xs,
+                                std::span<const double> zs) {
+    CDrawOutline outline = WaterLinePoints(frame, xs, zs);
+    if (!outline.empty())
+        CloseAlongBottom(frame, outline);
+    return outline;
+}
