@@ -4,12 +4,44 @@
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 std::function<bool()> s_dialogIdLabelsHidden;
+
+// Watches one control for the loss of its focus to another control of its shown dialog.
+class CKillFocusFilter : public QObject {
+public:
+    CKillFocusFilter(QDialog* pDialog, std::function<void()> handler)
+        : QObject(pDialog), m_pDialog(pDialog), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::FocusOut) {
+            const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
+            if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason &&
+                m_pDialog->isVisible()) {
+                // Queued: the handler sees the focus where it went, and may move it back.
+                QMetaObject::invokeMethod(
+                    m_pDialog,
+                    [pDialog = m_pDialog, handler = m_handler] {
+                        if (pDialog->isVisible()) {
+                            handler();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QDialog* m_pDialog;
+    std::function<void()> m_handler;
+};
 } // namespace
 
 void SetDialogIdLabelRule(std::function<bool()> isHidden) {
@@ -130,6 +162,12 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent) {
 
 void CDialog::reject() {
     OnCancel();
+}
+
+void CDialog::BindKillFocus(int nId, std::function<void()> handler) {
+    QWidget* pControl = GetDlgItem(nId);
+    Q_ASSERT(pControl);
+    pControl->installEventFilter(new CKillFocusFilter(this, std::move(handler)));
 }
 
 void CDialog::WireStandardButton(QAbstractButton* pButton, int nId) {

@@ -141,12 +141,18 @@ protected:
     void SetDialogColors(COLORREF background, COLORREF staticText = RGB(0, 0, 0));
     // Binds a button's click to a handler of the dialog.
     template <class D> void OnClicked(int nId, void (D::*pHandler)());
+    // Binds the loss of the focus by a control to a handler of the dialog. Only a move of the
+    // focus within the shown dialog counts, not a box or another window taking it (so a handler
+    // may show a box without being called again), and the handler runs once the focus has
+    // settled on its new control, so it may put the focus back.
+    template <class D> void OnKillFocus(int nId, void (D::*pHandler)());
 
     void keyPressEvent(QKeyEvent* pEvent) override;
     void reject() override;
 
 private:
     void WireStandardButton(QAbstractButton* pButton, int nId);
+    void BindKillFocus(int nId, std::function<void()> handler);
 
     std::string m_sTemplateName;
     std::string m_sHelpTopic;
@@ -160,6 +166,10 @@ template <class T, class... Args> T* CDialog::AddControl(int nId, Args&&... args
         WireStandardButton(pControl, nId);
     }
     return pControl;
+}
+
+template <class D> void CDialog::OnKillFocus(int nId, void (D::*pHandler)()) {
+    BindKillFocus(nId, [this, pHandler] { (static_cast<D*>(this)->*pHandler)(); });
 }
 
 template <class D> void CDialog::OnClicked(int nId, void (D::*pHandler)()) {

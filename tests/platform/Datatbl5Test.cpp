@@ -1,4 +1,5 @@
 #include "platform/Datatbl5.h"
+#include "support/GridTyping.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -47,15 +48,7 @@ protected:
 
     // Types text into a cell as a user does and presses Enter.
     void TypeIntoCell(int nRow, int nColumn, const QString& sText) {
-        QTableWidget* pTable = m_grid.TableWidget();
-        pTable->setCurrentCell(nRow, nColumn);
-        pTable->editItem(pTable->item(nRow, nColumn));
-        auto* pEditor =
-            qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->model()->index(nRow, nColumn)));
-        ASSERT_NE(pEditor, nullptr);
-        pEditor->setText(sText);
-        QTest::keyClick(pEditor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the view commits and closes its editor queued
+        ::TypeIntoCell(m_grid, nRow, nColumn, sText, Qt::Key_Return);
     }
 
     double Number(int nRow, int nColumn) {

@@ -2,6 +2,7 @@
 // and the COLORREF colours painted as the dialogs name them.
 #include "support/ScriptedDialogTest.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,10 +19,12 @@ public:
         AddControl<QPushButton>(IDCANCEL, "&Cancel");
         AddDialogIdLabel();
         OnClicked(1017, &CRoutingDlg::OnApply);
+        OnKillFocus(1012, &CRoutingDlg::OnKillFocusEdit);
     }
     using CDialog::SetDialogColors;
     int m_nApplied = 0;
     int m_nFocusAtOk = 0;
+    std::vector<int> m_focusAtKillFocus; // where the focus was when the edit's handler ran
 
 protected:
     void OnOK() override {
@@ -31,6 +34,7 @@ protected:
 
 private:
     void OnApply() { ++m_nApplied; }
+    void OnKillFocusEdit() { m_focusAtKillFocus.push_back(GetDlgCtrlID(GetFocus())); }
 };
 
 using Dialog = CScriptedDialogTest;
@@ -57,6 +61,25 @@ TEST_F(Dialog, EnterPressesAFocusedPushButtonInsteadOfOk) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nFocusAtOk, IDOK);
+}
+
+TEST_F(Dialog, KillFocusRunsOnceTheFocusMovedOnWithinTheDialogOnly) {
+    CRoutingDlg dlg;
+    CModalRunner::Expect("IDD_ROUTING", [&dlg](QDialog& dialog) {
+        GetDlgItem(dialog, 1012)->setFocus();
+        Click(dialog, 1017);
+        QCoreApplication::processEvents();
+        // A box taking the focus from the edit is no leaving of it.
+        GetDlgItem(dialog, 1012)->setFocus();
+        CModalRunner::Expect("IDD_ROUTING_BOX", KeyScript(Qt::Key_Escape));
+        CDialog box("IDD_ROUTING_BOX", {}, &dialog);
+        box.DoModal();
+        QCoreApplication::processEvents();
+        Press(dialog, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.m_focusAtKillFocus, std::vector<int>{1017});
 }
 
 TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {

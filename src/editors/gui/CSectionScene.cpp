@@ -1,0 +1,121 @@
+#include "editors/gui/CSectionScene.h"
+
+#include "app/core/VeldoApp.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kWaterHatch = RGB(92, 161, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+std::vector<CPoint> Points(const CDrawOutline& outline) {
+    std::vector<CPoint> points;
+    points.reserve(outline.size());
+    for (const CDrawPoint& p : outline)
+        points.push_back({p.x, p.y});
+    return points;
+}
+
+} // namespace
+
+COLORREF SoilColor(int nCode) {
+    return RGB(CVeldoApp::SoilColorComponent(1, nCode), CVeldoApp::SoilColorComponent(2, nCode),
+               CVeldoApp::SoilColorComponent(3, nCode));
+}
+
+CFont ScreenFont(const CDC& dc, int nPoints) {
+    CFont font;
+    font.CreateFont(-MulDiv(nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                    0, 0, 0, 0, 0, "MS Sans Serif");
+    return font;
+}
+
+CSectionScene::CSectionScene(CDC& dc, const CVeldoApp& app, const CSceneFrame& frame,
+                             const CSceneStyle& style)
+    : m_dc(dc), m_app(app), m_frame(frame), m_style(style) {}
+
+CBrush CSectionScene::SoilBrush(int nCode) const {
+    return CBrush(m_style.m_bWhiteSoils ? RGB(255, 255, 255) : SoilColor(nCode));
+}
+
+void CSectionScene::Fill(const CDrawOutline& outline, const CBrush& brush) {
+    const CBrush oldBrush = m_dc.SelectObject(brush);
+    const std::vector<CPoint> points = Points(outline);
+    m_dc.Polygon(points.data(), static_cast<int>(points.size()));
+    m_dc.SelectObject(oldBrush);
+}
+
+void CSectionScene::DrawWaterRegion(std::span<const double> xs, std::span<const double> zs) {
+    const CDrawOutline outline = WaterRegionOutline(m_frame, xs, zs);
+    if (outline.empty())
+        return;
+    const int nOldMode = m_dc.SetBkMode(TRANSPARENT);
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlue));
+    Fill(outline, CBrush(HS_DIAGCROSS, kWaterHatch));
+    m_dc.SelectObject(oldPen);
+    m_dc.SetBkMode(nOldMode);
+}
+
+void CSectionScene::DrawFoundationLayers() {
+    const CPen oldPen = m_dc.SelectObject(m_style.m_soilPen);
+    const int n = std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
+    for (int i = 0; i < n; ++i)
+        Fill(FoundationLayerOutline(m_app, m_frame, i),
+             SoilBrush(m_app.m_nFoundColor[static_cast<std::size_t>(i % kColorSlots)]));
+    m_dc.SelectObject(oldPen);
+}
+
+void CSectionScene::DrawLoads() {
+    const CPen oldPen = m_dc.SelectObject(m_style.m_soilPen);
+    if (m_app.m_nGeometryType == 1 || m_app.m_nGeometryType == 2)
+        DrawEmbankmentLayers();
+    else
+        DrawFootings();
+    m_dc.SelectObject(oldPen);
+}
+
+void CSectionScene::DrawEmbankmentLayers() {
+    for (int b = std::clamp(m_app.m_nEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b)
+        Fill(EmbankmentLayerOutline(m_app, m_frame, b),
+             SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(b % kColorSlots)]));
+}
+
+void CSectionScene::DrawFootings() {
+    const int n = std::clamp(m_app.m_nFootings, 0, kMaxFootings);
+    for (int k = 0; k < n; ++k) {
+        const int i =
+            m_style.m_bFootingsByY ? m_app.m_nFootingOrderY[static_cast<std::size_t>(k)] : k;
+        // The order is derived by the input-data menu; an index it has not set is skipped.
+        if (i < 0 || i >= n)
+            continue;
+        Fill(FootingBlockOutline(m_app, m_frame, i),
+             SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(i % kColorSlots)]));
+    }
+}
+
+void CSectionScene::DrawWaterLine(std::span<const double> xs, std::span<const double> zs) {
+    const std::vector<CPoint> points = Points(WaterLinePoints(m_frame, xs, zs));
+    if (points.empty())
+        return;
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 3, m_style.m_crWaterLine));
+    m_dc.Polyline(points.data(), static_cast<int>(points.size()));
+    m_dc.SelectObject(oldPen);
+}
+
+void CSectionScene::DrawPressureRows(std::span<const double> zs) {
+    const int nOldMode = m_dc.SetBkMode(OPAQUE);
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_DASH, 1, kBlue));
+    for (const double z : zs) {
+        const double y = m_frame.YOf(z);
+        for (const double dOffset : {-1.0, 0.0, 1.0}) {
+            const int yLine = CSectionMapping::Pixel(y + dOffset);
+            m_dc.MoveTo(m_frame.m_nLeft, yLine);
+            m_dc.LineTo(m_frame.m_nRight, yLine);
+        }
+    }
+    m_dc.SelectObject(oldPen);
+    m_dc.SetBkMode(nOldMode);
+}

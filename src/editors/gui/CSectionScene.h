@@ -1,0 +1,61 @@
+#pragma once
+// CSectionScene: the section as the merged grids describe it, drawn through a CDC: the water
+// region, the foundation soils, the loads (embankment layers or footing blocks), the water line
+// and the prescribed-pressure rows. The water editors, the stress dialog and the report page draw
+// their section with it, each in its own order and frame (editors/core/SectionScene.h works out
+// the outlines); the simple geometry editors draw their water with it.
+//
+// Each step selects the pens, brushes and background mode it needs and selects back what was
+// selected before it returns; the caller's font, text and background colours are left alone.
+
+#include "editors/core/SectionScene.h"
+#include "platform/CDC.h"
+
+#include <span>
+
+class CVeldoApp;
+
+// A soil colour code as a colour: 10 to 59 are the palette's 50 colours, any other code black.
+COLORREF SoilColor(int nCode);
+// The font "MS Sans Serif" of nPoints points on the device.
+CFont ScreenFont(const CDC& dc, int nPoints);
+
+struct CSceneStyle {
+    CPen m_soilPen{PS_SOLID, 1, RGB(255, 255, 0)}; // outline of soils, layers and footings
+    bool m_bWhiteSoils = false;                    // black-and-white print: every fill white
+    COLORREF m_crWaterLine = RGB(0, 0, 255);       // the 3-unit phreatic line
+    // Footings in the order of m_nFootingOrderY (lower edge, largest first) rather than in
+    // table order.
+    bool m_bFootingsByY = false;
+};
+
+class CSectionScene {
+public:
+    CSectionScene(CDC& dc, const CVeldoApp& app, const CSceneFrame& frame,
+                  const CSceneStyle& style = {});
+
+    // Water below the line through (xs, zs), hatched with blue diagonal crosses on a
+    // transparent background; the soils drawn next cover it below the ground.
+    void DrawWaterRegion(std::span<const double> xs, std::span<const double> zs);
+    // Foundation soils 0 to m_nFoundLayers - 1, in their colour slots (i mod 10).
+    void DrawFoundationLayers();
+    // Geometry types 1 and 2: the embankment layers, top layer first so that each lower layer
+    // covers the upper ones' fill; any other type: the footing blocks.
+    void DrawLoads();
+    // The phreatic line through (xs, zs), 3 units wide.
+    void DrawWaterLine(std::span<const double> xs, std::span<const double> zs);
+    // Each prescribed-pressure elevation as three dashed blue lines across the whole width, on
+    // an opaque background (the background colour fills the gaps of the dashes).
+    void DrawPressureRows(std::span<const double> zs);
+
+private:
+    CBrush SoilBrush(int nCode) const;
+    void Fill(const CDrawOutline& outline, const CBrush& brush);
+    void DrawEmbankmentLayers();
+    void DrawFootings();
+
+    CDC& m_dc;
+    const CVeldoApp& m_app;
+    CSceneFrame m_frame;
+    CSceneStyle m_style;
+};

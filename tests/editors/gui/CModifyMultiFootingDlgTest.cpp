@@ -1,0 +1,112 @@
+// The footings editor: the plan drawn to scale, the table in display units, what OK and Cancel
+// store, and its note. The plan is painted at 500 x 400 (SectionClient.h): 20 pixels per metre,
+// the plan origin (the reference point, Y 0) at (300, 184).
+#include "editors/gui/CModifyMultiFootingDlg.h"
+#include "app/core/VeldoApp.h"
+#include "editors/gui/CSectionScene.h"
+#include "support/EditorDialogTest.h"
+
+namespace {
+
+constexpr int kGrid = 1422;
+
+class MultiFootingDlg : public CEditorDialogTest {
+protected:
+    void SetUp() override {
+        CEditorDialogTest::SetUp();
+        theApp.m_nUnits = 0;
+        theApp.m_nGeometryType = 0;
+    }
+    static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
+    int Run(CModalScript script) {
+        CModalRunner::Expect("IDD_MODIFY_MULTI_FOOTING", std::move(script));
+        CModifyMultiFootingDlg dlg;
+        return dlg.DoModal();
+    }
+};
+
+TEST_F(MultiFootingDlg, FootingCoversItsScaledRectangleInThePlan) {
+    // L 2 m, B 1 m, 1 m right of the reference point on Y 0.
+    theApp.m_dFootingL[0] = 2.0;
+    theApp.m_dFootingB[0] = 1.0;
+    theApp.m_dFootingX[0] = theApp.m_dRefX + 1.0;
+    theApp.m_dFootingY[0] = 0.0;
+    Run([](QDialog& dialog) {
+        const CDCRecorder picture = Picture(dialog);
+        const CDCRecord* pFooting = nullptr;
+        for (const CDCRecord& record : picture.m_records) {
+            if (record.m_eOp == CDCOp::Rectangle)
+                pFooting = &record;
+        }
+        ASSERT_NE(pFooting, nullptr);
+        EXPECT_EQ(pFooting->m_logical, (std::vector<CPoint>{{300, 174}, {340, 194}}));
+        EXPECT_EQ(pFooting->m_brush.m_crColor, SoilColor(theApp.m_nEmbankColor[0]));
+        // Its number, then the origin note with the ground's elevation at the reference node.
+        const std::vector<std::string> texts = TextsOf(picture);
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"X", "Y", "1", "( X=100.00,  Y=0.0,  Z=100.00 )"}));
+        // The ground seen from above fills the client area first.
+        EXPECT_EQ(picture.m_records[0].m_eOp, CDCOp::FillRect);
+        Press(dialog, Qt::Key_Escape);
+    });
+}
+
+TEST_F(MultiFootingDlg, EnglishLoadIsStoredInKilopascalsAndOkMarksTheProjectChanged) {
+    theApp.m_nUnits = 1;
+    theApp.m_nFootings = 2;
+    EXPECT_EQ(Run([](QDialog& dialog) {
+                  const CDatatblCell length = Grid(dialog).GetCells().GetCell(1, 0);
+                  EXPECT_NEAR(length.GetValue().ToDouble().value_or(0), 3.28084, 1e-12);
+                  TypeIntoCell(Grid(dialog), 1, 4, "2088.46");
+                  TypeIntoCell(Grid(dialog), 0, 2, "656.168");
+                  Click(dialog, IDOK);
+              }),
+              IDOK);
+    EXPECT_NEAR(theApp.m_dFootingQ[1], 100.0, 1e-9);
+    EXPECT_NEAR(theApp.m_dFootingX[0], 200.0, 1e-9);
+    EXPECT_NEAR(theApp.m_dFootingL[1], 1.0, 1e-12);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(MultiFootingDlg, CancelAfterEditsAndZoomsLeavesTheProjectAsItWas) {
+    Run([](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 0, "7");
+        Click(dialog, 1180);
+        // The drawing shows the typed length at the new scale: 7 m x 22 px.
+        int nWidth = 0;
+        for (const CDCRecord& record : Picture(dialog).m_records) {
+            if (record.m_eOp == CDCOp::Rectangle)
+                nWidth = record.m_logical[1].x - record.m_logical[0].x;
+        }
+        EXPECT_EQ(nWidth, 154);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(theApp.m_dFootingL[0], 1.0);
+    EXPECT_EQ(theApp.m_dSavedScale, 1.0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(MultiFootingDlg, CellWithoutANumberKeepsTheDialogOpen) {
+    Run([](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 3, "north");
+        CModalRunner::Expect("MessageBox", [](QDialog& box) { box.reject(); });
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(CModalRunner::Shown().at(1).texts,
+              (std::vector<std::string>{"Please enter a number."}));
+    EXPECT_EQ(theApp.m_dFootingY[0], 1.0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(MultiFootingDlg, QuestionButtonShowsTheNote) {
+    Run([](QDialog& dialog) {
+        CModalRunner::Expect("IDD_FYI4", KeyScript(Qt::Key_Escape));
+        Click(dialog, 1403);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(CModalRunner::Shown().at(1).sCaption, "Multiple Footings -- Note");
+}
+
+} // namespace

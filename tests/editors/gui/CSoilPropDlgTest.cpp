@@ -1,0 +1,114 @@
+// The soil property grids: the values and headings shown, what OK writes back and Cancel leaves,
+// and the consolidation data opened from the picture column.
+#include "app/core/VeldoApp.h"
+#include "editors/gui/CSoilPropEmbankDlg.h"
+#include "editors/gui/CSoilPropFoundDlg.h"
+#include "support/EditorDialogTest.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kGrid = 1030;
+constexpr double kPcf = 6.365627; // lb/ft3 per kN/m3
+
+class SoilPropDlg : public CEditorDialogTest {
+protected:
+    static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
+    static QString Shown(QDialog& dialog, int nRow, int nColumn) {
+        return Grid(dialog).TableWidget()->item(nRow, nColumn)->text();
+    }
+    static QString Heading(QDialog& dialog, int nColumn) {
+        return Grid(dialog).TableWidget()->horizontalHeaderItem(nColumn)->text();
+    }
+};
+
+TEST_F(SoilPropDlg, EnglishUnitWeightsShowInPoundsAndAreStoredInKilonewtons) {
+    theApp.m_nUnits = 1;
+    theApp.m_sFoundDescription[1] = "Soft clay";
+    CModalRunner::Expect("IDD_SOIL_PROP_FOUND", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Soil Properties of Foundation");
+        ASSERT_EQ(Grid(dialog).GetRows().GetCount(), 2);
+        EXPECT_EQ(Shown(dialog, 0, 0), "127.31"); // 20 x 6.365627
+        EXPECT_TRUE(Grid(dialog).GetCells().GetCell(0, 1).GetValue().IsPicture());
+        EXPECT_EQ(Shown(dialog, 0, 2), "0.300");
+        EXPECT_EQ(Shown(dialog, 1, 3), "Soft clay");
+        TypeIntoCell(Grid(dialog), 1, 0, "100");
+        TypeIntoCell(Grid(dialog), 1, 2, "0.45");
+        TypeIntoCell(Grid(dialog), 1, 3, "Stiff clay");
+        Click(dialog, IDOK);
+    });
+    CSoilPropFoundDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NEAR(theApp.m_dFoundUnitWeight[1], 100.0 / kPcf, 1e-12);
+    EXPECT_NEAR(theApp.m_dFoundUnitWeight[0], 20.0, 1e-12);
+    EXPECT_EQ(theApp.m_dFoundPoisson[1], 0.45);
+    EXPECT_EQ(theApp.m_sFoundDescription[1], "Stiff clay");
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(SoilPropDlg, UnitLabelsAreSuperscriptForFlagsZeroAndMinusOne) {
+    const struct {
+        int nUnits;
+        int bCaret;
+        const char* pHeading;
+    } cases[] = {
+        {0, 0, "Unit\nWeight ,\nGamma\n[ kN/m \u00B3 ]"},
+        {0, -1, "Unit\nWeight ,\nGamma\n[ kN/m \u00B3 ]"},
+        {0, 1, "Unit\nWeight ,\nGamma\n[ kN/m^3 ]"},
+        {1, -1, "Unit\nWeight ,\nGamma\n[ lb/ft \u00B3 ]"},
+        {1, 2, "Unit\nWeight ,\nGamma\n[ lb/ft^3 ]"},
+    };
+    for (const auto& c : cases) {
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_bCaretUnitLabels = c.bCaret;
+        CModalRunner::Expect("IDD_SOIL_PROP_EMBANK", [&c](QDialog& dialog) {
+            EXPECT_EQ(Heading(dialog, 0).toStdString(), c.pHeading) << c.bCaret;
+            EXPECT_EQ(Heading(dialog, 1), "D E S C R I P T I O N");
+            Press(dialog, Qt::Key_Escape);
+        });
+        CSoilPropEmbankDlg dlg;
+        dlg.DoModal();
+    }
+}
+
+TEST_F(SoilPropDlg, CancelAfterEditingLeavesPropertiesAndTheModifiedFlag) {
+    CModalRunner::Expect("IDD_SOIL_PROP_EMBANK", [](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 0, "18.5");
+        Click(dialog, IDCANCEL);
+    });
+    CSoilPropEmbankDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(theApp.m_dEmbankUnitWeight[0], 20.0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(SoilPropDlg, NoEmbankmentLayersGiveAnEmptyGridThatOkStillConfirms) {
+    theApp.m_nEmbankLayers = 0;
+    theApp.m_dEmbankUnitWeight[0] = 17.0;
+    CModalRunner::Expect("IDD_SOIL_PROP_EMBANK", [](QDialog& dialog) {
+        EXPECT_EQ(Grid(dialog).GetRows().GetCount(), 0);
+        Click(dialog, IDOK);
+    });
+    CSoilPropEmbankDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_dEmbankUnitWeight[0], 17.0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(SoilPropDlg, AUnitWeightThatIsNoNumberStopsOkBeforeAnythingIsWritten) {
+    CModalRunner::Expect("IDD_SOIL_PROP_FOUND", [](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 3, "Sand");
+        TypeIntoCell(Grid(dialog), 1, 0, "heavy");
+        CModalRunner::Expect("MessageBox", [](QDialog& box) { box.reject(); });
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        Press(dialog, Qt::Key_Escape);
+    });
+    CSoilPropFoundDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(theApp.m_sFoundDescription[0], "");
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Shared by the tests of the section editors: an open document whose modified flag the editors
+// raise, numbered messages read back, fields typed into as a user does, and the picture a paint
+// of a 500 x 400 client area draws (SectionClient.h).
+
+#include "app/gui/CVeldoDoc.h"
+#include "editors/gui/CSectionDrawingDlg.h"
+#include "platform/CDC.h"
+#include "platform/Datatbl5.h"
+#include "support/GridTyping.h"
+#include "support/ProjectDialogTest.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CEditorDialogTest : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        m_pDoc = std::make_unique<CVeldoDoc>(&m_mainWindow);
+    }
+    void TearDown() override {
+        m_pDoc.reset();
+        CProjectDialogTest::TearDown();
+    }
+
+    // The number lines and texts of the numbered messages shown so far.
+    static std::vector<std::pair<std::string, std::string>> NumberedMessages() {
+        std::vector<std::pair<std::string, std::string>> messages;
+        for (const CShownModal& modal : CModalRunner::Shown()) {
+            if (modal.sName == "IDD_POLICING" && modal.texts.size() >= 2)
+                messages.emplace_back(modal.texts[1], modal.texts[0]);
+        }
+        return messages;
+    }
+
+    QWidget m_mainWindow;
+    std::unique_ptr<CVeldoDoc> m_pDoc;
+};
+
+// Types text into an edit field, which takes the focus.
+inline void TypeInto(QDialog& dialog, int nId, const QString& sText) {
+    auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->setFocus();
+    pEdit->setText(sText);
+}
+
+// What a paint of the 500 x 400 client area draws.
+inline CDCRecorder Picture(QDialog& dialog) {
+    QImage image(500, 400, QImage::Format_RGB32);
+    CDCRecorder recorder;
+    CDC dc(&image);
+    dc.AttachRecorder(&recorder);
+    static_cast<CSectionDrawingDlg&>(dialog).DrawPicture(dc, 500, 400);
+    return recorder;
+}
+
+// The texts a recorder holds, in drawing order.
+inline std::vector<std::string> TextsOf(const CDCRecorder& recorder) {
+    std::vector<std::string> texts;
+    for (const CDCRecord& record : recorder.Texts())
+        texts.push_back(record.m_sText.toStdString());
+    return texts;
+}

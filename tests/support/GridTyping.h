@@ -1,0 +1,26 @@
+#pragma once
+// Typing into a data-table cell as a user does: the cell is made current, its editor opened,
+// the text typed and the editor left with a key (Enter, or Tab in a dialog, where Enter goes on
+// to the dialog's OK routing).
+
+#include "platform/Datatbl5.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void TypeIntoCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText,
+                         Qt::Key leave = Qt::Key_Tab) {
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->setFocus();
+    pTable->setCurrentCell(nRow, nColumn);
+    pTable->editItem(pTable->item(nRow, nColumn));
+    auto* pEditor =
+        qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->model()->index(nRow, nColumn)));
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->setText(sText);
+    QTest::keyClick(pEditor, leave);
+    QCoreApplication::processEvents(); // the view commits and closes its editor queued
+}
