@@ -30,13 +30,14 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 CModifyMultiFootingDlg::CModifyMultiFootingDlg(QWidget* pParent)
     : CSectionDrawingDlg("IDD_MODIFY_MULTI_FOOTING", "::/Multiple_Footings.htm", pParent) {
     setWindowTitle("Multiple Footings -- Plan View");
-    resize(750, 490);
+    resize(800, 490);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
     m_pGrid->SetColumnCount(kColumns);
     for (int c = 0; c < kColumns; ++c)
         m_pGrid->GetColumns().GetItem(c).SetFormat("0.00");
-    m_pGrid->setMinimumHeight(170);
+    m_pGrid->GetOptions().SetFillOption(true);
+    m_pGrid->setFixedHeight(160);
 
     auto* pGridPanel = MakePanel();
     auto* pGridColumn = new QVBoxLayout(pGridPanel);

@@ -53,10 +53,10 @@ void DrawWater(CDC& dc, const CSectionMapping& map) {
 CSimpleSectionDlg::CSimpleSectionDlg(const CLook& look, QWidget* pParent)
     : CSectionDrawingDlg(look.pszTemplate, look.pszHelpTopic, pParent), m_look(look) {
     setWindowTitle(look.pszCaption);
-    resize(825, 490);
+    resize(900, 520);
 
     auto* pLeft = MakePanel();
-    pLeft->setFixedWidth(290);
+    pLeft->setFixedWidth(380);
     auto* pTop = new QFrame(pLeft);
     pTop->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pFields = new QGridLayout(pTop);
@@ -100,7 +100,7 @@ void CSimpleSectionDlg::AddFieldRow(const char* pszLabel, int nEditId, QWidget* 
     const int nRow = m_pFields->rowCount();
     m_pFields->addWidget(new QLabel(pszLabel), nRow, 0);
     auto* pEdit = AddControl<QLineEdit>(nEditId);
-    pEdit->setMaximumWidth(80);
+    pEdit->setFixedWidth(70);
     m_pFields->addWidget(pEdit, nRow, 1);
     m_pFields->addWidget(pUnit, nRow, 2);
 }

@@ -64,7 +64,8 @@ QImage ConsolidationDataPicture() {
     painter.setPen(QColor(128, 128, 0));
     painter.drawRect(0, 0, 79, 13);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(9);
+    font.setPixelSize(8);
+    font.setStretch(QFont::SemiCondensed);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Consolidation Data"));
