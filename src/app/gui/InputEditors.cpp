@@ -1,6 +1,9 @@
 #include "app/gui/InputEditors.h"
 
 #include "app/gui/CStartDlg.h"
+#include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
+#include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
+#include "editors/gui/CModifyMultiFootingDlg.h"
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
@@ -24,12 +27,16 @@ CEditorLaunch NotYetAvailable(const char* sWhat) {
     };
 }
 
-// An editor that runs its own pass and reports its code and merge count.
+// An editor that runs its own pass and reports its code and merge count; the section editors
+// have neither and report nothing.
 template <class TEditor> CEditorLaunch Editor() {
     return [](int) {
         TEditor editor;
         editor.DoModal();
-        return CEditorResult{editor.m_nErrorCode, editor.m_nMergedCount};
+        if constexpr (requires { editor.m_nErrorCode; })
+            return CEditorResult{editor.m_nErrorCode, editor.m_nMergedCount};
+        else
+            return CEditorResult{};
     };
 }
 
@@ -43,9 +50,14 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(Soils21To40, Editor<CSoils21To40Dlg>());
     set(Soils41To50, Editor<CSoils41To50Dlg>());
     set(Embanks01To20, Editor<CEmbanks01To20Dlg>());
-    set(FoundationSimple, NotYetAvailable("The simple foundation geometry editor"));
-    set(EmbankmentSimple, NotYetAvailable("The simple embankment geometry editor"));
-    set(MultiFooting, NotYetAvailable("The multiple footings editor"));
+    set(FoundationSimple, Editor<CModifyGeometryFoundSimpleDlg>());
+    set(EmbankmentSimple, [](int nLayers) {
+        CModifyGeometryEmbankSimpleDlg dlg;
+        dlg.m_nLayerCount = nLayers;
+        dlg.DoModal();
+        return CEditorResult{};
+    });
+    set(MultiFooting, Editor<CModifyMultiFootingDlg>());
     set(WaterTable, NotYetAvailable("The phreatic surface editor"));
     set(WaterPressure, NotYetAvailable("The water pressure editor"));
     set(ConsolidationSingle,

@@ -1,6 +1,6 @@
 #include "editors/gui/CSoilPropFoundDlg.h"
 
-#include "app/gui/CStartDlg.h"
+#include "app/gui/InputEditors.h"
 #include "platform/Datatbl5.h"
 
 namespace {
@@ -25,5 +25,5 @@ void CSoilPropFoundDlg::OnGridMouseDown(long x, long y) {
     m_pGrid->GetCells().HitTest(static_cast<int>(x), static_cast<int>(y), &nRow, &nColumn);
     if (nColumn != kPictureColumn || nRow < 0)
         return;
-    ShowNotYetAvailable("The consolidation data editor");
+    OpenInputEditor(CInputEditor::Consolidation, nRow);
 }

@@ -1,6 +1,6 @@
 // The computations manager: its rules as the user meets them, its inputs, and what OK stores.
 #include "app/gui/CModifyFoundSoilsDlg.h"
-#include "InputEditorDoubles.h"
+#include "support/InputEditorDoubles.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // The input-data menu: its look by analysis type, the count edits, the editors it opens and
 // what it reports when they close, Enter, OK and Cancel.
 #include "app/gui/CModifyInputDlg.h"
-#include "InputEditorDoubles.h"
 #include "app/gui/CVeldoDoc.h"
+#include "support/InputEditorDoubles.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The chooser of the foundation soil sheets: which blocks it offers, and what opening a block
 // does.
 #include "app/gui/CSoilsManyDlg.h"
-#include "InputEditorDoubles.h"
+#include "support/InputEditorDoubles.h"
 #include "support/ProjectDialogTest.h"
 
 #include <utility>

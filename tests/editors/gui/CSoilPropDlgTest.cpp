@@ -4,6 +4,7 @@
 #include "editors/gui/CSoilPropEmbankDlg.h"
 #include "editors/gui/CSoilPropFoundDlg.h"
 #include "support/EditorDialogTest.h"
+#include "support/InputEditorDoubles.h"
 
 #include <QHeaderView>
 
@@ -109,6 +110,29 @@ TEST_F(SoilPropDlg, AUnitWeightThatIsNoNumberStopsOkBeforeAnythingIsWritten) {
     dlg.DoModal();
     EXPECT_EQ(theApp.m_sFoundDescription[0], "");
     EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(SoilPropDlg, APressOnAConsolidationPictureOpensThatLayersData) {
+    theApp.m_nFoundLayers = 5;
+    CInputEditorDoubles editors;
+    editors.Install(CInputEditor::Consolidation);
+    CModalRunner::Expect("IDD_SOIL_PROP_FOUND", [](QDialog& dialog) {
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        const auto press = [pTable](int nRow, int nColumn) {
+            pTable->scrollToItem(pTable->item(nRow, nColumn));
+            const QRect cell = pTable->visualItemRect(pTable->item(nRow, nColumn));
+            QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        for (const int nColumn : {0, 2, 3})
+            press(3, nColumn); // unit weight, Poisson's ratio, description: nothing opens
+        press(3, 1);           // the fourth row's picture
+        Press(dialog, Qt::Key_Escape);
+    });
+    CSoilPropFoundDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(editors.m_opened,
+              (std::vector<std::pair<CInputEditor, int>>{{CInputEditor::Consolidation, 3}}));
 }
 
 } // namespace
