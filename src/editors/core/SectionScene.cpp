@@ -3,6 +3,7 @@
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 
 CDrawPoint CSceneFrame::PointOf(double dX, double dZ) const {
@@ -40,6 +41,7 @@ void CloseAlongBottom(const CSceneFrame& frame, CDrawOutline& outline) {
 } // namespace
 
 CDrawOutline FoundationLayerOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer) {
+    assert(nLayer >= 0 && nLayer < kMaxFoundLayers);
     const auto& z = app.m_dFoundZAtMergedX[static_cast<std::size_t>(nLayer)];
     const auto n = static_cast<std::size_t>(std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1));
     CDrawOutline outline{{frame.m_nLeft, SoilY(frame, z[0])}};
@@ -52,6 +54,7 @@ CDrawOutline FoundationLayerOutline(const CVeldoApp& app, const CSceneFrame& fra
 }
 
 CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer) {
+    assert(nLayer >= 0 && nLayer < kMaxEmbankLayers);
     const auto b = static_cast<std::size_t>(nLayer);
     const double x1 = app.m_dEmbX1[b];
     const double x2 = app.m_dEmbX2[b];
@@ -85,6 +88,7 @@ CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& fra
 }
 
 CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting) {
+    assert(nFooting >= 0 && nFooting < kMaxFootings);
     const auto i = static_cast<std::size_t>(nFooting);
     const double dHalf = app.m_dFootingL[i] / 2;
     const int xl = CSectionMapping::Pixel(frame.XOf(app.m_dFootingX[i] - dHalf));
