@@ -2,6 +2,7 @@
 
 #include "app/core/VeldoApp.h"
 #include "editors/core/BoundaryPage.h"
+#include "editors/gui/CSectionScene.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
@@ -45,33 +46,17 @@ void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
 }
 
 void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
+    CSectionScene scene(dc, app, ClientSceneFrame(map));
     if (app.m_bWaterPresent == 1 && app.m_nWaterMode == 0) {
-        // The surface is held level beyond its first and last points (1-based rows).
-        const int n = std::clamp(app.m_nPhreaticPoints, 0, kFoundSlots - 1);
-        if (n > 0) {
-            dc.SelectObject(CPen(PS_SOLID, 3, RGB(0, 0, 255)));
-            std::vector<CPoint> line;
-            line.push_back({0, Px(map.YOf(app.m_dPhreaticZ[1]))});
-            for (int k = 1; k <= n; ++k) {
-                const auto i = static_cast<std::size_t>(k);
-                line.push_back(
-                    {Px(map.XOf(app.m_dPhreaticX[i])), Px(map.YOf(app.m_dPhreaticZ[i]))});
-            }
-            line.push_back(
-                {map.m_nWidth, Px(map.YOf(app.m_dPhreaticZ[static_cast<std::size_t>(n)]))});
-            dc.Polyline(line.data(), static_cast<int>(line.size()));
-        }
+        // The surface's points are rows 1 to n; it is held level beyond the first and the last.
+        const auto n =
+            static_cast<std::size_t>(std::clamp(app.m_nPhreaticPoints, 0, kFoundSlots - 1));
+        scene.DrawWaterLine(std::span(app.m_dPhreaticX).subspan(1, n),
+                            std::span(app.m_dPhreaticZ).subspan(1, n));
     }
     if (app.m_nWaterMode == 1) {
-        // The gaps of the dashes show the page's grey.
-        dc.SetBkMode(OPAQUE);
-        dc.SelectObject(CPen(PS_DASH, 1, RGB(0, 0, 255)));
-        const int n = std::clamp(app.m_nPressurePoints, 0, kFoundSlots);
-        for (int k = 0; k < n; ++k) {
-            const double y = map.YOf(app.m_dPressureZ[static_cast<std::size_t>(k)]);
-            for (double dy : {-1.0, 0.0, 1.0})
-                Line(dc, 0, y + dy, map.m_nWidth, y + dy);
-        }
+        const auto n = static_cast<std::size_t>(std::clamp(app.m_nPressurePoints, 0, kFoundSlots));
+        scene.DrawPressureRows(std::span(app.m_dPressureZ).first(n));
     }
 }
 

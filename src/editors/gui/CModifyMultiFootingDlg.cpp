@@ -3,8 +3,8 @@
 #include "app/core/NumberText.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "editors/core/FootingPlan.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CFyi4Dlg.h"
-#include "editors/gui/CSectionScene.h"
 #include "editors/gui/EditorButtons.h"
 #include "editors/gui/GridNumbers.h"
 #include "platform/CDC.h"
@@ -156,7 +156,7 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
     const int x0 = P(plan.X0());
     const int y0 = P(plan.Y0());
 
-    const CFont oldFont = dc.SelectObject(ScreenFont(dc, 8));
+    const CFont oldFont = dc.SelectObject(SectionFont(dc, 8));
     const CBrush oldBrush = dc.SelectObject(CBrush(kDialogGrey));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     dc.SetTextColor(kBlack);
@@ -164,7 +164,7 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
 
     // The ground surface seen from above.
     dc.FillRect({0, 0, m_nClientWidth, m_nClientHeight},
-                CBrush(SoilColor(theApp.m_nFoundColor[0])));
+                CBrush(PaletteColor(theApp.m_nFoundColor[0])));
 
     // The axes have a fixed length in pixels, whatever the scale.
     const CPen thick(PS_SOLID, 3, kBlack);
@@ -190,7 +190,7 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
         const auto i = static_cast<std::size_t>(n);
         const CFootingPlan footing = FootingPlanOutline(plan, m_dFootX[i] / F, m_dFootY[i] / F,
                                                         m_dFootL[i] / F, m_dFootB[i] / F);
-        dc.SelectObject(CBrush(SoilColor(theApp.m_nEmbankColor[i % kColorSlots])));
+        dc.SelectObject(CBrush(PaletteColor(theApp.m_nEmbankColor[i % kColorSlots])));
         dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
                      footing.m_bottomRight.y);
         dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(n + 1));

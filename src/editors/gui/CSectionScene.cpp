@@ -1,6 +1,7 @@
 #include "editors/gui/CSectionScene.h"
 
 #include "app/core/VeldoApp.h"
+#include "editors/gui/BoundaryDrawing.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,24 +22,12 @@ std::vector<CPoint> Points(const CDrawOutline& outline) {
 
 } // namespace
 
-COLORREF SoilColor(int nCode) {
-    return RGB(CVeldoApp::SoilColorComponent(1, nCode), CVeldoApp::SoilColorComponent(2, nCode),
-               CVeldoApp::SoilColorComponent(3, nCode));
-}
-
-CFont ScreenFont(const CDC& dc, int nPoints) {
-    CFont font;
-    font.CreateFont(-MulDiv(nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                    0, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
-
 CSectionScene::CSectionScene(CDC& dc, const CVeldoApp& app, const CSceneFrame& frame,
                              const CSceneStyle& style)
     : m_dc(dc), m_app(app), m_frame(frame), m_style(style) {}
 
 CBrush CSectionScene::SoilBrush(int nCode) const {
-    return CBrush(m_style.m_bWhiteSoils ? RGB(255, 255, 255) : SoilColor(nCode));
+    return CBrush(m_style.m_bWhiteSoils ? RGB(255, 255, 255) : PaletteColor(nCode));
 }
 
 void CSectionScene::Fill(const CDrawOutline& outline, const CBrush& brush) {

@@ -3,7 +3,8 @@
 // region, the foundation soils, the loads (embankment layers or footing blocks), the water line
 // and the prescribed-pressure rows. The water editors, the stress dialog and the report page draw
 // their section with it, each in its own order and frame (editors/core/SectionScene.h works out
-// the outlines); the simple geometry editors draw their water with it.
+// the outlines); the soil pages and the simple geometry editors draw the project's water with it
+// (DrawWater, BoundaryDrawing.h).
 //
 // Each step selects the pens, brushes and background mode it needs and selects back what was
 // selected before it returns; the caller's font, text and background colours are left alone.
@@ -14,11 +15,6 @@
 #include <span>
 
 class CVeldoApp;
-
-// A soil colour code as a colour: 10 to 59 are the palette's 50 colours, any other code black.
-COLORREF SoilColor(int nCode);
-// The font "MS Sans Serif" of nPoints points on the device.
-CFont ScreenFont(const CDC& dc, int nPoints);
 
 struct CSceneStyle {
     CPen m_soilPen{PS_SOLID, 1, RGB(255, 255, 0)}; // outline of soils, layers and footings

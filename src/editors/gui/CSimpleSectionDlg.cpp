@@ -2,7 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/CSectionScene.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/EditorButtons.h"
 #include "editors/gui/GridNumbers.h"
 #include "platform/CDC.h"
@@ -32,21 +32,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 // Where the centre line ends, as fractions of the client height above and below the origin.
 constexpr double kAxisAboveRatio = 0.44;
 constexpr double kAxisBelowRatio = 0.35;
-
-// The water of the project as the simple editors draw it over their own picture.
-void DrawWater(CDC& dc, const CSectionMapping& map) {
-    CSectionScene scene(dc, theApp, ClientSceneFrame(map));
-    if (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == 0) {
-        const auto n = static_cast<std::size_t>(std::clamp(theApp.m_nPhreaticPoints, 0, 114));
-        scene.DrawWaterLine(std::span(theApp.m_dPhreaticX).subspan(1, n),
-                            std::span(theApp.m_dPhreaticZ).subspan(1, n));
-    }
-    if (theApp.m_nWaterMode == 1) {
-        const auto n =
-            static_cast<std::size_t>(std::clamp(theApp.m_nPressurePoints, 0, kFoundSlots));
-        scene.DrawPressureRows(std::span(theApp.m_dPressureZ).first(n));
-    }
-}
 
 } // namespace
 
@@ -186,8 +171,8 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
         dc.Polygon(points.data(), static_cast<int>(points.size()));
     };
 
-    const CFont smallFont = ScreenFont(dc, 8);
-    const CFont largeFont = ScreenFont(dc, 20);
+    const CFont smallFont = SectionFont(dc, 8);
+    const CFont largeFont = SectionFont(dc, 20);
     const CFont oldFont = dc.SelectObject(smallFont);
     const CBrush oldBrush = dc.SelectObject(CBrush(kDialogGrey));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -197,7 +182,7 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
     // lower part of the shallower ones.
     dc.SelectObject(CPen(PS_SOLID, 1, kYellow));
     for (std::size_t i = 0; i < section.m_tops.size(); ++i) {
-        dc.SelectObject(CBrush(SoilColor(theApp.m_nFoundColor[i % kColorSlots])));
+        dc.SelectObject(CBrush(PaletteColor(theApp.m_nFoundColor[i % kColorSlots])));
         polygon(FoundationBandOutline(map, section.m_tops[i]));
     }
     // Embankment layers, top layer first, so that each lower layer covers the upper ones.
@@ -209,10 +194,10 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
         if (!picture)
             continue;
         bSlopesMeet = bSlopesMeet || picture->m_bSlopesMeet;
-        dc.SelectObject(CBrush(SoilColor(theApp.m_nEmbankColor[k % kColorSlots])));
+        dc.SelectObject(CBrush(PaletteColor(theApp.m_nEmbankColor[k % kColorSlots])));
         polygon(picture->m_outline);
     }
-    DrawWater(dc, map);
+    DrawWater(dc, map, theApp);
 
     // The centre line and its symbol, the two letters overlapping into one sign.
     dc.SelectObject(CPen(PS_DASH, 1, kBlack));

@@ -3,7 +3,7 @@
 // the plan origin (the reference point, Y 0) at (300, 184).
 #include "editors/gui/CModifyMultiFootingDlg.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/CSectionScene.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "support/EditorDialogTest.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(MultiFootingDlg, FootingCoversItsScaledRectangleInThePlan) {
         }
         ASSERT_NE(pFooting, nullptr);
         EXPECT_EQ(pFooting->m_logical, (std::vector<CPoint>{{300, 174}, {340, 194}}));
-        EXPECT_EQ(pFooting->m_brush.m_crColor, SoilColor(theApp.m_nEmbankColor[0]));
+        EXPECT_EQ(pFooting->m_brush.m_crColor, PaletteColor(theApp.m_nEmbankColor[0]));
         // Its number, then the origin note with the ground's elevation at the reference node.
         const std::vector<std::string> texts = TextsOf(picture);
         EXPECT_EQ(texts,

@@ -3,6 +3,7 @@
 // with which pen and brush, in which order.
 #include "editors/gui/CSectionScene.h"
 #include "app/core/VeldoApp.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "support/SectionClient.h"
 
 #include <QImage>
@@ -83,13 +84,13 @@ TEST(CSectionScene, DrawsWaterSoilsEmbankmentAndPhreaticLineInTheirOrder) {
     for (std::size_t i = 1; i <= 2; ++i) {
         EXPECT_EQ(r[i].m_eOp, CDCOp::Polygon);
         EXPECT_EQ(r[i].m_pen, CPen(PS_SOLID, 1, kYellow));
-        EXPECT_EQ(r[i].m_brush.m_crColor, SoilColor(app->m_nFoundColor[i - 1]));
+        EXPECT_EQ(r[i].m_brush.m_crColor, PaletteColor(app->m_nFoundColor[i - 1]));
     }
     EXPECT_EQ(r[2].m_logical.front(), (CPoint{0, 244}));
 
     // The layer: X1 (200, 184), the crest 40 px up between 98 and 102 m, X2, the ground node.
     EXPECT_EQ(r[3].m_logical, Points({{200, 184}, {260, 144}, {340, 144}, {400, 184}, {300, 184}}));
-    EXPECT_EQ(r[3].m_brush.m_crColor, SoilColor(app->m_nEmbankColor[0]));
+    EXPECT_EQ(r[3].m_brush.m_crColor, PaletteColor(app->m_nEmbankColor[0]));
 
     // The phreatic line over everything, 3 px wide.
     EXPECT_EQ(r[4].m_eOp, CDCOp::Polyline);
