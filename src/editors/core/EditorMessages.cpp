@@ -35,3 +35,9 @@ constexpr CMessageRow<CEditorMessage> kMessages[] = {
 CCheckMessage NumberedMessage(CEditorMessage eName, std::initializer_list<CMessageValue> values) {
     return MessageFromTable(kMessages, eName, values);
 }
+
+CCheckMessage WaterUnitWeightMessage(int nUnits, bool bCaret) {
+    if (nUnits == 0)
+        return NumberedMessage(bCaret ? WaterUnitWeightSICaret : WaterUnitWeightSI);
+    return NumberedMessage(bCaret ? WaterUnitWeightEnglishCaret : WaterUnitWeightEnglish);
+}

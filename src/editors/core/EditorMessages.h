@@ -32,3 +32,6 @@ enum class CEditorMessage {
 
 CCheckMessage NumberedMessage(CEditorMessage eName,
                               std::initializer_list<CMessageValue> values = {});
+
+// Error No.1242 worded in the display units (nUnits 0: SI) and unit-label form.
+CCheckMessage WaterUnitWeightMessage(int nUnits, bool bCaret);

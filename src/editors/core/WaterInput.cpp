@@ -21,11 +21,7 @@ std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int
     const double f = factors.m_dUnitWeightFactor;
     if (dGammaShown >= 5.0 * f && dGammaShown <= 15.0 * f)
         return std::nullopt;
-    using enum CEditorMessage;
-    const bool bCaret = bCaretUnitLabels != 0;
-    if (nUnits == 0)
-        return NumberedMessage(bCaret ? WaterUnitWeightSICaret : WaterUnitWeightSI);
-    return NumberedMessage(bCaret ? WaterUnitWeightEnglishCaret : WaterUnitWeightEnglish);
+    return WaterUnitWeightMessage(nUnits, bCaretUnitLabels != 0);
 }
 
 double MaxFootingLoad(const CVeldoApp& app) {

@@ -3,7 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/SoilColorRef.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
 #include <QHBoxLayout>
@@ -33,7 +33,7 @@ int Pix(double v) {
 }
 
 CBrush SlotBrush(int nSlot) {
-    return CBrush(SoilColorRef(theApp.m_nEmbankColor[nSlot % kColorSlots]));
+    return CBrush(PaletteColor(theApp.m_nEmbankColor[nSlot % kColorSlots]));
 }
 
 // The jagged bands that tear the 2D strip off at the top and the bottom of the view, as

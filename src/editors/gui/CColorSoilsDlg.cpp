@@ -1,7 +1,7 @@
 #include "editors/gui/CColorSoilsDlg.h"
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/SoilColorRef.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 #include "platform/MessageBox.h"
 
@@ -33,7 +33,7 @@ QFrame* SunkenFrame(QWidget* pParent) {
 }
 
 void FillBounds(CDC& dc, const std::array<int, 4>& bounds, int nCode) {
-    dc.FillRect(CRect{bounds[0], bounds[1], bounds[2], bounds[3]}, CBrush(SoilColorRef(nCode)));
+    dc.FillRect(CRect{bounds[0], bounds[1], bounds[2], bounds[3]}, CBrush(PaletteColor(nCode)));
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/SoilColorRef.h"
+#include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
 #include <QComboBox>
@@ -90,7 +90,7 @@ void DrawEnd(CIsoPen& pen, const CLayerOutline& layer, double L, double side, do
 }
 
 CPen SlotPen(int nSlot) {
-    return CPen(PS_SOLID, 1, SoilColorRef(theApp.m_nEmbankColor[nSlot % kColorSlots]));
+    return CPen(PS_SOLID, 1, PaletteColor(theApp.m_nEmbankColor[nSlot % kColorSlots]));
 }
 
 CFont PointFont(CDC& dc, int nPoints) {

@@ -30,15 +30,6 @@ template <class List> int FirstEntryBeyond(const List& x, int n, double limit) {
     return n;
 }
 
-CCheckMessage WaterUnitWeightMessage(const CVeldoApp& app) {
-    const bool bCaret = app.m_bCaretUnitLabels == 1;
-    if (app.m_nUnits == 0)
-        return NumberedMessage(bCaret ? CEditorMessage::WaterUnitWeightSICaret
-                                      : CEditorMessage::WaterUnitWeightSI);
-    return NumberedMessage(bCaret ? CEditorMessage::WaterUnitWeightEnglishCaret
-                                  : CEditorMessage::WaterUnitWeightEnglish);
-}
-
 } // namespace
 
 std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
@@ -85,7 +76,7 @@ std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
     if (app.m_bWaterPresent != 1)
         return std::nullopt;
     if (!WithinLimits(app.m_dGammaWater, kMinWaterUnitWeight, kMaxWaterUnitWeight))
-        return WaterUnitWeightMessage(app);
+        return WaterUnitWeightMessage(app.m_nUnits, app.m_bCaretUnitLabels == 1);
     for (int j = 0; j < kMergedScan; ++j) {
         const double z = app.m_dWaterZAtMergedX[Index(j)];
         if (!WithinExtent(z))
