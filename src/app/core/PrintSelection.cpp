@@ -45,3 +45,7 @@ void TickAllPrintSections(CPrintSelectionState& state, const CVeldoApp& app) {
     state.bTicked.fill(1);
     ApplyPrintSelectionRules(state, app);
 }
+
+bool IsPrintSectionTicked(const CVeldoApp& app, int nEntry) {
+    return app.m_bPrintSection[nEntry] != 0;
+}

@@ -35,6 +35,9 @@ struct CPrintSelectionState {
     std::array<bool, kPrintSelectionEntries> bEnabled{};
 };
 
+// Whether the project holds section nEntry ticked for printing.
+bool IsPrintSectionTicked(const CVeldoApp& app, int nEntry);
+
 // Whether a section is offered, given the project and the current ticks: the sub-sections of
 // the consolidation data follow the "Consolidation Data" box, the creep results follow the
 // ultimate settlement results box.

@@ -64,7 +64,8 @@ TEST_F(ReportPlan, EveryTickGivesTenPagesInTheirOrder) {
         {P::Geometry},
         {P::ConsolidationInput},
         {P::ImmediateSettlement, 0, 1},
-        {P::UltimateSettlement, 0, 5},
+        // The creep results fit below the five nodes.
+        {P::UltimateSettlement, 0, 5, 0, true},
         {P::FoundationGeometryTable, 0, 2},
         {P::EmbankmentGeometryTable, 0, 2},
         {P::SettlementHistory},
@@ -187,6 +188,34 @@ TEST_F(ReportPlan, UltimatePagesFollowTheNodesOfTheXzSection) {
     App().m_nSettlePointsX = 5;
     App().m_nSettlePointsY = 40;
     EXPECT_EQ(Plan().back(), (CPlannedPage{P::UltimateSettlement, 0, 5}));
+}
+
+TEST_F(ReportPlan, CreepTableIsPrintedOnceWhereItFits) {
+    struct CCase {
+        int nLayers, nNodes;
+        bool bUltimateTicked;
+        std::vector<CPlannedPage> pages;
+    };
+    const CCase cases[] = {
+        {5, 1, true, {{P::UltimateSettlement, 0, 1, 0, true}}},
+        // A creep tick kept while 25 nodes fill the page: a page of its own.
+        {5, 25, true, {{P::UltimateSettlement, 0, 25}, {P::CreepResults}}},
+        // Two node pages: the table goes below the last one only.
+        {5, 30, true, {{P::UltimateSettlement, 0, 25}, {P::UltimateSettlement, 25, 30, 0, true}}},
+        {50, 1, true, {{P::UltimateSettlement, 0, 1, 0, true}}},
+        {48, 3, true, {{P::UltimateSettlement, 0, 3}, {P::CreepResults}}},
+        {5, 1, false, {}},
+    };
+    for (const CCase& c : cases) {
+        SetUp();
+        Tick({kPrintCreepResults});
+        App().m_bPrintSection[kPrintUltimateResults] = c.bUltimateTicked ? 1 : 0;
+        App().m_nFoundLayers = c.nLayers;
+        App().m_nSettlePointsX = c.nNodes;
+        std::vector<CPlannedPage> pages = Plan();
+        pages.erase(pages.begin()); // the input page
+        EXPECT_EQ(pages, c.pages) << c.nLayers << " layers, " << c.nNodes << " nodes";
+    }
 }
 
 TEST_F(ReportPlan, FoundationTablesFollowTheFiftyFiveLineRule) {

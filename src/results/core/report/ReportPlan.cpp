@@ -2,6 +2,7 @@
 
 #include "app/core/PrintSelection.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/report/SettlementPageLayout.h"
 
 #include <algorithm>
 
@@ -16,10 +17,6 @@ constexpr int kFootingsPerPage = 50;
 constexpr int kUltimateNodesPerPage = 25;
 // The immediate settlement page holds this many layer-node values.
 constexpr int kImmediateValuesPerPage = 50;
-
-bool Ticked(const CVeldoApp& app, int nEntry) {
-    return app.m_bPrintSection[nEntry] != 0;
-}
 
 int Clamped(int n, int nMax) {
     return std::clamp(n, 0, nMax);
@@ -86,7 +83,9 @@ void PlanImmediatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) 
     }
 }
 
-// Planned from the nodes of an X-Z section whatever section the last run took.
+// Planned from the nodes of an X-Z section whatever section the last run took. The creep table
+// is printed once, below the nodes of the last page when it fits there, else on a page of its
+// own after it.
 void PlanUltimatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
     const int nNodes = Clamped(app.m_nSettlePointsX, kSettleNodes);
     if (nNodes <= kUltimateNodesPerPage) {
@@ -94,6 +93,15 @@ void PlanUltimatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
     } else {
         pages.push_back({CReportPage::UltimateSettlement, 0, kUltimateNodesPerPage});
         pages.push_back({CReportPage::UltimateSettlement, kUltimateNodesPerPage, nNodes});
+    }
+    if (!IsPrintSectionTicked(app, kPrintCreepResults)) {
+        return;
+    }
+    CPlannedPage& last = pages.back();
+    if (CreepTableFitsBelowNodes(app, last.m_nEnd - last.m_nFirst)) {
+        last.m_bCreepTable = true;
+    } else {
+        pages.push_back({CReportPage::CreepResults});
     }
 }
 
@@ -132,11 +140,11 @@ int ReportPhreaticPointCount(const CVeldoApp& app) {
 }
 
 CInputLayout ChooseInputLayout(const CVeldoApp& app) {
-    const int a = Ticked(app, kPrintFoundationInput) ? ReportFoundLayerCount(app) : 0;
-    const int b = !Ticked(app, kPrintEmbankmentInput) ? 0
-                  : app.m_nGeometryType == 0          ? 1
-                                                      : ReportEmbankLayerCount(app);
-    const int c = Ticked(app, kPrintWater) ? ReportPhreaticPointCount(app) : 0;
+    const int a = IsPrintSectionTicked(app, kPrintFoundationInput) ? ReportFoundLayerCount(app) : 0;
+    const int b = !IsPrintSectionTicked(app, kPrintEmbankmentInput) ? 0
+                  : app.m_nGeometryType == 0                        ? 1
+                                                                    : ReportEmbankLayerCount(app);
+    const int c = IsPrintSectionTicked(app, kPrintWater) ? ReportPhreaticPointCount(app) : 0;
     if (a + b + c <= kSingleInputPageCounts) {
         return CInputLayout::SingleInputPage;
     }
@@ -148,7 +156,7 @@ CInputLayout ChooseInputLayout(const CVeldoApp& app) {
 
 std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app) {
     std::vector<CPlannedPage> pages;
-    if (Ticked(app, kPrintCover)) {
+    if (IsPrintSectionTicked(app, kPrintCover)) {
         pages.push_back({CReportPage::ProjectIdentification});
     }
     const CInputLayout eLayout = ChooseInputLayout(app);
@@ -160,40 +168,40 @@ std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app) {
         pages.push_back({CReportPage::LayerTables});
         break;
     case CInputLayout::SeparatePages:
-        if (Ticked(app, kPrintFoundationInput)) {
+        if (IsPrintSectionTicked(app, kPrintFoundationInput)) {
             pages.push_back({CReportPage::FoundationLayers});
         }
-        if (Ticked(app, kPrintEmbankmentInput)) {
+        if (IsPrintSectionTicked(app, kPrintEmbankmentInput)) {
             pages.push_back({CReportPage::EmbankmentLayers});
         }
         break;
     }
-    if (eLayout != CInputLayout::SingleInputPage && Ticked(app, kPrintWater)) {
+    if (eLayout != CInputLayout::SingleInputPage && IsPrintSectionTicked(app, kPrintWater)) {
         PlanWaterPages(pages, app);
     }
-    if (Ticked(app, kPrintGeometryDrawing)) {
+    if (IsPrintSectionTicked(app, kPrintGeometryDrawing)) {
         pages.push_back({CReportPage::Geometry});
     }
-    if (Ticked(app, kPrintConsolidationData)) {
+    if (IsPrintSectionTicked(app, kPrintConsolidationData)) {
         pages.push_back({CReportPage::ConsolidationInput});
     }
-    if (Ticked(app, kPrintElasticResults)) {
+    if (IsPrintSectionTicked(app, kPrintElasticResults)) {
         PlanImmediatePages(pages, app);
     }
-    if (Ticked(app, kPrintUltimateResults)) {
+    if (IsPrintSectionTicked(app, kPrintUltimateResults)) {
         PlanUltimatePages(pages, app);
     }
-    if (Ticked(app, kPrintFoundationTable)) {
+    if (IsPrintSectionTicked(app, kPrintFoundationTable)) {
         PlanTablePages(pages, CReportPage::FoundationGeometryTable, app,
                        CGeometryTable::Foundation);
     }
-    if (Ticked(app, kPrintEmbankmentTable)) {
+    if (IsPrintSectionTicked(app, kPrintEmbankmentTable)) {
         PlanEmbankmentTablePages(pages, app);
     }
-    if (Ticked(app, kPrintSettlementHistory)) {
+    if (IsPrintSectionTicked(app, kPrintSettlementHistory)) {
         pages.push_back({CReportPage::SettlementHistory});
     }
-    if (Ticked(app, kPrintStagedHistory)) {
+    if (IsPrintSectionTicked(app, kPrintStagedHistory)) {
         pages.push_back({CReportPage::StagedHistory});
     }
     return pages;

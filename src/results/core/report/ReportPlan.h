@@ -28,6 +28,7 @@ enum class CReportPage {
     ConsolidationInput,
     ImmediateSettlement,
     UltimateSettlement,
+    CreepResults, // the creep table when it does not fit below the last ultimate page's nodes
     FoundationGeometryTable,
     EmbankmentGeometryTable,
     FootingsTable,
@@ -45,6 +46,9 @@ struct CPlannedPage {
     // Geometry tables: the first row (0-based point) of layer m_nFirst on this page; above 0 on
     // a page that continues a layer.
     int m_nFirstRow = 0;
+    // Ultimate settlement: the page carries the creep table below its nodes (the last such page
+    // only, and only where the table fits above the footer).
+    bool m_bCreepTable = false;
     bool operator==(const CPlannedPage&) const = default;
 };
 

@@ -163,10 +163,19 @@ void CVeldoView::OnPrint(CDC& dc, CPrintInfo& info) {
             DrawStagedHistoryPage(dc);
             break;
         case CReportPage::Geometry:
+            DrawGeometryPage(dc);
+            break;
         case CReportPage::ConsolidationInput:
+            DrawConsolidationInputPage(dc);
+            break;
         case CReportPage::ImmediateSettlement:
+            DrawImmediateSettlementPage(dc, page.m_nFirst, page.m_nEnd);
+            break;
         case CReportPage::UltimateSettlement:
-            // These pages have their frame, header and footer only so far.
+            DrawUltimateSettlementPage(dc, page.m_nFirst, page.m_nEnd, page.m_bCreepTable);
+            break;
+        case CReportPage::CreepResults:
+            DrawCreepResultsPage(dc);
             break;
         }
     }

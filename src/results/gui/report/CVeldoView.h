@@ -12,6 +12,7 @@
 // it prints stored SI values times the view's factors and reads the project only. Right-
 // aligned texts end at x 11100 (11400 - m_nRightMargin - width).
 
+#include "editors/core/SectionScene.h"
 #include "platform/CDC.h"
 #include "results/core/report/ReportPlan.h"
 
@@ -21,12 +22,17 @@
 #include <string>
 #include <vector>
 
+class CVeldoApp;
 class QPrinter;
 class QWidget;
 
 // The paper the report is laid out on: US Letter, portrait, quarter-inch margins, which leave
 // a printable area of 11520 x 15120 twips.
 QPageLayout ReportPageLayout();
+
+// Where the geometry page draws the section: the reference point at (5800, -8000) twips,
+// 650 twips a metre at a saved scale of 1, soils from x 0 to 11600 and down to -13000.
+CSceneFrame ReportDrawingFrame(const CVeldoApp& app);
 
 // What the print loop tells the page drawing: the page being drawn, the number of pages and
 // the printable area of the page in twips.
@@ -71,6 +77,15 @@ public:
     void DrawEmbankmentGeometryTablePage(CDC& dc, const CPlannedPage& page);
     // Footings nFirst to nEnd - 1 (50 a page; the second page continues the first).
     void DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd);
+    // The specified geometry drawn to the saved scale, the reference point at (5800, -8000).
+    void DrawGeometryPage(CDC& dc);
+    void DrawConsolidationInputPage(CDC& dc);
+    // Nodes nFirst to nEnd - 1 of the last immediate or ultimate settlement run; an ultimate page
+    // may carry the creep table below its nodes.
+    void DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd);
+    void DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool bCreepTable);
+    // The creep table on a page of its own, when it does not fit below the nodes.
+    void DrawCreepResultsPage(CDC& dc);
     void DrawSettlementHistoryPage(CDC& dc);
     void DrawStagedHistoryPage(CDC& dc);
 
@@ -106,6 +121,10 @@ private:
     // The unit label of the unit weight columns.
     std::string UnitWeightLabel() const;
     std::string CoordinateUnitLabel() const;
+    std::string StressUnitLabel() const;
+    std::string CvUnitLabel() const;
+    // The creep of each layer with its title on line w.
+    void DrawCreepTable(CDC& dc, int w);
 
     // The plan of the job under way, made when it started.
     std::vector<CPlannedPage> m_plan;

@@ -91,11 +91,11 @@ void CVeldoView::DrawLayerTablesPage(CDC& dc) {
 
 void CVeldoView::DrawCombinedInputPage(CDC& dc, bool bWater) {
     int a = kCombinedFirstLine;
-    if (theApp.m_bPrintSection[kPrintFoundationInput] != 0) {
+    if (IsPrintSectionTicked(theApp, kPrintFoundationInput)) {
         DrawFoundationLayersTable(dc);
         a = 10 + ReportFoundLayerCount(theApp);
     }
-    if (theApp.m_bPrintSection[kPrintEmbankmentInput] != 0) {
+    if (IsPrintSectionTicked(theApp, kPrintEmbankmentInput)) {
         a += DrawEmbankmentLayersTable(dc, ReportLineY(a));
     }
     if (!bWater || theApp.m_bPrintSection[kPrintWater] == 0) {

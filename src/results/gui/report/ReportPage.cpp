@@ -2,6 +2,14 @@
 
 #include <QString>
 
+namespace {
+
+QString Shown(std::string_view sText) {
+    return QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size()));
+}
+
+} // namespace
+
 CFont ReportFont(const char* sFace, int nHeight) {
     CFont font;
     font.CreateFont(nHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, sFace);
@@ -25,10 +33,23 @@ CReportPageFonts::CReportPageFonts(CDC& dc)
 }
 
 void ReportText(CDC& dc, int x, int y, std::string_view sText) {
-    dc.TextOut(x, y, QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size())));
+    dc.TextOut(x, y, Shown(sText));
 }
 
 void ReportTextRight(CDC& dc, int nRightMargin, int y, std::string_view sText) {
-    const QString sShown = QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size()));
-    dc.TextOut(11400 - nRightMargin - dc.GetTextExtent(sShown).cx, y, sShown);
+    ReportTextEndingAt(dc, 11400 - nRightMargin, y, sText);
+}
+
+void ReportTextEndingAt(CDC& dc, int xEnd, int y, std::string_view sText) {
+    const QString sShown = Shown(sText);
+    dc.TextOut(xEnd - dc.GetTextExtent(sShown).cx, y, sShown);
+}
+
+int ReportTextWidth(CDC& dc, std::string_view sText) {
+    return dc.GetTextExtent(Shown(sText)).cx;
+}
+
+void ReportRule(CDC& dc, int nRightMargin, int y) {
+    dc.MoveTo(500, y);
+    dc.LineTo(11500 - nRightMargin, y);
 }

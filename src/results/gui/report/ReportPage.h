@@ -56,3 +56,9 @@ private:
 void ReportText(CDC& dc, int x, int y, std::string_view sText);
 // Draws text so that it ends at x 11100 (x = 11400 - right margin - width).
 void ReportTextRight(CDC& dc, int nRightMargin, int y, std::string_view sText);
+// Draws text so that it ends at xEnd, its width measured with the selected font.
+void ReportTextEndingAt(CDC& dc, int xEnd, int y, std::string_view sText);
+// Width in logical units of text drawn with the selected font.
+int ReportTextWidth(CDC& dc, std::string_view sText);
+// A rule from x 500 to the page's right rule (11500 less the right margin) at y.
+void ReportRule(CDC& dc, int nRightMargin, int y);

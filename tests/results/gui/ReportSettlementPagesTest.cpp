@@ -1,0 +1,390 @@
+// The report's drawing of the geometry, the consolidation input page and the settlement pages
+// with the creep table.
+#include "app/core/PrintSelection.h"
+#include "editors/gui/BoundaryDrawing.h"
+#include "results/gui/ReportViewTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using ReportSettlementPages = CReportViewTest;
+
+std::vector<const CDCRecord*> Polygons(const CDCRecorder& recorder) {
+    std::vector<const CDCRecord*> polygons;
+    for (const CDCRecord& record : recorder.m_records) {
+        if (record.m_eOp == CDCOp::Polygon) {
+            polygons.push_back(&record);
+        }
+    }
+    return polygons;
+}
+
+// The first text that starts with sStart; a failure and an empty record at (0, 0) when none does.
+CDCRecord FirstText(const CDCRecorder& recorder, const std::string& sStart) {
+    const std::vector<CDCRecord> found = TextsStartingWith(recorder, sStart);
+    if (!found.empty()) {
+        return found[0];
+    }
+    ADD_FAILURE() << "no text starts with \"" << sStart << "\"";
+    CDCRecord none;
+    none.m_logical = {CPoint{}};
+    return none;
+}
+
+// One foundation soil whose boundary passes 1 m right of and 1 m above the reference point.
+void OneSoilAboveTheReference() {
+    theApp.m_nUnits = 0;
+    theApp.m_dSavedScale = 1.0;
+    theApp.m_dRefX = 100.0;
+    theApp.m_dRefZ = 50.0;
+    theApp.m_nFoundLayers = 1;
+    theApp.m_nFoundMergedX = 2;
+    theApp.m_dFoundMergedX[1] = 101.0;
+    theApp.m_dFoundMergedX[2] = 120.0;
+    theApp.m_dFoundZAtMergedX[0][0] = 51.0;
+    theApp.m_dFoundZAtMergedX[0][1] = 51.0;
+    // 5000 / 650 m below the reference and more: held on the drawing's bottom.
+    theApp.m_dFoundZAtMergedX[0][2] = 50.0 - 9.0;
+    theApp.m_nFoundColor[0] = 25;
+    theApp.m_nGeometryType = 1;
+    theApp.m_nEmbankLayers = 0;
+}
+
+TEST_F(ReportSettlementPages, GeometryPageMapsTheSectionToTwips) {
+    for (const bool bBlackWhite : {false, true}) {
+        theApp.ResetProjectData();
+        OneSoilAboveTheReference();
+        theApp.m_bPrintBlackWhite = bBlackWhite ? 1 : 0;
+        Prepare();
+        const CDCRecorder recorder = DrawRoutine([this](CDC& dc) { m_view.DrawGeometryPage(dc); });
+        EXPECT_EQ(TextAt(recorder, 1200, -1050), "DRAWING OF SPECIFIED GEOMETRY");
+        const std::vector<const CDCRecord*> polygons = Polygons(recorder);
+        ASSERT_EQ(polygons.size(), 1u);
+        EXPECT_EQ(polygons[0]->m_logical, (std::vector<CPoint>{{0, -7350},
+                                                               {6450, -7350},
+                                                               {18800, -13000},
+                                                               {11600, -13000},
+                                                               {11600, -13000},
+                                                               {0, -13000}}));
+        EXPECT_EQ(polygons[0]->m_pen,
+                  CPen(PS_SOLID, 20, bBlackWhite ? RGB(0, 0, 0) : RGB(255, 255, 0)));
+        EXPECT_EQ(polygons[0]->m_brush.m_crColor,
+                  bBlackWhite ? RGB(255, 255, 255) : PaletteColor(25));
+    }
+}
+
+TEST_F(ReportSettlementPages, FootingBlocksShowTheirShareOfTheLargestLoad) {
+    struct CCase {
+        double dMaxLoad;
+        int yTop;
+    };
+    // Half the largest load stands 1000 twips high; no load at all leaves the blocks flat.
+    for (const CCase& c : {CCase{200.0, -7000}, CCase{0.0, -8000}}) {
+        theApp.ResetProjectData();
+        OneSoilAboveTheReference();
+        theApp.m_nFoundLayers = 0;
+        theApp.m_nGeometryType = 0;
+        theApp.m_nFootings = 1;
+        theApp.m_nFootingOrderY[0] = 0;
+        theApp.m_dFootingX[0] = 102.0;
+        theApp.m_dFootingL[0] = 2.0;
+        theApp.m_dFootingQ[0] = c.dMaxLoad / 2;
+        theApp.m_dMaxFootingLoad = c.dMaxLoad;
+        Prepare();
+        const CDCRecorder recorder = DrawRoutine([this](CDC& dc) { m_view.DrawGeometryPage(dc); });
+        const std::vector<const CDCRecord*> polygons = Polygons(recorder);
+        ASSERT_EQ(polygons.size(), 1u) << c.dMaxLoad;
+        EXPECT_EQ(
+            polygons[0]->m_logical,
+            (std::vector<CPoint>{{7750, c.yTop}, {6450, c.yTop}, {6450, -8000}, {7750, -8000}}))
+            << c.dMaxLoad;
+    }
+}
+
+// Two layers in OCR mode, the second not consolidating.
+void TwoOcrLayers() {
+    theApp.m_nUnits = 0;
+    theApp.m_nFoundLayers = 2;
+    theApp.m_bLayerConsolidates[0] = 1;
+    theApp.m_bLayerConsolidates[1] = 0;
+    theApp.m_dOcr[0] = 1.5;
+    theApp.m_dCc[0] = 0.45;
+    theApp.m_dCr[0] = 0.05;
+    theApp.m_dE0[0] = 1.2;
+    theApp.m_dCv[0] = 0.0123;
+    theApp.m_nDrainage[0] = 2;
+}
+
+TEST_F(ReportSettlementPages, ConsolidationRowsOfIndependentLayers) {
+    TwoOcrLayers();
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    EXPECT_EQ(TextAt(recorder, 1200, -1050), "INPUT DATA FOR CONSOLIDATION");
+    const CDCRecord alpha = FirstText(recorder, "  --  ");
+    EXPECT_EQ(alpha.m_sText.toStdString(), "  --  α = ");
+    EXPECT_EQ(TextsStartingWith(recorder, " 1/2").size(), 1u);
+    struct CCell {
+        int x;
+        std::string sRow1, sRow2;
+    };
+    const CCell cells[] = {{600, "1", "2"},         {1200, "Yes", "No"},    {2000, "1.50", "N/A"},
+                           {2800, "0.450", "N/A"},  {3600, "0.050", "N/A"}, {4400, "1.200", "N/A"},
+                           {5200, "0.0123", "N/A"}, {6000, "Bottom", "N/A"}};
+    for (const CCell& cell : cells) {
+        EXPECT_EQ(TextAt(recorder, cell.x, -2520), cell.sRow1) << cell.x;
+        EXPECT_EQ(TextAt(recorder, cell.x, -2730), cell.sRow2) << cell.x;
+    }
+    EXPECT_EQ(TextAt(recorder, 5200, -1470), "Cv");
+    EXPECT_EQ(TextAt(recorder, 5000, -1890), "[m ²/day]");
+}
+
+TEST_F(ReportSettlementPages, PreconsolidationPressuresEndAtTheirColumns) {
+    TwoOcrLayers();
+    theApp.m_nUnits = 1;
+    theApp.m_bCaretUnitLabels = 1;
+    theApp.m_bPreconsolidationByPop = 1;
+    theApp.m_dPopTop[0] = 1.0;
+    theApp.m_dPopBottom[0] = 2.0;
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    // 1 kPa = 20.9 lb/ft2, 2 kPa = 41.8 lb/ft2, ending at 630 + 9u and 830 + 13u.
+    const CDCRecord top = FirstText(recorder, "20.9");
+    const CDCRecord bottom = FirstText(recorder, "41.8");
+    EXPECT_EQ(top.m_logical[0].y, -2520);
+    EXPECT_EQ(top.m_logical[0].x + TextWidth(top), 2250);
+    EXPECT_EQ(bottom.m_logical[0].x + TextWidth(bottom), 3170);
+    EXPECT_EQ(TextAt(recorder, 640, -2520), "1");
+    EXPECT_EQ(TextAt(recorder, 1180, -2520), "Yes");
+    EXPECT_EQ(TextAt(recorder, 1900, -2730), "N/A");
+    EXPECT_EQ(TextAt(recorder, 2820, -2730), "N/A");
+    EXPECT_EQ(TextAt(recorder, 1900, -1890), "boundaries in [lb/ft^2]");
+}
+
+TEST_F(ReportSettlementPages, SubLayersOfTheInhomogeneousLayer) {
+    theApp.m_nUnits = 0;
+    theApp.m_nFoundLayers = 4;
+    theApp.m_nConsolLayerModel = 1;
+    theApp.m_nInhomogeneousLayer = 3;
+    theApp.m_nDrainage[2] = 2;
+    theApp.m_nSubLayerCount[2] = 4;
+    for (int k = 0; k < 4; ++k) {
+        theApp.m_nSubLayerOverConsolidated[2][k] = k % 2;
+        theApp.m_nSubLayerPercent[2][k] = 25;
+        theApp.m_dSubLayerBoundaryZ[k] = 100.0 - 2.5 * k;
+        theApp.m_dSubLayerCc[2][k] = 0.456;
+    }
+    theApp.m_dSubLayerBoundaryZ[4] = 90.0;
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    EXPECT_EQ(TextAt(recorder, 1200, -1260),
+              "For Single Inhomogeneous foundation layer # 3 draining at bottom");
+    EXPECT_EQ(TextAt(recorder, 600, -1680), "Sub-Layer  #");
+    EXPECT_EQ(TextAt(recorder, 1000, -2310), "[NC/OC]");
+    for (int k = 0; k < 4; ++k) {
+        const int y = -2730 - 210 * k;
+        EXPECT_EQ(TextAt(recorder, 600, y), std::to_string(k + 1));
+        EXPECT_EQ(TextAt(recorder, 1200, y), k % 2 != 0 ? "OC" : "NC");
+        EXPECT_EQ(TextAt(recorder, 2800, y), "0.46");
+        EXPECT_EQ(TextAt(recorder, 6300, y), "25");
+    }
+    // Elevations at c = 40 and 45.
+    EXPECT_EQ(TextAt(recorder, 9000, -2730), "100.00");
+    EXPECT_EQ(TextAt(recorder, 10000, -3360), "90.00");
+    EXPECT_EQ(TextAt(recorder, 600, -3570), "");
+
+    // A model that names no layer yet prints the line without one and no sub-layer rows.
+    theApp.m_nInhomogeneousLayer = -1;
+    const CDCRecorder none =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    EXPECT_EQ(TextAt(none, 1200, -1260), "For Single Inhomogeneous foundation layer # ");
+    EXPECT_EQ(TextAt(none, 600, -2730), "");
+}
+
+TEST_F(ReportSettlementPages, DrainAndCreepLinesFollowFiftyLayers) {
+    theApp.m_nUnits = 0;
+    theApp.m_nFoundLayers = 50;
+    theApp.m_bPrintSection[kPrintPvd] = 1;
+    theApp.m_bPrintSection[kPrintCreepInput] = 1;
+    theApp.m_nPvdPattern = 0;
+    theApp.m_dPvdSpacingSquare = 2.0;
+    theApp.m_nDwMethod = 0;
+    theApp.m_dDw = 0.0662085;
+    theApp.m_dFn = 2.780312;
+    theApp.m_dFs = 1.5;
+    theApp.m_nFrMethod = 0;
+    theApp.m_dFrFraction = 0.139016;
+    theApp.m_dCreepT2T1 = 10.0;
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    EXPECT_EQ(TextAt(recorder, 600, -12810), "50");
+    EXPECT_EQ(TextAt(recorder, 1200, -13440),
+              "PVD :  Square Pattern where D = 1.13 x 2.00 = 2.26 m.");
+    EXPECT_EQ(TextAt(recorder, 1750, -13650),
+              "dw =  2 x (a + b) / 3.14 = 66.2 mm.  --> F(n) = 2.78.  Fs for disturbance = 1.500");
+    EXPECT_EQ(TextAt(recorder, 1750, -13860), "and Fr' = 0.139");
+    EXPECT_EQ(TextAt(recorder, 1200, -14070),
+              "Secondary Comprassion (Creep) :   Settlement is calculated at t2/t1 = 10.0");
+}
+
+// Texts on one line must not run into each other nor past the right rule, whichever extra
+// columns are ticked.
+TEST_F(ReportSettlementPages, ExtraColumnsNeverOverprint) {
+    for (const int bPop : {0, 1}) {
+        for (const int bCvVaries : {0, 1}) {
+            theApp.ResetProjectData();
+            TwoOcrLayers();
+            theApp.m_bLayerConsolidates[1] = 1;
+            theApp.m_nFoundLayers = 2;
+            theApp.m_bPreconsolidationByPop = bPop;
+            theApp.m_bCvVaries = bCvVaries;
+            theApp.m_dCh[0] = 0.0123;
+            theApp.m_dShearS[0] = 25.0;
+            theApp.m_dShearM[0] = 0.25;
+            theApp.m_dCalphaOverCc[0] = 0.04;
+            theApp.m_dPopTop[0] = 100.0;
+            theApp.m_dPopBottom[0] = 250.0;
+            for (int n : {kPrintPvd, kPrintShearStrength, kPrintCreepInput}) {
+                theApp.m_bPrintSection[n] = 1;
+            }
+            Prepare();
+            const CDCRecorder recorder =
+                DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+            std::vector<CDCRecord> table;
+            for (const CDCRecord& text : recorder.Texts()) {
+                // The Pc - Po heading's subscripts and primes sit inside the symbol text.
+                const int y = text.m_logical[0].y;
+                if (y <= -1470 && y >= -2730 && text.m_sText != "p" && text.m_sText != "o" &&
+                    text.m_sText != "'" && !text.m_sText.startsWith('(')) {
+                    table.push_back(text);
+                }
+            }
+            std::sort(table.begin(), table.end(), [](const CDCRecord& a, const CDCRecord& b) {
+                return std::pair(a.m_logical[0].y, a.m_logical[0].x) <
+                       std::pair(b.m_logical[0].y, b.m_logical[0].x);
+            });
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const int xEnd = table[i].m_logical[0].x + TextWidth(table[i]);
+                EXPECT_LE(xEnd, 11200) << table[i].m_sText.toStdString();
+                if (i + 1 < table.size() &&
+                    table[i + 1].m_logical[0].y == table[i].m_logical[0].y) {
+                    EXPECT_LT(xEnd, table[i + 1].m_logical[0].x)
+                        << "Pc-Po " << bPop << ", Cv varies " << bCvVaries << ": \""
+                        << table[i].m_sText.toStdString() << "\" runs into \""
+                        << table[i + 1].m_sText.toStdString() << "\"";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {
+    theApp.m_nUnits = 1;
+    theApp.m_bCaretUnitLabels = 0;
+    theApp.m_nFoundLayers = 3;
+    theApp.m_nElasticNodes = 4;
+    for (int i = 0; i < 4; ++i) {
+        theApp.m_dElasticNodeX[i] = 10.0 * i;
+        theApp.m_dElasticNodeGroundZ[i] = 100.0;
+        for (int j = 0; j < 3; ++j) {
+            theApp.m_dElasticLayerSettlement[i][j] = 0.01 * (j + 1);
+        }
+    }
+    theApp.m_dYoungModulus[0] = 1000.0;
+    theApp.m_dFoundPoisson[0] = 0.3;
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawImmediateSettlementPage(dc, 0, 4); });
+    EXPECT_EQ(TextAt(recorder, 1200, -1050), "IMMEDIATE SETTLEMENT, Si");
+    EXPECT_EQ(TextAt(recorder, 5000, -2100), "[lb/ft ²]");
+    EXPECT_EQ(TextAt(recorder, 6000, -1890), "   μ");
+    // Node 1 and its layers on -2520 to -2940, an empty line, node 2 from -3360.
+    EXPECT_EQ(TextAt(recorder, 600, -2520), "1");
+    EXPECT_EQ(TextAt(recorder, 4000, -2940), "3");
+    EXPECT_EQ(TextAt(recorder, 600, -3360), "2");
+    // 1000 kPa = 20885 lb/ft2, no decimals; 0.06 m = 0.19685 ft in total.
+    EXPECT_EQ(TextAt(recorder, 5000, -2520), "20885");
+    EXPECT_EQ(TextAt(recorder, 6000, -2520), "0.3000");
+    EXPECT_EQ(TextAt(recorder, 7000, -2730), "0.0656");
+    EXPECT_EQ(TextAt(recorder, 8000, -2520), "328.08");
+    EXPECT_EQ(TextAt(recorder, 9000, -2520), "327.89");
+    EXPECT_EQ(TextAt(recorder, 10000, -2520), "0.20");
+    // Four nodes of four lines each from line 11: the note on line 28.
+    EXPECT_EQ(TextAt(recorder, 600, -5880),
+              "*Note:  Final Z is calculated assuming only 'Immediate Settlement' exists.");
+}
+
+// One node and five layers; the third does not consolidate, the fourth has no thickness.
+void OneNodeWithCreep() {
+    theApp.m_nUnits = 0;
+    theApp.m_nFoundLayers = 5;
+    theApp.m_nSettlePointsX = 1;
+    theApp.m_dNodeX[0] = 100.0;
+    theApp.m_dNodeZ[0] = 50.0;
+    theApp.m_dNodeSc[0] = 0.25;
+    theApp.m_dCreepTotal = 0.0706;
+    theApp.m_dCreepT2T1 = 10.0;
+    for (int j = 0; j < 5; ++j) {
+        theApp.m_bLayerConsolidates[j] = j == 2 ? 0 : 1;
+        theApp.m_dCc[j] = 0.5;
+        theApp.m_dCalphaOverCc[j] = 0.04;
+        theApp.m_dE0[j] = 1.0;
+        theApp.m_dCreepH[j] = j == 3 ? 0.0 : 2.0;
+        theApp.m_dCreepSs[j] = 0.02;
+    }
+    theApp.m_bPrintSection[kPrintUltimateResults] = 1;
+    theApp.m_bPrintSection[kPrintCreepResults] = 1;
+}
+
+TEST_F(ReportSettlementPages, UltimatePageCarriesTheCreepTable) {
+    OneNodeWithCreep();
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawUltimateSettlementPage(dc, 0, 1, true); });
+    EXPECT_EQ(TextAt(recorder, 1200, -1050), "ULTIMATE SETTLEMENT, Sc");
+    EXPECT_EQ(TextAt(recorder, 600, -2310), "1");
+    EXPECT_EQ(TextAt(recorder, 5000, -2310), "0.25");
+    EXPECT_EQ(TextAt(recorder, 6000, -2310), "49.75");
+    EXPECT_EQ(TextAt(recorder, 600, -2730),
+              "*Note:  Final Z is calculated assuming only 'Ultimate Settlement' exists.");
+    EXPECT_EQ(TextAt(recorder, 1200, -3150), "SECONDARY SETTLEMENT (Creep), Ss");
+    EXPECT_EQ(FirstText(recorder, "  --  Total").m_sText.toStdString(),
+              "  --  Total Secondary Compression (Creep) = 0.071 m.");
+    EXPECT_EQ(TextAt(recorder, 600, -3570), "Layer");
+    EXPECT_EQ(TextAt(recorder, 8000, -3990), "   [ m.]");
+    struct CRow {
+        int y;
+        std::vector<std::string> texts; // at 600, 2200, 3200, 4200, 5200, 6200, 7200, 8200
+    };
+    const CRow rows[] = {
+        {-4410, {"1", "Yes", "0.5000", "0.0200", "1.0000", "2.00", "10.0", "0.020"}},
+        {-4830, {"3", "No", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A"}},
+        // No thickness: 0.00 and 0.000.
+        {-5040, {"4", "Yes", "0.5000", "0.0200", "1.0000", "0.00", "10.0", "0.000"}},
+        // The lowest layer has no bottom.
+        {-5250, {"5", "Yes", "0.5000", "0.0200", "1.0000", "N/A", "10.0", "N/A"}},
+    };
+    for (const CRow& row : rows) {
+        std::vector<std::string> texts;
+        for (int x : {600, 2200, 3200, 4200, 5200, 6200, 7200, 8200}) {
+            texts.push_back(TextAt(recorder, x, row.y));
+        }
+        EXPECT_EQ(texts, row.texts) << row.y;
+    }
+}
+
+TEST_F(ReportSettlementPages, CreepTablePrintsOnceInTheReport) {
+    // 26 nodes kept with a creep tick: two node pages, the table on the second only.
+    OneNodeWithCreep();
+    theApp.m_nSettlePointsX = 26;
+    Prepare();
+    const CDCRecorder recorder = PrintPages(1, m_info.m_nMaxPage);
+    EXPECT_EQ(TextsStartingWith(recorder, "ULTIMATE SETTLEMENT").size(), 2u);
+    EXPECT_EQ(TextsStartingWith(recorder, "SECONDARY SETTLEMENT").size(), 1u);
+}
+
+} // namespace
