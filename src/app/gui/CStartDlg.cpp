@@ -8,6 +8,7 @@
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
+#include "settlement/gui/CDefineSettlementComplexDlg.h"
 #include "staged/gui/CHelpStagedConstructionDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 
@@ -208,7 +209,10 @@ void CStartDlg::OnStressAnalysis() {
 }
 
 void CStartDlg::OnSettlementAnalysis() {
-    if (RunAnalysisDialog("The settlement analysis")) {
+    CDefineSettlementComplexDlg settlement;
+    settlement.DoModal();
+    // Closed by OK or Cancel, a run made in it makes the report printable.
+    if (settlement.m_bRunDone == 1) {
         theApp.m_bCanPrint = 1;
     }
     ApplySettlementDialogClosed(m_buttons, theApp);

@@ -60,7 +60,8 @@ void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
     }
 }
 
-void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
+                       const CAxesStyle& style) {
     const CPen stem(PS_SOLID, 2, RGB(0, 0, 0));
     const CPen thin(PS_SOLID, 1, RGB(0, 0, 0));
     dc.SelectObject(labelFont);
@@ -72,15 +73,19 @@ void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
         {Px(xr - 4), Px(yr - 42)}, {Px(xr), Px(yr - 50)}, {Px(xr + 4), Px(yr - 42)}};
     dc.Polyline(zHead, 3);
     dc.TextOut(Px(xr + 10), Px(yr - 55), QStringLiteral("Z"));
+    const double dLength = style.m_dLengthX;
     dc.SelectObject(stem);
-    Line(dc, xr, yr, xr + 200, yr);
+    Line(dc, xr, yr, xr + dLength, yr);
     dc.SelectObject(thin);
-    const CPoint xHead[] = {
-        {Px(xr + 192), Px(yr + 4)}, {Px(xr + 200), Px(yr)}, {Px(xr + 192), Px(yr - 4)}};
+    const CPoint xHead[] = {{Px(xr + dLength - 8), Px(yr + 4)},
+                            {Px(xr + dLength), Px(yr)},
+                            {Px(xr + dLength - 8), Px(yr - 4)}};
     dc.Polyline(xHead, 3);
-    dc.TextOut(Px(xr + 200), Px(yr - 15), QStringLiteral("X"));
-    dc.SelectObject(CBrush(RGB(0, 0, 0)));
-    DrawDot(dc, xr, yr);
+    dc.TextOut(Px(xr + dLength), Px(yr - 15), QString::fromLatin1(style.m_pszAxisX));
+    if (style.m_bDot) {
+        dc.SelectObject(CBrush(RGB(0, 0, 0)));
+        DrawDot(dc, xr, yr);
+    }
 }
 
 void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,

@@ -33,9 +33,18 @@ void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
 // The phreatic surface (water mode 0 with water present) or the water-pressure levels (mode 1).
 void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app);
 
-// The Z and X arrows from the reference point at pixel (xr, yr) and its black dot; the text
-// background is left transparent.
-void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont);
+// How long the horizontal arrow is (pixels), which axis it names, and whether a black dot marks
+// the reference point: the soil pages draw 200 pixels of X with the dot.
+struct CAxesStyle {
+    double m_dLengthX = 200.0;
+    const char* m_pszAxisX = "X";
+    bool m_bDot = true;
+};
+
+// The Z arrow (50 pixels) and the horizontal arrow from the reference point at pixel (xr, yr);
+// the text background is left transparent.
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
+                       const CAxesStyle& style = {});
 
 // The page's own points: yellow circles, white drops to the bottom edge, then the marks of the
 // delete (red squares) or move mode (dotted verticals).

@@ -43,6 +43,7 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
     {NormallyConsolidatedConflict, Error, 1902, 0, "Layer # %d is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than 1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease correct"},
     {NormallyConsolidatedReset, Error, 1903, 0, "When specifying Normally Consolidated clay, the Overconsolidation Ratio must be 1.0\nor  (Sigma-p' - Sigma-0') = 0."},
     {SubLayerCount, Error, 2084, 0, "The number of sub-layers must be between 1 and 10.\nPlease correct."},
+    {TimeRateSingleSection, Restriction, 1201, POLICING_CAPTION_RESTRICTION, "Time Rate computations are restricted to a SINGLE vertical section.  Change the number of equally spaced points to 1 and set the \"From\" X ordinate to the desired section.  You can repeat the computation process to estimate the time rate settlement at other sections."},
 };
 // clang-format on
 

@@ -42,6 +42,8 @@ enum class CSettlementMessage {
     NormallyConsolidatedConflict, // Error No.1902: N.C. layer # (int) with OCR > 1 or (Pc-Po) > 0
     NormallyConsolidatedReset,    // Error No.1903: an N.C. layer was put back to OCR 1
     SubLayerCount,                // Error No.2084: a sub-layer count outside 1..10
+    // ---- What the settlement dialog refuses
+    TimeRateSingleSection, // Restriction No.1201: time rate asked for more than one node
 };
 
 CCheckMessage NumberedMessage(CSettlementMessage eName,

@@ -5,28 +5,24 @@
 #include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "app/gui/kit/WorkerRun.h"
 #include "results/gui/StressResults.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <functional>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -242,75 +238,6 @@ constexpr int kOverburdenBox = 1087;
 QRect ToPixels(const QRect& r) {
     return FromDialogUnits(r.left(), r.top(), r.width(), r.height());
 }
-
-// The client area: paints through the dialog and hands it the mouse.
-class CDrawingArea : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void(QPainter&)> m_paint;
-    std::function<void(int, int)> m_mouseMove;
-    std::function<void(int, int)> m_leftButtonUp;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_paint(painter);
-    }
-    void mouseMoveEvent(QMouseEvent* pEvent) override {
-        m_mouseMove(pEvent->position().toPoint().x(), pEvent->position().toPoint().y());
-        QWidget::mouseMoveEvent(pEvent);
-    }
-    void mouseReleaseEvent(QMouseEvent* pEvent) override {
-        if (pEvent->button() == Qt::LeftButton) {
-            m_leftButtonUp(pEvent->position().toPoint().x(), pEvent->position().toPoint().y());
-        }
-        QWidget::mouseReleaseEvent(pEvent);
-    }
-};
-
-// While a run is under way: the wait cursor, and no mouse, key or close reaches the dialog.
-// Both end with the object, however the run ends.
-class CRunLock : public QObject {
-public:
-    explicit CRunLock(QWidget& dialog) : m_dialog(dialog) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        qApp->installEventFilter(this);
-    }
-    ~CRunLock() override {
-        qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
-    }
-    CRunLock(const CRunLock&) = delete;
-    CRunLock& operator=(const CRunLock&) = delete;
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        auto* pWidget = qobject_cast<QWidget*>(pWatched);
-        if (!pWidget || pWidget->window() != &m_dialog) {
-            return false;
-        }
-        switch (pEvent->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            pEvent->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QWidget& m_dialog;
-};
 
 std::string RunStatusText(int nDone, int nTotal) {
     return "Running  " + std::to_string(nDone) + " out of " + std::to_string(nTotal);
@@ -884,22 +811,16 @@ void CDefineStressComplexDlg::OnCalcStress() {
     UpdateData(false);
 
     CStressRunResult result;
-    {
-        CRunLock lock(*this);
-        m_bRunning = true;
-        QEventLoop loop;
-        // The worker only reports; the dialog shows the progress in its own thread.
-        std::jthread worker([this, &in, &result, &loop] {
-            result = RunStressAnalysis(theApp, in, [this](int nDone, int nTotal) {
-                QMetaObject::invokeMethod(
-                    this, [this, nDone, nTotal] { ShowRunStatus(RunStatusText(nDone, nTotal)); },
-                    Qt::QueuedConnection);
-            });
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    m_bRunning = true;
+    // The worker only reports; the dialog shows the progress in its own thread.
+    RunOnWorkerThread(*this, [this, &in, &result] {
+        result = RunStressAnalysis(theApp, in, [this](int nDone, int nTotal) {
+            QMetaObject::invokeMethod(
+                this, [this, nDone, nTotal] { ShowRunStatus(RunStatusText(nDone, nTotal)); },
+                Qt::QueuedConnection);
         });
-        loop.exec();
-        m_bRunning = false;
-    }
+    });
+    m_bRunning = false;
     ShowRunStatus("");
     if (result.eStatus != CStressRunStatus::Done) {
         // Nothing was stored; the results shown before the run are gone with their nodes.

@@ -6,7 +6,6 @@
 #include "support/ShellTestSupport.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 
 namespace {
 
@@ -128,7 +127,7 @@ TEST_F(StartDlg, SettlementDialogClosedOffersStagedForIndependentLayers) {
     theApp.m_nGeometryType = 0;
     theApp.m_nConsolLayerModel = 0;
     Open();
-    CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+    CModalRunner::Expect("IDD_DEFINE_SETTLEMENT_COMPLEX", ClickScript(IDCANCEL));
     // The button is disabled until input is confirmed; its handler is what the table governs.
     QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(Menu(), 1001), "clicked");
     EXPECT_TRUE(GetDlgItem(Menu(), 1184)->isEnabled());

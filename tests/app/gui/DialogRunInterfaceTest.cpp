@@ -7,7 +7,10 @@
 #include "settlement/core/SettlementMessages.h"
 #include "support/ProjectDialogTest.h"
 
+#include "app/gui/kit/WorkerRun.h"
+
 #include <QLabel>
+#include <QThread>
 
 namespace {
 
@@ -55,6 +58,30 @@ TEST_F(DialogRunInterface, ShowsARunsMessageInTheNumberedBoxWithItsCaption) {
     EXPECT_EQ(CModalRunner::Shown()[0].sCaption, "Conflict with Veldo capacity . . .");
     EXPECT_THAT(CModalRunner::Shown()[0].texts,
                 ::testing::ElementsAre(message.m_sWhatIsWrong, message.m_sErrorNo));
+}
+
+TEST_F(DialogRunInterface, CarriesOutAWorkerRunsCallsOnTheDialogsThread) {
+    // A run on a worker thread: its progress reaches the static, its question and its message
+    // are answered in front of the dialog, and the worker gets the answer.
+    CRunHostDlg host;
+    CDialogRunInterface ui(host, kStatus);
+    CModalRunner::Expect("IDD_WARNING", ClickScript(1139));
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    bool bContinue = true;
+    bool bOnWorker = false;
+    RunOnWorkerThread(host, [&] {
+        bOnWorker = QThread::currentThread() != host.thread();
+        ui.SetProgressText("Running  1 out of 2");
+        bContinue = ui.ContinueAfterWarning("Warning No.2001", "Deep.");
+        ui.Show(NumberedMessage(CSettlementMessage::TooManyNodes));
+        ui.SetProgressText("Running  2 out of 2");
+    });
+    EXPECT_TRUE(bOnWorker);
+    EXPECT_FALSE(bContinue);
+    EXPECT_EQ(GetControlText(host.GetDlgItem(kStatus)), "Running  2 out of 2");
+    ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+    EXPECT_EQ(CModalRunner::Shown()[0].sName, "IDD_WARNING");
+    EXPECT_EQ(CModalRunner::Shown()[1].sName, "IDD_POLICING");
 }
 
 } // namespace

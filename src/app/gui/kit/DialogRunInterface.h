@@ -3,6 +3,10 @@
 // the dialog's statics, asks its continue-or-return question with the warning box and shows its
 // numbered messages with the numbered message box, each in front of that dialog.
 //
+// A run on a worker thread (WorkerRun.h) calls it from that thread: each call is carried out on
+// the dialog's thread. A progress text is posted and the run goes on; a box is shown there and
+// the run waits for the user's answer.
+//
 //   CDialogRunInterface ui(*this, kStatusText);
 //   CConsolidationRun run(theApp, source, ui);
 

@@ -1,0 +1,95 @@
+#include "app/gui/kit/WorkerRun.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// While a run is under way: the wait cursor, and no mouse, key or close reaches the dialog.
+// Both end with the object, however the run ends.
+class CRunLock : public QObject {
+public:
+    explicit CRunLock(QWidget& dialog) : m_dialog(dialog) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        qApp->installEventFilter(this);
+    }
+    ~CRunLock() override {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+    CRunLock(const CRunLock&) = delete;
+    CRunLock& operator=(const CRunLock&) = delete;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (!pWidget || pWidget->window() != &m_dialog) {
+            return false;
+        }
+        switch (pEvent->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            pEvent->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& m_dialog;
+};
+
+} // namespace
+
+void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork) {
+    std::exception_ptr error;
+    {
+        CRunLock lock(dialog);
+        QEventLoop loop;
+        std::jthread worker([&fnWork, &error, &loop] {
+            try {
+                fnWork();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void CDrawingArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_paint(painter);
+}
+
+void CDrawingArea::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPoint p = pEvent->position().toPoint();
+    m_mouseMove(p.x(), p.y());
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void CDrawingArea::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton) {
+        const QPoint p = pEvent->position().toPoint();
+        m_leftButtonUp(p.x(), p.y());
+    }
+    QWidget::mouseReleaseEvent(pEvent);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// IDD_DEFINE_SETTLEMENT_COMPLEX, "Define Scope of Settlement Analysis and Run": the settlement
+// analysis dialog. The section is drawn over the whole client area (SettlementSectionDrawing.h)
+// with the control panel on top; the user sets the analysed vertical section and the line of
+// equally spaced nodes (From, To and their count) in the edits or by picking in the drawing,
+// runs the ultimate one-dimensional consolidation settlement (CALC_SETTLE) or the immediate
+// settlement (CALC_ELASTIC) along it, and opens the settings, result and capture commands of
+// its menu bar.
+//
+// Coordinates in the dialog are display units (m or ft); the project holds metres. The node line
+// of the view shown is in the edits; the other view's line waits in its store (m_dLineFromX ..
+// m_nLineNodesX for the X-Z view, m_dLineFromY .. m_nLineNodesY for the Y-Z view).
+//
+// The runs go on a worker thread: the dialog keeps painting and shows their progress, takes no
+// input meanwhile, and shows their messages and questions in front of itself.
+
+#include "app/core/UnitFactors.h"
+#include "platform/CDialog.h"
+#include "settlement/core/SettlementSection.h"
+#include "settlement/core/SurchargeDiagram.h"
+
+#include <map>
+#include <string>
+
+class QAction;
+class QPainter;
+class QWidget;
+
+class CDefineSettlementComplexDlg : public CDialog {
+public:
+    explicit CDefineSettlementComplexDlg(QWidget* pParent = nullptr);
+
+    // The run's section as the edits stand, in m.
+    CSettlementSection MakeSection() const;
+
+    int m_nUnits = 0; // copy of the project's unit system
+    CUnitFactors m_units;
+    int m_nDrawWidth = 0; // the client area of the last paint, pixels
+    int m_nDrawHeight = 0;
+    double m_dScale = 1.0;
+    int m_nPickMode = 0; // 0 none, 1 the next click sets From, 2 it sets To
+    CSurchargeDiagram m_surcharge;
+    double m_dRefX = 0.0; // m, copies of the reference point at opening
+    double m_dRefZ = 0.0;
+    int m_nIncrements1 = 20; // the stress engine's integration, from the accuracy sliders
+    int m_nIncrements2 = 20;
+    double m_dTolerance = 1.0e-6;
+    double m_dSliceThickness = 1.0;   // m, slice of the consolidation walk
+    double m_dMaxNodeSc = -1000000.0; // m, largest node settlement of the last 1D run
+    int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
+    int m_bRotated = 0;               // 0 X-Z view, 1 Y-Z view
+    double m_dLineFromX = 0.0;        // the X-Z node line while the Y-Z view is shown
+    double m_dLineToX = 0.0;
+    int m_nLineNodesX = 1;
+    double m_dLineFromY = 0.0; // the Y-Z node line while the X-Z view is shown
+    double m_dLineToY = 0.0;
+    int m_nLineNodesY = 1;
+    int m_bSurchargeProportionate = 0;
+    int m_bSurchargeUniform = 0;
+    int m_bElasticResultsReady = 0; // an immediate-settlement run was made
+    int m_b1DResultsReady = 0;      // a 1D run was made and the node line is unchanged since
+    int m_bElasticOnly = 0;         // consolidation off, immediate settlement on
+    int m_bRunDone = 0;             // a run finished here: the main menu enables printing
+
+    // Exchanged with the controls.
+    std::string m_sReadoutX;
+    std::string m_sReadoutZ;
+    double m_dFrom = 0.0;
+    double m_dTo = 0.0;
+    int m_nSettleNodeCount = 1;
+    int m_bPickFrom = 0;
+    int m_bPickTo = 0;
+    std::string m_sStatus;
+    int m_bShowToScale = 0;
+    int m_bShowExaggerated = 0;
+    int m_bHidePanel = 0;
+    std::string m_sFromLabel;
+    std::string m_sToLabel;
+    double m_dAtX = 0.0;
+    double m_dAtY = 0.0;
+    std::string m_sUnitLabel;
+    std::string m_sNodeStatus;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void OnInitMenuPopup();
+    void ApplyAccuracy();
+    void SetCaption(const char* pszWithoutElastic);
+    // What editing or picking the node line clears: time rate, status, the 1D results and the
+    // profile checks.
+    void ClearLineResults();
+    void ShowSectionEdits();
+    void Repaint();
+
+    void OnPaint(QPainter& painter);
+    void OnMouseMove(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnPickFrom();
+    void OnPickTo();
+    void OnKillfocusFromTo();
+    void OnKillfocusNodeCount();
+    void RedrawOnEdit();
+    void OnHidePanel();
+    void OnCalcSettle();
+    void OnCalcElastic();
+    void OnCalcTimeRate();
+    void StoreAndClose();
+
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnDefaultScale();
+    void OnSaveScale();
+    void OnBackToSavedScale();
+    void OnTruncate();
+    void OnColorsFoundation();
+    void OnColorsEmbankment();
+    void OnBirdsEye();
+    void OnDefineAccuracy();
+    void OnModifyInfo();
+    void OnRotate();
+    void OnSurchargeProportionate();
+    void OnSurchargeUniform();
+    void UpdateSurchargeDiagram();
+    void OnResults1D();
+    void OnResultsElastic();
+    void OnHistory();
+    void OnCaptureToBitmapFile();
+    void OnPrintScreen();
+    void OnPrintReport();
+
+    QWidget* m_pDrawing = nullptr;
+    std::map<int, QAction*> m_menuItems;
+    bool m_bRunning = false;
+};

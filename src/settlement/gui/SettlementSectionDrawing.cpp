@@ -1,0 +1,440 @@
+#include "settlement/gui/SettlementSectionDrawing.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/SectionGeometry.h"
+#include "app/core/VeldoApp.h"
+#include "editors/core/SectionScene.h"
+#include "editors/gui/BoundaryDrawing.h"
+#include "editors/gui/CSectionScene.h"
+#include "platform/CDC.h"
+#include "results/core/StressResultTables.h"
+#include "settlement/core/SurchargeDiagram.h"
+#include "stress/core/StressEngine.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGrey = RGB(192, 192, 192);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kExaggerated = RGB(179, 89, 0);
+constexpr double kDegree = 0.017453292519444445;
+constexpr double kSteepestEndSlope = 89.999; // degrees; steeper ends are drawn at this angle
+
+int Px(double d) {
+    return CSectionMapping::Pixel(d);
+}
+
+void Line(CDC& dc, double x1, double y1, double x2, double y2) {
+    dc.MoveTo(Px(x1), Px(y1));
+    dc.LineTo(Px(x2), Px(y2));
+}
+
+void Shape(CDC& dc, const std::vector<CPoint>& points, bool bFilled) {
+    if (bFilled) {
+        dc.Polygon(points.data(), static_cast<int>(points.size()));
+    } else {
+        dc.Polyline(points.data(), static_cast<int>(points.size()));
+    }
+}
+
+std::vector<CPoint> Points(const CDrawOutline& outline) {
+    std::vector<CPoint> points;
+    points.reserve(outline.size());
+    for (const CDrawPoint& p : outline) {
+        points.push_back({p.x, p.y});
+    }
+    return points;
+}
+
+int Clamped(int n, int nMax) {
+    return std::clamp(n, 0, nMax);
+}
+
+// The pieces both dialogs draw, in the view's mapping.
+class CSectionPainter {
+public:
+    CSectionPainter(CDC& dc, const CVeldoApp& app, const CSectionView& view)
+        : m_dc(dc), m_app(app), m_view(view), m_map(view.Mapping()),
+          m_frame(ClientSceneFrame(m_map)), m_scene(dc, app, m_frame, SceneStyle()) {}
+
+    const CSectionMapping& Map() const { return m_map; }
+    double X0() const { return m_map.X0(); }
+    double Y0() const { return m_map.Y0(); }
+    double S() const { return m_map.Scale(); }
+    // Pixel x of a horizontal coordinate of the view (X, or Y in the Y-Z view).
+    double Px(double dH) const { return m_map.XOf(dH); }
+    double Py(double dZ) const { return m_map.YOf(dZ); }
+
+    void DrawWaterRegion() {
+        if (!PhreaticSurface()) {
+            return;
+        }
+        if (m_view.m_bRotated) {
+            const double dLevel = m_app.WaterTableElevationAt(m_view.m_dSectionX);
+            m_scene.DrawWaterRegion(std::span(&m_view.m_dSectionX, 1), std::span(&dLevel, 1));
+        } else {
+            m_scene.DrawWaterRegion(MergedX(), std::span(m_app.m_dWaterZAtMergedX).subspan(1, N()));
+        }
+    }
+
+    void DrawFoundationLayers() {
+        if (!m_view.m_bRotated) {
+            m_scene.DrawFoundationLayers();
+            return;
+        }
+        // Across the Y-Z view each soil is a band from its top at the section down.
+        const CPen oldPen = m_dc.SelectObject(SoilPen());
+        for (int j = 0; j < Clamped(m_app.m_nFoundLayers, kMaxFoundLayers); ++j) {
+            const int y = ::Px(Py(GetBoundaryElevation(m_app, m_view.m_dSectionX, j)));
+            const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nFoundColor, j));
+            const std::vector<CPoint> band = {{0, y},
+                                              {m_map.m_nWidth, y},
+                                              {m_map.m_nWidth, m_map.m_nHeight},
+                                              {0, m_map.m_nHeight}};
+            Shape(m_dc, band, true);
+            m_dc.SelectObject(oldBrush);
+        }
+        m_dc.SelectObject(oldPen);
+    }
+
+    // Embankment layers from the top one down (each lower one covers the fill of those above);
+    // layers above nTopFilled are outlined only. Footings as blocks, whose height shows their
+    // share of the largest load.
+    void DrawLoads(int nTopFilled) {
+        const bool bEmbankment = m_app.m_nGeometryType == 1 || m_app.m_nGeometryType == 2;
+        if (!m_view.m_bRotated && (!bEmbankment || nTopFilled >= kMaxEmbankLayers)) {
+            m_scene.DrawLoads();
+            return;
+        }
+        const CPen oldPen = m_dc.SelectObject(SoilPen());
+        if (bEmbankment) {
+            for (int j = Clamped(m_app.m_nEmbankLayers, kMaxEmbankLayers) - 1; j >= 0; --j) {
+                const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nEmbankColor, j));
+                Shape(m_dc, EmbankmentLayer(j), j <= nTopFilled);
+                m_dc.SelectObject(oldBrush);
+            }
+        } else {
+            DrawFootingsAlongY();
+        }
+        m_dc.SelectObject(oldPen);
+    }
+
+    void DrawWaterLevels() {
+        if (PhreaticSurface()) {
+            if (m_view.m_bRotated) {
+                const double dLevel = m_app.WaterTableElevationAt(m_view.m_dSectionX);
+                m_scene.DrawWaterLine(std::span(&m_view.m_dSectionX, 1), std::span(&dLevel, 1));
+            } else {
+                m_scene.DrawWaterLine(MergedX(),
+                                      std::span(m_app.m_dWaterZAtMergedX).subspan(1, N()));
+            }
+        }
+        if (m_app.m_nWaterMode == 1) {
+            m_scene.DrawPressureRows(
+                std::span(m_app.m_dPressureZ).first(Clamped(m_app.m_nPressurePoints, kFoundSlots)));
+        }
+    }
+
+    void DrawAxes(const CFont& labelFont) {
+        const COLORREF crOld = m_dc.SetTextColor(kBlue);
+        CAxesStyle style;
+        style.m_dLengthX = 100.0;
+        style.m_pszAxisX = m_view.m_bRotated ? "Y" : "X";
+        style.m_bDot = false;
+        DrawReferenceAxes(m_dc, X0(), Y0(), labelFont, style);
+        m_dc.SetTextColor(crOld);
+    }
+
+    // A red dot just above the ground at pixel x over ground elevation dGround.
+    void DrawGroundMark(double x, double dGround) {
+        const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 3, kRed));
+        Line(m_dc, x, Py(dGround) - 1, x, Py(dGround) - 2);
+        m_dc.SelectObject(oldPen);
+    }
+
+private:
+    static CSceneStyle SceneStyle() {
+        CSceneStyle style;
+        style.m_bFootingsByY = true;
+        return style;
+    }
+    static CPen SoilPen() { return CPen(PS_SOLID, 1, RGB(255, 255, 0)); }
+    template <class Slots> static CBrush SlotBrush(const Slots& colorSlots, int j) {
+        return CBrush(PaletteColor(colorSlots[static_cast<std::size_t>(j % kColorSlots)]));
+    }
+    bool PhreaticSurface() const { return m_app.m_bWaterPresent == 1 && m_app.m_nWaterMode == 0; }
+    std::size_t N() const {
+        return static_cast<std::size_t>(Clamped(m_app.m_nFoundMergedX, kFoundSlots - 1));
+    }
+    std::span<const double> MergedX() const {
+        return std::span(m_app.m_dFoundMergedX).subspan(1, N());
+    }
+
+    std::vector<CPoint> EmbankmentLayer(int j) const {
+        if (!m_view.m_bRotated) {
+            return Points(EmbankmentLayerOutline(m_app, m_frame, j));
+        }
+        // The approximate 3D embankment across: a trapezoid on the reference level, its crest
+        // centred on Y = 0, its ends sloping at the end-slope angle.
+        const double dTop = EmbankLayerTopElevationAt(m_app, m_view.m_dSectionX, j);
+        const double dAngle = std::min(m_app.m_dEmbEndSlopeAngle, kSteepestEndSlope);
+        const double dRun = (dTop - m_view.m_dRefZ) / EndSlopeTangent(dAngle);
+        const double dHalf = m_app.m_dEmbCrestLengthY / 2;
+        const double x0 = X0();
+        const double y0 = Y0();
+        const double yTop = Py(dTop);
+        return {{::Px(x0), ::Px(y0)},
+                {::Px(x0 + S() * (dHalf + dRun)), ::Px(y0)},
+                {::Px(x0 + S() * dHalf), ::Px(yTop)},
+                {::Px(x0 - S() * dHalf), ::Px(yTop)},
+                {::Px(x0 - S() * (dHalf + dRun)), ::Px(y0)},
+                {::Px(x0), ::Px(y0)}};
+    }
+
+    // Across the Y-Z view each footing shows its width B, in the order of its right edge X.
+    void DrawFootingsAlongY() {
+        const int n = Clamped(m_app.m_nFootings, kMaxFootings);
+        for (int k = 0; k < n; ++k) {
+            const int i = m_app.m_nFootingOrderX[static_cast<std::size_t>(k)];
+            if (i < 0 || i >= n) {
+                continue;
+            }
+            const auto ii = static_cast<std::size_t>(i);
+            const double dHalf = m_app.m_dFootingB[ii] / 2;
+            const int xl = ::Px(Px(m_app.m_dFootingY[ii] - dHalf));
+            const int xr = ::Px(Px(m_app.m_dFootingY[ii] + dHalf));
+            const double dHeight =
+                FootingBlockHeight(m_app.m_dFootingQ[ii], m_app.m_dMaxFootingLoad, 100.0);
+            const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nEmbankColor, i));
+            Shape(m_dc,
+                  {{xr, ::Px(Y0() - dHeight)},
+                   {xl, ::Px(Y0() - dHeight)},
+                   {xl, ::Px(Y0())},
+                   {xr, ::Px(Y0())}},
+                  true);
+            m_dc.SelectObject(oldBrush);
+        }
+    }
+
+    CDC& m_dc;
+    const CVeldoApp& m_app;
+    const CSectionView& m_view;
+    CSectionMapping m_map;
+    CSceneFrame m_frame;
+    CSectionScene m_scene;
+};
+
+// Restores what the device had selected when the drawing began, however it returns.
+class CSelectionKeeper {
+public:
+    explicit CSelectionKeeper(CDC& dc)
+        : m_dc(dc), m_pen(dc.GetCurrentPen()), m_brush(dc.GetCurrentBrush()),
+          m_font(dc.GetCurrentFont()) {}
+    ~CSelectionKeeper() {
+        m_dc.SelectObject(m_pen);
+        m_dc.SelectObject(m_brush);
+        m_dc.SelectObject(m_font);
+    }
+    CSelectionKeeper(const CSelectionKeeper&) = delete;
+    CSelectionKeeper& operator=(const CSelectionKeeper&) = delete;
+
+private:
+    CDC& m_dc;
+    CPen m_pen;
+    CBrush m_brush;
+    CFont m_font;
+};
+
+void BeginDrawing(CDC& dc, const CFont& labelFont) {
+    dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    dc.SelectObject(CBrush(kGrey));
+    dc.SelectObject(labelFont);
+    dc.SetTextColor(kBlue);
+    dc.SetBkColor(kGrey);
+}
+
+// The dashed triple line of the analysed section at pixel x, with its two ticks pointing
+// toward nTickSide (-1 left, +1 right).
+void DrawSectionMarker(CDC& dc, double x, double y0, int nTickSide) {
+    dc.SelectObject(CPen(PS_DASH, 1, kBlack));
+    for (const double dx : {-1.0, 0.0, 1.0}) {
+        Line(dc, x + dx, y0 + 150, x + dx, y0 - 150);
+    }
+    dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
+    for (const double y : {y0 + 150, y0 - 150}) {
+        Line(dc, x + 20 * nTickSide, y, x, y);
+    }
+}
+
+const char* const kUniformNote[] = {
+    "NOTE:  In computing stresses and settlements, Veldo is",
+    "using the proportional surcharge approximation.",
+    "The representation of this equivalent uniform surcharge ",
+    "is for information only.",
+};
+
+void DrawUniformNote(CDC& dc, int w, int h, const CFont& noteFont) {
+    const double x = 0.2 * w;
+    const double y = 0.5 * h;
+    dc.SelectObject(CBrush(kWhite));
+    dc.Rectangle(Px(x - 20), Px(y), Px(x + 480), Px(y + 90));
+    dc.SelectObject(noteFont);
+    for (const auto& [crText, dShift] : {std::pair{kRed, 0.0}, std::pair{kBlack, 1.0}}) {
+        dc.SetTextColor(crText);
+        for (int nLine = 0; nLine < 4; ++nLine) {
+            const double dIndent = nLine == 0 ? 0.0 : 50.0;
+            dc.TextOut(Px(x + dIndent + dShift), Px(y + 0.04 * nLine * h),
+                       QString::fromLatin1(kUniformNote[nLine]));
+        }
+    }
+}
+
+// The surcharge value and the arrows of the diagram, standing on the reference level; the
+// largest is 100 pixels long.
+void DrawSurcharge(CDC& dc, const CVeldoApp& app, const CSettlementPicture& p,
+                   const CSectionPainter& painter, const CFont& labelFont, const CFont& noteFont) {
+    if (!p.m_pSurcharge || (!p.m_bSurchargeProportionate && !p.m_bSurchargeUniform)) {
+        return;
+    }
+    const CSurchargeDiagram& diagram = *p.m_pSurcharge;
+    const double dMax = std::max(diagram.dMax, 0.000001);
+    const double qs = 100.0 / dMax;
+    const double x0 = painter.X0();
+    const double y0 = painter.Y0();
+    const double dShown = p.m_bSurchargeProportionate ? dMax : diagram.dEquiv;
+    const std::string sText =
+        std::string(p.m_bSurchargeProportionate ? "Maximum Embankment Surcharge = "
+                                                : "Equivalent Uniform Surcharge = ") +
+        FixedText(dShown * p.m_dStressFactor, 2) + " " +
+        ScreenStressUnit(app.m_nUnits, app.m_bCaretUnitLabels);
+    dc.SetTextColor(kRed);
+    dc.TextOut(Px(x0 + 10), Px(y0 - 115), QString::fromStdString(sText));
+    if (p.m_bSurchargeUniform) {
+        DrawUniformNote(dc, p.m_view.m_nWidth, p.m_view.m_nHeight, noteFont);
+        dc.SelectObject(labelFont);
+    }
+    dc.SelectObject(CPen(PS_SOLID, 1, kRed));
+    auto arrow = [&dc, y0](double x, double q, double dLength) {
+        Line(dc, x, y0, x, y0 - q * dLength);
+        const CPoint head[] = {{Px(x + 3), Px(y0 - 6)}, {Px(x), Px(y0)}, {Px(x - 3), Px(y0 - 6)}};
+        dc.Polyline(head, 3);
+    };
+    for (int k = 0; k + 1 < kSurchargeSlots; ++k) {
+        const double q =
+            p.m_bSurchargeProportionate ? diagram.dQ[static_cast<std::size_t>(k)] : diagram.dEquiv;
+        if (k == 0) {
+            arrow(x0, q, qs); // the start marker stands at the reference point
+            continue;
+        }
+        const double dPos = diagram.dPos[static_cast<std::size_t>(k)];
+        if (dPos >= 100000.0 || q <= 0.00001) {
+            continue;
+        }
+        const double xm = (dPos + diagram.dPos[static_cast<std::size_t>(k + 1)]) / 2;
+        arrow(painter.Px(xm), q, qs);
+    }
+}
+
+} // namespace
+
+CSectionMapping CSectionView::Mapping() const {
+    CSectionMapping map;
+    map.m_nWidth = m_nWidth;
+    map.m_nHeight = m_nHeight;
+    map.m_dZoom = m_dZoom;
+    map.m_dOriginX = m_bRotated ? 0.0 : m_dRefX;
+    map.m_dOriginZ = m_dRefZ;
+    map.m_dOriginFracX = 0.5;
+    map.m_dOriginFracY = 0.3;
+    return map;
+}
+
+void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPicture& p) {
+    const CSelectionKeeper keeper(dc);
+    const CFont labelFont = SectionFont(dc, 8);
+    const CFont noteFont = SectionFont(dc, 13);
+    BeginDrawing(dc, labelFont);
+    CSectionPainter painter(dc, app, p.m_view);
+    painter.DrawWaterRegion();
+    painter.DrawFoundationLayers();
+    painter.DrawLoads(kMaxEmbankLayers);
+    if (p.m_bSectionMarker) {
+        if (p.m_view.m_bRotated) {
+            DrawSectionMarker(dc, painter.Px(p.m_dSectionY), painter.Y0(), 1);
+        } else if (app.m_nGeometryType == 2) {
+            DrawSectionMarker(dc, painter.Px(p.m_view.m_dSectionX), painter.Y0(), -1);
+        }
+    }
+    painter.DrawWaterLevels();
+    painter.DrawAxes(labelFont);
+
+    const int n = std::max(p.m_nNodes, 1);
+    const double d = n > 1 ? (p.m_dTo - p.m_dFrom) / (n - 1) : 0.0;
+    std::vector<double> ordinates(static_cast<std::size_t>(n));
+    std::vector<double> grounds(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double c = p.m_dFrom + i * d;
+        ordinates[static_cast<std::size_t>(i)] = c;
+        grounds[static_cast<std::size_t>(i)] =
+            GetBoundaryElevation(app, p.m_view.m_bRotated ? p.m_view.m_dSectionX : c, 0);
+    }
+    if (!p.m_bShowExaggerated && !p.m_bShowToScale) {
+        for (int i = 0; i < n; ++i) {
+            painter.DrawGroundMark(painter.Px(ordinates[static_cast<std::size_t>(i)]),
+                                   grounds[static_cast<std::size_t>(i)]);
+        }
+    }
+    DrawSurcharge(dc, app, p, painter, labelFont, noteFont);
+
+    // The profiles show the settlements of the last run only, at the nodes it computed.
+    const int nProfile = std::min(n, static_cast<int>(p.m_nodeSettlements.size()));
+    auto settlement = [&p](int i) { return p.m_nodeSettlements[static_cast<std::size_t>(i)]; };
+    if (p.m_bShowExaggerated && nProfile > 0) {
+        dc.SelectObject(CPen(PS_SOLID, 3, kExaggerated));
+        const double dLargest = std::max(p.m_dLargestSettlement, 0.001);
+        const double y0 = painter.Y0();
+        const double xFrom = painter.Px(p.m_dFrom);
+        Line(dc, xFrom, y0, xFrom + (n - 1) * painter.S() * d, y0);
+        for (int i = 0; i < nProfile; ++i) {
+            const double x = painter.Px(ordinates[static_cast<std::size_t>(i)]);
+            Line(dc, x, y0, x, y0 + 200 * settlement(i) / dLargest);
+        }
+    }
+    if (p.m_bShowToScale && nProfile > 0) {
+        dc.SelectObject(CPen(PS_SOLID, 1, kRed));
+        std::vector<CPoint> settled;
+        for (int i = 0; i < nProfile; ++i) {
+            const auto ii = static_cast<std::size_t>(i);
+            settled.push_back(
+                {Px(painter.Px(ordinates[ii])), Px(painter.Py(grounds[ii] - settlement(i)))});
+        }
+        dc.Polyline(settled.data(), static_cast<int>(settled.size()));
+        for (int i = 0; i < nProfile; ++i) {
+            const auto ii = static_cast<std::size_t>(i);
+            const double x = painter.Px(ordinates[ii]);
+            Line(dc, x, painter.Py(grounds[ii]), x, painter.Py(grounds[ii] - settlement(i)));
+        }
+    }
+}
+
+void DrawStagedSection(CDC& dc, const CVeldoApp& app, const CSectionView& view, int nTopLoadLayer,
+                       double dSectionPos) {
+    const CSelectionKeeper keeper(dc);
+    const CFont labelFont = SectionFont(dc, 8);
+    BeginDrawing(dc, labelFont);
+    CSectionPainter painter(dc, app, view);
+    painter.DrawWaterRegion();
+    painter.DrawFoundationLayers();
+    painter.DrawLoads(std::min(nTopLoadLayer, kMaxEmbankLayers - 1));
+    painter.DrawWaterLevels();
+    painter.DrawAxes(labelFont);
+    const double dGroundX = view.m_bRotated ? view.m_dSectionX : dSectionPos;
+    painter.DrawGroundMark(painter.Px(dSectionPos), GetBoundaryElevation(app, dGroundX, 0));
+}

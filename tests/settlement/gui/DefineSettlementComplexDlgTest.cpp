@@ -1,0 +1,354 @@
+// The settlement analysis dialog: the consolidation and immediate runs from the dialog (on a
+// worker thread, with their boxes in front of the dialog), the time-rate restriction, the two
+// views with their node lines, OK's store and focus cycle, the captions, and the main menu's
+// printing rule after a run.
+#include "settlement/gui/CDefineSettlementComplexDlg.h"
+
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CVeldoDoc.h"
+#include "settlement/core/ConsolidationRun.h"
+#include "settlement/core/ImmediateSettlementRun.h"
+#include "settlement/core/SettlementMessages.h"
+#include "settlement/core/StressSource.h"
+#include "stress/core/StressEngine.h"
+#include "support/Clay4.h"
+#include "support/ProjectDialogTest.h"
+#include "support/RecordingRunInterface.h"
+#include "support/ShellTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kFrom = 1046;
+constexpr int kTo = 1042;
+constexpr int kNodeCount = 1124;
+constexpr int kAtX = 1143;
+constexpr int kAtY = 1142;
+constexpr int kFromLabel = 1079;
+constexpr int kCalcSettle = 1121;
+constexpr int kCalcElastic = 1261;
+constexpr int kCalcTimeRate = 1122;
+constexpr int kStatus = 1060;
+constexpr int kShowExaggerated = 1127;
+constexpr int kShowToScale = 1128;
+constexpr int kNodeStatus = 1263;
+constexpr int kRotate = 32800;
+constexpr int kModifyInfo = 32799;
+constexpr int kResultsElastic = 32795;
+constexpr int kReturnToChange = 1139;
+constexpr double kFeetPerMetre = 3.28084;
+
+// Clay-4 under one large footing: 200 m x 200 m centred at (100, 0), 50 kPa. The core test of
+// the engine puts the settlement of its centre at 0.636 m.
+void SetClay4UnderFooting(CVeldoApp& a) {
+    SetClay4Ground(a);
+    a.m_nGeometryType = 0;
+    a.m_nFootings = 1;
+    a.m_dFootingL[0] = 200.0;
+    a.m_dFootingB[0] = 200.0;
+    a.m_dFootingX[0] = 100.0;
+    a.m_dFootingY[0] = 0.0;
+    a.m_dFootingQ[0] = 50.0;
+    a.m_dMaxFootingLoad = 50.0;
+    a.m_nFootingOrderX[0] = 0;
+    a.m_nFootingOrderY[0] = 0;
+    a.m_dRefX = 100.0;
+    a.m_dRefZ = 100.0;
+    a.m_bCalcConsolidation = 1;
+    a.m_bCalcElastic = 1;
+    a.m_dYoungModulus[0] = 5000.0;
+    a.m_dYoungModulus[1] = 50000.0;
+    a.m_dElasticHi = 94.0;
+    a.m_dSettleFromX = a.m_dSettleToX = 100.0;
+    a.m_nSettlePointsX = 1;
+    a.m_dSettleFromY = -5.0;
+    a.m_dSettleToY = 5.0;
+    a.m_nSettlePointsY = 3;
+    a.m_dSectionX = 100.0;
+    a.m_dSectionY = 0.0;
+}
+
+// The section of one node at X 100 m as the dialog builds it from the default sliders.
+CSettlementSection NodeAt100(const CVeldoApp& a) {
+    const CAccuracySettings accuracy = AccuracyFromSliders(a.m_nAccuracy);
+    CSettlementSection s;
+    s.dFrom = s.dTo = 100.0;
+    s.nIncrements1 = accuracy.nIncX;
+    s.nIncrements2 = accuracy.nIncY;
+    s.dTolerance = accuracy.dTolerance;
+    s.dSliceThickness = accuracy.dSubLayerDZ;
+    return s;
+}
+
+class SettlementDlg : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        SetClay4UnderFooting(theApp);
+        theApp.m_nUnits = 0;
+    }
+    // Opens the dialog, lets the script work in it, and closes it with Cancel unless the script
+    // closed it.
+    template <class F> int Open(F script) {
+        CModalRunner::Expect("IDD_DEFINE_SETTLEMENT_COMPLEX", [script](QDialog& dialog) {
+            script(static_cast<CDefineSettlementComplexDlg&>(dialog));
+            if (dialog.isVisible()) {
+                Click(dialog, IDCANCEL);
+            }
+        });
+        CDefineSettlementComplexDlg settlement;
+        return settlement.DoModal();
+    }
+};
+
+QString Text(QDialog& dialog, int nId) {
+    return GetControlText(GetDlgItem(dialog, nId));
+}
+
+void Command(QDialog& dialog, int nId) {
+    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
+    ASSERT_NE(pAction, nullptr) << nId;
+    pAction->trigger();
+}
+
+TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishUnits) {
+    auto core = std::make_unique<CVeldoApp>();
+    SetClay4UnderFooting(*core);
+    CRecordingRunInterface recorder;
+    ASSERT_EQ(
+        CConsolidationRun(*core, CEngineStressSource(*core), recorder).Run(NodeAt100(*core)).eEnd,
+        CRunEnd::Completed);
+    const double dCore = core->m_dNodeSc[0];
+    ASSERT_NEAR(dCore, 0.636, 0.005 * 0.636);
+
+    const struct {
+        int nUnits;
+        const char* pszStatus;
+    } cases[] = {{0, "      at  X = 100.00 m."}, {1, "      at  X = 328.08 ft."}};
+    for (const auto& c : cases) {
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_dNodeSc[0] = -1.0;
+        Open([&c, dCore](CDefineSettlementComplexDlg& dialog) {
+            EXPECT_FALSE(GetDlgItem(dialog, kShowToScale)->isEnabled());
+            Click(dialog, kCalcSettle);
+            EXPECT_EQ(Text(dialog, kStatus), c.pszStatus);
+            EXPECT_EQ(dialog.m_sStatus, c.pszStatus);
+            // In feet From is 328.084 ft, which gives X 100 m back within rounding.
+            EXPECT_NEAR(theApp.m_dNodeSc[0], dCore, 1e-12);
+            EXPECT_NEAR(dialog.m_dMaxNodeSc, dCore, 1e-12);
+            EXPECT_EQ(dialog.m_bRunDone, 1);
+            EXPECT_EQ(dialog.m_b1DResultsReady, 1);
+            EXPECT_TRUE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
+            EXPECT_TRUE(GetDlgItem(dialog, kShowToScale)->isEnabled());
+            // The dialog draws the profile of the run.
+            Click(dialog, kShowToScale);
+            EXPECT_FALSE(dialog.grab().isNull());
+        });
+    }
+}
+
+TEST_F(SettlementDlg, WarningOfTheWorkerRunIsAnsweredInFrontOfTheDialog) {
+    // The sand below the clay consolidates too: the run asks before walking 10 km down it.
+    theApp.m_bLayerConsolidates[1] = 1;
+    theApp.m_dCc[1] = 0.1;
+    theApp.m_dCr[1] = 0.01;
+    theApp.m_dE0[1] = 0.6;
+    theApp.m_dOcr[1] = 1.0;
+    theApp.m_dNodeSc[0] = -1.0;
+    CModalRunner::Expect("IDD_WARNING", ClickScript(kReturnToChange));
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        // Returning to change leaves everything as it was.
+        EXPECT_EQ(dialog.m_bRunDone, 0);
+        EXPECT_EQ(Text(dialog, kStatus), " ");
+        EXPECT_FALSE(GetDlgItem(dialog, kShowToScale)->isEnabled());
+    });
+    EXPECT_EQ(theApp.m_dNodeSc[0], -1.0);
+    const auto& shown = CModalRunner::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(
+        shown[1].texts,
+        ::testing::ElementsAre(NumberedMessage(CSettlementMessage::LowestLayerDepth).m_sWhatIsWrong,
+                               "Warning No.2001"));
+}
+
+TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
+    auto core = std::make_unique<CVeldoApp>();
+    SetClay4UnderFooting(*core);
+    CRecordingRunInterface recorder;
+    ASSERT_TRUE(
+        CImmediateSettlementRun(*core, CEngineStressSource(*core), recorder).Run(NodeAt100(*core)));
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+    Open([&core](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcElastic);
+        EXPECT_EQ(dialog.m_bElasticResultsReady, 1);
+        EXPECT_EQ(dialog.m_bRunDone, 1);
+        EXPECT_FALSE(GetDlgItem(dialog, kNodeStatus)->isVisible());
+        EXPECT_EQ(dialog.m_sNodeStatus,
+                  "\nCumulative Settlement is computed along Verical section through node # 1");
+        EXPECT_EQ(theApp.m_nElasticNodes, 1);
+        for (int b = 0; b < 2; ++b)
+            EXPECT_EQ(theApp.m_dElasticLayerSettlement[0][b],
+                      core->m_dElasticLayerSettlement[0][b]);
+    });
+}
+
+TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSection) {
+    theApp.m_nSettlePointsX = 3;
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        // The button waits for the time-rate dialog; its handler already refuses a line.
+        EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(dialog, kCalcTimeRate), "clicked");
+        EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+    });
+    const auto& shown = CModalRunner::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].sCaption, "Restriction . . .");
+    EXPECT_THAT(
+        shown[1].texts,
+        ::testing::ElementsAre(
+            "Time Rate computations are restricted to a SINGLE vertical section.  Change the "
+            "number of equally spaced points to 1 and set the \"From\" X ordinate to the desired "
+            "section.  You can repeat the computation process to estimate the time rate "
+            "settlement at other sections.",
+            "Restriction No.1201"));
+}
+
+TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine) {
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        Click(dialog, kShowExaggerated);
+        ASSERT_EQ(dialog.m_bShowExaggerated, 1);
+
+        Command(dialog, kRotate);
+        EXPECT_EQ(Text(dialog, kFrom), "-5");
+        EXPECT_EQ(Text(dialog, kTo), "5");
+        EXPECT_EQ(Text(dialog, kNodeCount), "3");
+        EXPECT_EQ(Text(dialog, kFromLabel), "Y=");
+        EXPECT_TRUE(GetDlgItem(dialog, kAtX)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, kAtY)->isVisible());
+        // The X-Z run's settlements belong to the X line, not to the three nodes shown now.
+        EXPECT_EQ(dialog.m_bShowExaggerated, 0);
+        EXPECT_EQ(dialog.m_b1DResultsReady, 0);
+        EXPECT_FALSE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
+        EXPECT_FALSE(dialog.grab().isNull());
+
+        SetControlText(GetDlgItem(dialog, kTo), "7");
+        Command(dialog, kRotate);
+        EXPECT_EQ(Text(dialog, kFrom), "100");
+        EXPECT_EQ(Text(dialog, kNodeCount), "1");
+        Command(dialog, kRotate);
+        EXPECT_EQ(Text(dialog, kTo), "7");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
+    EXPECT_EQ(theApp.m_nSettlePointsX, 1);
+    EXPECT_EQ(theApp.m_dSettleToY, 7.0);
+    EXPECT_EQ(theApp.m_nSettlePointsY, 3);
+}
+
+TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
+    theApp.m_nUnits = 1;
+    theApp.m_dSectionY = 2.5;
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        EXPECT_EQ(ParseDouble(Text(dialog, kFrom).toStdString()), 100.0 * kFeetPerMetre);
+        // Enter in an edit moves on: From, To, the count, the section edit of the view.
+        const int cycle[][2] = {{kFrom, kTo}, {kTo, kNodeCount}, {kNodeCount, kAtY}, {kAtY, kFrom}};
+        for (const auto& step : cycle) {
+            GetDlgItem(dialog, step[0])->setFocus();
+            Press(dialog, Qt::Key_Return);
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), step[1]) << step[0];
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        SetControlText(GetDlgItem(dialog, kTo), "656.168");
+        Click(dialog, IDOK);
+    });
+    EXPECT_NEAR(theApp.m_dSettleFromX, 100.0, 1e-12);
+    EXPECT_NEAR(theApp.m_dSettleToX, 200.0, 1e-12);
+    EXPECT_NEAR(theApp.m_dSectionY, 2.5, 1e-12);
+    EXPECT_NEAR(theApp.m_dSettleFromY, -5.0, 1e-12);
+}
+
+TEST_F(SettlementDlg, CaptionFollowsTheComputationChoices) {
+    const struct {
+        int bConsolidation;
+        int bElastic;
+        int bPvd;
+        const char* pszCaption;
+        bool bSettleEnabled;
+    } cases[] = {
+        {0, 1, 0, "Define Scope of Elastic Settlement Analysis and Run", false},
+        {1, 0, 1, "Define Scope of Settlement Analysis and Run -- With PVD's", true},
+        {1, 1, 0, "Define Scope of Settlement Analysis and Run -- No PVD's", true},
+    };
+    for (const auto& c : cases) {
+        theApp.m_bCalcConsolidation = c.bConsolidation;
+        theApp.m_bCalcElastic = c.bElastic;
+        theApp.m_bCalcPvd = c.bPvd;
+        Open([&c](CDefineSettlementComplexDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), c.pszCaption);
+            EXPECT_EQ(GetDlgItem(dialog, kCalcSettle)->isEnabled(), c.bSettleEnabled);
+            EXPECT_EQ(GetDlgItem(dialog, kCalcElastic)->isEnabled(), c.bElastic == 1);
+        });
+    }
+    // After the computations manager the caption names the consolidating analysis, whatever
+    // the mode, and the run buttons keep their states.
+    theApp.m_bCalcConsolidation = 0;
+    theApp.m_bCalcElastic = 1;
+    theApp.m_bCalcPvd = 0;
+    CModalRunner::Expect("IDD_MODIFY_FOUND_SOILS", ClickScript(IDCANCEL));
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Command(dialog, kModifyInfo);
+        EXPECT_EQ(dialog.windowTitle().toStdString(),
+                  "Define Scope of Consolidating Settlement Analysis and Run -- No PVD's");
+        EXPECT_FALSE(GetDlgItem(dialog, kCalcSettle)->isEnabled());
+    });
+}
+
+TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        auto* pItem = dialog.findChild<QAction*>(QString::number(kResultsElastic));
+        ASSERT_NE(pItem, nullptr);
+        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
+            emit pMenu->aboutToShow();
+        EXPECT_FALSE(pItem->isEnabled());
+        Click(dialog, kCalcElastic);
+        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
+            emit pMenu->aboutToShow();
+        EXPECT_TRUE(pItem->isEnabled());
+        pItem->trigger();
+    });
+    EXPECT_EQ(CModalRunner::Shown().size(), 3u);
+}
+
+TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {
+    QWidget mainWindow;
+    auto pDoc = std::make_unique<CVeldoDoc>(&mainWindow);
+    theApp.m_sShowHowToHelp = "NOSHOW";
+    pDoc->OnNewDocument();
+    for (const bool bRun : {false, true}) {
+        SetClay4UnderFooting(theApp);
+        theApp.m_bCanPrint = 0;
+        CModalRunner::Expect("IDD_DEFINE_SETTLEMENT_COMPLEX", [bRun](QDialog& dialog) {
+            if (bRun) {
+                Click(dialog, kCalcSettle);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1001), "clicked");
+        EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
+    }
+    pDoc->OnCloseDocument();
+}
+
+} // namespace
