@@ -6,6 +6,8 @@
 // their stress source while the engine tests describe it on the data model.
 
 #include "app/core/VeldoApp.h"
+#include "settlement/core/SettlementSection.h"
+#include "stress/core/StressEngine.h"
 #include "support/FakeStressSource.h"
 
 #include <cstddef>
@@ -59,4 +61,28 @@ inline void SetClay4Stress(CFakeStressSource& stress) {
     stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};
     stress.m_dWaterZ = 100.0;
     stress.m_dGammaWater = 9.81;
+}
+
+// One large footing over the ground: 200 m x 200 m centred at (100, 0), 50 kPa. Its centre
+// settles 0.636 m (the engine test of the settlement run derives it).
+inline void SetClay4Footing(CVeldoApp& a) {
+    a.m_nGeometryType = 0;
+    a.m_nFootings = 1;
+    a.m_dFootingL[0] = 200.0;
+    a.m_dFootingB[0] = 200.0;
+    a.m_dFootingX[0] = 100.0;
+    a.m_dFootingY[0] = 0.0;
+    a.m_dFootingQ[0] = 50.0;
+}
+
+// The section of one node at X x (m), integrated as the project's accuracy sliders ask.
+inline CSettlementSection Clay4SectionAt(const CVeldoApp& a, double x) {
+    const CAccuracySettings accuracy = AccuracyFromSliders(a.m_nAccuracy);
+    CSettlementSection s;
+    s.dFrom = s.dTo = x;
+    s.nIncrements1 = accuracy.nIncX;
+    s.nIncrements2 = accuracy.nIncY;
+    s.dTolerance = accuracy.dTolerance;
+    s.dSliceThickness = accuracy.dSubLayerDZ;
+    return s;
 }

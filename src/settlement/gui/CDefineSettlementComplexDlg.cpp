@@ -31,10 +31,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <span>
 
@@ -110,32 +108,32 @@ struct CPlace {
 // The statics: Qt::AlignLeft unless centred below; several lines where they are high.
 constexpr CPlace kStatics[] = {
     {kMoveSectionText, "Move analyzed vertical section to (relevant in 3D geometry only) :", 432,
-     14, 106, 20},
-    {kAtXLabel, "@ X =", 436, 38, 26, 8},
-    {kAtYLabel, "@ Y =", 436, 52, 26, 8},
-    {kDefineNodesText, "Define node/s at which", 432, 68, 106, 8},
-    {kDefineNodesText2, "settlement is calculated", 432, 77, 106, 8},
-    {kFromLabel, "", 466, 93, 16, 8},
-    {kUnitLabel, "", 524, 93, 16, 8},
-    {kToLabel, "", 466, 109, 16, 8},
-    {kNodeCountText, "at the following number of equally spaced nodes :", 432, 123, 80, 16},
-    {kStatusText, "Consolidation Settlement :", 434, 184, 104, 8},
-    {kStatus, "", 434, 193, 104, 8},
+     12, 106, 26},
+    {kAtXLabel, "@ X =", 434, 48, 26, 8},
+    {kAtYLabel, "@ Y =", 434, 62, 26, 8},
+    {kDefineNodesText, "Define node/s at which", 432, 77, 106, 8},
+    {kDefineNodesText2, "settlement is calculated", 432, 86, 106, 8},
+    {kFromLabel, "", 466, 101, 16, 8},
+    {kUnitLabel, "", 524, 101, 16, 8},
+    {kToLabel, "", 466, 117, 16, 8},
+    {kNodeCountText, "at the following number of equally spaced nodes :", 432, 131, 82, 25},
+    {kStatusText, "Consolidation Settlement :", 434, 199, 104, 8},
+    {kStatus, "", 434, 208, 104, 8},
     {kReadoutX, "", 72, 245, 72, 8},
     {kReadoutZ, "", 72, 255, 72, 8},
     {kNodeStatus, "", 160, 262, 250, 18},
 };
 constexpr CPlace kEdits[] = {
-    {kAtX, "", 466, 36, 44, 12}, {kAtY, "", 466, 50, 44, 12},        {kFrom, "", 482, 91, 40, 12},
-    {kTo, "", 482, 107, 40, 12}, {kNodeCount, "", 514, 125, 24, 12},
+    {kAtX, "", 464, 46, 44, 12}, {kAtY, "", 464, 60, 44, 12},        {kFrom, "", 482, 99, 40, 12},
+    {kTo, "", 482, 115, 40, 12}, {kNodeCount, "", 514, 137, 24, 12},
 };
 constexpr CPlace kButtons[] = {
-    {kTruncate, "", 512, 36, 24, 26},
-    {kPickFrom, "From", 436, 90, 26, 14},
-    {kPickTo, "To", 436, 106, 26, 14},
-    {kCalcElastic, "Immediate  Settlement", 436, 146, 98, 16},
-    {kCalcSettle, "Consolidation  Settlement", 436, 165, 98, 16},
-    {kCalcTimeRate, "Time  Rate", 436, 210, 98, 16},
+    {kTruncate, "", 512, 46, 26, 26},
+    {kPickFrom, "From", 436, 98, 26, 14},
+    {kPickTo, "To", 436, 114, 26, 14},
+    {kCalcElastic, "Immediate  Settlement", 436, 161, 98, 16},
+    {kCalcSettle, "Consolidation  Settlement", 436, 180, 98, 16},
+    {kCalcTimeRate, "Time  Rate", 436, 223, 98, 16},
     {kSaveScale, "Save Scale", 16, 242, 51, 14},
     {kZoomOut, "", 24, 258, 17, 14},
     {kZoomIn, "", 42, 258, 18, 14},
@@ -145,14 +143,14 @@ constexpr CPlace kButtons[] = {
     {IDCANCEL, "&Cancel", 369, 279, 50, 14},
 };
 constexpr CPlace kChecks[] = {
-    {kShowExaggerated, "Show exaggerated scale", 436, 232, 100, 10},
-    {kShowToScale, "Show to figure scale", 436, 244, 100, 10},
+    {kShowExaggerated, "Show exaggerated scale", 436, 248, 100, 10},
+    {kShowToScale, "Show to figure scale", 436, 260, 100, 10},
 };
 constexpr CPlace kLines[] = {
-    {kSeparator1, "", 432, 142, 104, 1},
-    {kSeparator2, "", 432, 204, 104, 1},
-    {kSeparator3, "", 432, 228, 104, 1},
-    {kRunFrame, "", 432, 256, 104, 1},
+    {kSeparator1, "", 432, 156, 104, 1},
+    {kSeparator2, "", 432, 219, 104, 1},
+    {kSeparator3, "", 432, 243, 104, 1},
+    {kRunFrame, "", 432, 274, 104, 1},
 };
 
 // Everything that "On/Off" hides: the panel and the scale box.
@@ -201,28 +199,14 @@ constexpr int kPanelControls[] = {
 } // namespace
 
 CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
-    : CDialog("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", pParent),
-      m_dScale(theApp.m_dSavedScale), m_dFrom(theApp.m_dSettleFromX), m_dTo(theApp.m_dSettleToX),
+    : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", pParent),
+      m_dFrom(theApp.m_dSettleFromX), m_dTo(theApp.m_dSettleToX),
       m_nSettleNodeCount(theApp.m_nSettlePointsX), m_dAtX(theApp.m_dSectionX),
       m_dAtY(theApp.m_dSectionY) {
     setWindowTitle("Define Scope of Settlement Analysis and Run");
-    SetDialogColors(kDialogGrey);
-    EnableContextHelp();
-    QFont dialogFont("Arial");
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
     BuildControls();
     BuildMenu();
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setMenuBar(findChild<QMenuBar*>());
-    pLayout->addWidget(m_pDrawing);
-
-    OnClicked(kZoomIn, &CDefineSettlementComplexDlg::OnZoomIn);
-    OnClicked(kZoomOut, &CDefineSettlementComplexDlg::OnZoomOut);
-    OnClicked(kDefaultScale, &CDefineSettlementComplexDlg::OnDefaultScale);
-    OnClicked(kSaveScale, &CDefineSettlementComplexDlg::OnSaveScale);
-    OnClicked(kBackToSavedScale, &CDefineSettlementComplexDlg::OnBackToSavedScale);
+    WireScaleButtons();
     OnClicked(kPickFrom, &CDefineSettlementComplexDlg::OnPickFrom);
     OnClicked(kPickTo, &CDefineSettlementComplexDlg::OnPickTo);
     OnClicked(kCalcSettle, &CDefineSettlementComplexDlg::OnCalcSettle);
@@ -240,13 +224,11 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
 }
 
 void CDefineSettlementComplexDlg::BuildControls() {
-    auto* pDrawing = new CDrawingArea(this);
-    pDrawing->setFixedSize(Pixels(0, 0, kClientWidth, kClientHeight).size());
-    pDrawing->setMouseTracking(true);
+    const QSize client = Pixels(0, 0, kClientWidth, kClientHeight).size();
+    CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
     pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
-    m_pDrawing = pDrawing;
     m_nDrawWidth = pDrawing->width();
     m_nDrawHeight = pDrawing->height();
     auto place = [pDrawing](QWidget* pControl, const CPlace& at) {
@@ -259,6 +241,8 @@ void CDefineSettlementComplexDlg::BuildControls() {
          {CPlace{kScaleFrame, "", 7, 238, 142, 55}, CPlace{kPanelFrame, "", 425, 7, 118, 286}}) {
         auto* pFrame = AddControl<QFrame>(at.nId);
         pFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The panels are grey ground for their controls, which the drawing would make unreadable.
+        pFrame->setAutoFillBackground(true);
         place(pFrame, at);
     }
     for (const CPlace& at : kLines) {
@@ -300,72 +284,41 @@ void CDefineSettlementComplexDlg::BuildControls() {
 }
 
 void CDefineSettlementComplexDlg::BuildMenu() {
-    auto* pMenuBar = new QMenuBar(this);
-    struct CItem {
-        const char* pszPopup;
-        const char* pszText;
-        int nId;
-        void (CDefineSettlementComplexDlg::*pHandler)();
-    };
-    const CItem items[] = {
+    using D = CDefineSettlementComplexDlg;
+    CSectionRunDlg::BuildMenu<D>({
         {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation,
-         &CDefineSettlementComplexDlg::OnColorsFoundation},
+         &D::OnColorsFoundation},
         {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
-         &CDefineSettlementComplexDlg::OnColorsEmbankment},
-        {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo,
-         &CDefineSettlementComplexDlg::OnModifyInfo},
-        {"&View", "&Birdseye view", kBirdsEye, &CDefineSettlementComplexDlg::OnBirdsEye},
-        {"&Define", "Define &Accuracy", kDefineAccuracy,
-         &CDefineSettlementComplexDlg::OnDefineAccuracy},
-        {"&Define", "&Rotate @ 90 degrees", kRotate, &CDefineSettlementComplexDlg::OnRotate},
+         &D::OnColorsEmbankment},
+        {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo, &D::OnModifyInfo},
+        {"&View", "&Birdseye view", kBirdsEye, &D::OnBirdsEye},
+        {"&Define", "Define &Accuracy", kDefineAccuracy, &D::OnDefineAccuracy},
+        {"&Define", "&Rotate @ 90 degrees", kRotate, &D::OnRotate},
         {"S&urcharge", "Em&bankment Surcharge approx. -- &Proportionate", kSurchargeProportionate,
-         &CDefineSettlementComplexDlg::OnSurchargeProportionate},
+         &D::OnSurchargeProportionate},
         {"S&urcharge", "Emban&kment Surcharge approx. -- &Uniform", kSurchargeUniform,
-         &CDefineSettlementComplexDlg::OnSurchargeUniform},
-        {"&Results", "Settlements -- 1&D", kResults1D, &CDefineSettlementComplexDlg::OnResults1D},
-        {"&Results", "&Elastic Settlement", kResultsElastic,
-         &CDefineSettlementComplexDlg::OnResultsElastic},
-        {"&Results", "&History of Runs", kHistory, &CDefineSettlementComplexDlg::OnHistory},
+         &D::OnSurchargeUniform},
+        {"&Results", "Settlements -- 1&D", kResults1D, &D::OnResults1D},
+        {"&Results", "&Elastic Settlement", kResultsElastic, &D::OnResultsElastic},
+        {"&Results", "&History of Runs", kHistory, &D::OnHistory},
         {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
-         &CDefineSettlementComplexDlg::OnCaptureToBitmapFile},
-        {"&Plot / Print", "Print Scr&een", kPrintScreen,
-         &CDefineSettlementComplexDlg::OnPrintScreen},
-        {"&Plot / Print", "Print Rep&ort", kPrintReport,
-         &CDefineSettlementComplexDlg::OnPrintReport},
-    };
-    QMenu* pMenu = nullptr;
-    QString sPopup;
-    for (const CItem& item : items) {
-        if (!pMenu || sPopup != item.pszPopup) {
-            sPopup = item.pszPopup;
-            pMenu = pMenuBar->addMenu(sPopup);
-            connect(pMenu, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
-        }
-        QAction* pAction = pMenu->addAction(item.pszText);
-        pAction->setObjectName(QString::number(item.nId));
-        m_menuItems[item.nId] = pAction;
-        connect(pAction, &QAction::triggered, this,
-                [this, pHandler = item.pHandler] { (this->*pHandler)(); });
-    }
-    m_menuItems[kSurchargeProportionate]->setCheckable(true);
-    m_menuItems[kSurchargeUniform]->setCheckable(true);
+         &D::OnCaptureToBitmapFile},
+        {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
+        {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
+    });
+    MenuItem(kSurchargeProportionate)->setCheckable(true);
+    MenuItem(kSurchargeUniform)->setCheckable(true);
 }
 
-// The menu items' states as the popups open, the way a frame window updates them.
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {
-    const int nType = theApp.m_nGeometryType;
-    QAction* pProportionate = m_menuItems[kSurchargeProportionate];
-    pProportionate->setEnabled(m_bSurchargeUniform == 0 && nType != 0);
-    pProportionate->setChecked(m_bSurchargeProportionate == 1);
-    QAction* pUniform = m_menuItems[kSurchargeUniform];
-    pUniform->setEnabled(m_bSurchargeProportionate == 0 && nType != 0);
-    pUniform->setChecked(m_bSurchargeUniform == 1);
-    m_menuItems[kRotate]->setEnabled(nType != 1);
-    m_menuItems[kResultsElastic]->setEnabled(m_bElasticResultsReady == 1);
+    UpdateSurchargeItems(kSurchargeProportionate, m_bSurchargeProportionate, kSurchargeUniform,
+                         m_bSurchargeUniform);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
+    MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
     // The table of the last 1D run (enabled while m_b1DResultsReady) and the history of runs
     // are not in the program yet.
-    m_menuItems[kResults1D]->setEnabled(false);
-    m_menuItems[kHistory]->setEnabled(false);
+    MenuItem(kResults1D)->setEnabled(false);
+    MenuItem(kHistory)->setEnabled(false);
 }
 
 void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -478,13 +431,9 @@ CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
     return section;
 }
 
-void CDefineSettlementComplexDlg::Repaint() {
-    m_pDrawing->update();
-}
-
 void CDefineSettlementComplexDlg::OnPaint(QPainter& painter) {
-    m_nDrawWidth = m_pDrawing->width();
-    m_nDrawHeight = m_pDrawing->height();
+    m_nDrawWidth = Drawing()->width();
+    m_nDrawHeight = Drawing()->height();
     if (m_nSettleNodeCount <= 1) {
         m_nSettleNodeCount = 1;
     }
@@ -528,14 +477,14 @@ void CDefineSettlementComplexDlg::OnMouseMove(int x, int y) {
     // Only the readouts change: reading the edits on every move would complain about a field
     // the user is still typing.
     if (x > 5 && x < m_nDrawWidth - 5 && y > 5 && y < m_nDrawHeight - 5) {
-        m_pDrawing->setCursor(Qt::CrossCursor);
+        Drawing()->setCursor(Qt::CrossCursor);
         CSectionView view{m_nDrawWidth, m_nDrawHeight, m_dScale, m_dRefX, m_dRefZ, m_bRotated != 0};
         const CSectionMapping map = view.Mapping();
         const double f = m_units.m_dLengthFactor;
         m_sReadoutX = CursorReadout(m_bRotated ? "Y" : "X", map.SectionX(x) * f, m_nUnits);
         m_sReadoutZ = CursorReadout("Z", map.SectionZ(y) * f, m_nUnits);
     } else {
-        m_pDrawing->setCursor(Qt::ArrowCursor);
+        Drawing()->setCursor(Qt::ArrowCursor);
         m_sReadoutX = m_sReadoutZ = " ";
     }
     SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
@@ -573,21 +522,20 @@ void CDefineSettlementComplexDlg::ClearLineResults() {
 }
 
 void CDefineSettlementComplexDlg::OnPickFrom() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    ClearLineResults();
-    m_nPickMode = 1;
-    UpdateData(false);
-    Repaint();
+    ArmPick(1);
 }
 
 void CDefineSettlementComplexDlg::OnPickTo() {
+    ArmPick(2);
+}
+
+// The next left click in the drawing sets From (1) or To (2).
+void CDefineSettlementComplexDlg::ArmPick(int nPickMode) {
     if (!UpdateData(true)) {
         return;
     }
     ClearLineResults();
-    m_nPickMode = 2;
+    m_nPickMode = nPickMode;
     UpdateData(false);
     Repaint();
 }
@@ -779,30 +727,6 @@ void CDefineSettlementComplexDlg::StoreAndClose() {
     EndDialog(IDOK);
 }
 
-void CDefineSettlementComplexDlg::OnZoomIn() {
-    m_dScale *= kZoomInFactor;
-    Repaint();
-}
-
-void CDefineSettlementComplexDlg::OnZoomOut() {
-    m_dScale *= kZoomOutFactor;
-    Repaint();
-}
-
-void CDefineSettlementComplexDlg::OnDefaultScale() {
-    m_dScale = 1.0;
-    Repaint();
-}
-
-void CDefineSettlementComplexDlg::OnSaveScale() {
-    theApp.m_dSavedScale = m_dScale;
-}
-
-void CDefineSettlementComplexDlg::OnBackToSavedScale() {
-    m_dScale = theApp.m_dSavedScale;
-    Repaint();
-}
-
 void CDefineSettlementComplexDlg::OnTruncate() {
     if (!UpdateData(true)) {
         return;
@@ -937,11 +861,11 @@ void CDefineSettlementComplexDlg::OnHistory() {
 }
 
 void CDefineSettlementComplexDlg::OnCaptureToBitmapFile() {
-    CaptureToBitmapFile(*m_pDrawing, m_nDrawWidth, m_nDrawHeight);
+    CaptureToBitmapFile(*Drawing(), m_nDrawWidth, m_nDrawHeight);
 }
 
 void CDefineSettlementComplexDlg::OnPrintScreen() {
-    PrintScreen(*m_pDrawing, 'B', m_nDrawWidth, m_nDrawHeight);
+    PrintScreen(*Drawing(), 'B', m_nDrawWidth, m_nDrawHeight);
 }
 
 void CDefineSettlementComplexDlg::OnPrintReport() {

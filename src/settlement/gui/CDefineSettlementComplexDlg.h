@@ -15,18 +15,16 @@
 // input meanwhile, and shows their messages and questions in front of itself.
 
 #include "app/core/UnitFactors.h"
-#include "platform/CDialog.h"
+#include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SettlementSection.h"
 #include "settlement/core/SurchargeDiagram.h"
 
-#include <map>
 #include <string>
 
-class QAction;
 class QPainter;
 class QWidget;
 
-class CDefineSettlementComplexDlg : public CDialog {
+class CDefineSettlementComplexDlg : public CSectionRunDlg {
 public:
     explicit CDefineSettlementComplexDlg(QWidget* pParent = nullptr);
 
@@ -37,7 +35,6 @@ public:
     CUnitFactors m_units;
     int m_nDrawWidth = 0; // the client area of the last paint, pixels
     int m_nDrawHeight = 0;
-    double m_dScale = 1.0;
     int m_nPickMode = 0; // 0 none, 1 the next click sets From, 2 it sets To
     CSurchargeDiagram m_surcharge;
     double m_dRefX = 0.0; // m, copies of the reference point at opening
@@ -89,20 +86,20 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
-    void OnInitMenuPopup();
+    void OnInitMenuPopup() override;
     void ApplyAccuracy();
     void SetCaption(const char* pszWithoutElastic);
     // What editing or picking the node line clears: time rate, status, the 1D results and the
     // profile checks.
     void ClearLineResults();
     void ShowSectionEdits();
-    void Repaint();
 
     void OnPaint(QPainter& painter);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnPickFrom();
     void OnPickTo();
+    void ArmPick(int nPickMode);
     void OnKillfocusFromTo();
     void OnKillfocusNodeCount();
     void RedrawOnEdit();
@@ -112,11 +109,6 @@ private:
     void OnCalcTimeRate();
     void StoreAndClose();
 
-    void OnZoomIn();
-    void OnZoomOut();
-    void OnDefaultScale();
-    void OnSaveScale();
-    void OnBackToSavedScale();
     void OnTruncate();
     void OnColorsFoundation();
     void OnColorsEmbankment();
@@ -134,7 +126,5 @@ private:
     void OnPrintScreen();
     void OnPrintReport();
 
-    QWidget* m_pDrawing = nullptr;
-    std::map<int, QAction*> m_menuItems;
     bool m_bRunning = false;
 };

@@ -17,10 +17,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -246,29 +244,21 @@ std::string RunStatusText(int nDone, int nTotal) {
 } // namespace
 
 CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
-    : CDialog("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", pParent),
-      m_dScale(theApp.m_dSavedScale), m_dRefX(theApp.m_dRefX), m_dRefZ(theApp.m_dRefZ),
-      m_dNodeFromX(theApp.m_dStressDomain[0]), m_dNodeFromZ(theApp.m_dStressDomain[2]),
-      m_dNodeToX(theApp.m_dStressDomain[1]), m_dNodeToZ(theApp.m_dStressDomain[3]),
-      m_nNodeMode(theApp.m_nNodeMode), m_dFromX(theApp.m_dStressDomain[0]),
-      m_dToX(theApp.m_dStressDomain[1]), m_dFromZ(theApp.m_dStressDomain[2]),
-      m_dToZ(theApp.m_dStressDomain[3]), m_dSectionX(theApp.m_dSectionX),
-      m_dSectionY(theApp.m_dSectionY) {
+    : CSectionRunDlg("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", pParent),
+      m_dRefX(theApp.m_dRefX), m_dRefZ(theApp.m_dRefZ), m_dNodeFromX(theApp.m_dStressDomain[0]),
+      m_dNodeFromZ(theApp.m_dStressDomain[2]), m_dNodeToX(theApp.m_dStressDomain[1]),
+      m_dNodeToZ(theApp.m_dStressDomain[3]), m_nNodeMode(theApp.m_nNodeMode),
+      m_dFromX(theApp.m_dStressDomain[0]), m_dToX(theApp.m_dStressDomain[1]),
+      m_dFromZ(theApp.m_dStressDomain[2]), m_dToZ(theApp.m_dStressDomain[3]),
+      m_dSectionX(theApp.m_dSectionX), m_dSectionY(theApp.m_dSectionY) {
     m_dContourStep.fill(1.0);
     setWindowTitle("Define Scope of Stress Analysis and Run");
-    SetDialogColors(kDialogGrey);
-    EnableContextHelp();
-    QFont dialogFont("Arial");
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
 
-    auto* pDrawing = new CDrawingArea(this);
-    pDrawing->setFixedSize(FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size());
-    pDrawing->setMouseTracking(true);
+    const QSize client = FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size();
+    CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
     pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
-    m_pDrawing = pDrawing;
     m_nClientWidth = pDrawing->width();
     m_nClientHeight = pDrawing->height();
 
@@ -335,16 +325,7 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     place(AddDialogIdLabel(), FromDialogUnits(14, 225, 109, 8));
 
     BuildMenu();
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setMenuBar(findChild<QMenuBar*>());
-    pLayout->addWidget(pDrawing);
-
-    OnClicked(kZoomIn, &CDefineStressComplexDlg::OnZoomIn);
-    OnClicked(kZoomOut, &CDefineStressComplexDlg::OnZoomOut);
-    OnClicked(kDefaultScale, &CDefineStressComplexDlg::OnDefaultScale);
-    OnClicked(kSaveScale, &CDefineStressComplexDlg::OnSaveScale);
-    OnClicked(kBackToSavedScale, &CDefineStressComplexDlg::OnBackToSavedScale);
+    WireScaleButtons();
     OnClicked(kPickFrom, &CDefineStressComplexDlg::OnPickFrom);
     OnClicked(kPickTo, &CDefineStressComplexDlg::OnPickTo);
     OnClicked(kPanelsOnOff, &CDefineStressComplexDlg::OnPanelsOnOff);
@@ -362,75 +343,41 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
 }
 
 void CDefineStressComplexDlg::BuildMenu() {
-    auto* pMenuBar = new QMenuBar(this);
-    struct CItem {
-        const char* sPopup;
-        const char* sText; // nullptr: a separator
-        int nId;
-        void (CDefineStressComplexDlg::*pHandler)();
-    };
+    using D = CDefineStressComplexDlg;
     // The colour and birdseye items open dialogs of another part of the program; they stay
     // disabled until it is there.
-    const CItem items[] = {
+    CSectionRunDlg::BuildMenu<D>({
         {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation, nullptr},
         {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
          nullptr},
         {"&View", "&Birdseye view", kBirdseyeView, nullptr},
-        {"&Define", "Define domain", kDefineDomain, &CDefineStressComplexDlg::OnDefineDomain},
-        {"&Define", "Define accuracy", kDefineAccuracy, &CDefineStressComplexDlg::OnDefineAccuracy},
+        {"&Define", "Define domain", kDefineDomain, &D::OnDefineDomain},
+        {"&Define", "Define accuracy", kDefineAccuracy, &D::OnDefineAccuracy},
         {"&Define", nullptr, 0, nullptr},
-        {"&Define", "&Rotate @ 90 degrees", kRotate, &CDefineStressComplexDlg::OnRotate},
+        {"&Define", "&Rotate @ 90 degrees", kRotate, &D::OnRotate},
         {"S&urcharge", "Em&bankment Surcharge approx. -- Proportionate", kSurchargeProportionate,
-         &CDefineStressComplexDlg::OnSurchargeProportionate},
+         &D::OnSurchargeProportionate},
         {"S&urcharge", "Emban&kment Surcharge approx. -- Uniform", kSurchargeUniform,
-         &CDefineStressComplexDlg::OnSurchargeUniform},
-        {"&Results", "Stress &Increase Only", kResultsStressIncrease,
-         &CDefineStressComplexDlg::OnResultsStressIncrease},
+         &D::OnSurchargeUniform},
+        {"&Results", "Stress &Increase Only", kResultsStressIncrease, &D::OnResultsStressIncrease},
         {"&Results", "Vertical Stresses Including &Overburden", kResultsOverburden,
-         &CDefineStressComplexDlg::OnResultsOverburden},
+         &D::OnResultsOverburden},
         {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
-         &CDefineStressComplexDlg::OnCaptureToBitmapFile},
-        {"&Plot / Print", "Print Scr&een", kPrintScreen, &CDefineStressComplexDlg::OnPrintScreen},
+         &D::OnCaptureToBitmapFile},
+        {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", nullptr, 0, nullptr},
-        {"&Plot / Print", "Print Rep&ort", kPrintReport, &CDefineStressComplexDlg::OnPrintReport},
-    };
-    QMenu* pMenu = nullptr;
-    QString sPopup;
-    for (const CItem& item : items) {
-        if (!pMenu || sPopup != item.sPopup) {
-            sPopup = item.sPopup;
-            pMenu = pMenuBar->addMenu(sPopup);
-            connect(pMenu, &QMenu::aboutToShow, this, [this] { OnInitMenuPopup(); });
-        }
-        if (!item.sText) {
-            pMenu->addSeparator();
-            continue;
-        }
-        QAction* pAction = pMenu->addAction(item.sText);
-        pAction->setObjectName(QString::number(item.nId));
-        m_menuItems[item.nId] = pAction;
-        if (item.pHandler) {
-            connect(pAction, &QAction::triggered, this,
-                    [this, pHandler = item.pHandler] { (this->*pHandler)(); });
-        } else {
-            pAction->setEnabled(false);
-        }
-    }
-    m_menuItems[kSurchargeProportionate]->setCheckable(true);
-    m_menuItems[kSurchargeUniform]->setCheckable(true);
+        {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
+    });
+    MenuItem(kSurchargeProportionate)->setCheckable(true);
+    MenuItem(kSurchargeUniform)->setCheckable(true);
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {
-    const int nType = theApp.m_nGeometryType;
-    QAction* pProportionate = m_menuItems[kSurchargeProportionate];
-    pProportionate->setEnabled(m_bSurchargeUniform == 0 && nType != 0);
-    pProportionate->setChecked(m_bSurchargeProportionate == 1);
-    QAction* pUniform = m_menuItems[kSurchargeUniform];
-    pUniform->setEnabled(m_bSurchargeProportionate == 0 && nType != 0);
-    pUniform->setChecked(m_bSurchargeUniform == 1);
-    m_menuItems[kRotate]->setEnabled(nType != 1);
-    m_menuItems[kResultsStressIncrease]->setEnabled(m_bResultsValid != 0);
-    m_menuItems[kResultsOverburden]->setEnabled(m_bResultsValid != 0);
+    UpdateSurchargeItems(kSurchargeProportionate, m_bSurchargeProportionate, kSurchargeUniform,
+                         m_bSurchargeUniform);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
+    MenuItem(kResultsStressIncrease)->setEnabled(m_bResultsValid != 0);
+    MenuItem(kResultsOverburden)->setEnabled(m_bResultsValid != 0);
 }
 
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -585,10 +532,6 @@ bool CDefineStressComplexDlg::WaterBoxAllowed() const {
     return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == 0) || theApp.m_nWaterMode == 1;
 }
 
-void CDefineStressComplexDlg::Repaint() {
-    m_pDrawing->update();
-}
-
 double CDefineStressComplexDlg::PixelsPerMetre() const {
     return m_nClientHeight / m_dViewHeight * m_dScale;
 }
@@ -603,9 +546,9 @@ void CDefineStressComplexDlg::ScreenToSection(double x, double y, double& h, dou
 }
 
 void CDefineStressComplexDlg::OnPaint(QPainter& painter) {
-    m_nClientWidth = m_pDrawing->width();
-    m_nClientHeight = m_pDrawing->height();
-    painter.fillRect(m_pDrawing->rect(), QColor(0xC0, 0xC0, 0xC0));
+    m_nClientWidth = Drawing()->width();
+    m_nClientHeight = Drawing()->height();
+    painter.fillRect(Drawing()->rect(), QColor(0xC0, 0xC0, 0xC0));
 }
 
 void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
@@ -615,7 +558,7 @@ void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
     double z = 0.0;
     ScreenToSection(x, y, h, z);
     if (x > 5 && x < m_nClientWidth - 5 && y > 5 && y < m_nClientHeight - 5) {
-        m_pDrawing->setCursor(Qt::CrossCursor);
+        Drawing()->setCursor(Qt::CrossCursor);
         const char* sUnit = m_nUnitSystem == 0 ? " m." : " ft.";
         char sValue[64];
         std::snprintf(sValue, sizeof sValue, "%.2f", h * m_units.m_dLengthFactor);
@@ -623,7 +566,7 @@ void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
         std::snprintf(sValue, sizeof sValue, "%.2f", z * m_units.m_dLengthFactor);
         m_sCursorZ = std::string("Z = ") + sValue + sUnit;
     } else {
-        m_pDrawing->setCursor(Qt::ArrowCursor);
+        Drawing()->setCursor(Qt::ArrowCursor);
         m_sCursorX = m_sCursorZ = " ";
     }
     SetControlText(GetDlgItem(kCursorX), QString::fromStdString(m_sCursorX));
@@ -895,30 +838,6 @@ void CDefineStressComplexDlg::StoreAndClose() {
         theApp.m_dStressDomain[5] = (m_bRotated ? m_dToX : m_dToY) / f;
     }
     EndDialog(IDOK);
-}
-
-void CDefineStressComplexDlg::OnZoomIn() {
-    m_dScale *= 1.1;
-    Repaint();
-}
-
-void CDefineStressComplexDlg::OnZoomOut() {
-    m_dScale *= 1.0 / 1.1;
-    Repaint();
-}
-
-void CDefineStressComplexDlg::OnDefaultScale() {
-    m_dScale = 1.0;
-    Repaint();
-}
-
-void CDefineStressComplexDlg::OnSaveScale() {
-    theApp.m_dSavedScale = m_dScale;
-}
-
-void CDefineStressComplexDlg::OnBackToSavedScale() {
-    m_dScale = theApp.m_dSavedScale;
-    Repaint();
 }
 
 void CDefineStressComplexDlg::OnTruncate() {

@@ -14,20 +14,17 @@
 // input meanwhile, and takes the results when the run ends.
 
 #include "app/core/UnitFactors.h"
-#include "platform/CDialog.h"
+#include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SurchargeDiagram.h"
 #include "stress/core/StressRun.h"
 
 #include <array>
-#include <map>
 #include <string>
 
-class QAction;
-class QMenu;
 class QPainter;
 class QWidget;
 
-class CDefineStressComplexDlg : public CDialog {
+class CDefineStressComplexDlg : public CSectionRunDlg {
     Q_OBJECT
 public:
     explicit CDefineStressComplexDlg(QWidget* pParent = nullptr);
@@ -44,7 +41,6 @@ public:
     int m_nFootings = 0;
     CSurchargeDiagram m_surcharge; // the embankment surcharge diagram of the current view
     std::array<double, 8> m_dComponentMax{};
-    double m_dScale = 1.0;
     double m_dViewHeight = 1.0;  // m of section over the client height at zoom factor 1
     double m_dOriginFracX = 0.5; // where the reference point is drawn, fractions of the client
     double m_dOriginFracY = 0.3;
@@ -112,7 +108,7 @@ protected:
 
 private:
     void BuildMenu();
-    void OnInitMenuPopup();
+    void OnInitMenuPopup() override;
     void ApplyAccuracy();
     void EnableToControls();
     void TieNodePoints();
@@ -121,7 +117,6 @@ private:
     void EnableResultDisplay();
     bool WaterBoxAllowed() const;
     void ShowRunStatus(const std::string& sText);
-    void Repaint();
 
     // The screen transform: pixels per metre, and the section point (m) under a client pixel.
     double PixelsPerMetre() const;
@@ -139,11 +134,6 @@ private:
     void OnCalcStress();
     void StoreAndClose();
 
-    void OnZoomIn();
-    void OnZoomOut();
-    void OnDefaultScale();
-    void OnSaveScale();
-    void OnBackToSavedScale();
     void OnTruncate();
     void OnDefineDomain();
     void OnDefineAccuracy();
@@ -157,8 +147,6 @@ private:
     void OnPrintScreen();
     void OnPrintReport();
 
-    QWidget* m_pDrawing = nullptr;
-    std::map<int, QAction*> m_menuItems;
     bool m_bRunning = false;
     CStressRunInput m_lastRun; // the nodes of the results shown, for the result tables
 };

@@ -20,30 +20,14 @@ std::unique_ptr<CVeldoApp> MakeClay4Project() {
     return app;
 }
 
-CSettlementSection SectionAt(const CVeldoApp& app, double x) {
-    const CAccuracySettings accuracy = AccuracyFromSliders(app.m_nAccuracy);
-    CSettlementSection s;
-    s.dFrom = s.dTo = x;
-    s.nIncrements1 = accuracy.nIncX;
-    s.nIncrements2 = accuracy.nIncY;
-    s.dTolerance = accuracy.dTolerance;
-    s.dSliceThickness = accuracy.dSubLayerDZ;
-    return s;
-}
-
 TEST(EngineStressSource, SettlesClayFourUnderALargeFooting) {
     auto app = MakeClay4Project();
     CVeldoApp& a = *app;
-    a.m_nGeometryType = 0;
-    a.m_nFootings = 1;
-    a.m_dFootingL[0] = 200.0;
-    a.m_dFootingB[0] = 200.0;
-    a.m_dFootingX[0] = 100.0;
-    a.m_dFootingY[0] = 0.0;
-    a.m_dFootingQ[0] = 50.0;
+    SetClay4Footing(a);
     const CEngineStressSource stress(a);
     CRecordingRunInterface ui;
-    const CConsolidationOutcome out = CConsolidationRun(a, stress, ui).Run(SectionAt(a, 100.0));
+    const CConsolidationOutcome out =
+        CConsolidationRun(a, stress, ui).Run(Clay4SectionAt(a, 100.0));
     ASSERT_EQ(out.eEnd, CRunEnd::Completed);
     EXPECT_NEAR(a.m_dNodeSc[0], 0.6360383180216747, 0.005 * 0.6360383180216747);
     EXPECT_EQ(a.m_dNodeLayerTopZ[0][1], 96.0);

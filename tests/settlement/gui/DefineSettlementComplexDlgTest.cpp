@@ -10,7 +10,6 @@
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/StressSource.h"
-#include "stress/core/StressEngine.h"
 #include "support/Clay4.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordingRunInterface.h"
@@ -45,17 +44,11 @@ constexpr int kResultsElastic = 32795;
 constexpr int kReturnToChange = 1139;
 constexpr double kFeetPerMetre = 3.28084;
 
-// Clay-4 under one large footing: 200 m x 200 m centred at (100, 0), 50 kPa. The core test of
-// the engine puts the settlement of its centre at 0.636 m.
+// Clay-4 under its large footing, the node line at its centre (X 100 m), a Y line of three
+// nodes from -5 to 5 m, and the immediate settlement down to 94 m.
 void SetClay4UnderFooting(CVeldoApp& a) {
     SetClay4Ground(a);
-    a.m_nGeometryType = 0;
-    a.m_nFootings = 1;
-    a.m_dFootingL[0] = 200.0;
-    a.m_dFootingB[0] = 200.0;
-    a.m_dFootingX[0] = 100.0;
-    a.m_dFootingY[0] = 0.0;
-    a.m_dFootingQ[0] = 50.0;
+    SetClay4Footing(a);
     a.m_dMaxFootingLoad = 50.0;
     a.m_nFootingOrderX[0] = 0;
     a.m_nFootingOrderY[0] = 0;
@@ -73,18 +66,6 @@ void SetClay4UnderFooting(CVeldoApp& a) {
     a.m_nSettlePointsY = 3;
     a.m_dSectionX = 100.0;
     a.m_dSectionY = 0.0;
-}
-
-// The section of one node at X 100 m as the dialog builds it from the default sliders.
-CSettlementSection NodeAt100(const CVeldoApp& a) {
-    const CAccuracySettings accuracy = AccuracyFromSliders(a.m_nAccuracy);
-    CSettlementSection s;
-    s.dFrom = s.dTo = 100.0;
-    s.nIncrements1 = accuracy.nIncX;
-    s.nIncrements2 = accuracy.nIncY;
-    s.dTolerance = accuracy.dTolerance;
-    s.dSliceThickness = accuracy.dSubLayerDZ;
-    return s;
 }
 
 class SettlementDlg : public CProjectDialogTest {
@@ -122,9 +103,10 @@ TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishU
     auto core = std::make_unique<CVeldoApp>();
     SetClay4UnderFooting(*core);
     CRecordingRunInterface recorder;
-    ASSERT_EQ(
-        CConsolidationRun(*core, CEngineStressSource(*core), recorder).Run(NodeAt100(*core)).eEnd,
-        CRunEnd::Completed);
+    ASSERT_EQ(CConsolidationRun(*core, CEngineStressSource(*core), recorder)
+                  .Run(Clay4SectionAt(*core, 100.0))
+                  .eEnd,
+              CRunEnd::Completed);
     const double dCore = core->m_dNodeSc[0];
     ASSERT_NEAR(dCore, 0.636, 0.005 * 0.636);
 
@@ -183,8 +165,8 @@ TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
     auto core = std::make_unique<CVeldoApp>();
     SetClay4UnderFooting(*core);
     CRecordingRunInterface recorder;
-    ASSERT_TRUE(
-        CImmediateSettlementRun(*core, CEngineStressSource(*core), recorder).Run(NodeAt100(*core)));
+    ASSERT_TRUE(CImmediateSettlementRun(*core, CEngineStressSource(*core), recorder)
+                    .Run(Clay4SectionAt(*core, 100.0)));
     CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
     Open([&core](CDefineSettlementComplexDlg& dialog) {
         Click(dialog, kCalcElastic);

@@ -1,0 +1,80 @@
+#pragma once
+// CSectionRunDlg: the base of the analysis dialogs that draw the section over their whole
+// client area, under a menu bar, with their controls on top of the drawing: the stress and the
+// settlement dialogs. It holds the drawing scale with the five buttons of the scale box (ZOOM_IN
+// 1180 by 1.1, ZOOM_OUT 1181 by 0.9090909090909091, "Defa&ult Scale" 1205 back to 1, "Save Scale"
+// 1023 into the project, 1024 back to the project's saved scale), and builds the menu bar from a
+// table whose items are brought up to date by OnInitMenuPopup whenever a popup opens, as a frame
+// window does it.
+
+#include "app/gui/kit/WorkerRun.h"
+#include "platform/CDialog.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+class CSectionRunDlg : public CDialog {
+public:
+    double m_dScale; // zoom of the drawing; starts at the project's saved scale
+
+protected:
+    CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent);
+
+    // The client area: nWidth x nHeight pixels, on which the controls are placed; the dialog
+    // paints it and takes its mouse moves and left-button releases.
+    CDrawingArea* MakeDrawingArea(int nWidth, int nHeight);
+    CDrawingArea* Drawing() const { return m_pDrawing; }
+    // Connects the buttons of the scale box, which must exist.
+    void WireScaleButtons();
+
+    // One item of the menu bar: its popup, its text (nullptr: a separator), its command id and
+    // its handler.
+    template <class D> struct CMenuItem {
+        const char* pszPopup;
+        const char* pszText;
+        int nId;
+        void (D::*pHandler)();
+    };
+    // The menu bar above the drawing area (made before); an item without a handler is disabled.
+    template <class D> void BuildMenu(std::initializer_list<CMenuItem<D>> items);
+    QAction* MenuItem(int nId) const { return m_menuItems.at(nId); }
+    // Brings the items of the menu up to date; called as each popup opens.
+    virtual void OnInitMenuPopup() = 0;
+    // The two surcharge items of an embankment: each enabled while the other is off, both
+    // disabled for multiple footings; ticked while on.
+    void UpdateSurchargeItems(int nProportionateId, int bProportionate, int nUniformId,
+                              int bUniform);
+
+    // Invalidates the drawing: the next paint draws it again.
+    void Repaint();
+
+private:
+    void AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
+                     std::function<void()> handler);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnDefaultScale();
+    void OnSaveScale();
+    void OnBackToSavedScale();
+
+    CDrawingArea* m_pDrawing = nullptr;
+    std::map<int, QAction*> m_menuItems;
+    std::map<QString, QMenu*> m_popups;
+};
+
+template <class D> void CSectionRunDlg::BuildMenu(std::initializer_list<CMenuItem<D>> items) {
+    auto* pMenuBar = new QMenuBar(this);
+    for (const CMenuItem<D>& item : items) {
+        std::function<void()> handler;
+        if (item.pHandler) {
+            handler = [this, pHandler = item.pHandler] { (static_cast<D*>(this)->*pHandler)(); };
+        }
+        AddMenuItem(*pMenuBar, item.pszPopup, item.pszText, item.nId, std::move(handler));
+    }
+    layout()->setMenuBar(pMenuBar);
+}
