@@ -60,11 +60,9 @@ void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
     }
 }
 
-void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
+void DrawAxisArrows(CDC& dc, double xr, double yr, double dLength, const QString& sHorizontal) {
     const CPen stem(PS_SOLID, 2, RGB(0, 0, 0));
     const CPen thin(PS_SOLID, 1, RGB(0, 0, 0));
-    dc.SelectObject(labelFont);
-    dc.SetBkMode(TRANSPARENT);
     dc.SelectObject(stem);
     Line(dc, xr, yr, xr, yr - 50);
     dc.SelectObject(thin);
@@ -73,12 +71,19 @@ void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
     dc.Polyline(zHead, 3);
     dc.TextOut(Px(xr + 10), Px(yr - 55), QStringLiteral("Z"));
     dc.SelectObject(stem);
-    Line(dc, xr, yr, xr + 200, yr);
+    Line(dc, xr, yr, xr + dLength, yr);
     dc.SelectObject(thin);
-    const CPoint xHead[] = {
-        {Px(xr + 192), Px(yr + 4)}, {Px(xr + 200), Px(yr)}, {Px(xr + 192), Px(yr - 4)}};
+    const CPoint xHead[] = {{Px(xr + dLength - 8), Px(yr + 4)},
+                            {Px(xr + dLength), Px(yr)},
+                            {Px(xr + dLength - 8), Px(yr - 4)}};
     dc.Polyline(xHead, 3);
-    dc.TextOut(Px(xr + 200), Px(yr - 15), QStringLiteral("X"));
+    dc.TextOut(Px(xr + dLength), Px(yr - 15), sHorizontal);
+}
+
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
+    dc.SelectObject(labelFont);
+    dc.SetBkMode(TRANSPARENT);
+    DrawAxisArrows(dc, xr, yr, 200, QStringLiteral("X"));
     dc.SelectObject(CBrush(RGB(0, 0, 0)));
     DrawDot(dc, xr, yr);
 }

@@ -33,6 +33,11 @@ void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
 // The phreatic surface (water mode 0 with water present) or the water-pressure levels (mode 1).
 void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app);
 
+// The axes from the point (xr, yr) in pixels: a Z arrow 50 pixels up and a horizontal arrow
+// dLength pixels to the right, shafts 2 pixels wide with thin heads, labelled "Z" and sHorizontal
+// in the selected font and text colour. Leaves the thin black pen selected.
+void DrawAxisArrows(CDC& dc, double xr, double yr, double dLength, const QString& sHorizontal);
+
 // The Z and X arrows from the reference point at pixel (xr, yr) and its black dot; the text
 // background is left transparent.
 void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont);

@@ -5,11 +5,13 @@
 #include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "platform/CDC.h"
 #include "results/gui/StressResults.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
+#include "stress/gui/StressSectionDrawing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -247,14 +248,14 @@ QRect ToPixels(const QRect& r) {
 class CDrawingArea : public QWidget {
 public:
     using QWidget::QWidget;
-    std::function<void(QPainter&)> m_paint;
+    std::function<void(CDC&)> m_paint;
     std::function<void(int, int)> m_mouseMove;
     std::function<void(int, int)> m_leftButtonUp;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_paint(painter);
+        CDC dc(this);
+        m_paint(dc);
     }
     void mouseMoveEvent(QMouseEvent* pEvent) override {
         m_mouseMove(pEvent->position().toPoint().x(), pEvent->position().toPoint().y());
@@ -338,7 +339,7 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     auto* pDrawing = new CDrawingArea(this);
     pDrawing->setFixedSize(FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size());
     pDrawing->setMouseTracking(true);
-    pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
+    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
     m_pDrawing = pDrawing;
@@ -675,10 +676,54 @@ void CDefineStressComplexDlg::ScreenToSection(double x, double y, double& h, dou
     z = (y0 - y) / s + m_dRefZ;
 }
 
-void CDefineStressComplexDlg::OnPaint(QPainter& painter) {
+void CDefineStressComplexDlg::OnPaint(CDC& dc) {
+    DrawPicture(dc);
+}
+
+void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
+    // The members already hold what the controls show: every handler that changes a control
+    // the picture depends on reads it in, and a half-typed number is not read here.
     m_nClientWidth = m_pDrawing->width();
     m_nClientHeight = m_pDrawing->height();
-    painter.fillRect(m_pDrawing->rect(), QColor(0xC0, 0xC0, 0xC0));
+    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, RGB(192, 192, 192));
+    CStressPictureState state;
+    state.nWidth = m_nClientWidth;
+    state.nHeight = m_nClientHeight;
+    state.dScale = m_dScale;
+    state.dViewHeight = m_dViewHeight;
+    state.dOriginFracX = m_dOriginFracX;
+    state.dOriginFracY = m_dOriginFracY;
+    state.dRefX = m_dRefX;
+    state.dRefZ = m_dRefZ;
+    state.bRotated = m_bRotated != 0;
+    state.nNodeMode = m_nNodeMode;
+    state.dNodeFromX = m_dNodeFromX;
+    state.dNodeFromZ = m_dNodeFromZ;
+    state.dNodeToX = m_dNodeToX;
+    state.dNodeToZ = m_dNodeToZ;
+    state.dSectionX = m_dSectionX;
+    state.dSectionY = m_dSectionY;
+    state.bPanelsHidden = m_bPanelsHidden != 0;
+    state.nUnits = m_nUnitSystem;
+    state.units = m_units;
+    const std::pair<CStressBox, int> shown[] = {{CStressBox::DSx, m_bShowDSx},
+                                                {CStressBox::DSy, m_bShowDSy},
+                                                {CStressBox::DSz, m_bShowDSz},
+                                                {CStressBox::Txy, m_bShowTxy},
+                                                {CStressBox::Tzx, m_bShowTzx},
+                                                {CStressBox::Tyz, m_bShowTyz},
+                                                {CStressBox::TmaxXZ, m_bShowTmaxXZ},
+                                                {CStressBox::TmaxYZ, m_bShowTmaxYZ},
+                                                {CStressBox::Overburden, m_bShowOverburden},
+                                                {CStressBox::Water, m_bShowWater}};
+    for (const auto& [eBox, bShown] : shown) {
+        state.bShown[static_cast<std::size_t>(eBox)] = bShown == 1;
+    }
+    state.dContourStep = m_dContourStep;
+    state.pSurcharge = &m_surcharge;
+    state.bSurchargeProportionate = m_bSurchargeProportionate == 1;
+    state.bSurchargeUniform = m_bSurchargeUniform == 1;
+    DrawStressPicture(dc, theApp, state);
 }
 
 void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
