@@ -430,3 +430,47 @@ TEST(StressPicture, LineValuesAreBarsScaledToTheLargestNormalStressWithOneLabel)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StressPicture, SurchargeTextFollowsTheTickedRepresentationAndItsUnits) {
+    CSurchargeDiagram profile;
+    profile.dMax = 100.0;
+    profile.dEquiv = 200.0 / 3;
+    profile.dPos[1] = 95.0;
+    profile.dQ[1] = 50.0;
+    profile.dPos[2] = 105.0;
+    const CSurchargeDiagram none; // no profile yet: the maximum is still -1
+    struct {
+        const CSurchargeDiagram* pProfile;
+        bool bUniform;
+        int nUnits;
+        int bCaret;
+        std::string sText;
+    } const cases[] = {
+        {&profile, false, 0, 0, "Maximum Embankment Surcharge = 100.00 kPa"},
+        {&profile, true, 0, 0, "Equivalent Uniform Surcharge = 66.67 kPa"},
+        {&profile, false, 1, 1, "Maximum Embankment Surcharge = 2088.46 lb/ft^2"},
+        {&profile, true, 1, -1, "Equivalent Uniform Surcharge = 1392.31 lb/ft \u00b2"},
+        {&none, false, 0, 0, "Maximum Embankment Surcharge = 0.00 kPa"},
+    };
+    for (const auto& c : cases) {
+        auto app = MakeFlatModel();
+        app->m_bCaretUnitLabels = c.bCaret;
+        CStressPictureState state = Client();
+        state.nUnits = c.nUnits;
+        SetUnitFactors(state.units, c.nUnits);
+        state.pSurcharge = c.pProfile;
+        state.bSurchargeProportionate = !c.bUniform;
+        state.bSurchargeUniform = c.bUniform;
+        const std::vector<CDCRecord> r = Draw(*app, state);
+        const CDCRecord* pText = FindText(r, c.sText);
+        ASSERT_NE(pText, nullptr) << c.sText;
+        EXPECT_EQ(pText->m_logical.front(), (CPoint{410, 5})); // 115 above the reference level
+        EXPECT_EQ(pText->m_crText, kRed);
+        const std::string sNote = "NOTE:  In computing stresses and settlements, Veldo is";
+        EXPECT_EQ(FindText(r, sNote) != nullptr, c.bUniform);
+    }
+}
+
+} // namespace
