@@ -349,6 +349,10 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     auto place = [pDrawing](QWidget* pControl, const QRect& pixels) {
         pControl->setParent(pDrawing);
         pControl->setGeometry(pixels);
+        // Texts and check boxes paint their own grey, so that they stay readable over the
+        // contours; the frames leave the drawing showing.
+        pControl->setAutoFillBackground(qobject_cast<QLabel*>(pControl) ||
+                                        qobject_cast<QCheckBox*>(pControl));
     };
     for (const CControlRow& row : kControls) {
         const QRect pixels = FromDialogUnits(row.l, row.t, row.w, row.h);

@@ -142,7 +142,6 @@ void CStressPicture::Draw() {
     DrawSection();
     DrawSurcharge();
     DrawNodes();
-    DrawLegend();
     for (int i = 0; i < kStressBoxes; ++i) {
         if (!m_state.bShown[static_cast<std::size_t>(i)])
             continue;
@@ -151,7 +150,11 @@ void CStressPicture::Draw() {
         else
             DrawBars(kBoxes[i]);
     }
+    // The legend and the notes come last: a grid reaching over their place would hide them.
+    DrawLegend();
     DrawNegativeNote();
+    if (m_state.bSurchargeUniform && !m_state.bSurchargeProportionate)
+        DrawSurchargeNote();
 
     m_dc.SelectObject(oldFont);
     m_dc.SelectObject(oldBrush);
@@ -240,8 +243,6 @@ void CStressPicture::DrawSurcharge() {
     const double x0 = m_frame.m_dX0;
     const double y0 = m_frame.m_dY0;
     m_dc.TextOut(Px(x0 + 10), Px(y0 - 115), QString::fromStdString(sText));
-    if (!bProportionate)
-        DrawSurchargeNote();
 
     const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kRed));
     auto arrow = [this, y0, k](double x, double v) {

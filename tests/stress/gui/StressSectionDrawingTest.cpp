@@ -369,6 +369,13 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
         EXPECT_EQ(rects[2].m_brush.m_crColor, RGB(255, 255, 255));
         EXPECT_EQ(rects[22].m_logical, (std::vector<CPoint>{{20, 330}, {60, 345}}));
         EXPECT_EQ(rects[22].m_brush.m_crColor, RGB(255, 0, 0));
+        // Over the bands, which may reach under it.
+        const auto frame = std::find_if(r.begin(), r.end(), [](const CDCRecord& d) {
+            return d.m_eOp == CDCOp::Rectangle && d.m_logical.front() == CPoint{10, 15};
+        });
+        const auto lastBand = std::find_if(
+            r.rbegin(), r.rend(), [](const CDCRecord& d) { return d.m_eOp == CDCOp::Polygon; });
+        EXPECT_GT(frame - r.begin(), r.rend() - lastBand - 1);
     }
     // No legend in the line modes, nor without a ticked box.
     auto app = MakeFlatModel();
