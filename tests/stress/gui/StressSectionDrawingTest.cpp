@@ -481,3 +481,49 @@ TEST(StressPicture, SurchargeTextFollowsTheTickedRepresentationAndItsUnits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StressPicture, ANodeCountOfOneMarksFromAndTo) {
+    // From (95, 98) at (300, 160); To (105, 98), (95, 90) or (105, 90) at (500, 160),
+    // (300, 320) or (500, 320). Thin black lines only: the axes' shafts are 2 pixels wide.
+    using CLine = std::vector<CPoint>;
+    struct {
+        int nMode;
+        double dToX;
+        double dToZ;
+        std::vector<CLine> lines;
+    } const cases[] = {
+        {0,
+         105.0,
+         98.0,
+         {{{300, 160}, {500, 160}}, {{300, 155}, {300, 165}}, {{500, 155}, {500, 165}}}},
+        {1,
+         95.0,
+         90.0,
+         {{{300, 160}, {300, 320}}, {{295, 160}, {305, 160}}, {{295, 320}, {305, 320}}}},
+        {2, 95.0, 98.0, {}},
+        {3,
+         105.0,
+         90.0,
+         {{{300, 160}, {300, 320}},
+          {{500, 160}, {500, 320}},
+          {{300, 160}, {500, 160}},
+          {{300, 320}, {500, 320}}}},
+    };
+    auto app = MakeFlatModel();
+    app->m_nNodeCount = {1, 1, 1, 1};
+    for (const auto& c : cases) {
+        CStressPictureState state = Client();
+        state.nNodeMode = c.nMode;
+        state.dNodeToX = c.dToX;
+        state.dNodeToZ = c.dToZ;
+        std::vector<CLine> lines;
+        for (const CDCRecord& d : Ops(Draw(*app, state), CDCOp::LineTo))
+            if (d.m_pen == CPen(PS_SOLID, 1, kBlack))
+                lines.push_back(d.m_logical);
+        EXPECT_EQ(lines, c.lines) << c.nMode;
+    }
+}
+
+} // namespace
