@@ -1,6 +1,8 @@
 #include "editors/core/SectionScene.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
+#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cassert>
@@ -87,18 +89,39 @@ CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& fra
     return outline;
 }
 
-CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting) {
+CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting,
+                                 bool bAlongY) {
     assert(nFooting >= 0 && nFooting < kMaxFootings);
     const auto i = static_cast<std::size_t>(nFooting);
-    const double dHalf = app.m_dFootingL[i] / 2;
-    const int xl = CSectionMapping::Pixel(frame.XOf(app.m_dFootingX[i] - dHalf));
-    const int xr = CSectionMapping::Pixel(frame.XOf(app.m_dFootingX[i] + dHalf));
+    const double dCentre = bAlongY ? app.m_dFootingY[i] : app.m_dFootingX[i];
+    const double dHalf = (bAlongY ? app.m_dFootingB[i] : app.m_dFootingL[i]) / 2;
+    const int xl = CSectionMapping::Pixel(frame.XOf(dCentre - dHalf));
+    const int xr = CSectionMapping::Pixel(frame.XOf(dCentre + dHalf));
     const double dHeight =
         FootingBlockHeight(app.m_dFootingQ[i], app.m_dMaxFootingLoad, frame.m_dFootingFullHeight);
     const int yBase = CSectionMapping::Pixel(frame.m_dY0);
     const int yTop =
         CSectionMapping::Pixel(frame.m_bYUp ? frame.m_dY0 + dHeight : frame.m_dY0 - dHeight);
     return {{xr, yTop}, {xl, yTop}, {xl, yBase}, {xr, yBase}};
+}
+
+CDrawOutline LevelRegionOutline(const CSceneFrame& frame, double dZ) {
+    const int y = CSectionMapping::Pixel(frame.YOf(dZ));
+    CDrawOutline outline{{frame.m_nLeft, y}, {frame.m_nRight, y}};
+    CloseAlongBottom(frame, outline);
+    return outline;
+}
+
+CDrawOutline EmbankmentAlongYOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer,
+                                     double dSectionX) {
+    assert(nLayer >= 0 && nLayer < kMaxEmbankLayers);
+    const double dBase = frame.m_dOriginZ;
+    const double dTop = EmbankLayerTopElevationAt(app, dSectionX, nLayer);
+    const double dRun = (dTop - dBase) / EndSlopeTangent(app.m_dEmbEndSlopeAngle);
+    const double dHalfCrest = app.m_dEmbCrestLengthY / 2;
+    return {frame.PointOf(0.0, dBase), frame.PointOf(dHalfCrest + dRun, dBase),
+            frame.PointOf(dHalfCrest, dTop), frame.PointOf(-dHalfCrest, dTop),
+            frame.PointOf(-dHalfCrest - dRun, dBase)};
 }
 
 CDrawOutline WaterLinePoints(const CSceneFrame& frame, std::span<const double> xs,

@@ -5,11 +5,14 @@
 // the water under the phreatic line. The drawing dialogs (water editors, stress dialog) and the
 // report page draw the same section on different devices: a CSceneFrame says where a section
 // point lies on the device, in pixels with y downward or in twips with y upward, and how far the
-// fills reach.
+// fills reach. The stress dialog also looks along Y at one X: there the soils are levels, each
+// embankment layer a trapezoid over its crest length and end slopes, and footings show their
+// width B.
 //
 // Reads (CVeldoApp): m_nFoundMergedX, m_dFoundMergedX, m_dFoundZAtMergedX, m_nEmbMergedX,
 // m_dEmbMergedX, m_dEmbZAtMergedX, m_dEmbX1, m_dEmbX2, m_dEmbZ1, m_dEmbZ2, m_nEmbPtsWork,
-// m_dEmbXWork, m_nEmbGroundNodeIndex, m_dFootingX, m_dFootingL, m_dFootingQ, m_dMaxFootingLoad.
+// m_dEmbXWork, m_nEmbGroundNodeIndex, m_dFootingX, m_dFootingL, m_dFootingQ, m_dMaxFootingLoad;
+// along Y also m_dEmbCrestLengthY, m_dEmbEndSlopeAngle, m_dFootingY, m_dFootingB.
 // Counts are held to the arrays' sizes before they index anything.
 
 #include "editors/core/SectionMapping.h"
@@ -63,9 +66,21 @@ CDrawOutline FoundationLayerOutline(const CVeldoApp& app, const CSceneFrame& fra
 // (merged X outside the layer's own points and ends held at the nearer end) to its right end
 // (X2, Z2), then back along the ground nodes that lie strictly between its ends.
 CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer);
-// Footing nFooting: its length along X, standing on the origin level, as high as its share of
-// the largest load (flat when no footing carries a load).
-CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting);
+// Footing nFooting: its length along X (its width along Y when bAlongY), standing on the origin
+// level, as high as its share of the largest load (flat when no footing carries a load).
+CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting,
+                                 bool bAlongY = false);
+
+// Everything below the level dZ across the whole width: a soil boundary or the water table seen
+// along Y, where neither changes.
+CDrawOutline LevelRegionOutline(const CSceneFrame& frame, double dZ);
+// Embankment layer nLayer seen along Y at section X dSectionX (m), the frame's origin at Y 0: a
+// trapezoid standing on the origin level, as high as the layer's top above that level at
+// dSectionX, its crest m_dEmbCrestLengthY long centred on Y 0 and its ends sloping down at
+// m_dEmbEndSlopeAngle (with the engine's end-slope tangent, so that 0 and 90 degrees stay
+// finite).
+CDrawOutline EmbankmentAlongYOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer,
+                                     double dSectionX);
 
 // The water line through the points (xs[i], zs[i]) in their order, run on level from the left
 // edge to the first point and from the last point to the right edge. Empty without points.

@@ -60,12 +60,9 @@ void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
     }
 }
 
-void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
-                       const CAxesStyle& style) {
+void DrawAxisArrows(CDC& dc, double xr, double yr, double dLength, const QString& sHorizontal) {
     const CPen stem(PS_SOLID, 2, RGB(0, 0, 0));
     const CPen thin(PS_SOLID, 1, RGB(0, 0, 0));
-    dc.SelectObject(labelFont);
-    dc.SetBkMode(TRANSPARENT);
     dc.SelectObject(stem);
     Line(dc, xr, yr, xr, yr - 50);
     dc.SelectObject(thin);
@@ -73,7 +70,6 @@ void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
         {Px(xr - 4), Px(yr - 42)}, {Px(xr), Px(yr - 50)}, {Px(xr + 4), Px(yr - 42)}};
     dc.Polyline(zHead, 3);
     dc.TextOut(Px(xr + 10), Px(yr - 55), QStringLiteral("Z"));
-    const double dLength = style.m_dLengthX;
     dc.SelectObject(stem);
     Line(dc, xr, yr, xr + dLength, yr);
     dc.SelectObject(thin);
@@ -81,11 +77,15 @@ void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
                             {Px(xr + dLength), Px(yr)},
                             {Px(xr + dLength - 8), Px(yr - 4)}};
     dc.Polyline(xHead, 3);
-    dc.TextOut(Px(xr + dLength), Px(yr - 15), QString::fromLatin1(style.m_pszAxisX));
-    if (style.m_bDot) {
-        dc.SelectObject(CBrush(RGB(0, 0, 0)));
-        DrawDot(dc, xr, yr);
-    }
+    dc.TextOut(Px(xr + dLength), Px(yr - 15), sHorizontal);
+}
+
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont) {
+    dc.SelectObject(labelFont);
+    dc.SetBkMode(TRANSPARENT);
+    DrawAxisArrows(dc, xr, yr, 200, QStringLiteral("X"));
+    dc.SelectObject(CBrush(RGB(0, 0, 0)));
+    DrawDot(dc, xr, yr);
 }
 
 void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,

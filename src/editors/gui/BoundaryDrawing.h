@@ -33,18 +33,14 @@ void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
 // The phreatic surface (water mode 0 with water present) or the water-pressure levels (mode 1).
 void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app);
 
-// How long the horizontal arrow is (pixels), which axis it names, and whether a black dot marks
-// the reference point: the soil pages draw 200 pixels of X with the dot.
-struct CAxesStyle {
-    double m_dLengthX = 200.0;
-    const char* m_pszAxisX = "X";
-    bool m_bDot = true;
-};
+// The axes from the point (xr, yr) in pixels: a Z arrow 50 pixels up and a horizontal arrow
+// dLength pixels to the right, shafts 2 pixels wide with thin heads, labelled "Z" and sHorizontal
+// in the selected font and text colour. Leaves the thin black pen selected.
+void DrawAxisArrows(CDC& dc, double xr, double yr, double dLength, const QString& sHorizontal);
 
-// The Z arrow (50 pixels) and the horizontal arrow from the reference point at pixel (xr, yr);
-// the text background is left transparent.
-void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont,
-                       const CAxesStyle& style = {});
+// The Z and X arrows from the reference point at pixel (xr, yr) and its black dot; the text
+// background is left transparent.
+void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont);
 
 // The page's own points: yellow circles, white drops to the bottom edge, then the marks of the
 // delete (red squares) or move mode (dotted verticals).

@@ -2,6 +2,7 @@
 
 #include "app/core/VeldoApp.h"
 #include "editors/gui/BoundaryDrawing.h"
+#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -51,9 +52,13 @@ void CSectionScene::DrawWaterRegion(std::span<const double> xs, std::span<const 
 void CSectionScene::DrawFoundationLayers() {
     const CPen oldPen = m_dc.SelectObject(m_style.m_soilPen);
     const int n = std::clamp(m_app.m_nFoundLayers, 0, kMaxFoundLayers);
-    for (int i = 0; i < n; ++i)
-        Fill(FoundationLayerOutline(m_app, m_frame, i),
-             SoilBrush(m_app.m_nFoundColor[static_cast<std::size_t>(i % kColorSlots)]));
+    for (int i = 0; i < n; ++i) {
+        const CDrawOutline outline =
+            m_style.m_dAlongYAtX
+                ? LevelRegionOutline(m_frame, GetBoundaryElevation(m_app, *m_style.m_dAlongYAtX, i))
+                : FoundationLayerOutline(m_app, m_frame, i);
+        Fill(outline, SoilBrush(m_app.m_nFoundColor[static_cast<std::size_t>(i % kColorSlots)]));
+    }
     m_dc.SelectObject(oldPen);
 }
 
@@ -67,20 +72,26 @@ void CSectionScene::DrawLoads() {
 }
 
 void CSectionScene::DrawEmbankmentLayers() {
-    for (int b = std::clamp(m_app.m_nEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b)
-        Fill(EmbankmentLayerOutline(m_app, m_frame, b),
-             SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(b % kColorSlots)]));
+    for (int b = std::clamp(m_app.m_nEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {
+        const CDrawOutline outline =
+            m_style.m_dAlongYAtX ? EmbankmentAlongYOutline(m_app, m_frame, b, *m_style.m_dAlongYAtX)
+                                 : EmbankmentLayerOutline(m_app, m_frame, b);
+        Fill(outline, SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(b % kColorSlots)]));
+    }
 }
 
 void CSectionScene::DrawFootings() {
     const int n = std::clamp(m_app.m_nFootings, 0, kMaxFootings);
+    const bool bAlongY = m_style.m_dAlongYAtX.has_value();
     for (int k = 0; k < n; ++k) {
-        const int i =
-            m_style.m_bFootingsByY ? m_app.m_nFootingOrderY[static_cast<std::size_t>(k)] : k;
+        const auto slot = static_cast<std::size_t>(k);
+        const int i = bAlongY                  ? m_app.m_nFootingOrderX[slot]
+                      : m_style.m_bFootingsByY ? m_app.m_nFootingOrderY[slot]
+                                               : k;
         // The order is derived by the input-data menu; an index it has not set is skipped.
         if (i < 0 || i >= n)
             continue;
-        Fill(FootingBlockOutline(m_app, m_frame, i),
+        Fill(FootingBlockOutline(m_app, m_frame, i, bAlongY),
              SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(i % kColorSlots)]));
     }
 }

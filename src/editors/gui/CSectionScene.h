@@ -12,6 +12,7 @@
 #include "editors/core/SectionScene.h"
 #include "platform/CDC.h"
 
+#include <optional>
 #include <span>
 
 class CVeldoApp;
@@ -23,6 +24,10 @@ struct CSceneStyle {
     // Footings in the order of m_nFootingOrderY (lower edge, largest first) rather than in
     // table order.
     bool m_bFootingsByY = false;
+    // The section along Y at this X (m), the frame's origin at Y 0: the soils as levels at their
+    // elevation there, the embankment layers as trapezoids along Y, the footings across their
+    // width in the order of m_nFootingOrderX (right edge, smallest first).
+    std::optional<double> m_dAlongYAtX;
 };
 
 class CSectionScene {

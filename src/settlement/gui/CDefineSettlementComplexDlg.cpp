@@ -28,10 +28,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <span>
@@ -226,7 +224,7 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
 void CDefineSettlementComplexDlg::BuildControls() {
     const QSize client = Pixels(0, 0, kClientWidth, kClientHeight).size();
     CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
-    pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
+    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
     m_nDrawWidth = pDrawing->width();
@@ -431,7 +429,7 @@ CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
     return section;
 }
 
-void CDefineSettlementComplexDlg::OnPaint(QPainter& painter) {
+void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
     m_nDrawWidth = Drawing()->width();
     m_nDrawHeight = Drawing()->height();
     if (m_nSettleNodeCount <= 1) {
@@ -464,13 +462,8 @@ void CDefineSettlementComplexDlg::OnPaint(QPainter& painter) {
     picture.m_bSurchargeUniform = m_bSurchargeUniform == 1;
     picture.m_dStressFactor = m_units.m_dStressFactor;
 
-    QImage image(m_nDrawWidth, m_nDrawHeight, QImage::Format_RGB32);
-    image.fill(QColor(0xC0, 0xC0, 0xC0));
-    {
-        CDC dc(&image);
-        DrawSettlementSection(dc, theApp, picture);
-    }
-    painter.drawImage(0, 0, image);
+    dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, RGB(192, 192, 192));
+    DrawSettlementSection(dc, theApp, picture);
 }
 
 void CDefineSettlementComplexDlg::OnMouseMove(int x, int y) {

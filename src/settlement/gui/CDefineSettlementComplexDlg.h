@@ -21,7 +21,7 @@
 
 #include <string>
 
-class QPainter;
+class CDC;
 class QWidget;
 
 class CDefineSettlementComplexDlg : public CSectionRunDlg {
@@ -94,7 +94,7 @@ private:
     void ClearLineResults();
     void ShowSectionEdits();
 
-    void OnPaint(QPainter& painter);
+    void OnPaint(CDC& dc);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnPickFrom();

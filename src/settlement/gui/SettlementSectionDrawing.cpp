@@ -144,11 +144,10 @@ public:
 
     void DrawAxes(const CFont& labelFont) {
         const COLORREF crOld = m_dc.SetTextColor(kBlue);
-        CAxesStyle style;
-        style.m_dLengthX = 100.0;
-        style.m_pszAxisX = m_view.m_bRotated ? "Y" : "X";
-        style.m_bDot = false;
-        DrawReferenceAxes(m_dc, X0(), Y0(), labelFont, style);
+        m_dc.SelectObject(labelFont);
+        m_dc.SetBkMode(TRANSPARENT);
+        DrawAxisArrows(m_dc, X0(), Y0(), 100,
+                       m_view.m_bRotated ? QStringLiteral("Y") : QStringLiteral("X"));
         m_dc.SetTextColor(crOld);
     }
 

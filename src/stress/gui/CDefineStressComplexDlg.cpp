@@ -6,18 +6,19 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
+#include "platform/CDC.h"
 #include "results/gui/StressResults.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
+#include "stress/gui/StressSectionDrawing.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 #include <optional>
@@ -256,7 +257,7 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
 
     const QSize client = FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size();
     CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
-    pDrawing->m_paint = [this](QPainter& painter) { OnPaint(painter); };
+    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
     m_nClientWidth = pDrawing->width();
@@ -265,6 +266,10 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     auto place = [pDrawing](QWidget* pControl, const QRect& pixels) {
         pControl->setParent(pDrawing);
         pControl->setGeometry(pixels);
+        // Texts and check boxes paint their own grey, so that they stay readable over the
+        // contours; the frames leave the drawing showing.
+        pControl->setAutoFillBackground(qobject_cast<QLabel*>(pControl) ||
+                                        qobject_cast<QCheckBox*>(pControl));
     };
     for (const CControlRow& row : kControls) {
         const QRect pixels = FromDialogUnits(row.l, row.t, row.w, row.h);
@@ -545,10 +550,54 @@ void CDefineStressComplexDlg::ScreenToSection(double x, double y, double& h, dou
     z = (y0 - y) / s + m_dRefZ;
 }
 
-void CDefineStressComplexDlg::OnPaint(QPainter& painter) {
+void CDefineStressComplexDlg::OnPaint(CDC& dc) {
+    DrawPicture(dc);
+}
+
+void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
+    // The members already hold what the controls show: every handler that changes a control
+    // the picture depends on reads it in, and a half-typed number is not read here.
     m_nClientWidth = Drawing()->width();
     m_nClientHeight = Drawing()->height();
-    painter.fillRect(Drawing()->rect(), QColor(0xC0, 0xC0, 0xC0));
+    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, RGB(192, 192, 192));
+    CStressPictureState state;
+    state.nWidth = m_nClientWidth;
+    state.nHeight = m_nClientHeight;
+    state.dScale = m_dScale;
+    state.dViewHeight = m_dViewHeight;
+    state.dOriginFracX = m_dOriginFracX;
+    state.dOriginFracY = m_dOriginFracY;
+    state.dRefX = m_dRefX;
+    state.dRefZ = m_dRefZ;
+    state.bRotated = m_bRotated != 0;
+    state.nNodeMode = m_nNodeMode;
+    state.dNodeFromX = m_dNodeFromX;
+    state.dNodeFromZ = m_dNodeFromZ;
+    state.dNodeToX = m_dNodeToX;
+    state.dNodeToZ = m_dNodeToZ;
+    state.dSectionX = m_dSectionX;
+    state.dSectionY = m_dSectionY;
+    state.bPanelsHidden = m_bPanelsHidden != 0;
+    state.nUnits = m_nUnitSystem;
+    state.units = m_units;
+    const std::pair<CStressBox, int> shown[] = {{CStressBox::DSx, m_bShowDSx},
+                                                {CStressBox::DSy, m_bShowDSy},
+                                                {CStressBox::DSz, m_bShowDSz},
+                                                {CStressBox::Txy, m_bShowTxy},
+                                                {CStressBox::Tzx, m_bShowTzx},
+                                                {CStressBox::Tyz, m_bShowTyz},
+                                                {CStressBox::TmaxXZ, m_bShowTmaxXZ},
+                                                {CStressBox::TmaxYZ, m_bShowTmaxYZ},
+                                                {CStressBox::Overburden, m_bShowOverburden},
+                                                {CStressBox::Water, m_bShowWater}};
+    for (const auto& [eBox, bShown] : shown) {
+        state.bShown[static_cast<std::size_t>(eBox)] = bShown == 1;
+    }
+    state.dContourStep = m_dContourStep;
+    state.pSurcharge = &m_surcharge;
+    state.bSurchargeProportionate = m_bSurchargeProportionate == 1;
+    state.bSurchargeUniform = m_bSurchargeUniform == 1;
+    DrawStressPicture(dc, theApp, state);
 }
 
 void CDefineStressComplexDlg::OnMouseMove(int x, int y) {

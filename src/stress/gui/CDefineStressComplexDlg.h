@@ -21,7 +21,7 @@
 #include <array>
 #include <string>
 
-class QPainter;
+class CDC;
 class QWidget;
 
 class CDefineStressComplexDlg : public CSectionRunDlg {
@@ -31,6 +31,8 @@ public:
 
     // The run's input as the fields stand: node mode and counts, node points, view, sections.
     CStressRunInput MakeRunInput() const;
+    // What a paint of the client area draws, from the members as they stand.
+    void DrawPicture(CDC& dc);
 
     int m_nUnitSystem = 0;
     CUnitFactors m_units;
@@ -122,7 +124,7 @@ private:
     double PixelsPerMetre() const;
     void ScreenToSection(double x, double y, double& h, double& z) const;
 
-    void OnPaint(QPainter& painter);
+    void OnPaint(CDC& dc);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnPickFrom();

@@ -1,5 +1,7 @@
 #include "app/core/file/ProjectFile.h"
 
+#include "app/core/InputChecks.h"
+
 #include "app/core/file/Archive.h"
 #include "app/core/file/AtomicFile.h"
 #include "app/core/file/ProjectItems.h"
@@ -146,6 +148,9 @@ bool ReadProject(CVeldoApp& app, std::streambuf& source, std::uint64_t size, std
     app.m_sFileUpdateLabel = record->m_sFileUpdateLabel;
     CCommitVisitor commit(app, *record, read.Version());
     project_items::VisitProjectItems(commit);
+    // The file keeps no largest footing load nor drawing orders: derive them from the footings
+    // just read, or every drawing would use those of the project open before.
+    UpdateFootingOrders(app);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "app/gui/kit/WorkerRun.h"
 
+#include "platform/CDC.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
-#include <QPainter>
 #include <exception>
 #include <thread>
 
@@ -76,8 +77,8 @@ void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork) {
 }
 
 void CDrawingArea::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    m_paint(painter);
+    CDC dc(this);
+    m_paint(dc);
 }
 
 void CDrawingArea::mouseMoveEvent(QMouseEvent* pEvent) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class CDC;
+
 void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork);
 
 // The drawing surface of a dialog that draws over its whole client area: it paints through the
@@ -17,7 +19,7 @@ void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork);
 class CDrawingArea : public QWidget {
 public:
     using QWidget::QWidget;
-    std::function<void(QPainter&)> m_paint;
+    std::function<void(CDC&)> m_paint;
     std::function<void(int, int)> m_mouseMove;
     std::function<void(int, int)> m_leftButtonUp;
 

@@ -129,6 +129,35 @@ TEST(ProjectFile, WriteReadWriteGivesTheSameBytes) {
     EXPECT_EQ(reopened->m_sFileUpdateLabel, "Update #18.1");
 }
 
+TEST(ProjectFile, OpeningDerivesTheFootingOrdersAndTheLargestLoad) {
+    // Lower edges Y - B/2 of 2, 5 and 5 give the Y order 1, 2, 0 (largest first, the lower
+    // index on ties); right edges X + L/2 of 7, 3 and 3 the X order 1, 2, 0.
+    const auto saved = NewProject();
+    saved->m_nGeometryType = 0;
+    saved->m_nFootings = 3;
+    const double y[] = {3.0, 6.0, 6.0}, b[] = {2.0, 2.0, 2.0};
+    const double x[] = {6.0, 2.0, 2.0}, l[] = {2.0, 2.0, 2.0}, q[] = {-5.0, 40.0, 25.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        saved->m_dFootingY[i] = y[i];
+        saved->m_dFootingB[i] = b[i];
+        saved->m_dFootingX[i] = x[i];
+        saved->m_dFootingL[i] = l[i];
+        saved->m_dFootingQ[i] = q[i];
+    }
+    // What the project open before left.
+    const auto app = NewProject();
+    app->m_dMaxFootingLoad = 999.0;
+    app->m_nFootingOrderY.fill(7);
+    app->m_nFootingOrderX.fill(7);
+    std::string error;
+    ASSERT_TRUE(ReadProjectBytes(*app, ProjectFileBytes(*saved), error)) << error;
+    EXPECT_EQ(app->m_dMaxFootingLoad, 40.0);
+    EXPECT_EQ((std::vector<int>(app->m_nFootingOrderY.begin(), app->m_nFootingOrderY.begin() + 3)),
+              (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ((std::vector<int>(app->m_nFootingOrderX.begin(), app->m_nFootingOrderX.begin() + 3)),
+              (std::vector<int>{1, 2, 0}));
+}
+
 TEST(ProjectFile, IgnoresBytesAfterTheLastItem) {
     const auto source = NewProject();
     source->m_sProjectTitle = "Trailing";

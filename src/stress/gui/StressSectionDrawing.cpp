@@ -1,0 +1,477 @@
+#include "stress/gui/StressSectionDrawing.h"
+
+#include "app/core/VeldoApp.h"
+#include "editors/gui/BoundaryDrawing.h"
+#include "editors/gui/CSectionScene.h"
+#include "platform/CDC.h"
+#include "stress/core/ContourCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGrey = RGB(192, 192, 192);
+
+// Band k covers |value| from k to k + 1 intervals, blue to red.
+constexpr COLORREF kBandColors[20] = {
+    RGB(0, 0, 255),   RGB(0, 84, 255),  RGB(0, 127, 255), RGB(0, 169, 255), RGB(0, 212, 255),
+    RGB(0, 255, 255), RGB(0, 255, 212), RGB(0, 255, 169), RGB(0, 255, 127), RGB(0, 255, 84),
+    RGB(0, 255, 0),   RGB(127, 255, 0), RGB(169, 255, 0), RGB(212, 255, 0), RGB(255, 255, 0),
+    RGB(255, 212, 0), RGB(255, 170, 0), RGB(255, 127, 0), RGB(255, 85, 0),  RGB(255, 0, 0)};
+
+// Each box: the grid component it shows, the slot of its contour interval (the overburden
+// stress and the water pressure have none of their own and take that of dσz), the pen of its
+// bars, and whether its bar label sits at the middle node (the normal stresses) or a quarter
+// along.
+struct CBoxDrawing {
+    int nComponent;
+    int nIntervalSlot;
+    COLORREF crBar;
+    bool bLabelAtMiddle;
+};
+constexpr CBoxDrawing kBoxes[kStressBoxes] = {
+    {1, 1, RGB(0, 255, 0), true},    // dσx
+    {2, 2, RGB(128, 0, 128), true},  // dσy
+    {0, 0, RGB(0, 0, 255), true},    // dσz
+    {3, 3, RGB(0, 0, 189), false},   // τxy
+    {5, 5, RGB(128, 0, 128), false}, // τzx
+    {4, 4, RGB(0, 189, 0), false},   // τyz
+    {6, 6, RGB(0, 189, 0), false},   // τmax X-Z
+    {7, 7, RGB(0, 189, 0), false},   // τmax Y-Z
+    {8, 0, RGB(255, 0, 0), false},   // overburden
+    {9, 0, RGB(0, 128, 255), false}, // water pressure
+};
+// The legend takes its interval from the first ticked box in this order.
+constexpr CStressBox kLegendOrder[kStressBoxes] = {
+    CStressBox::DSz,        CStressBox::DSx,  CStressBox::DSy,    CStressBox::Txy,
+    CStressBox::Tyz,        CStressBox::Tzx,  CStressBox::TmaxXZ, CStressBox::TmaxYZ,
+    CStressBox::Overburden, CStressBox::Water};
+
+int Px(double d) {
+    return CSectionMapping::Pixel(d);
+}
+
+void Line(CDC& dc, double x1, double y1, double x2, double y2) {
+    dc.MoveTo(Px(x1), Px(y1));
+    dc.LineTo(Px(x2), Px(y2));
+}
+
+// The divisor of a line or grid of nCount nodes: the spaces between them, at least 1 (a count of
+// 1 draws its node at both From and To). Counts from a damaged file stop at the grid's 50.
+int NodeSpaces(int nCount) {
+    return std::max(1, std::clamp(nCount, 1, kStressNodes) - 1);
+}
+
+// Unit labels: -1, like 0, asks for the superscript form here.
+int CaretFlag(const CVeldoApp& app) {
+    return app.m_bCaretUnitLabels == -1 ? 0 : app.m_bCaretUnitLabels;
+}
+
+std::string Fixed2(double d) {
+    char s[64];
+    std::snprintf(s, sizeof s, "%.2f", d);
+    return s;
+}
+
+class CStressPicture {
+public:
+    CStressPicture(CDC& dc, const CVeldoApp& app, const CStressPictureState& state)
+        : m_dc(dc), m_app(app), m_state(state), m_font8(SectionFont(dc, 8)),
+          m_font13(SectionFont(dc, 13)) {
+        CSectionMapping map;
+        map.m_nWidth = state.nWidth;
+        map.m_nHeight = state.nHeight;
+        map.m_dOriginX = state.bRotated ? 0.0 : state.dRefX;
+        map.m_dOriginZ = state.dRefZ;
+        map.m_dOriginFracX = state.dOriginFracX;
+        map.m_dOriginFracY = state.dOriginFracY;
+        m_frame = ClientSceneFrame(map);
+        m_frame.m_dUnitsPerMetre = state.nHeight / state.dViewHeight * state.dScale;
+        const double f = state.units.m_dLengthFactor;
+        m_xF = m_frame.XOf(state.dNodeFromX / f);
+        m_yF = m_frame.YOf(state.dNodeFromZ / f);
+        m_xT = m_frame.XOf(state.dNodeToX / f);
+        m_yT = m_frame.YOf(state.dNodeToZ / f);
+    }
+
+    void Draw();
+
+private:
+    void DrawSection();
+    void DrawSectionMarker();
+    void DrawAxes();
+    void DrawSurcharge();
+    void DrawSurchargeNote();
+    void DrawNodes();
+    void DrawLegend();
+    void DrawBars(const CBoxDrawing& box);
+    void DrawBands(const CBoxDrawing& box);
+    void DrawNegativeNote();
+    void RightAlignedText(int xRight, int yTop, const std::string& sText);
+
+    CDC& m_dc;
+    const CVeldoApp& m_app;
+    const CStressPictureState& m_state;
+    CSceneFrame m_frame;
+    CFont m_font8;
+    CFont m_font13;
+    double m_xF = 0.0; // From and To in pixels
+    double m_yF = 0.0;
+    double m_xT = 0.0;
+    double m_yT = 0.0;
+    bool m_bNegativeDotDrawn = false;
+};
+
+void CStressPicture::Draw() {
+    const CFont oldFont = m_dc.SelectObject(m_font8);
+    const CBrush oldBrush = m_dc.SelectObject(CBrush(kGrey));
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    m_dc.SetTextColor(kBlue);
+    m_dc.SetBkColor(kGrey);
+
+    DrawSection();
+    DrawSurcharge();
+    DrawNodes();
+    for (int i = 0; i < kStressBoxes; ++i) {
+        if (!m_state.bShown[static_cast<std::size_t>(i)])
+            continue;
+        if (m_state.nNodeMode == 3)
+            DrawBands(kBoxes[i]);
+        else
+            DrawBars(kBoxes[i]);
+    }
+    // The legend and the notes come last: a grid reaching over their place would hide them.
+    DrawLegend();
+    DrawNegativeNote();
+    if (m_state.bSurchargeUniform && !m_state.bSurchargeProportionate)
+        DrawSurchargeNote();
+
+    m_dc.SelectObject(oldFont);
+    m_dc.SelectObject(oldBrush);
+    m_dc.SelectObject(oldPen);
+}
+
+void CStressPicture::DrawSection() {
+    const CVeldoApp& app = m_app;
+    const double dSectionX = m_state.dSectionX / m_state.units.m_dLengthFactor;
+    CSceneStyle style;
+    style.m_bFootingsByY = true;
+    if (m_state.bRotated)
+        style.m_dAlongYAtX = dSectionX;
+    // Footings take the pen the soils left selected: the black one when there are no soils.
+    if (app.m_nGeometryType != 1 && app.m_nGeometryType != 2 && app.m_nFoundLayers <= 0)
+        style.m_soilPen = CPen(PS_SOLID, 1, kBlack);
+    style.m_crWaterLine = RGB(0, 128, 255);
+    CSectionScene scene(m_dc, app, m_frame, style);
+
+    // The phreatic surface along the merged grid, or level at "@ X =" seen along Y.
+    const auto n = static_cast<std::size_t>(std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1));
+    std::span<const double> xs = std::span(app.m_dFoundMergedX).subspan(1, n);
+    std::span<const double> zs = std::span(app.m_dWaterZAtMergedX).subspan(1, n);
+    const double dLevelY[] = {0.0};
+    const double dLevelZ[] = {app.WaterTableElevationAt(dSectionX)};
+    if (m_state.bRotated) {
+        xs = dLevelY;
+        zs = dLevelZ;
+    }
+    const bool bPhreatic = app.m_bWaterPresent == 1 && app.m_nWaterMode == 0;
+    if (bPhreatic)
+        scene.DrawWaterRegion(xs, zs);
+    scene.DrawFoundationLayers();
+    scene.DrawLoads();
+    DrawSectionMarker();
+    if (bPhreatic)
+        scene.DrawWaterLine(xs, zs);
+    if (app.m_nWaterMode == 1) {
+        const auto nRows =
+            static_cast<std::size_t>(std::clamp(app.m_nPressurePoints, 0, kFoundSlots));
+        scene.DrawPressureRows(std::span(app.m_dPressureZ).first(nRows));
+    }
+    DrawAxes();
+}
+
+void CStressPicture::DrawSectionMarker() {
+    if (m_state.bPanelsHidden || (!m_state.bRotated && m_app.m_nGeometryType != 2))
+        return;
+    const double f = m_state.units.m_dLengthFactor;
+    const double x = m_frame.XOf((m_state.bRotated ? m_state.dSectionY : m_state.dSectionX) / f);
+    const double y0 = m_frame.m_dY0;
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_DASH, 1, kBlack));
+    for (const double dOffset : {-1.0, 0.0, 1.0})
+        Line(m_dc, x + dOffset, y0 + 150, x + dOffset, y0 - 150);
+    m_dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
+    // The ticks point to the side of the view's own section: left in X-Z, right in Y-Z.
+    const double xTick = m_state.bRotated ? x + 20 : x - 20;
+    Line(m_dc, xTick, y0 + 150, x, y0 + 150);
+    Line(m_dc, xTick, y0 - 150, x, y0 - 150);
+    m_dc.SelectObject(oldPen);
+}
+
+void CStressPicture::DrawAxes() {
+    m_dc.SetBkMode(TRANSPARENT);
+    DrawAxisArrows(m_dc, m_frame.m_dX0, m_frame.m_dY0, 100,
+                   m_state.bRotated ? QStringLiteral("Y") : QStringLiteral("X"));
+}
+
+void CStressPicture::DrawSurcharge() {
+    const CSurchargeDiagram empty;
+    const CSurchargeDiagram& diagram = m_state.pSurcharge ? *m_state.pSurcharge : empty;
+    // Before any profile the maximum is -1; the arrows are scaled to the largest, 100 pixels.
+    const double dMax = std::max(diagram.dMax, 0.000001);
+    const double k = 100 / dMax;
+    const bool bProportionate = m_state.bSurchargeProportionate;
+    if (!bProportionate && !m_state.bSurchargeUniform)
+        return;
+
+    m_dc.SetTextColor(kRed);
+    const CVeldoApp& app = m_app;
+    std::string sText = bProportionate ? "Maximum Embankment Surcharge = " +
+                                             Fixed2(dMax * m_state.units.m_dStressFactor)
+                                       : "Equivalent Uniform Surcharge = " +
+                                             Fixed2(diagram.dEquiv * m_state.units.m_dStressFactor);
+    sText += m_state.nUnits == 0 ? " kPa" : " " + UnitLabel("lb/ft^2", CaretFlag(app));
+    const double x0 = m_frame.m_dX0;
+    const double y0 = m_frame.m_dY0;
+    m_dc.TextOut(Px(x0 + 10), Px(y0 - 115), QString::fromStdString(sText));
+
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kRed));
+    auto arrow = [this, y0, k](double x, double v) {
+        Line(m_dc, x, y0, x, y0 - k * v);
+        const CPoint head[] = {{Px(x + 3), Px(y0 - 6)}, {Px(x), Px(y0)}, {Px(x - 3), Px(y0 - 6)}};
+        m_dc.Polyline(head, 3);
+    };
+    for (std::size_t i = 0; i + 1 < diagram.dPos.size(); ++i) {
+        const double v = bProportionate ? diagram.dQ[i] : diagram.dEquiv;
+        if (i == 0)
+            arrow(x0, v);
+        else if (diagram.dPos[i] < 100000 && v > 0.00001)
+            arrow(m_frame.XOf((diagram.dPos[i] + diagram.dPos[i + 1]) / 2), v);
+    }
+    m_dc.SelectObject(oldPen);
+}
+
+void CStressPicture::DrawSurchargeNote() {
+    const double W = m_state.nWidth;
+    const double H = m_state.nHeight;
+    m_dc.FillRect(CRect{Px(0.2 * W - 20), Px(0.5 * H), Px(0.2 * W + 480), Px(0.5 * H + 90)},
+                  CBrush(kWhite));
+    m_dc.SelectObject(m_font13);
+    m_dc.SetBkMode(TRANSPARENT);
+    struct {
+        double dx;
+        double dyH; // fraction of H below 0.5 H
+        const char* s;
+    } const lines[] = {
+        {0, 0.0, "NOTE:  In computing stresses and settlements, Veldo is"},
+        {50, 0.04, "using the proportional surcharge approximation."},
+        {50, 0.08, "The representation of this equivalent uniform surcharge "},
+        {50, 0.12, "is for information only."},
+    };
+    // Red first, then black one pixel to the right: black letters with a red edge.
+    for (const auto& [crText, dShift] : {std::pair{kRed, 0.0}, std::pair{kBlack, 1.0}}) {
+        m_dc.SetTextColor(crText);
+        for (const auto& line : lines)
+            m_dc.TextOut(Px(0.2 * W + line.dx + dShift), Px(0.5 * H + line.dyH * H),
+                         QString::fromUtf8(line.s));
+    }
+    m_dc.SelectObject(m_font8);
+}
+
+void CStressPicture::DrawNodes() {
+    const std::size_t nMode = static_cast<std::size_t>(std::clamp(m_state.nNodeMode, 0, 3));
+    const auto& counts = m_app.m_nNodeCount;
+    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    if (nMode == 0 || nMode == 1) {
+        Line(m_dc, m_xF, m_yF, m_xT, m_yT);
+        const int n = NodeSpaces(counts[nMode]);
+        for (int i = 0; i <= n; ++i) {
+            if (nMode == 0) {
+                const double x = m_xF + i * (m_xT - m_xF) / n;
+                Line(m_dc, x, m_yF - 5, x, m_yF + 5);
+            } else {
+                const double y = m_yF - i * (m_yF - m_yT) / n;
+                Line(m_dc, m_xF - 5, y, m_xF + 5, y);
+            }
+        }
+    } else if (nMode == 3) {
+        const CPoint frame[] = {{Px(m_xF), Px(m_yF)},
+                                {Px(m_xF), Px(m_yT)},
+                                {Px(m_xT), Px(m_yT)},
+                                {Px(m_xT), Px(m_yF)},
+                                {Px(m_xF), Px(m_yF)}};
+        m_dc.Polyline(frame, 5);
+        const int nx = NodeSpaces(counts[2]);
+        const int nz = NodeSpaces(counts[3]);
+        for (int i = 0; i <= nx; ++i) {
+            const double x = m_xF + i * (m_xT - m_xF) / nx;
+            Line(m_dc, x, m_yF, x, m_yT);
+        }
+        for (int j = 0; j <= nz; ++j) {
+            const double y = m_yF + j * (m_yT - m_yF) / nz;
+            Line(m_dc, m_xF, y, m_xT, y);
+        }
+    }
+    const CBrush oldBrush = m_dc.SelectObject(CBrush(kRed));
+    for (const auto& [x, y] : {std::pair{m_xF, m_yF}, std::pair{m_xT, m_yT}})
+        m_dc.Rectangle(Px(x - 3), Px(y - 3), Px(x + 3), Px(y + 3));
+    m_dc.SelectObject(oldBrush);
+    m_dc.SelectObject(oldPen);
+}
+
+void CStressPicture::RightAlignedText(int xRight, int yTop, const std::string& sText) {
+    const QString s = QString::fromStdString(sText);
+    m_dc.TextOut(xRight - m_dc.GetTextExtent(s).cx, yTop, s);
+}
+
+void CStressPicture::DrawLegend() {
+    if (m_state.nNodeMode != 3)
+        return;
+    const CStressBox* pBox =
+        std::find_if(std::begin(kLegendOrder), std::end(kLegendOrder),
+                     [this](CStressBox e) { return m_state.bShown[static_cast<std::size_t>(e)]; });
+    if (pBox == std::end(kLegendOrder))
+        return;
+    const double dInterval =
+        m_state
+            .dContourStep[static_cast<std::size_t>(kBoxes[static_cast<int>(*pBox)].nIntervalSlot)];
+
+    m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    m_dc.SelectObject(CBrush(kWhite));
+    m_dc.Rectangle(10, 15, 120, 380);
+    m_dc.SetBkMode(TRANSPARENT);
+    m_dc.SetTextColor(kBlack);
+    const std::string sUnits =
+        m_state.nUnits == 0 ? "kPa" : UnitLabel("lb / ft^2", CaretFlag(m_app));
+    m_dc.TextOut(25, 22, QString::fromStdString("Units:  " + sUnits));
+    for (int k = 0; k < 20; ++k) {
+        m_dc.SelectObject(CBrush(kBandColors[k]));
+        m_dc.SelectObject(CPen(PS_SOLID, 1, kBandColors[k]));
+        m_dc.Rectangle(20, 45 + 15 * k, 60, 60 + 15 * k);
+    }
+    const double dDisplay = dInterval * m_state.units.m_dStressFactor;
+    RightAlignedText(100, 37, "0");
+    for (int k = 1; k <= 5; ++k)
+        RightAlignedText(100, 33 + 15 * k, LegendBoundaryText(k, dDisplay));
+    for (const auto& [k, y] : {std::pair{10, 183}, std::pair{15, 258}, std::pair{20, 333}})
+        RightAlignedText(100, y, LegendBoundaryText(k, dDisplay));
+    m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    for (const int y : {45, 115, 190, 265, 340})
+        Line(m_dc, 60, y, 65, y);
+}
+
+void CStressPicture::DrawBars(const CBoxDrawing& box) {
+    const auto& grid = m_app.m_dStressGrid;
+    // One scale for every component: the largest dσ along the line is 111 pixels.
+    double dLargest = -1000000;
+    for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t i = 0; i < kStressNodes; ++i)
+            dLargest = std::max(dLargest, grid[c][0][i]);
+    const double p = 111 / std::max(dLargest, 0.001);
+
+    const int nMode = m_state.nNodeMode;
+    const int n = nMode == 2 ? 1 : NodeSpaces(m_app.m_nNodeCount[nMode == 1 ? 1 : 0]);
+    const auto& v = grid[static_cast<std::size_t>(box.nComponent)][0];
+    auto at = [this, nMode, n](int i) {
+        if (nMode == 2)
+            return std::pair{i == 0 ? m_xF : m_xT, m_yF};
+        if (nMode == 1)
+            return std::pair{m_xF, m_yF + i * (m_yT - m_yF) / n};
+        return std::pair{m_xF + i * (m_xT - m_xF) / n, m_yF};
+    };
+    m_dc.SelectObject(CPen(PS_SOLID, 3, box.crBar));
+    for (int i = 0; i <= n; ++i) {
+        const auto [x, y] = at(i);
+        const double d = p * v[static_cast<std::size_t>(i)];
+        // Along a vertical line the bars lie to the left for positive values.
+        if (nMode == 1)
+            Line(m_dc, x, y, x - d, y);
+        else
+            Line(m_dc, x, y, x, y - d);
+    }
+
+    const int q = box.bLabelAtMiddle ? n / 2 : n / 4;
+    const auto [xa, ya] = at(q);
+    std::string sText = Fixed2(v[static_cast<std::size_t>(q)] * m_state.units.m_dStressFactor);
+    sText += " " + UnitLabel(m_state.nUnits == 0 ? "kN/m^2" : "lb/ft^2", CaretFlag(m_app));
+    m_dc.SetBkMode(TRANSPARENT);
+    m_dc.TextOut(Px(xa + 20), Px(ya + 20), QString::fromStdString(sText));
+    m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    Line(m_dc, xa + 19, ya + 19, xa, ya);
+    const CPoint head[] = {{Px(xa + 8), Px(ya + 4)}, {Px(xa), Px(ya)}, {Px(xa + 4), Px(ya + 8)}};
+    m_dc.Polyline(head, 3);
+}
+
+void CStressPicture::DrawBands(const CBoxDrawing& box) {
+    const auto& g = m_app.m_dStressGrid[static_cast<std::size_t>(box.nComponent)];
+    const double dInterval = m_state.dContourStep[static_cast<std::size_t>(box.nIntervalSlot)];
+    const int nColumns = std::clamp(m_app.m_nNodeCount[2], 1, kStressNodes);
+    const int nRows = std::clamp(m_app.m_nNodeCount[3], 1, kStressNodes);
+    const int nx = NodeSpaces(nColumns);
+    const int nz = NodeSpaces(nRows);
+    auto corner = [&](int r, int j) {
+        return CContourCorner{g[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)],
+                              m_xF + j * (m_xT - m_xF) / nx, m_yF + r * (m_yT - m_yF) / nz};
+    };
+    for (int r = 0; r + 1 < nRows; ++r) {
+        for (int j = 0; j + 1 < nColumns; ++j) {
+            const std::array<CContourCorner, 4> corners = {corner(r, j), corner(r, j + 1),
+                                                           corner(r + 1, j + 1), corner(r + 1, j)};
+            const CContourCell cell = BuildContourCellPolygon(corners, dInterval);
+            for (int L = cell.nLowest; L <= cell.nHighest; ++L) {
+                std::vector<CPoint> points;
+                for (const CContourPoint& pt : ContourBandPolygon(cell, L))
+                    points.push_back({Px(pt.dX), Px(pt.dY)});
+                const COLORREF cr = kBandColors[std::min(L, 19)];
+                m_dc.SelectObject(CBrush(cr));
+                m_dc.SelectObject(CPen(PS_SOLID, 1, cr));
+                m_dc.Polygon(points.data(), static_cast<int>(points.size()));
+            }
+            // The bands show absolute values; a dot marks a cell whose top edge is negative.
+            if ((corners[0].dValue + corners[1].dValue) / 2 < 0) {
+                const double cx = (corners[0].dX + corners[1].dX) / 2;
+                const double cy = (corners[0].dY + corners[3].dY) / 2;
+                m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+                m_dc.Ellipse(Px(cx + 1), Px(cy + 1), Px(cx - 1), Px(cy - 1));
+                m_bNegativeDotDrawn = true;
+            }
+        }
+    }
+}
+
+void CStressPicture::DrawNegativeNote() {
+    if (!m_bNegativeDotDrawn)
+        return;
+    m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    for (const int y : {306, 321, 336})
+        m_dc.Ellipse(33, y + 2, 31, y);
+    m_dc.TextOut(21, 348, QStringLiteral("A black dot means"));
+    m_dc.TextOut(21, 359, QStringLiteral("  negative value"));
+}
+
+} // namespace
+
+std::string LegendBoundaryText(int k, double dDisplayInterval) {
+    const double d = k * dDisplayInterval;
+    char s[64];
+    // The ladder's intervals are whole numbers but for 1.5 and 2.5; a whole interval converted
+    // back and forth between units may sit a hair below its value.
+    if (std::abs(dDisplayInterval - std::round(dDisplayInterval)) < 1e-6)
+        std::snprintf(s, sizeof s, "%lld", std::llround(d));
+    else
+        std::snprintf(s, sizeof s, "%.1f", d);
+    return s;
+}
+
+void DrawStressPicture(CDC& dc, const CVeldoApp& app, const CStressPictureState& state) {
+    CStressPicture(dc, app, state).Draw();
+}

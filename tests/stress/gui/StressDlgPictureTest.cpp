@@ -1,0 +1,113 @@
+// The stress dialog paints its picture from its own state: the transform of its client area and
+// the embankment surcharge profile it computes when a surcharge item is ticked.
+#include "stress/gui/CDefineStressComplexDlg.h"
+
+#include "../core/StressTestModels.h"
+#include "platform/CDC.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QAction>
+#include <QImage>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kProportionate = 32782;
+constexpr int kUniform = 32783;
+
+class StressDlgPicture : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        SetFlatModel(theApp);
+        SetTrapezoid(theApp); // 2D, toes 85 and 115, crest 95-105 at 105, γ 20
+        theApp.m_dRefX = 100.0;
+        theApp.m_dRefZ = 100.0;
+        theApp.m_nUnits = 0;
+    }
+
+    // What the open dialog paints, after the script has worked in it.
+    void InDialog(const std::function<void(CDefineStressComplexDlg&)>& script) {
+        CModalRunner::Expect("IDD_DEFINE_STRESS_COMPLEX", [&script](QDialog& dialog) {
+            script(static_cast<CDefineStressComplexDlg&>(dialog));
+            Click(dialog, IDCANCEL);
+        });
+        CDefineStressComplexDlg stress;
+        stress.DoModal();
+    }
+};
+
+std::vector<CDCRecord> Picture(CDefineStressComplexDlg& dialog) {
+    QImage image(dialog.m_nClientWidth, dialog.m_nClientHeight, QImage::Format_RGB32);
+    CDCRecorder recorder;
+    {
+        CDC dc(&image);
+        dc.AttachRecorder(&recorder);
+        dialog.DrawPicture(dc);
+    }
+    return recorder.m_records;
+}
+
+bool HasText(const std::vector<CDCRecord>& records, const std::string& sText) {
+    return std::any_of(records.begin(), records.end(), [&sText](const CDCRecord& r) {
+        return r.m_eOp == CDCOp::TextOut && r.m_sText.toStdString() == sText;
+    });
+}
+
+void Command(QDialog& dialog, int nId) {
+    dialog.findChild<QAction*>(QString::number(nId))->trigger();
+}
+
+TEST_F(StressDlgPicture, AxesStandAtHalfTheWidthAndThreeTenthsOfTheHeight) {
+    InDialog([](CDefineStressComplexDlg& dialog) {
+        const std::vector<CDCRecord> r = Picture(dialog);
+        const int x0 = dialog.m_nClientWidth / 2;
+        const int y0 = static_cast<int>(dialog.m_nClientHeight * 0.3);
+        const bool bZAxis = std::any_of(r.begin(), r.end(), [x0, y0](const CDCRecord& d) {
+            return d.m_eOp == CDCOp::LineTo && d.m_pen == CPen(PS_SOLID, 2, RGB(0, 0, 0)) &&
+                   d.m_logical == std::vector<CPoint>{{x0, y0}, {x0, y0 - 50}};
+        });
+        EXPECT_TRUE(bZAxis) << x0 << ", " << y0;
+        // The From and To markers in red.
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const CDCRecord& d) {
+                                    return d.m_eOp == CDCOp::Rectangle &&
+                                           d.m_brush.m_crColor == RGB(255, 0, 0);
+                                }),
+                  2);
+    });
+}
+
+TEST_F(StressDlgPicture, SurchargeOfTheTrapezoidIsShownAsItsMaximumOrItsUniformEquivalent) {
+    // 5 m of fill at 20 kN/m3 on the crest: 100 kPa; the trapezoid's mean over its 30 m base:
+    // (30 + 10) / 2 x 100 / 30 = 66.67 kPa.
+    InDialog([](CDefineStressComplexDlg& dialog) {
+        Command(dialog, kProportionate);
+        EXPECT_EQ(dialog.m_surcharge.nSteps, 146);
+        EXPECT_TRUE(HasText(Picture(dialog), "Maximum Embankment Surcharge = 100.00 kPa"));
+
+        Command(dialog, kProportionate);
+        Command(dialog, kUniform);
+        const std::vector<CDCRecord> r = Picture(dialog);
+        EXPECT_TRUE(HasText(r, "Equivalent Uniform Surcharge = 66.67 kPa"));
+        // Every arrow as long as the equivalent surcharge: 100 x 66.67 / 100 pixels.
+        std::set<int> lengths;
+        int nArrows = 0;
+        for (const CDCRecord& d : r) {
+            if (d.m_eOp == CDCOp::LineTo && d.m_pen == CPen(PS_SOLID, 1, RGB(255, 0, 0))) {
+                lengths.insert(d.m_logical[0].y - d.m_logical[1].y);
+                ++nArrows;
+            }
+        }
+        EXPECT_GT(nArrows, 146);
+        ASSERT_EQ(lengths.size(), 1u);
+        EXPECT_NEAR(*lengths.begin(), 66.67, 1.0); // both ends cut to whole pixels
+    });
+}
+
+} // namespace
