@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -31,6 +32,7 @@ constexpr int kNodeCount = 1124;
 constexpr int kAtX = 1143;
 constexpr int kAtY = 1142;
 constexpr int kFromLabel = 1079;
+constexpr int kPickFrom = 1044;
 constexpr int kCalcSettle = 1121;
 constexpr int kCalcElastic = 1261;
 constexpr int kCalcTimeRate = 1122;
@@ -235,6 +237,28 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
     EXPECT_EQ(theApp.m_nSettlePointsX, 1);
     EXPECT_EQ(theApp.m_dSettleToY, 7.0);
     EXPECT_EQ(theApp.m_nSettlePointsY, 3);
+}
+
+TEST_F(SettlementDlg, PickingFromInTheYzViewMovesTheYLineOnly) {
+    // The client is 825 x 487 pixels: 24.35 pixels per metre with Y = 0 at x 412.5, so x 461
+    // reads Y 1.99 m, snapped to 2.0 m.
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Command(dialog, kRotate);
+        Click(dialog, kPickFrom);
+        EXPECT_EQ(dialog.m_nPickMode, 1);
+        QWidget* pDrawing = GetDlgItem(dialog, kFrom)->parentWidget();
+        QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(461, 300));
+        EXPECT_EQ(dialog.m_nPickMode, 0);
+        EXPECT_EQ(Text(dialog, kFrom), "2");
+        // A click without a pick armed changes nothing.
+        QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(600, 300));
+        EXPECT_EQ(Text(dialog, kFrom), "2");
+        Command(dialog, kRotate);
+        EXPECT_EQ(Text(dialog, kFrom), "100");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(theApp.m_dSettleFromY, 2.0);
+    EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
 }
 
 TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
