@@ -33,6 +33,7 @@ constexpr int kAtX = 1143;
 constexpr int kAtY = 1142;
 constexpr int kFromLabel = 1079;
 constexpr int kPickFrom = 1044;
+constexpr int kHidePanel = 1078;
 constexpr int kCalcSettle = 1121;
 constexpr int kCalcElastic = 1261;
 constexpr int kCalcTimeRate = 1122;
@@ -259,6 +260,19 @@ TEST_F(SettlementDlg, PickingFromInTheYzViewMovesTheYLineOnly) {
     });
     EXPECT_EQ(theApp.m_dSettleFromY, 2.0);
     EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
+}
+
+TEST_F(SettlementDlg, OnOffHidesThePanelAndBringsBackTheSectionEditOfTheView) {
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kHidePanel);
+        for (const int nId : {kFrom, kCalcSettle, kAtY, kShowToScale, IDOK, IDCANCEL})
+            EXPECT_FALSE(GetDlgItem(dialog, nId)->isVisible()) << nId;
+        EXPECT_TRUE(GetDlgItem(dialog, kHidePanel)->isVisible());
+        Click(dialog, kHidePanel);
+        for (const int nId : {kFrom, kCalcSettle, kAtY, kShowToScale, IDOK, IDCANCEL})
+            EXPECT_TRUE(GetDlgItem(dialog, nId)->isVisible()) << nId;
+        EXPECT_FALSE(GetDlgItem(dialog, kAtX)->isVisible());
+    });
 }
 
 TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
