@@ -22,7 +22,11 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,7 @@ constexpr int kAtY = 1142;
 constexpr int kFromLabel = 1079;
 constexpr int kPickFrom = 1044;
 constexpr int kHidePanel = 1078;
+constexpr int kPrintScreen = 32792;
 constexpr int kCalcSettle = 1121;
 constexpr int kCalcElastic = 1261;
 constexpr int kCalcTimeRate = 1122;
@@ -349,6 +354,28 @@ TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
         pItem->trigger();
     });
     EXPECT_EQ(CModalRunner::Shown().size(), 3u);
+}
+
+TEST_F(SettlementDlg, PrintScreenWritesTheDrawingToFileBAndOpensIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "veldo_settlement_print_screen";
+    std::filesystem::create_directories(folder);
+    theApp.m_sAppDataDir = folder.string();
+    theApp.m_sShowMsPaintNote = "NOSHOW";
+    const std::string sFile = theApp.m_sAppDataDir + "/TemporaryFileB.bmp";
+    std::filesystem::remove(sFile);
+    Open([](CDefineSettlementComplexDlg& dialog) { Command(dialog, kPrintScreen); });
+    EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{sFile});
+    // The whole client area below the menu bar: 550 x 300 dialog units of 1.5 x 1.625 pixels.
+    std::ifstream file(sFile, std::ios::binary);
+    std::vector<unsigned char> header(26);
+    file.read(reinterpret_cast<char*>(header.data()), 26);
+    ASSERT_TRUE(file);
+    auto le32 = [&header](int i) {
+        return header[i] | header[i + 1] << 8 | header[i + 2] << 16 | header[i + 3] << 24;
+    };
+    EXPECT_EQ(le32(18), 825);
+    EXPECT_EQ(le32(22), 487);
 }
 
 TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {
