@@ -183,8 +183,18 @@ void DDX_CBString(CDataExchange& dx, int nId, std::string& value) {
 }
 
 void DDX_Check(CDataExchange& dx, int nId, int& value) {
-    auto* pBox = qobject_cast<QCheckBox*>(dx.PrepareCtrl(nId));
+    QWidget* pControl = dx.PrepareCtrl(nId);
+    auto* pBox = qobject_cast<QCheckBox*>(pControl);
     if (!pBox) {
+        // A push-like check box: a push button that stays in while checked.
+        auto* pButton = qobject_cast<QAbstractButton*>(pControl);
+        if (pButton && pButton->isCheckable()) {
+            if (dx.m_bSaveAndValidate) {
+                value = pButton->isChecked() ? 1 : 0;
+            } else {
+                pButton->setChecked(value == 1);
+            }
+        }
         return;
     }
     if (dx.m_bSaveAndValidate) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Three numbers, a description of at most 50 characters, a check box and a radio group.
+// Three numbers, a description of at most 50 characters, a check box, a push-like check box
+// and a radio group.
 class CExchangeDlg : public CDialog {
 public:
     CExchangeDlg() : CDialog("IDD_EXCHANGE", {}) {
@@ -21,6 +22,7 @@ public:
         AddControl<QLineEdit>(1043);
         AddControl<QLineEdit>(1030);
         AddControl<QCheckBox>(1044, "Tick");
+        AddControl<QPushButton>(1078, "On/Off")->setCheckable(true);
         AddControl<QRadioButton>(1010, "First");
         AddControl<QRadioButton>(1011, "Second");
         AddControl<QRadioButton>(1012, "Third");
@@ -31,6 +33,7 @@ public:
     int m_nCount = 4;
     std::string m_sDescription = "Clay";
     int m_bTick = 0;
+    int m_bPressed = 1;
     int m_nChoice = 1;
 
     void SetText(int nId, const QString& sText) { SetControlText(GetDlgItem(nId), sText); }
@@ -44,6 +47,7 @@ protected:
         DDX_Text(dx, 1030, m_sDescription);
         DDV_MaxChars(dx, m_sDescription, 50);
         DDX_Check(dx, 1044, m_bTick);
+        DDX_Check(dx, 1078, m_bPressed);
         DDX_Radio(dx, 1010, m_nChoice);
     }
 };
@@ -102,6 +106,8 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
         auto& dlg = static_cast<CExchangeDlg&>(dialog);
         EXPECT_EQ(GetControlText(dlg.GetDlgItem(1198)), "18.5");
         EXPECT_TRUE(GetDlgItem<QRadioButton>(dialog, 1011)->isChecked());
+        EXPECT_TRUE(GetDlgItem<QPushButton>(dialog, 1078)->isChecked());
+        Click(dialog, 1078); // out again
         dlg.SetText(1030, QString(50, 'e')); // exactly the maximum
         dlg.SetText(1089, " +0.35 ");
         GetDlgItem<QCheckBox>(dialog, 1044)->setChecked(true);
@@ -113,6 +119,7 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
     EXPECT_EQ(dlg.m_sDescription, std::string(50, 'e'));
     EXPECT_EQ(dlg.m_dPoisson, 0.35);
     EXPECT_EQ(dlg.m_bTick, 1);
+    EXPECT_EQ(dlg.m_bPressed, 0);
     EXPECT_EQ(dlg.m_nChoice, 2);
     EXPECT_EQ(dlg.m_nCount, 4);
 }

@@ -19,9 +19,14 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +36,9 @@ constexpr int kNodeCount = 1124;
 constexpr int kAtX = 1143;
 constexpr int kAtY = 1142;
 constexpr int kFromLabel = 1079;
+constexpr int kPickFrom = 1044;
+constexpr int kHidePanel = 1078;
+constexpr int kPrintScreen = 32792;
 constexpr int kCalcSettle = 1121;
 constexpr int kCalcElastic = 1261;
 constexpr int kCalcTimeRate = 1122;
@@ -237,6 +245,41 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
     EXPECT_EQ(theApp.m_nSettlePointsY, 3);
 }
 
+TEST_F(SettlementDlg, PickingFromInTheYzViewMovesTheYLineOnly) {
+    // The client is 825 x 487 pixels: 24.35 pixels per metre with Y = 0 at x 412.5, so x 461
+    // reads Y 1.99 m, snapped to 2.0 m.
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Command(dialog, kRotate);
+        Click(dialog, kPickFrom);
+        EXPECT_EQ(dialog.m_nPickMode, 1);
+        QWidget* pDrawing = GetDlgItem(dialog, kFrom)->parentWidget();
+        QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(461, 300));
+        EXPECT_EQ(dialog.m_nPickMode, 0);
+        EXPECT_EQ(Text(dialog, kFrom), "2");
+        // A click without a pick armed changes nothing.
+        QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(600, 300));
+        EXPECT_EQ(Text(dialog, kFrom), "2");
+        Command(dialog, kRotate);
+        EXPECT_EQ(Text(dialog, kFrom), "100");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(theApp.m_dSettleFromY, 2.0);
+    EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
+}
+
+TEST_F(SettlementDlg, OnOffHidesThePanelAndBringsBackTheSectionEditOfTheView) {
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kHidePanel);
+        for (const int nId : {kFrom, kCalcSettle, kAtY, kShowToScale, IDOK, IDCANCEL})
+            EXPECT_FALSE(GetDlgItem(dialog, nId)->isVisible()) << nId;
+        EXPECT_TRUE(GetDlgItem(dialog, kHidePanel)->isVisible());
+        Click(dialog, kHidePanel);
+        for (const int nId : {kFrom, kCalcSettle, kAtY, kShowToScale, IDOK, IDCANCEL})
+            EXPECT_TRUE(GetDlgItem(dialog, nId)->isVisible()) << nId;
+        EXPECT_FALSE(GetDlgItem(dialog, kAtX)->isVisible());
+    });
+}
+
 TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
     theApp.m_nUnits = 1;
     theApp.m_dSectionY = 2.5;
@@ -311,6 +354,28 @@ TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
         pItem->trigger();
     });
     EXPECT_EQ(CModalRunner::Shown().size(), 3u);
+}
+
+TEST_F(SettlementDlg, PrintScreenWritesTheDrawingToFileBAndOpensIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "veldo_settlement_print_screen";
+    std::filesystem::create_directories(folder);
+    theApp.m_sAppDataDir = folder.string();
+    theApp.m_sShowMsPaintNote = "NOSHOW";
+    const std::string sFile = theApp.m_sAppDataDir + "/TemporaryFileB.bmp";
+    std::filesystem::remove(sFile);
+    Open([](CDefineSettlementComplexDlg& dialog) { Command(dialog, kPrintScreen); });
+    EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{sFile});
+    // The whole client area below the menu bar: 550 x 300 dialog units of 1.5 x 1.625 pixels.
+    std::ifstream file(sFile, std::ios::binary);
+    std::vector<unsigned char> header(26);
+    file.read(reinterpret_cast<char*>(header.data()), 26);
+    ASSERT_TRUE(file);
+    auto le32 = [&header](int i) {
+        return header[i] | header[i + 1] << 8 | header[i + 2] << 16 | header[i + 3] << 24;
+    };
+    EXPECT_EQ(le32(18), 825);
+    EXPECT_EQ(le32(22), 487);
 }
 
 TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {
