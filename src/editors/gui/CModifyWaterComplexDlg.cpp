@@ -55,7 +55,7 @@ CModifyWaterComplexDlg::CModifyWaterComplexDlg(QWidget* pParent)
     pRadios->addWidget(pNo);
     pRadios->addWidget(pYes);
     pRadios->addStretch();
-    m_pFields->addLayout(pRadios, 0, 0, 1, 4);
+    m_pFields->addLayout(pRadios, 0, 0, 1, 3);
     OnClicked(kWaterYes, &CModifyWaterComplexDlg::OnWaterYes);
     OnClicked(kWaterNo, &CModifyWaterComplexDlg::OnWaterNo);
 }

@@ -44,21 +44,21 @@ CWaterDlg::CWaterDlg(const CLook& look, QWidget* pParent)
     : CSectionDrawingDlg(look.pszTemplate, look.pszHelpTopic, pParent), m_nMouseMode(kModeNone),
       m_dGammaShown(theApp.m_dGammaWater), m_look(look) {
     setWindowTitle(look.pszCaption);
-    resize(1000, 580);
+    resize(1100, 600);
 
     auto* pLeft = MakePanel();
-    pLeft->setFixedWidth(300);
+    pLeft->setFixedWidth(310);
     auto* pTop = new QFrame(pLeft);
     pTop->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pFields = new QGridLayout(pTop);
     auto* pGamma = AddControl<QLineEdit>(kGamma);
-    pGamma->setFixedWidth(70);
+    pGamma->setFixedWidth(110);
     auto* pTruncate = AddControl<QPushButton>(kTruncate, QString());
     SetButtonFace(pTruncate, CButtonFace::Truncate);
-    m_pFields->addWidget(AddControl<QLabel>(kGammaLabel, "Unit weight of water"), 1, 0);
-    m_pFields->addWidget(pGamma, 1, 1);
-    m_pFields->addWidget(AddControl<QLabel>(kGammaUnit, QString()), 1, 2);
-    m_pFields->addWidget(pTruncate, 1, 3);
+    m_pFields->addWidget(AddControl<QLabel>(kGammaLabel, "Unit weight of water"), 1, 0, 1, 3);
+    m_pFields->addWidget(pGamma, 2, 0);
+    m_pFields->addWidget(AddControl<QLabel>(kGammaUnit, QString()), 2, 1);
+    m_pFields->addWidget(pTruncate, 2, 2, Qt::AlignRight);
 
     m_pModeButtons = new QHBoxLayout;
     m_pModeButtons->addWidget(AddControl<QPushButton>(kPointAdd, "Add"));
