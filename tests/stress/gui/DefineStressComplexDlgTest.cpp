@@ -6,6 +6,7 @@
 #include "../core/StressTestModels.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "editors/gui/CBirdEyeDlg.h"
 #include "stress/core/StressEngine.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -470,6 +471,52 @@ TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses
         EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
     }
     pDoc->OnCloseDocument();
+}
+
+TEST_F(StressDlg, BirdseyeViewGetsTheNodesOfTheViewInMetres) {
+    // Footings, English units, a grid of 7 columns; the section lines at X 7 m and Y 3 m.
+    theApp.m_nGeometryType = 0;
+    theApp.m_nUnits = 1;
+    theApp.m_nNodeMode = 3;
+    theApp.m_nNodeCount = {5, 6, 7, 8};
+    theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+    theApp.m_dSectionX = 7.0;
+    theApp.m_dSectionY = 3.0;
+    struct CPlan {
+        int nDir;
+        double xFrom, xTo, yFrom, yTo;
+        int nX, nY;
+    };
+    std::vector<CPlan> plans;
+    const auto record = [&plans](QDialog& dialog) {
+        const auto& plan = static_cast<CBirdEyeDlg&>(dialog);
+        plans.push_back({plan.m_nNodeLineDir, plan.m_dNodeXFrom, plan.m_dNodeXTo, plan.m_dNodeYFrom,
+                         plan.m_dNodeYTo, plan.m_nNodesX, plan.m_nNodesY});
+        Press(dialog, Qt::Key_Escape);
+    };
+    constexpr int kBirdseye = 32780;
+    Open([&record](CDefineStressComplexDlg& dialog) {
+        CModalRunner::Expect("IDD_BIRD_EYE", record);
+        Command(dialog, kBirdseye);
+        Command(dialog, kRotate); // the Y-Z view: its horizontal axis is Y
+        CModalRunner::Expect("IDD_BIRD_EYE", record);
+        Command(dialog, kBirdseye);
+    });
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[0].nDir, 0);
+    EXPECT_NEAR(plans[0].xFrom, 95.0, 1e-9);
+    EXPECT_NEAR(plans[0].xTo, 105.0, 1e-9);
+    EXPECT_NEAR(plans[0].yFrom, 3.0, 1e-9);
+    EXPECT_NEAR(plans[0].yTo, 3.0, 1e-9);
+    EXPECT_EQ(plans[0].nX, 7);
+    EXPECT_EQ(plans[0].nY, 1);
+    EXPECT_EQ(plans[1].nDir, 1);
+    EXPECT_NEAR(plans[1].xFrom, 7.0, 1e-9);
+    EXPECT_NEAR(plans[1].xTo, 7.0, 1e-9);
+    EXPECT_NEAR(plans[1].yFrom, 90.0, 1e-9);
+    EXPECT_NEAR(plans[1].yTo, 110.0, 1e-9);
+    EXPECT_EQ(plans[1].nX, 1);
+    EXPECT_EQ(plans[1].nY, 7);
 }
 
 } // namespace
