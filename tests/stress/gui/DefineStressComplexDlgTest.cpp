@@ -502,21 +502,20 @@ TEST_F(StressDlg, BirdseyeViewGetsTheNodesOfTheViewInMetres) {
         CModalRunner::Expect("IDD_BIRD_EYE", record);
         Command(dialog, kBirdseye);
     });
+    // X-Z: the node line along X at the section's Y; Y-Z: along Y at the section's X.
+    const CPlan expected[] = {{0, 95.0, 105.0, 3.0, 3.0, 7, 1}, {1, 7.0, 7.0, 90.0, 110.0, 1, 7}};
     ASSERT_EQ(plans.size(), 2u);
-    EXPECT_EQ(plans[0].nDir, 0);
-    EXPECT_NEAR(plans[0].xFrom, 95.0, 1e-9);
-    EXPECT_NEAR(plans[0].xTo, 105.0, 1e-9);
-    EXPECT_NEAR(plans[0].yFrom, 3.0, 1e-9);
-    EXPECT_NEAR(plans[0].yTo, 3.0, 1e-9);
-    EXPECT_EQ(plans[0].nX, 7);
-    EXPECT_EQ(plans[0].nY, 1);
-    EXPECT_EQ(plans[1].nDir, 1);
-    EXPECT_NEAR(plans[1].xFrom, 7.0, 1e-9);
-    EXPECT_NEAR(plans[1].xTo, 7.0, 1e-9);
-    EXPECT_NEAR(plans[1].yFrom, 90.0, 1e-9);
-    EXPECT_NEAR(plans[1].yTo, 110.0, 1e-9);
-    EXPECT_EQ(plans[1].nX, 1);
-    EXPECT_EQ(plans[1].nY, 7);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CPlan& got = plans[i];
+        const CPlan& want = expected[i];
+        EXPECT_EQ(got.nDir, want.nDir) << i;
+        EXPECT_NEAR(got.xFrom, want.xFrom, 1e-9) << i;
+        EXPECT_NEAR(got.xTo, want.xTo, 1e-9) << i;
+        EXPECT_NEAR(got.yFrom, want.yFrom, 1e-9) << i;
+        EXPECT_NEAR(got.yTo, want.yTo, 1e-9) << i;
+        EXPECT_EQ(got.nX, want.nX) << i;
+        EXPECT_EQ(got.nY, want.nY) << i;
+    }
 }
 
 } // namespace
