@@ -4,6 +4,8 @@
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "editors/gui/CModifyMultiFootingDlg.h"
+#include "editors/gui/CModifyWaterComplexDlg.h"
+#include "editors/gui/CModifyWaterPressureDlg.h"
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
@@ -58,8 +60,8 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
         return CEditorResult{};
     });
     set(MultiFooting, Editor<CModifyMultiFootingDlg>());
-    set(WaterTable, NotYetAvailable("The phreatic surface editor"));
-    set(WaterPressure, NotYetAvailable("The water pressure editor"));
+    set(WaterTable, Editor<CModifyWaterComplexDlg>());
+    set(WaterPressure, Editor<CModifyWaterPressureDlg>());
     set(ConsolidationSingle,
         NotYetAvailable("The consolidation data editor of a single inhomogeneous layer"));
     set(Consolidation, NotYetAvailable("The consolidation data editor"));

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-namespace {
-void SortStably(std::vector<CWaterRow>& rows) {
+void SortWaterRows(std::vector<CWaterRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const CWaterRow& a, const CWaterRow& b) {
         return a.m_dFirst < b.m_dFirst;
     });
 }
-} // namespace
 
 std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int bCaretUnitLabels) {
     CUnitFactors factors;
@@ -31,10 +30,6 @@ double MaxFootingLoad(const CVeldoApp& app) {
     return dMax;
 }
 
-double FootingBlockHeight(double dLoad, double dMaxLoad) {
-    return dMaxLoad > 0.0 ? 100.0 * dLoad / dMaxLoad : 0.0;
-}
-
 std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
                                                    std::vector<CWaterRow> rows, double dGammaShown,
                                                    const CWaterFactors& factors) {
@@ -46,7 +41,7 @@ std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPr
     app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
     if (rows.empty())
         return std::nullopt;
-    SortStably(rows);
+    SortWaterRows(rows);
     const int m = static_cast<int>(rows.size());
     for (int k = 1; k <= kMaxPhreaticPoints; ++k) {
         const CWaterRow& row = rows[std::min(k, m) - 1];
@@ -57,19 +52,19 @@ std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPr
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckPressureRows(const std::vector<CWaterRow>& rows) {
+std::optional<CCheckMessage> CheckNegativePressure(std::span<const CWaterRow> rows) {
     if (std::any_of(rows.begin(), rows.end(), [](const CWaterRow& r) { return r.m_dSecond < 0.0; }))
         return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows,
+                                                 double dGammaShown, const CWaterFactors& factors) {
     if (rows.empty())
         return NumberedMessage(CEditorMessage::NoPressureRows);
     if (rows.size() > static_cast<std::size_t>(kMaxPressureRows))
         return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPressureRows});
-    return std::nullopt;
-}
-
-void CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows, double dGammaShown,
-                         const CWaterFactors& factors) {
-    SortStably(rows);
+    SortWaterRows(rows);
     const int m = static_cast<int>(rows.size());
     // Slot 114 is written only by a full table.
     for (int i = 0; i < std::max(m, kMaxPressureRows - 1); ++i) {
@@ -79,6 +74,7 @@ void CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows, double dGa
     }
     app.m_nPressurePoints = m;
     app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
+    return std::nullopt;
 }
 
 double HydrostaticPressure(double Z, double Zo, double dGammaShown, double dLengthFactor) {
@@ -92,4 +88,36 @@ int LastRowWithin(const std::vector<double>& values, double dValue, double dTole
             nHit = static_cast<int>(i);
     }
     return nHit;
+}
+
+int LastPointWithin(std::span<const CDrawPoint> points, CDrawPoint at, int nTolerance) {
+    int nHit = -1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (std::abs(points[i].x - at.x) < nTolerance && std::abs(points[i].y - at.y) < nTolerance)
+            nHit = static_cast<int>(i);
+    }
+    return nHit;
+}
+
+CPressureDiagram PressureDiagram(int nWidth, int nHeight, double y0, std::span<const double> ys,
+                                 std::span<const double> us) {
+    CPressureDiagram diagram;
+    const double dMaxU = std::max(10.0, us.empty() ? 0.0 : *std::max_element(us.begin(), us.end()));
+    diagram.m_dPixelsPerUnit = 150.0 / dMaxU;
+    const double xAxis = nWidth - 20.0;
+    const auto point = [&diagram, xAxis](double u, double y) {
+        return CDrawPoint{CSectionMapping::Pixel(xAxis - u * diagram.m_dPixelsPerUnit),
+                          CSectionMapping::Pixel(y)};
+    };
+    const std::size_t n = std::min(ys.size(), us.size());
+    for (std::size_t i = 0; i < n; ++i)
+        diagram.m_rowPoints.push_back(point(us[i], ys[i]));
+    if (n == 0)
+        return diagram;
+    diagram.m_outline = diagram.m_rowPoints;
+    diagram.m_outline.push_back(point(us[n - 1], y0));
+    diagram.m_outline.push_back(point(0.0, y0));
+    diagram.m_outline.push_back(point(0.0, nHeight));
+    diagram.m_outline.push_back(point(us[0], nHeight));
+    return diagram;
 }

@@ -11,8 +11,10 @@
 // their table order, a vertical step of the water line.
 
 #include "app/core/NumberedMessage.h"
+#include "editors/core/SectionScene.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class CVeldoApp;
@@ -33,15 +35,16 @@ struct CWaterFactors {
     double m_dUnitWeight = 1.0; // lb/ft3 per kN/m3
 };
 
+// Sorts rows by their first value (X of a point, Z of a pressure line), keeping the table order
+// of equal ones.
+void SortWaterRows(std::vector<CWaterRow>& rows);
+
 // Error No.1242 when the unit weight of water (display units) lies outside 5 to 15 kN/m3
 // converted by the factor, ends included; the unit in the project's form.
 std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int bCaretUnitLabels);
 
 // The largest footing load (kPa) of the project's footings, 0 when none is positive.
 double MaxFootingLoad(const CVeldoApp& app);
-// The height in pixels of a footing's block in the water editors' drawing: 100 for the largest
-// load, 0 when no footing is loaded.
-double FootingBlockHeight(double dLoad, double dMaxLoad);
 
 // Writes the phreatic surface: the water flag, the points (sorted by X, stably) and the unit
 // weight. With no water an empty table keeps the stored points. Returns the message that
@@ -50,13 +53,14 @@ std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPr
                                                    std::vector<CWaterRow> rows, double dGammaShown,
                                                    const CWaterFactors& factors);
 
-// Checks the pressure rows: Error No.1244 for a negative U (checked first, before anything
-// else), or the refusal of an empty table.
-std::optional<CCheckMessage> CheckPressureRows(const std::vector<CWaterRow>& rows);
-// Writes the pressure lines (sorted by Z, stably) and the unit weight; the rows must have
-// passed CheckPressureRows.
-void CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows, double dGammaShown,
-                         const CWaterFactors& factors);
+// Error No.1244 when any pressure row has a negative U; the pressure editor checks it before
+// anything else.
+std::optional<CCheckMessage> CheckNegativePressure(std::span<const CWaterRow> rows);
+// Writes the pressure lines (sorted by Z, stably) and the unit weight. Returns the message that
+// refuses the input, the project unchanged: an empty table (the stress analysis needs a row) or
+// more rows than the project holds.
+std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows,
+                                                 double dGammaShown, const CWaterFactors& factors);
 
 // The hydrostatic pressure (display stress units) at the elevation Z (m) under a water table at
 // the reference elevation Zo (m): (Zo - Z) gamma x length factor, 0 above Zo.
@@ -65,3 +69,18 @@ double HydrostaticPressure(double Z, double Zo, double dGammaShown, double dLeng
 // The index of the last row whose value lies strictly within dTolerance of dValue, or -1. The
 // mouse picks of the water editors take the last hit in table order.
 int LastRowWithin(const std::vector<double>& values, double dValue, double dTolerance);
+// The same for points: the last whose x and y both lie strictly within dTolerance.
+int LastPointWithin(std::span<const CDrawPoint> points, CDrawPoint at, int nTolerance);
+
+// The pressure editor's diagram of U against Z at the right edge of a w x h client: the axis at
+// x = w - 20, U growing to the left, the largest U (display units, at least 10) drawn 150 pixels
+// long. The outline runs through the rows (y of each line, in the order given), then holds the
+// last row's U up to the reference level y0 and the first row's U down to the bottom edge.
+struct CPressureDiagram {
+    double m_dPixelsPerUnit = 15.0; // 150 / largest U
+    CDrawOutline m_outline;
+    std::vector<CDrawPoint> m_rowPoints; // the point of each row on the curve, in the order given
+};
+// ys: the y of each row's line (pixels), us: its U (display units).
+CPressureDiagram PressureDiagram(int nWidth, int nHeight, double y0, std::span<const double> ys,
+                                 std::span<const double> us);

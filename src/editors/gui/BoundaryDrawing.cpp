@@ -97,6 +97,11 @@ void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectio
     dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
     for (const CSectionPoint& p : points)
         Line(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ), map.XOf(p.m_dX), map.m_nHeight);
+    DrawEditMarks(dc, map, points, nEditMode);
+}
+
+void DrawEditMarks(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
+                   int nEditMode) {
     if (nEditMode == kModeMove) {
         dc.SelectObject(CPen(PS_DOT, 1, RGB(0, 0, 0)));
         for (const CSectionPoint& p : points) {

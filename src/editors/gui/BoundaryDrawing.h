@@ -46,6 +46,10 @@ void DrawReferenceAxes(CDC& dc, double xr, double yr, const CFont& labelFont);
 // delete (red squares) or move mode (dotted verticals).
 void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
                     int nEditMode);
+// The marks of the mouse mode on the points: dotted verticals 3 pixels either side of each
+// point in the move mode, a red 6-pixel square on each point in the delete mode, none else.
+void DrawEditMarks(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
+                   int nEditMode);
 
 // A small circle at a pixel position with the selected pen and brush.
 void DrawDot(CDC& dc, double x, double y);

@@ -7,11 +7,14 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
+constexpr int kDefault = 1004;
 constexpr int kSaveScale = 1023;
 constexpr int kBackToSavedScale = 1024;
 constexpr int kMouseZ = 1177;
@@ -71,6 +74,22 @@ QFrame* CSectionDrawingDlg::MakeScaleFrame(const char* pszBackCaption) {
     OnClicked(kBackToSavedScale, &CSectionDrawingDlg::OnPreviousScale);
     OnClicked(kSaveScale, &CSectionDrawingDlg::OnSaveScale);
     return pFrame;
+}
+
+void CSectionDrawingDlg::LayOutEditor(QWidget* pPanel) {
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddControl<QPushButton>(kDefault, "&DEFAULT"));
+    pButtons->addStretch();
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+
+    auto* pRow = new QHBoxLayout;
+    pRow->addWidget(pPanel);
+    pRow->addStretch();
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pRow, 1);
+    pLayout->addLayout(pButtons);
 }
 
 void CSectionDrawingDlg::Redraw() {

@@ -44,6 +44,9 @@ protected:
     // readouts 1178 and 1177, "Defa&ult Scale" 1205 and the button 1024 with its caption. Its
     // grid layout has a free cell at row 0, column 0 for a button of the dialog's own.
     QFrame* MakeScaleFrame(const char* pszBackCaption);
+    // Lays an editor out: pPanel at the left over the drawing and, along the bottom, "&DEFAULT"
+    // (1004), the label 1154, "&OK" and "&Cancel".
+    void LayOutEditor(QWidget* pPanel);
     // Invalidates the client rectangle; the next paint draws again.
     void Redraw();
     // A grey panel for controls in front of the drawing.

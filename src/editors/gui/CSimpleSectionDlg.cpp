@@ -10,7 +10,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,19 +60,7 @@ CSimpleSectionDlg::CSimpleSectionDlg(const CLook& look, QWidget* pParent)
     pColumn->addWidget(m_pGrid, 1);
     pColumn->addWidget(MakeScaleFrame("Previous Scale"));
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(AddControl<QPushButton>(kDefault, "&DEFAULT"));
-    pButtons->addStretch();
-    pButtons->addWidget(AddDialogIdLabel());
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
-
-    auto* pRow = new QHBoxLayout;
-    pRow->addWidget(pLeft);
-    pRow->addStretch();
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->addLayout(pRow, 1);
-    pLayout->addLayout(pButtons);
+    LayOutEditor(pLeft);
 
     connect(m_pGrid, &CDatatbl5::CellChanged, this, [this] { OnGridCellChanged(); });
     OnClicked(kDefault, &CSimpleSectionDlg::OnDefault);

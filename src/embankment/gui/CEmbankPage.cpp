@@ -1,8 +1,8 @@
 #include "embankment/gui/CEmbankPage.h"
 
 #include "app/core/VeldoApp.h"
-#include "app/gui/CStartDlg.h"
 #include "editors/gui/BoundaryDrawing.h"
+#include "editors/gui/CIsometricDlg.h"
 #include "platform/CDC.h"
 
 #include <QPushButton>
@@ -57,11 +57,9 @@ std::vector<CBoundaryPage::CField> CEmbankPage::Fields() {
 bool CEmbankPage::OnInitDialog() {
     m_core.OnInitDialog();
     CBoundaryPage::OnInitDialog();
-    if (!m_config.m_bFirstPage) {
-        // Data in the Y direction belong to the geometries that have a Y direction.
-        const int nType = theApp.m_nGeometryType;
-        GetDlgItem(kIdDataInY)->setVisible(nType == 2 || nType == -1);
-    }
+    // Data in the Y direction belong to the geometries that have a Y direction.
+    const int nType = theApp.m_nGeometryType;
+    GetDlgItem(kIdDataInY)->setVisible(nType == 2 || nType == -1);
     return true;
 }
 
@@ -73,7 +71,14 @@ void CEmbankPage::OnFieldFocusOut(int nId) {
 }
 
 void CEmbankPage::OnIsometric() {
-    ShowNotYetAvailable("The isometric view");
+    // The page's fields go into its members first; the dialog opens whatever they hold.
+    ReadFields();
+    CIsometricDlg dlg;
+    const int nLayers = std::clamp(theApp.m_nEmbankLayers, 0, kMaxEmbankLayers);
+    for (int i = 0; i < nLayers; ++i)
+        dlg.m_nLayerPoints[Index(i)] = theApp.m_nEmbPtsWork[Index(i)];
+    dlg.m_nLayers = m_core.m_nEmbankLayerCount;
+    dlg.DoModal();
 }
 
 void CEmbankPage::DrawSection(CDC& dc) {

@@ -6,6 +6,9 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
+#include "editors/gui/CBirdEyeDlg.h"
+#include "editors/gui/CColorSoilsEmbankDlg.h"
+#include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
 #include "stress/core/StressEngine.h"
@@ -349,13 +352,12 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
 
 void CDefineStressComplexDlg::BuildMenu() {
     using D = CDefineStressComplexDlg;
-    // The colour and birdseye items open dialogs of another part of the program; they stay
-    // disabled until it is there.
     CSectionRunDlg::BuildMenu<D>({
-        {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation, nullptr},
+        {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation,
+         &D::OnColorsFoundation},
         {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
-         nullptr},
-        {"&View", "&Birdseye view", kBirdseyeView, nullptr},
+         &D::OnColorsEmbankment},
+        {"&View", "&Birdseye view", kBirdseyeView, &D::OnBirdseyeView},
         {"&Define", "Define domain", kDefineDomain, &D::OnDefineDomain},
         {"&Define", "Define accuracy", kDefineAccuracy, &D::OnDefineAccuracy},
         {"&Define", nullptr, 0, nullptr},
@@ -910,6 +912,47 @@ void CDefineStressComplexDlg::OnDefineDomain() {
     TieToFrom();
     UpdateData(false);
     Repaint();
+}
+
+void CDefineStressComplexDlg::OnColorsFoundation() {
+    CColorSoilsFoundDlg dlg;
+    dlg.DoModal();
+    // Whatever the outcome, the drawing takes the colours in the project.
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnColorsEmbankment() {
+    CColorSoilsEmbankDlg dlg;
+    dlg.DoModal();
+    UpdateData(false);
+    Repaint();
+}
+
+void CDefineStressComplexDlg::OnBirdseyeView() {
+    const double f = m_units.m_dLengthFactor;
+    CBirdEyeDlg plan;
+    plan.m_nNodeLineDir = m_bRotated;
+    plan.m_dSectionLineX = m_dSectionX / f;
+    plan.m_dSectionLineY = m_dSectionY / f;
+    // The nodes along the view's horizontal axis: a line, a point, or the grid's columns.
+    const int nNodes = m_nNodeMode == 0   ? theApp.m_nNodeCount[0]
+                       : m_nNodeMode == 3 ? theApp.m_nNodeCount[2]
+                                          : 1;
+    if (m_bRotated == 0) {
+        plan.m_dNodeXFrom = m_dNodeFromX / f;
+        plan.m_dNodeXTo = m_dNodeToX / f;
+        plan.m_dNodeYFrom = plan.m_dNodeYTo = plan.m_dSectionLineY;
+        plan.m_nNodesX = nNodes;
+        plan.m_nNodesY = 1;
+    } else {
+        plan.m_dNodeXFrom = plan.m_dNodeXTo = plan.m_dSectionLineX;
+        plan.m_dNodeYFrom = m_dNodeFromX / f;
+        plan.m_dNodeYTo = m_dNodeToX / f;
+        plan.m_nNodesX = 1;
+        plan.m_nNodesY = nNodes;
+    }
+    plan.DoModal();
 }
 
 void CDefineStressComplexDlg::OnDefineAccuracy() {

@@ -137,6 +137,9 @@ private:
     void StoreAndClose();
 
     void OnTruncate();
+    void OnColorsFoundation();
+    void OnColorsEmbankment();
+    void OnBirdseyeView();
     void OnDefineDomain();
     void OnDefineAccuracy();
     void OnRotate();

@@ -50,23 +50,39 @@ TEST(WaterInput, UnitWeightOfWaterIsLimitedToFiveToFifteenKilonewtons) {
     }
 }
 
-TEST(WaterInput, NegativePressureIsRefusedBeforeAnythingElse) {
-    const auto message = CheckPressureRows({{0.0, 5.0}, {-2.0, -0.001}});
+TEST(WaterInput, NegativePressureIsRefused) {
+    const std::vector<CWaterRow> rows{{0.0, 5.0}, {-2.0, -0.001}};
+    const auto message = CheckNegativePressure(rows);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->m_sErrorNo, "Error No.1244");
     EXPECT_EQ(message->m_sWhatIsWrong, "Water pressure should not be negative\nPlease correct.");
-    EXPECT_FALSE(CheckPressureRows({{0.0, 0.0}}));
-    EXPECT_TRUE(CheckPressureRows({}));
-    EXPECT_TRUE(CheckPressureRows(std::vector<CWaterRow>(kMaxPressureRows + 1)));
-    EXPECT_FALSE(CheckPressureRows(std::vector<CWaterRow>(kMaxPressureRows)));
+    const std::vector<CWaterRow> zero{{0.0, 0.0}};
+    EXPECT_FALSE(CheckNegativePressure(zero));
+}
+
+TEST(WaterInput, EmptyOrOverfullPressureTableIsRefusedWithTheProjectUnchanged) {
+    auto app = std::make_unique<CVeldoApp>();
+    const int nBefore = app->m_nPressurePoints;
+    const double dZBefore = app->m_dPressureZ[0];
+    EXPECT_TRUE(CommitWaterPressure(*app, {}, 9.81, kSi));
+    EXPECT_TRUE(CommitWaterPressure(*app, std::vector<CWaterRow>(kMaxPressureRows + 1), 9.81, kSi));
+    EXPECT_EQ(app->m_nPressurePoints, nBefore);
+    EXPECT_EQ(app->m_dPressureZ[0], dZBefore);
+    // A full table fills every slot, the last one included.
+    std::vector<CWaterRow> full(kMaxPressureRows);
+    for (int i = 0; i < kMaxPressureRows; ++i)
+        full[static_cast<std::size_t>(i)] = {static_cast<double>(i), 1.0};
+    ASSERT_FALSE(CommitWaterPressure(*app, full, 9.81, kSi));
+    EXPECT_EQ(app->m_nPressurePoints, kMaxPressureRows);
+    EXPECT_EQ(app->m_dPressureZ[114], 114.0);
 }
 
 TEST(WaterInput, PressureLinesAreStoredByAscendingElevationWithFillers) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_dPressureZ[114] = 7.0;
     // Entered in feet and lb/ft2, top row last.
-    CommitWaterPressure(*app, {{-3.28084, 208.846}, {-6.56168, 417.692}, {0.0, 0.0}}, 62.4,
-                        kEnglish);
+    ASSERT_FALSE(CommitWaterPressure(*app, {{-3.28084, 208.846}, {-6.56168, 417.692}, {0.0, 0.0}},
+                                     62.4, kEnglish));
     EXPECT_EQ(app->m_nPressurePoints, 3);
     EXPECT_DOUBLE_EQ(app->m_dPressureZ[0], -2.0);
     EXPECT_DOUBLE_EQ(app->m_dPressureU[0], 20.0);
@@ -119,16 +135,15 @@ TEST(WaterInput, MouseAdditionGivesTheHydrostaticPressure) {
     EXPECT_NEAR(HydrostaticPressure(2.0 - 1.0 / 3.28084, 2.0, 62.44, 3.28084), 62.44, 1e-9);
 }
 
-TEST(WaterInput, FootingBlocksScaleByTheLargestLoad) {
+TEST(WaterInput, MaxFootingLoadIsTheLargestPositiveLoad) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_nFootings = 2;
     app->m_dFootingQ[0] = -5.0;
     app->m_dFootingQ[1] = 0.0;
+    app->m_dFootingQ[2] = 500.0; // not one of the project's footings
     EXPECT_EQ(MaxFootingLoad(*app), 0.0);
-    EXPECT_EQ(FootingBlockHeight(0.0, 0.0), 0.0);
     app->m_dFootingQ[1] = 200.0;
     EXPECT_EQ(MaxFootingLoad(*app), 200.0);
-    EXPECT_EQ(FootingBlockHeight(50.0, 200.0), 25.0);
 }
 
 TEST(WaterInput, PicksTakeTheLastRowWithinReach) {
@@ -137,6 +152,29 @@ TEST(WaterInput, PicksTakeTheLastRowWithinReach) {
     EXPECT_EQ(LastRowWithin(lines, 106.5, 4.0), 3);
     EXPECT_EQ(LastRowWithin(lines, 114.0, 4.0), -1); // the edge itself is outside
     EXPECT_EQ(LastRowWithin({}, 0.0, 4.0), -1);
+
+    // Points: both coordinates within 3 pixels, the last one in table order.
+    const std::vector<CDrawPoint> points{{100, 100}, {103, 97}, {100, 104}, {96, 100}};
+    EXPECT_EQ(LastPointWithin(points, {100, 100}, 4), 1); // 3 pixels off in both is still in
+    EXPECT_EQ(LastPointWithin(points, {98, 101}, 4), 3);
+    EXPECT_EQ(LastPointWithin(points, {100, 107}, 4), 2);
+    EXPECT_EQ(LastPointWithin(points, {107, 100}, 4), -1);
+}
+
+TEST(WaterInput, PressureDiagramScalesTheLargestPressureTo150Pixels) {
+    // Client 600 x 400: axis at x 580, reference level y0 = 184.
+    const double ys[] = {300.0, 250.0};
+    const double small[] = {4.0, 2.0}; // below 10: the scale is that of U = 10, 15 px per unit
+    const CPressureDiagram low = PressureDiagram(600, 400, 184.0, ys, small);
+    EXPECT_EQ(low.m_dPixelsPerUnit, 15.0);
+    const CDrawOutline expected{{520, 300}, {550, 250}, {550, 184},
+                                {580, 184}, {580, 400}, {520, 400}};
+    EXPECT_EQ(low.m_outline, expected);
+    const double large[] = {200.0, 100.0};
+    const CPressureDiagram high = PressureDiagram(600, 400, 184.0, ys, large);
+    EXPECT_EQ(high.m_dPixelsPerUnit, 0.75);
+    EXPECT_EQ(high.m_rowPoints.front(), (CDrawPoint{430, 300}));
+    EXPECT_TRUE(PressureDiagram(600, 400, 184.0, {}, {}).m_outline.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // it draws and its F1 topics.
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "app/core/VeldoApp.h"
+#include "editors/gui/CIsometricDlg.h"
 #include "embankment/gui/CEmbanks01To20Sheet.h"
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
@@ -106,6 +107,39 @@ TEST_F(EmbankEditor, F1OpensThePagesTopicOrTheStartPage) {
     editor.DoModal();
     EXPECT_THAT(m_services.m_help.m_topics,
                 ElementsAre("::/Embank01.htm", "::/Embank01.htm", "", ""));
+}
+
+TEST_F(EmbankEditor, IsometricButtonShowsOnlyIn3DAndPassesTheLayersBeingEdited) {
+    constexpr int kIsometric = 1130;
+    theApp.m_nGeomEmbankLayers = 3;
+    theApp.m_nEmbankLayers = 2;
+    // The editor works on copies of the committed points.
+    theApp.m_nEmbPtsSaved[0] = 4;
+    theApp.m_nEmbPtsSaved[1] = 5;
+    theApp.m_nEmbPtsSaved[2] = 6;
+    for (const int nType : {1, 2}) {
+        theApp.m_nGeometryType = nType;
+        CModalRunner::Expect("PropertySheet", [nType](QDialog& dialog) {
+            auto& sheet = static_cast<CEmbanks01To20Sheet&>(dialog);
+            QWidget* pButton = sheet.Page(0).GetDlgItem(kIsometric);
+            EXPECT_EQ(pButton->isVisible(), nType == 2) << nType;
+            if (nType == 2) {
+                CModalRunner::Expect("IDD_ISOMETRIC", [](QDialog& isometric) {
+                    auto& dlg = static_cast<CIsometricDlg&>(isometric);
+                    EXPECT_EQ(dlg.m_nLayers, 3);
+                    // The point counts of the project's first m_nEmbankLayers layers only.
+                    EXPECT_THAT(std::vector<int>(dlg.m_nLayerPoints.begin(),
+                                                 dlg.m_nLayerPoints.begin() + 4),
+                                ElementsAre(4, 5, 0, 0));
+                    Click(isometric, IDCANCEL);
+                });
+                QTest::mouseClick(pButton, Qt::LeftButton);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        CEmbanks01To20Dlg editor;
+        editor.DoModal();
+    }
 }
 
 } // namespace

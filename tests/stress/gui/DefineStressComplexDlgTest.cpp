@@ -6,6 +6,7 @@
 #include "../core/StressTestModels.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "editors/gui/CBirdEyeDlg.h"
 #include "stress/core/StressEngine.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -470,6 +471,51 @@ TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses
         EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
     }
     pDoc->OnCloseDocument();
+}
+
+TEST_F(StressDlg, BirdseyeViewGetsTheNodesOfTheViewInMetres) {
+    // Footings, English units, a grid of 7 columns; the section lines at X 7 m and Y 3 m.
+    theApp.m_nGeometryType = 0;
+    theApp.m_nUnits = 1;
+    theApp.m_nNodeMode = 3;
+    theApp.m_nNodeCount = {5, 6, 7, 8};
+    theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+    theApp.m_dSectionX = 7.0;
+    theApp.m_dSectionY = 3.0;
+    struct CPlan {
+        int nDir;
+        double xFrom, xTo, yFrom, yTo;
+        int nX, nY;
+    };
+    std::vector<CPlan> plans;
+    const auto record = [&plans](QDialog& dialog) {
+        const auto& plan = static_cast<CBirdEyeDlg&>(dialog);
+        plans.push_back({plan.m_nNodeLineDir, plan.m_dNodeXFrom, plan.m_dNodeXTo, plan.m_dNodeYFrom,
+                         plan.m_dNodeYTo, plan.m_nNodesX, plan.m_nNodesY});
+        Press(dialog, Qt::Key_Escape);
+    };
+    constexpr int kBirdseye = 32780;
+    Open([&record](CDefineStressComplexDlg& dialog) {
+        CModalRunner::Expect("IDD_BIRD_EYE", record);
+        Command(dialog, kBirdseye);
+        Command(dialog, kRotate); // the Y-Z view: its horizontal axis is Y
+        CModalRunner::Expect("IDD_BIRD_EYE", record);
+        Command(dialog, kBirdseye);
+    });
+    // X-Z: the node line along X at the section's Y; Y-Z: along Y at the section's X.
+    const CPlan expected[] = {{0, 95.0, 105.0, 3.0, 3.0, 7, 1}, {1, 7.0, 7.0, 90.0, 110.0, 1, 7}};
+    ASSERT_EQ(plans.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CPlan& got = plans[i];
+        const CPlan& want = expected[i];
+        EXPECT_EQ(got.nDir, want.nDir) << i;
+        EXPECT_NEAR(got.xFrom, want.xFrom, 1e-9) << i;
+        EXPECT_NEAR(got.xTo, want.xTo, 1e-9) << i;
+        EXPECT_NEAR(got.yFrom, want.yFrom, 1e-9) << i;
+        EXPECT_NEAR(got.yTo, want.yTo, 1e-9) << i;
+        EXPECT_EQ(got.nX, want.nX) << i;
+        EXPECT_EQ(got.nY, want.nY) << i;
+    }
 }
 
 } // namespace
