@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +54,7 @@ constexpr int kNoColumn = 1;
 constexpr int kYesColumn = 2;
 constexpr int kChColumn = 3;
 constexpr int kCvColumn = 4;
+constexpr int kColumnWidth = 112; // pixels
 
 constexpr QRgb kCyan = qRgb(0, 255, 255);
 
@@ -182,7 +184,7 @@ CPvdInputDataDlg::CPvdInputDataDlg(QWidget* pParent)
         const char* sFormula;
         int nButton;
     } factors[] = {
-        {"t", "= time required to achieve", "U<sub>h</sub>", 0},
+        {"t", "= time required to achieve U<sub>h</sub>", "", 0},
         {"U<sub>h</sub>", "= average degree of consolidation due to horizontal drainage", "", 0},
         {"D", "= diameter of the cylinder of influence of the drain", "", 0},
         {"F(n)", "= drain spacing factor =", "ln(D/d<sub>w</sub>) &minus; 3/4", kModifyFn},
@@ -203,30 +205,32 @@ CPvdInputDataDlg::CPvdInputDataDlg(QWidget* pParent)
     }
     pEquation->setColumnStretch(2, 1);
 
-    // ---- The layers
-    auto* pHeadings = new QGridLayout;
-    auto* pConsolidating = new QLabel(
-        "Layer Undergoing Consolidation\n(selected in \"Calculate consolidation\")", this);
-    pConsolidating->setWordWrap(true);
-    pHeadings->addWidget(pConsolidating, 0, 0, 2, 1, Qt::AlignBottom);
-    auto* pInstalled = new QLabel("PVD installed through the consolidating layer :", this);
-    pInstalled->setWordWrap(true);
-    pHeadings->addWidget(pInstalled, 0, 1, 1, 2, Qt::AlignBottom);
-    pHeadings->addWidget(new QLabel("No", this), 1, 1, Qt::AlignCenter);
-    pHeadings->addWidget(new QLabel("Yes", this), 1, 2, Qt::AlignCenter);
-    auto* pCh = new QVBoxLayout;
-    auto* pChText =
-        FormulaLabel("Coefficient of consolidation for horizontal drainage, c<sub>h</sub>", this);
-    pChText->setWordWrap(true);
-    pCh->addWidget(pChText);
-    pCh->addWidget(AddControl<QLabel>(kAreaUnits[0]));
-    pHeadings->addLayout(pCh, 0, 3, 2, 1, Qt::AlignBottom);
-    auto* pCv = new QVBoxLayout;
-    pCv->addWidget(new QLabel("Coefficient\nof consolidation,\nCv", this));
-    pCv->addWidget(AddControl<QLabel>(kAreaUnits[1]));
-    pHeadings->addLayout(pCv, 0, 4, 2, 1, Qt::AlignBottom);
-    for (int c = 0; c < 5; ++c)
-        pHeadings->setColumnStretch(c, c == 1 || c == 2 ? 1 : 2);
+    // ---- The layers: the statics over the grid's columns, which share its width equally.
+    auto* pHeadings = m_pGridHeadings = new QGridLayout;
+    auto heading = [this, pHeadings](QWidget* pText, int nRow, int nColumn, int nRows,
+                                     int nColumns) {
+        pText->setFixedWidth(kColumnWidth * nColumns);
+        pHeadings->addWidget(pText, nRow, nColumn, nRows, nColumns, Qt::AlignBottom);
+    };
+    heading(new QLabel("Layer Undergoing\nConsolidation\n(selected in\n\"Calculate\n"
+                       "consolidation\")",
+                       this),
+            0, 0, 3, 1);
+    heading(new QLabel("PVD installed through\nthe consolidating layer :", this), 0, 1, 1, 2);
+    for (int c : {kNoColumn, kYesColumn}) {
+        auto* pChoice = new QLabel(c == kNoColumn ? "No" : "Yes", this);
+        pChoice->setAlignment(Qt::AlignCenter);
+        heading(pChoice, 1, c, 2, 1);
+    }
+    heading(FormulaLabel("Coefficient of<br>consolidation for<br>horizontal<br>drainage, "
+                         "c<sub>h</sub>",
+                         this),
+            0, kChColumn, 2, 1);
+    heading(AddControl<QLabel>(kAreaUnits[0]), 2, kChColumn, 1, 1);
+    heading(new QLabel("Coefficient\nof consolidation,\nCv", this), 0, kCvColumn, 2, 1);
+    heading(AddControl<QLabel>(kAreaUnits[1]), 2, kCvColumn, 1, 1);
+    pHeadings->setHorizontalSpacing(0);
+    pHeadings->setColumnStretch(5, 1);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
     m_pGrid->SetColumnCount(5);
@@ -241,7 +245,8 @@ CPvdInputDataDlg::CPvdInputDataDlg(QWidget* pParent)
         }
     }
     m_pGrid->TableWidget()->horizontalHeader()->hide();
-    m_pGrid->setMinimumSize(440, 220);
+    m_pGrid->TableWidget()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pGrid->setMinimumHeight(220);
     connect(m_pGrid, &CDatatbl5::MouseDown, this,
             [this](short, short, long x, long y) { OnGridMouseDown(x, y); });
     connect(m_pGrid, &CDatatbl5::CellChanged, this, [this](long, long) { OnGridCellEdited(); });
@@ -325,6 +330,12 @@ bool CPvdInputDataDlg::OnInitDialog() {
     }
     CDialog::OnInitDialog();
     FillLayerGrid();
+    // Wide enough for five columns of kColumnWidth beside the layer numbers.
+    const QTableWidget* pTable = m_pGrid->TableWidget();
+    const int nNumbers = pTable->verticalHeader()->sizeHint().width() + pTable->frameWidth();
+    m_pGrid->setFixedWidth(nNumbers + 5 * kColumnWidth + pTable->frameWidth() +
+                           pTable->verticalScrollBar()->sizeHint().width());
+    m_pGridHeadings->setContentsMargins(nNumbers, 0, 0, 0);
     EnablePatternControls();
     return true;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class CDatatbl5;
+class QGridLayout;
 
 class CPvdInputDataDlg : public CDialog {
 public:
@@ -56,6 +57,7 @@ private:
     double InfluenceDiameterShown() const;
 
     CDatatbl5* m_pGrid;
+    QGridLayout* m_pGridHeadings; // the statics over the grid's columns
     int m_nLayers = 0;
     double m_dLengthFactor = 1.0;
     double m_dAreaFactor = 1.0;
