@@ -257,3 +257,14 @@ void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax) {
         dx.Fail(QString("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax));
     }
 }
+
+void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax) {
+    if (dx.Failed() || !dx.m_bSaveAndValidate) {
+        return;
+    }
+    if (!(value >= dMin && value <= dMax)) {
+        dx.Fail(QString("Please enter a number between %1 and %2.")
+                    .arg(QString::fromStdString(FormatDouble(dMin)),
+                         QString::fromStdString(FormatDouble(dMax))));
+    }
+}

@@ -49,6 +49,7 @@ void DDX_Check(CDataExchange& dx, int nId, int& value); // 0 unticked, 1 ticked,
 void DDX_Radio(CDataExchange& dx, int nFirstId, int& value);
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int nChars);
 void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax);
+void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax);
 
 // Text of any control that shows one (edit, static, button caption).
 QString GetControlText(const QWidget* pControl);

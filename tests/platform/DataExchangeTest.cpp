@@ -42,6 +42,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override {
         DDX_Text(dx, 1198, m_dWetUnitWeight);
         DDX_Text(dx, 1089, m_dPoisson);
+        DDV_MinMaxDouble(dx, m_dPoisson, 0.0, 0.5);
         DDX_Text(dx, 1043, m_nCount);
         DDV_MinMaxInt(dx, m_nCount, 1, 50);
         DDX_Text(dx, 1030, m_sDescription);
@@ -64,6 +65,8 @@ TEST_F(DataExchange, ARefusedFieldIsPromptedFocusedAndStopsTheExchange) {
         {1089, "0.3x", "Please enter a number."},
         {1089, "", "Please enter a number."},
         {1089, "0,3", "Please enter a number."},
+        {1089, "0.5001", "Please enter a number between 0 and 0.5."},
+        {1089, "-0.01", "Please enter a number between 0 and 0.5."},
         {1043, "4.5", "Please enter an integer."},
         {1043, "51", "Please enter an integer between 1 and 50."},
         {1043, "0", "Please enter an integer between 1 and 50."},

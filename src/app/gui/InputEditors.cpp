@@ -11,6 +11,7 @@
 #include "foundation/gui/CSoils21To40Dlg.h"
 #include "foundation/gui/CSoils41To50Dlg.h"
 #include "settlement/gui/CCreepInputDataDlg.h"
+#include "staged/gui/CPvdInputDataDlg.h"
 
 #include <array>
 #include <cstddef>
@@ -65,7 +66,7 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(ConsolidationSingle,
         NotYetAvailable("The consolidation data editor of a single inhomogeneous layer"));
     set(Consolidation, NotYetAvailable("The consolidation data editor"));
-    set(Pvd, NotYetAvailable("The PVD input"));
+    set(Pvd, Editor<CPvdInputDataDlg>());
     set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
     set(Creep, [](int) {
         CCreepInputDataDlg dlg;

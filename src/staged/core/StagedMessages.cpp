@@ -53,6 +53,12 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {ChRange, Error, 2166, 0, "ch of foundation layer # %d is %g m2/day.\nIt should lie from 0 to 1,000,000 m2/day.\nPlease correct the drain data."},
     {DrainSizeRange, Error, 2167, 0, "A size of the drains (a, b or dw) is %g m.\nSizes should lie above 0 and up to 1,000 m.\nPlease correct the drain data."},
     {DrainageCode, Error, 2168, 0, "The drainage of foundation layer # %d is stored as %d, which is none of top and bottom, top only or bottom only.\nPlease correct the consolidation data."},
+
+    {DiameterOverDw, Error, 1212, 0, BLANK_LEAD "The calculated value of D over dw is negative.  Natural log of negative value will yield an error. .\nPlease correct."},
+    {SpacingFactorNotice, Warning, 1302, 0, BLANK_LEAD "The natural log of D over dw should be greater than 3/4. In this case it equals to %.2f.\nPlease correct."},
+    {SmearFactorNegative, Warning, 1302, 0, BLANK_LEAD "Fs should not be negative. Calculations show that Fs = %.2f.\nPlease correct."},
+    {FsEnteredNegative, Warning, 1311, 0, BLANK_LEAD "Fs should not be negative .\nPlease correct."},
+    {PermeabilityRatioLow, Warning, 1312, 0, BLANK_LEAD "The ration of kh over ks sould be greater than 1.0.\nPlease correct."},
 };
 // clang-format on
 

@@ -49,6 +49,12 @@ enum class CStagedMessage {
     ChRange,                // Error No.2166: ch of layer # (int) is (double, m2/day)
     DrainSizeRange,         // Error No.2167: a, b or dw (double, m) above 1,000 m
     DrainageCode,           // Error No.2168: layer # (int), stored code (int)
+    // ---- Drain dialogs
+    DiameterOverDw,       // Error No.1212: D over dw not above 0 when dw is stored
+    SpacingFactorNotice,  // Warning No.1302: ln(D/dw) (double) not above 3/4 after the dw dialog
+    SmearFactorNegative,  // Warning No.1302: Fs (double) below 0
+    FsEnteredNegative,    // Warning No.1311: the typed Fs below 0
+    PermeabilityRatioLow, // Warning No.1312: kh/ks below 1
 };
 
 CCheckMessage NumberedMessage(CStagedMessage eName,

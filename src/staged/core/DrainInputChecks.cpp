@@ -1,0 +1,71 @@
+#include "staged/core/DrainInputChecks.h"
+
+#include "staged/core/StagedMessages.h"
+
+#include <cmath>
+
+CDrainValue DrainSpacingFactorToStore(double dDiameter, double dDw) {
+    // DrainSpacingFactor words a D not above 0 as a ratio it cannot take the log of; the drain
+    // input words it, as any spacing too small, by the log it gives.
+    if (dDw > 0.0 && std::isfinite(dDw) && !(dDiameter > 0.0)) {
+        return CDrainValue{
+            0.0, NumberedMessage(CStagedMessage::SpacingFactor, {std::log(dDiameter / dDw)})};
+    }
+    return DrainSpacingFactor(dDiameter, dDw);
+}
+
+std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw) {
+    CDrainValue factor = DrainSpacingFactor(dDiameter, dDw);
+    const double dLn = std::log(dDiameter / dDw);
+    if (factor.m_message == NumberedMessage(CStagedMessage::SpacingFactor, {dLn}))
+        return NumberedMessage(CStagedMessage::SpacingFactorNotice, {dLn});
+    return factor.m_message;
+}
+
+CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
+                          std::span<const CPvdLayerInput> layers) {
+    CDrainValue factor = DrainSpacingFactorToStore(dDiameter, dDw);
+    if (factor.m_message)
+        return factor;
+    auto refused = [](CCheckMessage message) { return CDrainValue{0.0, std::move(message)}; };
+    if (auto message = CheckInfluenceDiameter(dDiameter, nUnits))
+        return refused(*message);
+    if (auto message = CheckSmearFactor(dFs))
+        return refused(*message);
+    for (std::size_t j = 0; j < layers.size(); ++j) {
+        const CPvdLayerInput& layer = layers[j];
+        if (layer.bConsolidates != 1)
+            continue;
+        const int nLayer = static_cast<int>(j) + 1;
+        if (!(layer.dCv > 0.0) || !std::isfinite(layer.dCv))
+            return refused(NumberedMessage(CStagedMessage::LayerCv, {nLayer}));
+        if (!(layer.dCh >= 0.0) || !std::isfinite(layer.dCh))
+            return refused(NumberedMessage(CStagedMessage::Ch, {nLayer}));
+    }
+    return factor;
+}
+
+std::optional<CCheckMessage> CheckSmearFactor(double dFs) {
+    if (!(dFs >= 0.0))
+        return NumberedMessage(CStagedMessage::SmearFactorNegative, {dFs});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckDiameterOverDw(double dDiameter, double dDw) {
+    if (!(dDiameter / dDw > 0.0))
+        return NumberedMessage(CStagedMessage::DiameterOverDw);
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckSmearInput(int nMethod, double dFsEntered, double dKhOverKs,
+                                             double dMandrelDiameter, double dDsOverDm,
+                                             double dDw) {
+    if (dFsEntered < 0.0)
+        return NumberedMessage(CStagedMessage::FsEnteredNegative);
+    if (dKhOverKs < 1.0)
+        return NumberedMessage(CStagedMessage::PermeabilityRatioLow);
+    if (nMethod == 1)
+        return SmearFactor(nMethod, dFsEntered, dKhOverKs, dMandrelDiameter, dDsOverDm, dDw)
+            .m_message;
+    return std::nullopt;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the drain input dialogs refuse or warn about, in the order they show it, and the factors
+// they store. The drain input dialog works in display units; these checks take SI values
+// (lengths in m, ch and Cv in m2/day). Pure functions of their arguments.
+
+#include "staged/core/DrainFactors.h"
+
+#include <optional>
+#include <span>
+
+// F(n) as the drain input's OK stores it: refused for a dw not above 0 (never computed, Error
+// No.1305) and for an ln(D/dw) not above 3/4 or undefined, a D not above 0 included (Error
+// No.1302).
+CDrainValue DrainSpacingFactorToStore(double dDiameter, double dDw);
+
+// What the drain input tells the user once the dw dialog has closed, for the diameter D of the
+// pattern and the dw then stored: dw not above 0 (Error No.1305), D/dw not above 0 (Error
+// No.1303), ln(D/dw) not above 3/4 (Warning No.1302, for information only).
+std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw);
+
+// A foundation layer's row of the drain grid.
+struct CPvdLayerInput {
+    int bConsolidates = 0;
+    double dCv = 0.0; // m2/day
+    double dCh = 0.0; // m2/day
+};
+
+// The drain input's OK, after the dw dialog has been opened once: F(n) to store, or the first
+// refusal: F(n) (DrainSpacingFactorToStore), D below 0.15 m (Error No.1301 in the units of
+// nUnits), Fs below 0 (Warning No.1302), then layer by layer, for the consolidating layers, Cv
+// not above 0 and ch below 0 (Error No.1900), as the consolidation data refuses them.
+CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
+                          std::span<const CPvdLayerInput> layers);
+
+// Fs below 0 (or undefined): Warning No.1302. The drain input warns about it after the Fs dialog
+// and refuses it at OK.
+std::optional<CCheckMessage> CheckSmearFactor(double dFs);
+
+// The dw dialog's OK, once a, b and dw are stored: a D over dw not above 0 (Error No.1212).
+std::optional<CCheckMessage> CheckDiameterOverDw(double dDiameter, double dDw);
+
+// The Fs dialog's OK: the typed Fs below 0 (Warning No.1311) and kh/ks below 1 (Warning
+// No.1312) whatever the method, then in method 1 what SmearFactor refuses.
+std::optional<CCheckMessage> CheckSmearInput(int nMethod, double dFsEntered, double dKhOverKs,
+                                             double dMandrelDiameter, double dDsOverDm, double dDw);

@@ -1,0 +1,73 @@
+#include "staged/gui/DrainDialogParts.h"
+
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kTruncate = 1058;
+} // namespace
+
+QLabel* FormulaLabel(const char* sHtml, QWidget* pParent) {
+    auto* pLabel = new QLabel(QString::fromUtf8(sHtml), pParent);
+    pLabel->setTextFormat(Qt::RichText);
+    return pLabel;
+}
+
+void ShowComputedValue(CDialog& dialog, int nId, double dValue) {
+    SetControlText(dialog.GetDlgItem(nId), QString::fromStdString(FormatDouble(dValue)));
+}
+
+CDrainFactorDlg::CDrainFactorDlg(std::string sTemplateName, std::string sHelpTopic,
+                                 const char* sCaption, QWidget* pParent)
+    : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent) {
+    setWindowTitle(sCaption);
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+}
+
+QGridLayout* CDrainFactorDlg::Legend(std::span<const CLegendLine> lines) {
+    auto* pLegend = new QGridLayout;
+    int nRow = 0;
+    for (const CLegendLine& line : lines) {
+        pLegend->addWidget(FormulaLabel(line.sSymbol, this), nRow, 0, Qt::AlignTop);
+        pLegend->addWidget(FormulaLabel(line.sMeaning, this), nRow++, 1);
+    }
+    pLegend->setColumnStretch(1, 1);
+    return pLegend;
+}
+
+QHBoxLayout* CDrainFactorDlg::ButtonRow() {
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddControl<QPushButton>(kTruncate, "TRUNCATE"));
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch(1);
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+    connect(GetDlgItem<QPushButton>(kTruncate), &QPushButton::clicked, this,
+            [this] { OnTruncate(); });
+    return pButtons;
+}
+
+void CDrainFactorDlg::SetSizeUnits() {
+    CUnitFactors factors;
+    SetUnitFactors(factors, theApp.m_nUnits);
+    m_dSizeFactor = 1000.0 * factors.m_dMillimetreFactor;
+    m_sSizeUnit = theApp.m_nUnits == 0 ? "[ mm ]" : "[ inch ]";
+}
+
+void CDrainFactorDlg::BindMethodRadios(std::initializer_list<int> radios) {
+    for (int nId : radios)
+        OnClicked(nId, &CDrainFactorDlg::OnMethodChosen);
+}
+
+void CDrainFactorDlg::OnMethodChosen() {
+    if (!UpdateData(true))
+        return;
+    EnableMethodControls();
+    UpdateData(false);
+}
