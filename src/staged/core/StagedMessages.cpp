@@ -53,6 +53,10 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {ChRange, Error, 2166, 0, "ch of foundation layer # %d is %g m2/day.\nIt should lie from 0 to 1,000,000 m2/day.\nPlease correct the drain data."},
     {DrainSizeRange, Error, 2167, 0, "A size of the drains (a, b or dw) is %g m.\nSizes should lie above 0 and up to 1,000 m.\nPlease correct the drain data."},
     {DrainageCode, Error, 2168, 0, "The drainage of foundation layer # %d is stored as %d, which is none of top and bottom, top only or bottom only.\nPlease correct the consolidation data."},
+
+    {UTarget, Error, 1311, 0, "Degree of consolidation should not exceed 0%% nor 100%%.\n"},
+    {UserUe0ZHTyped, Error, 1314, 0, BLANK_LEAD "The value of  Z/H  is limited between 0 and 1.0.  \nPlease correct."},
+    {UserUe0MouseLimit, Error, 1315, 0, BLANK_LEAD "The program is limited to 10 points of Ue vs. Z/H.  Please delete an input point.\n(Highlight a line in the table and press 'Delete' on your keyboard.)"},
 };
 // clang-format on
 

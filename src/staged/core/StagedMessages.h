@@ -49,6 +49,10 @@ enum class CStagedMessage {
     ChRange,                // Error No.2166: ch of layer # (int) is (double, m2/day)
     DrainSizeRange,         // Error No.2167: a, b or dw (double, m) above 1,000 m
     DrainageCode,           // Error No.2168: layer # (int), stored code (int)
+    // ---- The time-rate dialog and its user-defined pressures
+    UTarget,           // Error No.1311: the target degree outside 0 to 100 %
+    UserUe0ZHTyped,    // Error No.1314: a Z/H typed outside 0..1
+    UserUe0MouseLimit, // Error No.1315: a mouse point past the tenth
 };
 
 CCheckMessage NumberedMessage(CStagedMessage eName,
