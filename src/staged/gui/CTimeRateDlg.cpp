@@ -96,7 +96,7 @@ const CControlRow kControls[] = {
     {kNoId, CKind::Static,
      "  NOTE:  Veldo calculates U of each \n  consolidating layer.  If U controls the final \n  "
      "time step, its value in all layers will equal or \n  exceed the prescribed value.",
-     462, 4, 240, 62},
+     452, 4, 253, 62},
     {kNoId, CKind::Static, "Initial excess porewater pressure is :", 462, 72, 240, 18},
     {kUe0Calculated, CKind::Radio, "Calculated by Veldo", 472, 92, 140, 20},
     {kUe0UserInput, CKind::Radio, "User Input", 472, 114, 110, 20},
@@ -155,7 +155,8 @@ CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
         case CKind::Static: {
             auto* pLabel =
                 row.nId == kNoId ? new QLabel(sText, this) : AddControl<QLabel>(row.nId, sText);
-            pLabel->setWordWrap(row.h > 20);
+            // Texts with their own line breaks keep them as they are.
+            pLabel->setWordWrap(row.h > 20 && !sText.contains('\n'));
             pControl = pLabel;
             break;
         }

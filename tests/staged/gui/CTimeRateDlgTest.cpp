@@ -2,6 +2,9 @@
 // targets, the radios, what RETURN stores, the isochrone plot and its readouts.
 #include "staged/gui/CTimeRateDlg.h"
 
+#include "staged/gui/CDisplayUTimeDlg.h"
+#include "staged/gui/CUserUe0Dlg.h"
+
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
 #include "support/Clay4.h"
@@ -160,8 +163,8 @@ TEST_F(TimeRateDlg, ReturnStoresTheInputsAndDrainsHoldTheTargetAtZero) {
     EXPECT_TRUE(m_pDoc->IsModified());
 }
 
-TEST_F(TimeRateDlg, SwitchingTheSourceOfPressuresRebuildsTheProfile) {
-    // With the pressures of the load (no embankment: none) the clay has nothing to dissipate.
+TEST_F(TimeRateDlg, ChangingThePressuresRebuildsTheProfile) {
+    // The pressures of the load (there is none) leave the clay nothing to dissipate.
     Open([](CTimeRateDlg& dlg) {
         Click(dlg, kCalculate);
         EXPECT_EQ(theApp.m_dDepthDSz[0][20], 50.0);
@@ -172,6 +175,22 @@ TEST_F(TimeRateDlg, SwitchingTheSourceOfPressuresRebuildsTheProfile) {
         Click(dlg, kUe0UserInput);
         Click(dlg, kCalculate);
         EXPECT_EQ(theApp.m_dDepthDSz[0][20], 50.0);
+
+        // New pressures from their dialog, which gets the point, are taken by the next run.
+        CModalRunner::Expect("IDD_USER_Ue0", [](QDialog& ue0) {
+            EXPECT_EQ(static_cast<CUserUe0Dlg&>(ue0).m_dPointX, 100.0);
+            TypeIntoCell(*GetDlgItem<CDatatbl5>(ue0, 1180), 0, 1, "80");
+            Click(ue0, IDOK);
+        });
+        Click(dlg, kModifyUe0Input);
+        Click(dlg, kCalculate);
+        EXPECT_EQ(theApp.m_dDepthDSz[0][20], 80.0);
+        // The plot against time opens on the same choice of pressures.
+        CModalRunner::Expect("IDD_DISPLAY_U_TIME", [](QDialog& plot) {
+            EXPECT_EQ(static_cast<CDisplayUTimeDlg&>(plot).m_nUe0Choice, 1);
+            Click(plot, IDOK);
+        });
+        Click(dlg, kDisplayUTime);
     });
 }
 
