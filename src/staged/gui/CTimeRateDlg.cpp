@@ -127,8 +127,7 @@ std::size_t Slot(int i) {
 
 CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
     : CDialog("IDD_TIME_RATE", "::/Results_Time_Rate.htm", pParent), m_stress(theApp),
-      m_ui(*this, 0), m_run(theApp, m_stress, m_ui), m_dToX(handOver.dToX), m_dToY(handOver.dToY),
-      m_nPoints(handOver.nPoints) {
+      m_ui(*this, 0), m_run(theApp, m_stress, m_ui) {
     m_run.m_dFromX = handOver.dFromX;
     m_run.m_dAtX = handOver.dAtX;
     m_run.m_dAtY = handOver.dAtY;

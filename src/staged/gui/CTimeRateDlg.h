@@ -25,17 +25,13 @@
 
 class CDC;
 
-// The section of the settlement dialog's node line, in metres, and its integration settings.
-// The time-rate point is the first node: (dFromX, dAtY) of a section along X, (dAtX, dFromY)
-// of one along Y.
+// Where the settlement dialog's single node stands, in metres, and its integration settings:
+// (dFromX, dAtY) on a section along X, (dAtX, dFromY) on one along Y.
 struct CTimeRateHandOver {
     double dFromX = 0.0;
-    double dToX = 0.0;
     double dAtX = 0.0; // X of a section along Y
     double dAtY = 0.0; // Y of a section along X (footings)
     double dFromY = 0.0;
-    double dToY = 0.0;
-    int nPoints = 1;
     int bAlongY = 0;
     int nIncrements1 = 50;
     int nIncrements2 = 50;
@@ -57,9 +53,6 @@ public:
     void OnMouseMove(int x, int y);
 
     CTimeRateRun m_run;
-    double m_dToX = 0.0;
-    double m_dToY = 0.0;
-    int m_nPoints = 1;
     int m_bShearRequested = 0;
     // Texts of the readouts and the result buttons.
     std::string m_sUeUnderCursor;

@@ -56,7 +56,6 @@ protected:
         });
         CTimeRateHandOver handOver;
         handOver.dFromX = 100.0;
-        handOver.dToX = 100.0;
         CTimeRateDlg dlg(handOver);
         return dlg.DoModal();
     }
