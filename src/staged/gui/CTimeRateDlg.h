@@ -47,7 +47,7 @@ public:
     explicit CTimeRateDlg(const CTimeRateHandOver& handOver = {}, QWidget* pParent = nullptr);
 
     // Draws the layer bands, the Ue axis and the isochrones on a client area of nWidth x nHeight
-    // pixels (Part of the paint; tests draw into an image).
+    // pixels, as the paint does; tests draw into an image.
     void DrawIsochrones(CDC& dc, int nWidth, int nHeight);
     // The mouse at client pixel (x, y): the Ue, elevation and isochrone readouts.
     void OnMouseMove(int x, int y);
