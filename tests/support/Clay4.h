@@ -56,6 +56,27 @@ inline void SetClay4Ground(CVeldoApp& a) {
     a.m_nAccuracy = {0, 0, 0, 91};
 }
 
+// The time-rate case on the real stress engine: a 2D project without load, Cv 0.02 m2/day with
+// drainage at top and bottom, scheme c = 1/2, and the user's initial excess pressure given as
+// one point (Z/H 0.5, 50 kPa), which holds for the whole clay; the dialog's inputs 103 days, no
+// target degree, user-defined pressures.
+inline void SetClay4TimeRate(CVeldoApp& a) {
+    a.m_nUnits = 0;
+    a.m_nGeometryType = 1;
+    a.m_nEmbankLayers = 0;
+    SetClay4Ground(a);
+    a.m_dCv[0] = 0.02;
+    a.m_nDrainage[0] = 0;
+    a.m_nFdScheme = 0;
+    a.m_bCvVaries = 0;
+    a.m_nUserUe0Points[0] = 1;
+    a.m_dUserUe0ZH[0][0] = 0.5;
+    a.m_dUserUe0[0][0] = 50.0;
+    a.m_dTimeRateDays = 103.0;
+    a.m_dTimeRateU = 0.0;
+    a.m_nUe0Source = 1;
+}
+
 // The ground and the water as the fake stress source sees them.
 inline void SetClay4Stress(CFakeStressSource& stress) {
     stress.m_layers = {{100.0, 18.0}, {96.0, 20.0}};

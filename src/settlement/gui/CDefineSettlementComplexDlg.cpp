@@ -23,6 +23,7 @@
 #include "settlement/core/StressSource.h"
 #include "settlement/gui/CElasticResultsDlg.h"
 #include "settlement/gui/SettlementSectionDrawing.h"
+#include "staged/gui/CTimeRateDlg.h"
 #include "stress/core/StressEngine.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 
@@ -611,8 +612,7 @@ void CDefineSettlementComplexDlg::OnCalcSettle() {
         m_b1DResultsReady = 1;
         GetDlgItem(kShowExaggerated)->setEnabled(true);
         GetDlgItem(kShowToScale)->setEnabled(true);
-        // CALC_TIMERATE stays disabled: the time-rate dialog it opens is not in the program
-        // yet.
+        GetDlgItem(kCalcTimeRate)->setEnabled(true);
         m_bRunDone = 1;
     }
     UpdateData(false);
@@ -664,7 +664,23 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
         return;
     }
     UpdateData(false);
-    ShowNotYetAvailable("The time-rate analysis");
+    // The time rate is computed at the single node, of the line of the view shown.
+    const double f = m_units.m_dLengthFactor;
+    const bool bRotated = m_bRotated != 0;
+    CTimeRateHandOver handOver;
+    handOver.bAlongY = m_bRotated;
+    handOver.dFromX = (bRotated ? m_dLineFromX : m_dFrom) / f;
+    handOver.dFromY = (bRotated ? m_dFrom : m_dLineFromY) / f;
+    handOver.dAtX = m_dAtX / f;
+    handOver.dAtY = m_dAtY / f;
+    handOver.nIncrements1 = m_nIncrements1;
+    handOver.nIncrements2 = m_nIncrements2;
+    handOver.dTolerance = m_dTolerance;
+    CTimeRateDlg timeRate(handOver, this);
+    timeRate.DoModal();
+    // The degrees of the last run there, whatever the button, for the history of runs.
+    std::copy(timeRate.m_run.m_dUCombined.begin(), timeRate.m_run.m_dUCombined.end(),
+              m_dLayerUave.begin());
 }
 
 void CDefineSettlementComplexDlg::OnOK() {

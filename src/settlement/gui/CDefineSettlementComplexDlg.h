@@ -4,8 +4,8 @@
 // with the control panel on top; the user sets the analysed vertical section and the line of
 // equally spaced nodes (From, To and their count) in the edits or by picking in the drawing,
 // runs the ultimate one-dimensional consolidation settlement (CALC_SETTLE) or the immediate
-// settlement (CALC_ELASTIC) along it, and opens the settings, result and capture commands of
-// its menu bar.
+// settlement (CALC_ELASTIC) along it, opens the time-rate analysis at its single node
+// (CALC_TIMERATE) and the settings, result and capture commands of its menu bar.
 //
 // Coordinates in the dialog are display units (m or ft); the project holds metres. The node line
 // of the view shown is in the edits; the other view's line waits in its store (m_dLineFromX ..
@@ -15,10 +15,12 @@
 // input meanwhile, and shows their messages and questions in front of itself.
 
 #include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SettlementSection.h"
 #include "settlement/core/SurchargeDiagram.h"
 
+#include <array>
 #include <string>
 
 class CDC;
@@ -58,6 +60,9 @@ public:
     int m_b1DResultsReady = 0;      // a 1D run was made and the node line is unchanged since
     int m_bElasticOnly = 0;         // consolidation off, immediate settlement on
     int m_bRunDone = 0;             // a run finished here: the main menu enables printing
+    // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
+    // opened here; 0 before.
+    std::array<double, kMaxFoundLayers> m_dLayerUave{};
 
     // Exchanged with the controls.
     std::string m_sReadoutX;

@@ -59,6 +59,9 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {SmearFactorNegative, Warning, 1302, 0, BLANK_LEAD "Fs should not be negative. Calculations show that Fs = %.2f.\nPlease correct."},
     {FsEnteredNegative, Warning, 1311, 0, BLANK_LEAD "Fs should not be negative .\nPlease correct."},
     {PermeabilityRatioLow, Warning, 1312, 0, BLANK_LEAD "The ration of kh over ks sould be greater than 1.0.\nPlease correct."},
+    {UTarget, Error, 1311, 0, "Degree of consolidation should not exceed 0%% nor 100%%.\n"},
+    {UserUe0ZHTyped, Error, 1314, 0, BLANK_LEAD "The value of  Z/H  is limited between 0 and 1.0.  \nPlease correct."},
+    {UserUe0MouseLimit, Error, 1315, 0, BLANK_LEAD "The program is limited to 10 points of Ue vs. Z/H.  Please delete an input point.\n(Highlight a line in the table and press 'Delete' on your keyboard.)"},
 };
 // clang-format on
 

@@ -55,6 +55,10 @@ enum class CStagedMessage {
     SmearFactorNegative,  // Warning No.1302: Fs (double) below 0
     FsEnteredNegative,    // Warning No.1311: the typed Fs below 0
     PermeabilityRatioLow, // Warning No.1312: kh/ks below 1
+    // ---- The time-rate dialog and its user-defined pressures
+    UTarget,           // Error No.1311: the target degree outside 0 to 100 %
+    UserUe0ZHTyped,    // Error No.1314: a Z/H typed outside 0..1
+    UserUe0MouseLimit, // Error No.1315: a mouse point past the tenth
 };
 
 CCheckMessage NumberedMessage(CStagedMessage eName,

@@ -4,6 +4,8 @@
 // printing rule after a run.
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
+#include "staged/gui/CTimeRateDlg.h"
+
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "settlement/core/ConsolidationRun.h"
@@ -210,6 +212,46 @@ TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSection) {
             "section.  You can repeat the computation process to estimate the time rate "
             "settlement at other sections.",
             "Restriction No.1201"));
+}
+
+TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegreesBack) {
+    // The time-rate dialog gets the node of the line shown: X 100 m at section Y 0 in the X-Z
+    // view, Y -5 m at section X 100 m in the Y-Z view.
+    const struct {
+        int bRotated;
+        double dPointX;
+        double dPointY;
+    } cases[] = {{0, 100.0, 0.0}, {1, 100.0, -5.0}};
+    theApp.m_nSettlePointsY = 1;
+    theApp.m_dTimeRateDays = 103.0;
+    theApp.m_dTimeRateU = 0.0;
+    theApp.m_nUe0Source = 0;
+    theApp.m_dCv[0] = 0.02;
+    theApp.m_nDrainage[0] = 0;
+    for (const auto& c : cases) {
+        double dCombined = -1.0;
+        CModalRunner::Expect("IDD_TIME_RATE", [&c, &dCombined](QDialog& dialog) {
+            auto& timeRate = static_cast<CTimeRateDlg&>(dialog);
+            EXPECT_EQ(timeRate.m_run.m_bAlongY, c.bRotated);
+            EXPECT_DOUBLE_EQ(timeRate.m_run.PointX(), c.dPointX);
+            EXPECT_DOUBLE_EQ(timeRate.m_run.PointY(), c.dPointY);
+            Click(dialog, 1155); // Calculate
+            dCombined = timeRate.m_run.m_dUCombined[0];
+            Click(dialog, IDCANCEL);
+        });
+        Open([&c, &dCombined](CDefineSettlementComplexDlg& dialog) {
+            if (c.bRotated)
+                Command(dialog, kRotate);
+            EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+            Click(dialog, kCalcSettle);
+            ASSERT_TRUE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+            Click(dialog, kCalcTimeRate);
+            // Under the 200 m footing the clay takes nearly the whole 50 kPa: about 77 % after
+            // 103 days, as the uniform pressure of the time-rate tests gives.
+            EXPECT_NEAR(dCombined, 77.27, 0.1);
+            EXPECT_EQ(dialog.m_dLayerUave[0], dCombined);
+        });
+    }
 }
 
 TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine) {

@@ -17,16 +17,7 @@ namespace {
 TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
     auto app = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *app;
-    a.m_nUnits = 0;
-    a.m_nGeometryType = 1;
-    a.m_nEmbankLayers = 0;
-    SetClay4Ground(a);
-    a.m_dCv[0] = 0.02;
-    a.m_nDrainage[0] = 0;
-    a.m_nFdScheme = 0;
-    a.m_nUserUe0Points[0] = 1;
-    a.m_dUserUe0ZH[0][0] = 0.5;
-    a.m_dUserUe0[0][0] = 50.0;
+    SetClay4TimeRate(a);
 
     const CEngineStressSource stress(a);
     CRecordingRunInterface ui;

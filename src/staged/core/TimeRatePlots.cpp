@@ -1,0 +1,80 @@
+#include "staged/core/TimeRatePlots.h"
+
+#include "app/core/NumberText.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The first step whose limit the largest value stays below; 400,000 from 1,000,000 on.
+constexpr std::array<std::pair<double, double>, 16> kSteps{{{10.0, 2.0},
+                                                            {20.0, 4.0},
+                                                            {50.0, 10.0},
+                                                            {100.0, 20.0},
+                                                            {200.0, 40.0},
+                                                            {500.0, 100.0},
+                                                            {1000.0, 200.0},
+                                                            {2000.0, 400.0},
+                                                            {5000.0, 1000.0},
+                                                            {10000.0, 2000.0},
+                                                            {20000.0, 4000.0},
+                                                            {50000.0, 10000.0},
+                                                            {100000.0, 20000.0},
+                                                            {200000.0, 40000.0},
+                                                            {500000.0, 100000.0},
+                                                            {1000000.0, 200000.0}}};
+constexpr double kLastStep = 400000.0;
+// Past this the division count would not fit an int; the plots read nothing that large.
+constexpr double kLargestPlotted = 1.0e14;
+
+} // namespace
+
+CUeAxis UeAxisFor(double dMax, double dLength) {
+    if (!(dMax > 0.0))
+        dMax = 0.0;
+    dMax = std::fmin(dMax, kLargestPlotted);
+    CUeAxis axis;
+    axis.dStep = kLastStep;
+    for (const auto& [dBelow, dStep] : kSteps) {
+        if (dMax < dBelow) {
+            axis.dStep = dStep;
+            break;
+        }
+    }
+    axis.nDivisions = static_cast<int>(dMax / axis.dStep) + 1;
+    axis.dDivision = dLength / axis.nDivisions;
+    return axis;
+}
+
+double SettlementScaleMax(double dScMax) {
+    if (!(dScMax >= 0.001))
+        return 0.1;
+    // A value already on a tenth (0.3 read as 0.30000000000000004) stays there.
+    return std::ceil(dScMax * 10.0 - 1e-9) / 10.0;
+}
+
+double PlottedDegree(double dArea0, double dArea) {
+    return dArea0 > 0.00001 ? 100.0 - 100.0 * dArea / dArea0 : 0.0;
+}
+
+std::string TabulatedResultsCaption(double dDays) {
+    return "Tabulated Results\nfor approximately\n" + FixedText(dDays, 0) + " days";
+}
+
+std::string ShearResultsCaption(bool bDrains) {
+    return bDrains ? "Undrained Shear\nStrength Results\nas if Uave.= 100%"
+                   : "Undrained Shear\nStrength Results";
+}
+
+std::string ElevationText(double dDisplayZ, int nUnits, const char* sEnd) {
+    return "Z = " + FixedText(dDisplayZ, 2) + (nUnits == 0 ? " m" : " ft") + sEnd;
+}
+
+std::string ExcessUeText(double dDisplayUe, int nUnits) {
+    return "Excess Ue = " + FixedText(dDisplayUe, 1) + (nUnits == 0 ? " kPa." : " lb/ft\u00b2");
+}
+
+std::string IsochroneTimeText(double dDays, int nLayer) {
+    return FixedText(dDays, 1) + "  days after load application\nof layer # " + IntText(nLayer);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The working copy of the user-defined initial excess pore pressures that their dialog edits:
+// for each foundation layer but the lowest, up to 12 points (Z/H, Ue) in the order the user
+// gave them, Ue in the display stress unit. The project changes only when Store is called,
+// after Fault found nothing.
+
+#include "app/core/FixedArrays.h"
+#include "app/core/NumberedMessage.h"
+#include "app/core/VeldoApp.h"
+
+#include <optional>
+
+// Points a layer's working list and its table hold: the ten the runs take and the two past
+// them that the mouse may add before the dialog refuses them at OK.
+inline constexpr int kUserUe0WorkPoints = 12;
+
+struct CUserUe0Lists {
+    CFixedArray<double, kMaxFoundLayers, kUserUe0WorkPoints> m_dWorkZH{};
+    CFixedArray<double, kMaxFoundLayers, kUserUe0WorkPoints> m_dWorkUe{}; // display unit
+    CFixedArray<int, kMaxFoundLayers> m_nWorkPoints{};
+
+    // Layers 1 to m_nFoundLayers - 1 from the project, Ue times dStressFactor; the others empty.
+    void Load(const CVeldoApp& app, double dStressFactor);
+    // What OK refuses, the highest layer named where several fail: a Z/H outside 0..1 in any
+    // list (Error No.1316), then a negative Ue (1317), then, among layers 1 to
+    // m_nFoundLayers - 1, more than 10 points (1318), then none (1319).
+    std::optional<CCheckMessage> Fault(int nFoundLayers) const;
+    // Layers 1 to m_nFoundLayers - 1 into the project, Ue divided by dStressFactor; the lowest
+    // layer and those past it keep what they hold.
+    void Store(CVeldoApp& app, double dStressFactor) const;
+};
+
+// The layers whose pressures the dialog edits: all but the lowest (0 to 49).
+int UserUe0EditedLayers(int nFoundLayers);

@@ -1,0 +1,567 @@
+#include "staged/gui/CTimeRateDlg.h"
+
+#include "app/core/InfoFlags.h"
+#include "app/core/NumberText.h"
+#include "app/core/VeldoApp.h"
+#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "app/gui/kit/WorkerRun.h"
+#include "platform/CDC.h"
+#include "staged/core/StagedMessages.h"
+#include "staged/core/TimeRatePlots.h"
+#include "staged/gui/CDisplayUTimeDlg.h"
+#include "staged/gui/CShowEquation3Dlg.h"
+#include "staged/gui/CShowNoShowWaitDlg.h"
+#include "staged/gui/CUserUe0Dlg.h"
+#include "staged/gui/PlotDrawing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr int kDays = 1156;
+constexpr int kUTarget = 1170;
+constexpr int kOrWhen = 1238;
+constexpr int kDegreeReaches = 1239;
+constexpr int kWhicheverLast = 1240;
+constexpr int kDrainsIncluded = 1241;
+constexpr int kUe0Calculated = 1172;
+constexpr int kUe0UserInput = 1173;
+constexpr int kModifyUe0Input = 1179;
+constexpr int kCalculate = 1155;
+constexpr int kTabulatedResults = 1157;
+constexpr int kShearResults = 1201;
+constexpr int kCreepResults = 1247;
+constexpr int kDisplayUTime = 1386;
+constexpr int kTimeRateEquation = 1389;
+constexpr int kPrintScreen = 1387;
+constexpr int kUeReadout = 1178;
+constexpr int kZReadout = 1177;
+constexpr int kStressUnit = 1168;
+constexpr int kIsochroneReadout = 1169;
+constexpr int kDefault = 1004;
+constexpr int kNoId = 0;
+
+constexpr const char* kNotTabulated = "Not Tabulated, yet";
+// Until the first run the largest Ue holds this or less.
+constexpr double kNoUeMax = -9999990.0;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kTan = RGB(233, 197, 143);
+constexpr COLORREF kLightYellow = RGB(255, 255, 204);
+constexpr COLORREF kLightCyan = RGB(204, 255, 255);
+
+// The pens of the isochrones t0 .. t10.
+const std::array<CPen, kTimes> kTimePens{
+    CPen(PS_SOLID, 3, RGB(255, 0, 0)),    CPen(PS_SOLID, 1, RGB(0, 255, 255)),
+    CPen(PS_SOLID, 1, RGB(0, 0, 255)),    CPen(PS_SOLID, 1, RGB(0, 0, 0)),
+    CPen(PS_SOLID, 1, RGB(255, 0, 0)),    CPen(PS_SOLID, 1, RGB(0, 128, 0)),
+    CPen(PS_SOLID, 1, RGB(255, 0, 255)),  CPen(PS_SOLID, 1, RGB(0, 0, 128)),
+    CPen(PS_SOLID, 1, RGB(255, 102, 0)),  CPen(PS_SOLID, 1, RGB(0, 255, 0)),
+    CPen(PS_SOLID, 1, RGB(128, 128, 128))};
+
+// The client area of the template, 470 x 324 dialog units.
+constexpr int kClientWidth = 705;
+constexpr int kClientHeight = 527;
+
+enum class CKind { Static, Edit, Radio, Button };
+struct CControlRow {
+    int nId;
+    CKind eKind;
+    const char* sText;
+    int x, y, w, h; // client pixels
+};
+// Inputs along the top, commands and readouts to the right of the plot, which takes the left
+// part of the client area from 0.13 to 0.63 of its width and 0.15 to 0.9 of its height.
+const CControlRow kControls[] = {
+    {kNoId, CKind::Static, "Assess consolidation", 10, 8, 115, 18},
+    {kDays, CKind::Edit, "", 128, 6, 70, 22},
+    {kNoId, CKind::Static, "days after loading  ", 204, 8, 110, 18},
+    {kOrWhen, CKind::Static, "OR  when the  average ", 316, 8, 135, 18},
+    {kDegreeReaches, CKind::Static, "degree of consolidation,  U,  reaches ", 10, 34, 215, 18},
+    {kUTarget, CKind::Edit, "", 226, 32, 60, 22},
+    {kWhicheverLast, CKind::Static, "%,  whichever happens LAST", 292, 34, 160, 18},
+    {kDrainsIncluded, CKind::Static, "( PVD strips are included)", 10, 56, 200, 18},
+    {kNoId, CKind::Static,
+     "  NOTE:  Veldo calculates U of each \n  consolidating layer.  If U controls the final \n  "
+     "time step, its value in all layers will equal or \n  exceed the prescribed value.",
+     452, 4, 253, 62},
+    {kNoId, CKind::Static, "Initial excess porewater pressure is :", 462, 72, 240, 18},
+    {kUe0Calculated, CKind::Radio, "Calculated by Veldo", 472, 92, 140, 20},
+    {kUe0UserInput, CKind::Radio, "User Input", 472, 114, 110, 20},
+    {kModifyUe0Input, CKind::Button, "Modify Input", 590, 112, 104, 24},
+    {kCalculate, CKind::Button, "Calculate", 472, 142, 222, 30},
+    {kTabulatedResults, CKind::Button, kNotTabulated, 472, 178, 108, 56},
+    {kShearResults, CKind::Button, kNotTabulated, 586, 178, 108, 56},
+    {kCreepResults, CKind::Button, "Secondary (creep)\nsettlement", 472, 240, 108, 40},
+    {kDisplayUTime, CKind::Button, "Display/Print\nSc/U vs. Time", 586, 240, 108, 40},
+    {kTimeRateEquation, CKind::Button, "Time Rate Equation", 472, 286, 108, 26},
+    {kPrintScreen, CKind::Button, "PRINT SCREEN", 586, 286, 108, 26},
+    {kNoId, CKind::Static, "Place mouse on line for details", 472, 322, 222, 18},
+    {kUeReadout, CKind::Static, "", 472, 340, 222, 18},
+    {kZReadout, CKind::Static, "", 472, 358, 222, 18},
+    {kIsochroneReadout, CKind::Static, "", 472, 376, 222, 36},
+    {kNoId, CKind::Static, "Excess Pore Pressure,  Ue", 170, 502, 150, 18},
+    {kStressUnit, CKind::Static, "", 322, 502, 100, 18},
+    {IDOK, CKind::Button, "&RETURN", 472, 470, 108, 28},
+    {IDCANCEL, CKind::Button, "&Cancel", 586, 470, 108, 28},
+    {kDefault, CKind::Button, "&DEFAULT", 472, 436, 108, 26},
+};
+
+std::size_t Slot(int i) {
+    return static_cast<std::size_t>(std::max(i, 0));
+}
+
+} // namespace
+
+CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
+    : CDialog("IDD_TIME_RATE", "::/Results_Time_Rate.htm", pParent), m_stress(theApp),
+      m_ui(*this, 0), m_run(theApp, m_stress, m_ui) {
+    m_run.m_dFromX = handOver.dFromX;
+    m_run.m_dAtX = handOver.dAtX;
+    m_run.m_dAtY = handOver.dAtY;
+    m_run.m_dFromY = handOver.dFromY;
+    m_run.m_bAlongY = handOver.bAlongY;
+    m_run.m_nIncrements1 = handOver.nIncrements1;
+    m_run.m_nIncrements2 = handOver.nIncrements2;
+    m_run.m_dTolerance = handOver.dTolerance;
+    m_dLayerTopShown.fill(kNoLayerTop);
+
+    setWindowTitle("Time Rate Calculations");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+    setMouseTracking(true);
+    setFixedSize(kClientWidth, kClientHeight);
+    QFont dialogFont("MS Sans Serif");
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    for (const CControlRow& row : kControls) {
+        const QString sText = QString::fromUtf8(row.sText);
+        QWidget* pControl = nullptr;
+        switch (row.eKind) {
+        case CKind::Static: {
+            auto* pLabel =
+                row.nId == kNoId ? new QLabel(sText, this) : AddControl<QLabel>(row.nId, sText);
+            // Texts with their own line breaks keep them as they are.
+            pLabel->setWordWrap(row.h > 20 && !sText.contains('\n'));
+            pControl = pLabel;
+            break;
+        }
+        case CKind::Edit:
+            pControl = AddControl<QLineEdit>(row.nId);
+            break;
+        case CKind::Radio:
+            pControl = AddControl<QRadioButton>(row.nId, sText);
+            break;
+        case CKind::Button:
+            pControl = AddControl<QPushButton>(row.nId, sText);
+            break;
+        }
+        pControl->setGeometry(row.x, row.y, row.w, row.h);
+    }
+    auto* pFormula = new QLabel("u<sub>eo</sub> = &Delta;&sigma;", this);
+    pFormula->setTextFormat(Qt::RichText);
+    pFormula->setGeometry(616, 92, 80, 20);
+    AddDialogIdLabel()->setGeometry(10, 4 + kClientHeight - 22, 120, 16);
+    GetDlgItem(kDefault)->hide();
+
+    OnClicked(kCalculate, &CTimeRateDlg::OnCalculate);
+    OnClicked(kUe0Calculated, &CTimeRateDlg::OnUe0Calculated);
+    OnClicked(kUe0UserInput, &CTimeRateDlg::OnUe0UserInput);
+    OnClicked(kModifyUe0Input, &CTimeRateDlg::OnModifyUe0Input);
+    OnClicked(kDisplayUTime, &CTimeRateDlg::OnDisplayUTime);
+    OnClicked(kTimeRateEquation, &CTimeRateDlg::OnTimeRateEquation);
+    OnClicked(kPrintScreen, &CTimeRateDlg::OnPrintScreen);
+}
+
+bool CTimeRateDlg::OnInitDialog() {
+    SetUnitFactors(m_units, theApp.m_nUnits);
+    m_sStressUnit = theApp.m_nUnits == 0
+                        ? "[ kPa ]"
+                        : "[ " + UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels) + " ]";
+    m_sTabulatedCaption = kNotTabulated;
+    m_sShearCaption = kNotTabulated;
+    m_bShearRequested = theApp.m_bCalcShearStrength;
+    if (DrainsOn())
+        m_run.m_dUTarget = 0.0;
+    m_run.LocatePoint();
+    m_dLayerTopShown = m_run.m_dLayerTop;
+    CDialog::OnInitDialog();
+
+    GetDlgItem(kTabulatedResults)->setEnabled(false);
+    GetDlgItem(kDisplayUTime)->setEnabled(false);
+    GetDlgItem(kModifyUe0Input)->setEnabled(m_run.m_nUe0Radio == 1);
+    // The shear-strength and creep results open from their own dialogs, which this build does
+    // not hold yet: their buttons stay disabled.
+    GetDlgItem(kShearResults)->setEnabled(false);
+    GetDlgItem(kShearResults)->setVisible(m_bShearRequested == 1);
+    GetDlgItem(kCreepResults)->setEnabled(false);
+    GetDlgItem(kCreepResults)->setVisible(theApp.m_nConsolLayerModel != 1);
+    for (const int nId : {kOrWhen, kUTarget, kDegreeReaches, kWhicheverLast})
+        GetDlgItem(nId)->setEnabled(!DrainsOn());
+    GetDlgItem(kDrainsIncluded)->setVisible(DrainsOn());
+    return true;
+}
+
+void CTimeRateDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kDays, m_run.m_dDays);
+    DDX_Text(dx, kUTarget, m_run.m_dUTarget);
+    DDX_Radio(dx, kUe0Calculated, m_run.m_nUe0Radio);
+    DDX_Text(dx, kUeReadout, m_sUeUnderCursor);
+    DDX_Text(dx, kZReadout, m_sZUnderCursor);
+    DDX_Text(dx, kStressUnit, m_sStressUnit);
+    DDX_Text(dx, kIsochroneReadout, m_sIsochrone);
+    DDX_Text(dx, kTabulatedResults, m_sTabulatedCaption);
+    DDX_Text(dx, kShearResults, m_sShearCaption);
+}
+
+int CTimeRateDlg::LayerCount() const {
+    return FoundationLayerCount(theApp);
+}
+
+bool CTimeRateDlg::DrainsOn() const {
+    return theApp.m_bCalcPvd == 1;
+}
+
+bool CTimeRateDlg::TargetRefused() {
+    const double u = m_run.m_dUTarget;
+    if (u >= 0.0 && u <= 100.0)
+        return false;
+    ShowPolicingMessage(NumberedMessage(CStagedMessage::UTarget), this);
+    return true;
+}
+
+void CTimeRateDlg::OnCalculate() {
+    if (theApp.m_nConsolLayerModel == 1 && ShouldShowNotice(theApp.m_sShowWaitNote)) {
+        CShowNoShowWaitDlg notice(this);
+        notice.DoModal();
+    }
+    if (m_bRunning || !UpdateData(true) || TargetRefused())
+        return;
+
+    const double x = m_run.PointX();
+    const double y = m_run.PointY();
+    const bool bUserPressures = m_run.m_nUe0Radio == 1;
+    CTimeRateRun::EOutcome eOutcome = CTimeRateRun::EOutcome::Refused;
+    bool bDegrees = false;
+    m_bRunning = true;
+    RunOnWorkerThread(*this, [&] {
+        eOutcome = m_run.ComputeTimeRateAtPoint(x, y);
+        if (eOutcome == CTimeRateRun::EOutcome::Refused)
+            return;
+        // Settlement at the assessed time needs the settlement of the same pressures.
+        bDegrees = (!bUserPressures || m_run.ComputeUserUe0Settlement()) &&
+                   m_run.ComputeLayerConsolidationDegree();
+    });
+    m_bRunning = false;
+    if (eOutcome == CTimeRateRun::EOutcome::Refused)
+        return;
+
+    m_dLayerTopShown = m_run.m_dLayerTop;
+    m_dUeMaxShown = m_run.m_dUeMax;
+    m_nUe0SourceShown = m_run.m_nUe0SourceUsed;
+    m_bResultsShown = m_run.m_bResultsComputed;
+    theApp.m_dTimeRateResultDays = m_run.m_dDaysAssessed;
+    theApp.m_dTimeRateResultUave = m_run.m_dUReached;
+    m_sTabulatedCaption = TabulatedResultsCaption(m_run.m_dDaysAssessed);
+    m_sShearCaption = ShearResultsCaption(DrainsOn());
+    UpdateData(false);
+    update();
+    if (bDegrees)
+        GetDlgItem(kDisplayUTime)->setEnabled(true);
+}
+
+void CTimeRateDlg::OnUe0Calculated() {
+    if (!UpdateData(true))
+        return;
+    GetDlgItem(kModifyUe0Input)->setEnabled(false);
+    m_run.InvalidateProfile();
+    UpdateData(false);
+}
+
+void CTimeRateDlg::OnUe0UserInput() {
+    if (!UpdateData(true))
+        return;
+    GetDlgItem(kModifyUe0Input)->setEnabled(true);
+    m_run.InvalidateProfile();
+    UpdateData(false);
+}
+
+void CTimeRateDlg::OnModifyUe0Input() {
+    CUserUe0Dlg dlg(m_run.m_dPointX, this);
+    dlg.DoModal();
+    m_run.InvalidateProfile();
+}
+
+void CTimeRateDlg::OnDisplayUTime() {
+    CDisplayUTimeDlg dlg(this);
+    dlg.m_nUe0Choice = m_run.m_nUe0Radio;
+    dlg.DoModal();
+}
+
+void CTimeRateDlg::OnTimeRateEquation() {
+    CShowEquation3Dlg dlg(this);
+    dlg.DoModal();
+}
+
+void CTimeRateDlg::OnPrintScreen() {
+    PrintScreen(*this, 'E', m_nClientWidth, m_nClientHeight);
+}
+
+void CTimeRateDlg::OnOK() {
+    if (!UpdateData(true) || TargetRefused())
+        return;
+    theApp.m_dTimeRateDays = m_run.m_dDays;
+    theApp.m_dTimeRateU = m_run.m_dUTarget;
+    theApp.m_nUe0Source = m_run.m_nUe0Radio;
+    MarkActiveDocumentChanged();
+    EndDialog(IDOK);
+}
+
+// ---- The plot ---------------------------------------------------------------------------------
+
+double CTimeRateDlg::CPlotFrame::Y(double dElevation) const {
+    return y0 + (dTop - dElevation) * dPixelsPerMetre;
+}
+
+CTimeRateDlg::CPlotFrame CTimeRateDlg::Frame(int nWidth, int nHeight, bool bPaint) const {
+    CPlotFrame f{};
+    f.x0 = 0.13 * nWidth;
+    f.y0 = 0.15 * nHeight;
+    f.dWidth = 0.5 * nWidth;
+    f.dHeight = 0.75 * nHeight;
+    // With one layer, or a lowest top at the ground, the section has no height to scale: the
+    // plot stays an empty frame.
+    f.dTop = m_dLayerTopShown[0];
+    f.dBottom = m_dLayerTopShown[Slot(LayerCount() - 1)];
+    const double dSection = f.dTop - f.dBottom;
+    f.dPixelsPerMetre = dSection > 0.0 ? f.dHeight / dSection : 0.0;
+    double dUeMax = m_dUeMaxShown <= kNoUeMax ? 0.0 : m_dUeMaxShown;
+    if (bPaint && DrainsOn())
+        dUeMax = 0.0;
+    f.axis = UeAxisFor(dUeMax * m_units.m_dStressFactor, f.dWidth);
+    return f;
+}
+
+void CTimeRateDlg::paintEvent(QPaintEvent*) {
+    CDC dc(this);
+    DrawIsochrones(dc, width(), height());
+}
+
+void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
+    m_nClientWidth = nWidth;
+    m_nClientHeight = nHeight;
+    const CPlotFrame f = Frame(nWidth, nHeight, true);
+    const int n = LayerCount();
+    const double x1 = f.x0 + f.dWidth;
+    const double y1 = f.y0 + f.dHeight;
+    const auto elevation = [&](double dZ) {
+        return QString::fromStdString(ElevationText(dZ * m_units.m_dLengthFactor, theApp.m_nUnits));
+    };
+
+    const CFont oldFont = dc.SelectObject(PlotFont(dc, 8));
+    const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    const CBrush oldBrush = dc.SelectObject(CBrush(kDialogGrey));
+    dc.FillRect(CRect{Pix(f.x0), Pix(f.y0), Pix(x1), Pix(y1)}, CBrush(kWhite));
+    dc.SetTextColor(kBlack);
+    dc.SetBkMode(TRANSPARENT);
+    if (f.dPixelsPerMetre > 0.0)
+        DrawBands(dc, f);
+
+    dc.TextOut(Pix(f.x0 - 80), Pix(f.y0 - 20), "Top of Section");
+    dc.TextOut(Pix(f.x0 - 70), Pix(f.y0 - 5), elevation(f.dTop));
+    dc.TextOut(Pix(f.x0 - 80), Pix(y1 + 20), "Bottom of Section");
+    dc.TextOut(Pix(f.x0 - 70), Pix(y1 - 5), elevation(f.dBottom));
+
+    // The frame's top and bottom are the ground and the lowest layer's top.
+    dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    PlotLine(dc, f.x0, f.y0, x1, f.y0);
+    PlotLine(dc, f.x0, y1, x1, y1);
+    if (f.dPixelsPerMetre > 0.0) {
+        for (int j = 1; j + 1 < n; ++j) {
+            const double y = f.Y(m_dLayerTopShown[Slot(j)]);
+            PlotLine(dc, f.x0, y, x1, y);
+            dc.TextOut(Pix(f.x0 - 70), Pix(y - 10), elevation(m_dLayerTopShown[Slot(j)]));
+        }
+        // The drainage mid-plane of layers drained at top and bottom.
+        dc.SelectObject(CPen(PS_DASH, 1, kBlack));
+        for (int j = 0; j + 1 < n; ++j) {
+            if (!LayerConsolidates(theApp, j) || theApp.m_nDrainage[Slot(j)] != 0)
+                continue;
+            const double y = f.Y(0.5 * (m_dLayerTopShown[Slot(j)] + m_dLayerTopShown[Slot(j + 1)]));
+            PlotLine(dc, f.x0, y, x1, y);
+        }
+    }
+
+    dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
+    for (int i = 0; i <= f.axis.nDivisions; ++i) {
+        const double x = f.x0 + i * f.axis.dDivision;
+        PlotLine(dc, x, f.y0, x, y1);
+        dc.TextOut(Pix(x - 10), Pix(y1 + 10),
+                   QString::fromStdString(FixedText(i * f.axis.dStep, 1)));
+    }
+
+    if (DrainsOn()) {
+        dc.SetTextColor(kRed);
+        dc.SetBkColor(kWhite);
+        dc.SetBkMode(OPAQUE);
+        dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.3 * nHeight),
+                   "   When PVD strips are invoked, distribution   ");
+        dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.35 * nHeight),
+                   "                    of Ue is not computed.              ");
+    } else if (!m_bRunning && f.dPixelsPerMetre > 0.0) {
+        DrawIsochroneLines(dc, f);
+    }
+
+    dc.SetTextColor(kRed);
+    dc.SetBkMode(TRANSPARENT);
+    if (m_nUe0SourceShown == 0)
+        dc.TextOut(Pix(0.7 * nWidth), Pix(0.845 * nHeight),
+                   "Results displayed for Veldo calculated Ue");
+    else if (m_nUe0SourceShown == 1)
+        dc.TextOut(Pix(0.75 * nWidth), Pix(0.845 * nHeight), "Results displayed for User Input Ue");
+
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+}
+
+void CTimeRateDlg::DrawBands(CDC& dc, const CPlotFrame& f) {
+    const double x1 = f.x0 + f.dWidth;
+    bool bYellow = true;
+    const auto fill = [&](double dTop, double dBottom, COLORREF color) {
+        dc.FillRect(CRect{Pix(f.x0), Pix(f.Y(dTop)), Pix(x1), Pix(f.Y(dBottom))}, CBrush(color));
+    };
+    const auto nextColour = [&bYellow] {
+        const COLORREF color = bYellow ? kLightYellow : kLightCyan;
+        bYellow = !bYellow;
+        return color;
+    };
+    for (int j = 0; j + 1 < LayerCount(); ++j) {
+        const double dTop = m_dLayerTopShown[Slot(j)];
+        const double dBottom = m_dLayerTopShown[Slot(j + 1)];
+        if (!LayerConsolidates(theApp, j)) {
+            fill(dTop, dBottom, kTan);
+            continue;
+        }
+        if (theApp.m_nConsolLayerModel != 1) {
+            fill(dTop, dBottom, nextColour());
+            continue;
+        }
+        // Sub-layers from the deepest up, each from its base to the base of the one above.
+        const double dHeight = dTop - dBottom;
+        const int nSubLayers = std::clamp(theApp.m_nSubLayerCount[Slot(j)], 0, kSubLayers);
+        std::array<double, kSubLayers> base{};
+        int nPercent = 0;
+        for (int s = 0; s < nSubLayers; ++s) {
+            nPercent += theApp.m_nSubLayerPercent[Slot(j)][Slot(s)];
+            base[Slot(s)] = dBottom + (1.0 - 0.01 * nPercent) * dHeight;
+        }
+        for (int s = nSubLayers - 1; s >= 0; --s)
+            fill(s > 0 ? base[Slot(s - 1)] : dTop, base[Slot(s)], nextColour());
+    }
+}
+
+void CTimeRateDlg::DrawIsochroneLines(CDC& dc, const CPlotFrame& f) {
+    const double dFactor = m_units.m_dStressFactor;
+    for (int j = 0; j + 1 < LayerCount(); ++j) {
+        if (!LayerConsolidates(theApp, j))
+            continue;
+        const int nPoints = std::clamp(theApp.m_nDepthPoints[Slot(j)], 0, kDepthPoints);
+        if (nPoints == 0)
+            continue;
+        for (int k = 0; k < kTimes; ++k) {
+            const auto& ue = theApp.m_dUe[Slot(j)][Slot(k)];
+            std::vector<CPoint> line;
+            int nMax = 0;
+            for (int p = 0; p < nPoints; ++p) {
+                line.push_back({Pix(f.X(ue[Slot(p)] * dFactor)),
+                                Pix(f.Y(theApp.m_dDepthZ[Slot(j)][Slot(p)]))});
+                if (ue[Slot(p)] > ue[Slot(nMax)])
+                    nMax = p;
+            }
+            dc.SelectObject(kTimePens[Slot(k)]);
+            dc.Polyline(line.data(), static_cast<int>(line.size()));
+            const CPoint peak = line[Slot(nMax)];
+            if (m_bResultsShown == 1 && ue[Slot(nMax)] >= 0.0 && peak.x - f.x0 < m_nClientWidth) {
+                dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
+                dc.SelectObject(CBrush::Null());
+                dc.Ellipse(peak.x - 2, peak.y - 2, peak.x + 2, peak.y + 2);
+            }
+        }
+    }
+}
+
+double CTimeRateDlg::ElapsedDays(int nLayer, int nTime) const {
+    double t = 0.0;
+    for (int i = 0; i < nTime; ++i)
+        t += theApp.m_nTimeIterations[Slot(nLayer)][Slot(i)] *
+             theApp.m_dDeltaT[Slot(nLayer)][Slot(i)];
+    return t;
+}
+
+void CTimeRateDlg::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPoint at = pEvent->position().toPoint();
+    OnMouseMove(at.x(), at.y());
+    CDialog::mouseMoveEvent(pEvent);
+}
+
+void CTimeRateDlg::OnMouseMove(int x, int y) {
+    const CPlotFrame f = Frame(m_nClientWidth, m_nClientHeight, false);
+    const bool bInside = x > f.x0 && x < f.x0 + f.dWidth && y > f.y0 && y < f.y0 + f.dHeight;
+    if (bInside) {
+        setCursor(Qt::CrossCursor);
+        const double e = f.dPixelsPerMetre > 0.0 ? f.dTop - (y - f.y0) / f.dPixelsPerMetre : f.dTop;
+        m_sUeUnderCursor = "Excess Ue = N/A";
+        if (m_bResultsShown == 1 && !DrainsOn()) {
+            for (int j = 0; j + 1 < LayerCount(); ++j) {
+                if (e <= m_dLayerTopShown[Slot(j)] && e > m_dLayerTopShown[Slot(j + 1)] &&
+                    LayerConsolidates(theApp, j))
+                    m_sUeUnderCursor = ExcessUeText(f.axis.ValueAt(x - f.x0), theApp.m_nUnits);
+            }
+        }
+        m_sZUnderCursor = ElevationText(e * m_units.m_dLengthFactor, theApp.m_nUnits, ".");
+    } else {
+        setCursor(Qt::ArrowCursor);
+        m_sUeUnderCursor = m_sZUnderCursor = " ";
+    }
+    if (!DrainsOn() && f.dPixelsPerMetre > 0.0) {
+        m_sIsochrone.clear();
+        const double dFactor = m_units.m_dStressFactor;
+        bool bHit = false;
+        for (int j = 0; j + 1 < LayerCount() && !bHit; ++j) {
+            if (!LayerConsolidates(theApp, j))
+                continue;
+            const int nPoints = std::clamp(theApp.m_nDepthPoints[Slot(j)], 0, kDepthPoints);
+            for (int k = 0; k < kTimes && !bHit; ++k) {
+                for (int p = 0; p < nPoints && !bHit; ++p) {
+                    const double px = f.X(theApp.m_dUe[Slot(j)][Slot(k)][Slot(p)] * dFactor);
+                    const double py = f.Y(theApp.m_dDepthZ[Slot(j)][Slot(p)]);
+                    bHit = std::fabs(x - px) < 10.0 && std::fabs(y - py) < 10.0;
+                    if (bHit)
+                        m_sIsochrone = IsochroneTimeText(ElapsedDays(j, k), j + 1);
+                }
+            }
+        }
+    }
+    ShowReadouts();
+}
+
+void CTimeRateDlg::ShowReadouts() {
+    // Only the readouts: a half-typed entry in an edit stays as it is.
+    SetControlText(GetDlgItem(kUeReadout), QString::fromStdString(m_sUeUnderCursor));
+    SetControlText(GetDlgItem(kZReadout), QString::fromStdString(m_sZUnderCursor));
+    SetControlText(GetDlgItem(kIsochroneReadout), QString::fromStdString(m_sIsochrone));
+}

@@ -1,0 +1,284 @@
+// The time-rate dialog on the real engine: the Clay-4 case run from the dialog, refused days and
+// targets, the radios, what RETURN stores, the isochrone plot and its readouts.
+#include "staged/gui/CTimeRateDlg.h"
+
+#include "staged/gui/CDisplayUTimeDlg.h"
+#include "staged/gui/CUserUe0Dlg.h"
+
+#include "app/core/VeldoApp.h"
+#include "platform/CDC.h"
+#include "support/Clay4.h"
+#include "support/EditorDialogTest.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kDays = 1156;
+constexpr int kUTarget = 1170;
+constexpr int kUe0Calculated = 1172;
+constexpr int kUe0UserInput = 1173;
+constexpr int kModifyUe0Input = 1179;
+constexpr int kCalculate = 1155;
+constexpr int kTabulatedResults = 1157;
+constexpr int kShearResults = 1201;
+constexpr int kCreepResults = 1247;
+constexpr int kDisplayUTime = 1386;
+
+// The settlement of the clay under a uniform 50 kPa, walked as the run walks it: three 1 m
+// slices from 0.0015 m below the ground, σ'v0 taken at their middles, then the remaining
+// 0.9985 m taken at its middle less 0.0015 m; Cc / (1 + e0) = 0.5 / 2.2, γ' = 18 - 9.81.
+double Clay4UserSettlement() {
+    const auto strain = [](double dDepth) {
+        const double s0 = (18.0 - 9.81) * dDepth;
+        return 0.5 / 2.2 * std::log10((s0 + 50.0) / s0);
+    };
+    const double dLastMiddle = 100.0 - ((96.0 + 96.9985) / 2.0 - 0.0015);
+    return strain(0.5015) + strain(1.5015) + strain(2.5015) + 0.9985 * strain(dLastMiddle);
+}
+
+class TimeRateDlg : public CEditorDialogTest {
+protected:
+    void SetUp() override {
+        CEditorDialogTest::SetUp();
+        SetClay4TimeRate(theApp);
+    }
+    // Opens the dialog on the section point X 100 m, lets the script work and closes it with
+    // Cancel unless the script closed it.
+    template <class F> int Open(F script) {
+        CModalRunner::Expect("IDD_TIME_RATE", [script](QDialog& dialog) {
+            script(static_cast<CTimeRateDlg&>(dialog));
+            if (dialog.isVisible())
+                Click(dialog, IDCANCEL);
+        });
+        CTimeRateHandOver handOver;
+        handOver.dFromX = 100.0;
+        CTimeRateDlg dlg(handOver);
+        return dlg.DoModal();
+    }
+};
+
+QString Text(QDialog& dialog, int nId) {
+    return GetControlText(GetDlgItem(dialog, nId));
+}
+
+bool Enabled(QDialog& dialog, int nId) {
+    return GetDlgItem(dialog, nId)->isEnabled();
+}
+
+TEST_F(TimeRateDlg, Clay4CaseRunsOnAWorkerThreadAndFillsTheResults) {
+    Open([](CTimeRateDlg& dlg) {
+        EXPECT_EQ(Text(dlg, kTabulatedResults), "Not Tabulated, yet");
+        EXPECT_FALSE(Enabled(dlg, kDisplayUTime));
+        EXPECT_TRUE(Enabled(dlg, kModifyUe0Input)); // user pressures chosen
+        Click(dlg, kCalculate);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        // The explicit scheme at 103 days (an independent transcription, see the engine tests;
+        // Terzaghi's series gives 77.2527 %).
+        EXPECT_NEAR(dlg.m_run.m_dUMin, 77.2706, 5e-5);
+        EXPECT_NEAR(dlg.m_run.m_dUCombined[0], 77.2706, 5e-5);
+        EXPECT_NEAR(theApp.m_dLayerScUserUe[0], Clay4UserSettlement(), 1e-9);
+        EXPECT_NEAR(theApp.m_dLayerScUserUe[0], 0.636041, 5e-7);
+        EXPECT_NEAR(dlg.m_run.m_dScAtTime[0],
+                    0.01 * dlg.m_run.m_dUCombined[0] * Clay4UserSettlement(), 1e-12);
+        EXPECT_NEAR(dlg.m_run.m_dScAtTime[0], 0.491473, 5e-7);
+        EXPECT_EQ(theApp.m_dTimeRateResultDays, 103.0);
+        EXPECT_EQ(theApp.m_dTimeRateResultUave, 77.3);
+
+        EXPECT_EQ(Text(dlg, kTabulatedResults), "Tabulated Results\nfor approximately\n103 days");
+        EXPECT_TRUE(Enabled(dlg, kDisplayUTime));
+        // Opened by dialogs other issues bring.
+        EXPECT_FALSE(Enabled(dlg, kTabulatedResults));
+        EXPECT_FALSE(Enabled(dlg, kShearResults));
+        EXPECT_FALSE(Enabled(dlg, kCreepResults));
+    });
+    EXPECT_TRUE(NumberedMessages().empty());
+}
+
+TEST_F(TimeRateDlg, RefusedDaysLeaveTheResultButtonsAsTheyWere) {
+    Open([](CTimeRateDlg& dlg) {
+        Click(dlg, kCalculate);
+        TypeInto(dlg, kDays, "0");
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Click(dlg, kCalculate);
+        EXPECT_EQ(Text(dlg, kTabulatedResults), "Tabulated Results\nfor approximately\n103 days");
+        EXPECT_TRUE(Enabled(dlg, kDisplayUTime));
+        EXPECT_EQ(theApp.m_dTimeRateResultDays, 103.0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    const auto messages = NumberedMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "Error No.2004");
+    EXPECT_EQ(messages[0].second,
+              "The number of days to assess should be greater than zero.\nPlease correct.");
+}
+
+TEST_F(TimeRateDlg, TargetOutsideZeroToHundredIsRefusedByCalculateAndReturn) {
+    const struct {
+        const char* sTarget;
+        bool bRefused;
+    } cases[] = {{"-0.1", true}, {"100.1", true}, {"0", false}, {"100", false}};
+    for (const auto& c : cases) {
+        theApp.m_dTimeRateU = 50.0;
+        if (c.bRefused) {
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        }
+        const int nResult = Open([&c](CTimeRateDlg& dlg) {
+            TypeInto(dlg, kUTarget, c.sTarget);
+            if (c.bRefused) {
+                Click(dlg, kCalculate);
+                EXPECT_EQ(Text(dlg, kTabulatedResults), "Not Tabulated, yet");
+            }
+            Click(dlg, IDOK);
+        });
+        EXPECT_EQ(nResult, c.bRefused ? IDCANCEL : IDOK) << c.sTarget;
+        EXPECT_EQ(theApp.m_dTimeRateU, c.bRefused ? 50.0 : std::stod(c.sTarget)) << c.sTarget;
+    }
+    const auto messages = NumberedMessages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].first, "Error No.1311");
+    EXPECT_EQ(messages[0].second, "Degree of consolidation should not exceed 0% nor 100%.\n");
+}
+
+TEST_F(TimeRateDlg, ReturnStoresTheInputsAndDrainsHoldTheTargetAtZero) {
+    theApp.m_dTimeRateU = 60.0;
+    theApp.m_bCalcPvd = 1;
+    Open([](CTimeRateDlg& dlg) {
+        EXPECT_FALSE(Enabled(dlg, kUTarget));
+        EXPECT_TRUE(GetDlgItem(dlg, 1241)->isVisible());
+        TypeInto(dlg, kDays, "250");
+        Click(dlg, kUe0Calculated);
+        EXPECT_FALSE(Enabled(dlg, kModifyUe0Input));
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(theApp.m_dTimeRateDays, 250.0);
+    EXPECT_EQ(theApp.m_dTimeRateU, 0.0);
+    EXPECT_EQ(theApp.m_nUe0Source, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(TimeRateDlg, ChangingThePressuresRebuildsTheProfile) {
+    // The pressures of the load (there is none) leave the clay nothing to dissipate.
+    Open([](CTimeRateDlg& dlg) {
+        Click(dlg, kCalculate);
+        EXPECT_EQ(theApp.m_dDepthDSz[0][20], 50.0);
+        Click(dlg, kUe0Calculated);
+        Click(dlg, kCalculate);
+        EXPECT_EQ(theApp.m_dDepthDSz[0][20], 0.0);
+        EXPECT_EQ(dlg.m_run.m_nUe0SourceUsed, 0);
+        Click(dlg, kUe0UserInput);
+        Click(dlg, kCalculate);
+        EXPECT_EQ(theApp.m_dDepthDSz[0][20], 50.0);
+
+        // New pressures from their dialog, which gets the point, are taken by the next run.
+        CModalRunner::Expect("IDD_USER_Ue0", [](QDialog& ue0) {
+            EXPECT_EQ(static_cast<CUserUe0Dlg&>(ue0).m_dPointX, 100.0);
+            TypeIntoCell(*GetDlgItem<CDatatbl5>(ue0, 1180), 0, 1, "80");
+            Click(ue0, IDOK);
+        });
+        Click(dlg, kModifyUe0Input);
+        Click(dlg, kCalculate);
+        EXPECT_EQ(theApp.m_dDepthDSz[0][20], 80.0);
+        // The plot against time opens on the same choice of pressures.
+        CModalRunner::Expect("IDD_DISPLAY_U_TIME", [](QDialog& plot) {
+            EXPECT_EQ(static_cast<CDisplayUTimeDlg&>(plot).m_nUe0Choice, 1);
+            Click(plot, IDOK);
+        });
+        Click(dlg, kDisplayUTime);
+    });
+}
+
+// ---- The isochrone plot -----------------------------------------------------------------------
+
+CDCRecorder Draw(CTimeRateDlg& dlg, int nWidth = 700, int nHeight = 520) {
+    QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    CDCRecorder recorder;
+    CDC dc(&image);
+    dc.AttachRecorder(&recorder);
+    dlg.DrawIsochrones(dc, nWidth, nHeight);
+    return recorder;
+}
+
+std::vector<CDCRecord> Ops(const CDCRecorder& recorder, CDCOp eOp) {
+    std::vector<CDCRecord> records;
+    std::copy_if(recorder.m_records.begin(), recorder.m_records.end(), std::back_inserter(records),
+                 [eOp](const CDCRecord& r) { return r.m_eOp == eOp; });
+    return records;
+}
+
+bool HasText(const CDCRecorder& recorder, const QString& sText) {
+    const auto texts = recorder.Texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const CDCRecord& r) { return r.m_sText == sText; });
+}
+
+TEST_F(TimeRateDlg, PlotBeforeAndAfterTheRun) {
+    Open([](CTimeRateDlg& dlg) {
+        // 700 x 520: x0 91, plot 350 wide; y0 78, 390 high for the 4 m from 100 to 96 m.
+        CDCRecorder before = Draw(dlg);
+        EXPECT_TRUE(Ops(before, CDCOp::Polyline).empty());
+        EXPECT_TRUE(HasText(before, "2.0")); // one division, 0 to 2
+        EXPECT_FALSE(HasText(before, "4.0"));
+        EXPECT_TRUE(HasText(before, "Z = 100.00 m"));
+        EXPECT_TRUE(HasText(before, "Z = 96.00 m"));
+        const auto bands = Ops(before, CDCOp::FillRect);
+        ASSERT_EQ(bands.size(), 2u); // the white plot, then the clay in light yellow
+        EXPECT_EQ(bands[1].m_brush.m_crColor, RGB(255, 255, 204));
+        EXPECT_EQ(bands[1].m_logical, (std::vector<CPoint>{{91, 78}, {441, 468}}));
+
+        Click(dlg, kCalculate);
+        const CDCRecorder after = Draw(dlg);
+        const auto lines = Ops(after, CDCOp::Polyline);
+        ASSERT_EQ(lines.size(), 11u); // t0 .. t10 of the clay
+        // Ue 50 kPa on an axis of 20 kPa steps, 3 divisions of 116.67 px: t0 at x 91 + 291.67.
+        EXPECT_EQ(lines[0].m_logical.front(), (CPoint{382, 78}));
+        EXPECT_EQ(lines[0].m_pen, CPen(PS_SOLID, 3, RGB(255, 0, 0)));
+        EXPECT_EQ(lines[10].m_pen, CPen(PS_SOLID, 1, RGB(128, 128, 128)));
+        EXPECT_EQ(Ops(after, CDCOp::Ellipse).size(), 11u); // the peak of each
+        EXPECT_TRUE(HasText(after, "60.0"));
+        EXPECT_TRUE(HasText(after, "Results displayed for User Input Ue"));
+    });
+}
+
+TEST_F(TimeRateDlg, ASectionWithoutHeightDrawsAnEmptyFrame) {
+    // One foundation layer: the plot would divide by the height from the ground to the ground.
+    theApp.m_nFoundLayers = 1;
+    theApp.m_bLayerConsolidates[0] = 0;
+    Open([](CTimeRateDlg& dlg) {
+        const CDCRecorder picture = Draw(dlg);
+        for (const CDCRecord& r : picture.m_records)
+            for (const QPoint& p : r.m_device)
+                EXPECT_TRUE(std::abs(p.x()) < 10000 && std::abs(p.y()) < 10000);
+        EXPECT_TRUE(Ops(picture, CDCOp::Polyline).empty());
+        EXPECT_GE(Ops(picture, CDCOp::LineTo).size(), 4u); // top, bottom and the axis's two sides
+        dlg.OnMouseMove(200, 200);
+        EXPECT_EQ(dlg.m_sZUnderCursor, "Z = 100.00 m.");
+    });
+}
+
+TEST_F(TimeRateDlg, ReadoutsNameTheUeTheElevationAndTheIsochroneUnderTheMouse) {
+    Open([](CTimeRateDlg& dlg) {
+        Draw(dlg);
+        dlg.OnMouseMove(200, 200);
+        EXPECT_EQ(dlg.m_sUeUnderCursor, "Excess Ue = N/A"); // no run yet
+        Click(dlg, kCalculate);
+        Draw(dlg);
+        // x 208 is 20.06 kPa on the axis of 20 kPa steps; y 273 is 2 m down (97.5 px/m).
+        dlg.OnMouseMove(208, 273);
+        EXPECT_EQ(dlg.m_sUeUnderCursor, "Excess Ue = 20.1 kPa.");
+        EXPECT_EQ(dlg.m_sZUnderCursor, "Z = 98.00 m.");
+        // The t0 isochrone at mid-depth stands at 50 kPa (x 382): t0 is 0 days.
+        dlg.OnMouseMove(383, 273);
+        EXPECT_EQ(dlg.m_sIsochrone, "0.0  days after load application\nof layer # 1");
+        dlg.OnMouseMove(5, 5);
+        EXPECT_EQ(dlg.m_sUeUnderCursor, " ");
+        EXPECT_EQ(dlg.m_sIsochrone, "");
+    });
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The user-defined initial pressures: the table and its cap, the mouse, the axis steps, the
+// messages while editing and at OK, the layers shown and what OK stores.
+#include "staged/gui/CUserUe0Dlg.h"
+
+#include "app/core/VeldoApp.h"
+#include "platform/CDC.h"
+#include "support/EditorDialogTest.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int kGrid = 1180;
+constexpr int kPointAdd = 1203;
+constexpr int kPointDelete = 1204;
+constexpr int kPrevLayer = 1160;
+constexpr int kNextLayer = 1161;
+
+class UserUe0Dlg : public CEditorDialogTest {
+protected:
+    void SetUp() override {
+        CEditorDialogTest::SetUp();
+        // Three layers at X 0: tops 100, 96 and 90 m; the two upper ones consolidate.
+        theApp.m_nUnits = 0;
+        theApp.m_nFoundLayers = 3;
+        theApp.m_dFoundMergedX[0] = -100000.0;
+        theApp.m_dFoundMergedX[1] = 1000.0;
+        for (std::size_t i = 0; i < 2; ++i) {
+            theApp.m_dFoundZAtMergedX[0][i] = 100.0;
+            theApp.m_dFoundZAtMergedX[1][i] = 96.0;
+            theApp.m_dFoundZAtMergedX[2][i] = 90.0;
+        }
+        theApp.m_bLayerConsolidates[0] = 1;
+        theApp.m_bLayerConsolidates[1] = 1;
+        theApp.m_dUserUe0[0][0] = 50.0;
+    }
+    template <class F> int Open(F script) {
+        CModalRunner::Expect("IDD_USER_Ue0", [script](QDialog& dialog) {
+            auto& dlg = static_cast<CUserUe0Dlg&>(dialog);
+            Draw(dlg); // the client size, as the first paint measures it
+            script(dlg);
+            if (dialog.isVisible())
+                Click(dialog, IDCANCEL);
+        });
+        CUserUe0Dlg dlg(0.0);
+        return dlg.DoModal();
+    }
+    static CDCRecorder Draw(CUserUe0Dlg& dlg) {
+        QImage image(dlg.width(), dlg.height(), QImage::Format_RGB32);
+        CDCRecorder recorder;
+        CDC dc(&image);
+        dc.AttachRecorder(&recorder);
+        dlg.DrawProfile(dc, dlg.width(), dlg.height());
+        return recorder;
+    }
+    static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
+    std::vector<std::string> Numbers() const {
+        std::vector<std::string> numbers;
+        for (const auto& message : NumberedMessages())
+            numbers.push_back(message.first);
+        return numbers;
+    }
+};
+
+TEST_F(UserUe0Dlg, AxisStepsFollowTheLargestUe) {
+    // Expected labels: k x step for k = 0 .. trunc(max / step) + 1.
+    const struct {
+        double dUe;
+        const char* sLast;
+        const char* sPastLast;
+    } cases[] = {{45.0, "50.00", "60.00"},
+                 {100.0, "120.00", "160.00"},
+                 {1500000.0, "1600000.00", "2000000.00"}};
+    for (const auto& c : cases) {
+        theApp.m_dUserUe0[0][0] = c.dUe;
+        Open([&c](CUserUe0Dlg& dlg) {
+            const auto texts = Draw(dlg).Texts();
+            const auto has = [&](const char* s) {
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&](const CDCRecord& r) { return r.m_sText == s; });
+            };
+            EXPECT_TRUE(has(c.sLast)) << c.dUe;
+            EXPECT_FALSE(has(c.sPastLast)) << c.dUe;
+            EXPECT_TRUE(has("Input for layer # 1."));
+        });
+    }
+}
+
+TEST_F(UserUe0Dlg, MouseAddsAndDeletesPointsAndTheEleventhIsWarnedThenRefused) {
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1315 at the eleventh
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1318 at OK
+    Open([](CUserUe0Dlg& dlg) {
+        // Drawing 66.9 .. 414.78 x 100.38 .. 396.56 px; 50 kPa gives 3 divisions of 20 kPa.
+        Click(dlg, kPointAdd);
+        dlg.OnLButtonUp(183, 248); // 20.0 kPa at Z/H 0.5
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);
+        EXPECT_NEAR(dlg.m_lists.m_dWorkUe[0][1], 20.0 * (183 - 66.9) / (347.88 / 3), 1e-9);
+        EXPECT_NEAR(dlg.m_lists.m_dWorkZH[0][1], (248 - 100.4) / (0.59 * 502), 1e-9);
+        EXPECT_EQ(dlg.m_nMouseMode, 0);
+        dlg.OnLButtonUp(250, 300); // no mode: nothing
+        EXPECT_EQ(Grid(dlg).GetRows().GetCount(), 2);
+
+        Click(dlg, kPointDelete);
+        dlg.OnLButtonUp(183, 248);
+        EXPECT_EQ(Grid(dlg).GetRows().GetCount(), 1);
+        EXPECT_EQ(dlg.m_lists.m_dWorkUe[0][0], 50.0);
+
+        for (int i = 0; i < 10; ++i) {
+            Click(dlg, kPointAdd);
+            dlg.OnLButtonUp(100, 110 + 25 * i);
+        }
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 11);
+        Click(dlg, IDOK);
+        EXPECT_TRUE(dlg.isVisible());
+    });
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"Error No.1315", "Error No.1318"}));
+    EXPECT_EQ(theApp.m_nUserUe0Points[0], 1); // nothing stored
+}
+
+TEST_F(UserUe0Dlg, TheTableHoldsTwelveRowsHoweverManyAreInserted) {
+    Open([](CUserUe0Dlg& dlg) {
+        QTableWidget* pTable = Grid(dlg).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(0, 0);
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(pTable, Qt::Key_Insert);
+        EXPECT_EQ(Grid(dlg).GetRows().GetCount(), 12);
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 12);
+        // The mouse cannot add a thirteenth either; it is warned about as the eleventh was.
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Click(dlg, kPointAdd);
+        dlg.OnLButtonUp(100, 120);
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 12);
+    });
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"Error No.1315"});
+}
+
+TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
+    const struct {
+        const char* sCase;
+        int nColumn;
+        const char* sTyped;
+        std::vector<std::string> numbers;
+        std::string sOkText;
+    } cases[] = {
+        {"Z/H 1.2",
+         0,
+         "1.2",
+         {"Error No.1314", "Error No.1316"},
+         "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 2"},
+        {"Ue -5",
+         1,
+         "-5",
+         {"Error No.1317"},
+         "\n The value of  Ue  cannot be negative.\nSee input for layer # 2"},
+    };
+    for (const auto& c : cases) {
+        CModalRunner::Reset();
+        for (std::size_t i = 0; i < c.numbers.size(); ++i)
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Open([&c](CUserUe0Dlg& dlg) {
+            Click(dlg, kNextLayer);
+            TypeIntoCell(Grid(dlg), 0, c.nColumn, c.sTyped);
+            Click(dlg, IDOK);
+            EXPECT_TRUE(dlg.isVisible()) << c.sCase;
+        });
+        EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
+        EXPECT_EQ(NumberedMessages().back().second, c.sOkText) << c.sCase;
+    }
+}
+
+TEST_F(UserUe0Dlg, AnEmptyLayerIsRefusedAtOk) {
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    Open([](CUserUe0Dlg& dlg) {
+        Grid(dlg).GetRows().RemoveRow(0);
+        Click(dlg, IDOK);
+        EXPECT_TRUE(dlg.isVisible());
+    });
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"Error No.1319"});
+}
+
+TEST_F(UserUe0Dlg, LayersShownStopAboveTheLowestAndOkStoresThemInKilopascals) {
+    theApp.m_nUnits = 1;
+    theApp.m_nUserUe0Points[2] = 4; // the lowest layer keeps what it holds
+    theApp.m_bLayerConsolidates[0] = 0;
+    const int nResult = Open([](CUserUe0Dlg& dlg) {
+        // Layer 1 does not consolidate: no table, no mouse buttons.
+        EXPECT_FALSE(Grid(dlg).isVisible());
+        EXPECT_FALSE(GetDlgItem(dlg, kPointAdd)->isVisible());
+        const auto texts = Draw(dlg).Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const CDCRecord& r) {
+            return r.m_sText == "Layer 1 does not undergo consolidation";
+        }));
+        EXPECT_FALSE(GetDlgItem(dlg, kPrevLayer)->isEnabled());
+        Click(dlg, kNextLayer);
+        EXPECT_EQ(dlg.m_nLayer, 2);
+        EXPECT_FALSE(GetDlgItem(dlg, kNextLayer)->isEnabled());
+        EXPECT_TRUE(Grid(dlg).isVisible());
+        TypeIntoCell(Grid(dlg), 0, 1, "100.0");
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_NEAR(theApp.m_dUserUe0[1][0], 100.0 / 20.8846, 1e-12); // 4.788 kPa
+    EXPECT_NEAR(theApp.m_dUserUe0[0][0], 50.0, 1e-9);
+    EXPECT_EQ(theApp.m_nUserUe0Points[2], 4);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+} // namespace
