@@ -9,7 +9,7 @@
 // caption code and the text. Its NumberedMessage overload gives the message of a name with the
 // text's placeholders filled, in order, from the values passed:
 //
-//     NumberedMessage(CStagedMessage::LayerCv, {nLayer})
+//     NumberedMessage(CSettlementMessage::Ocr, {nLayer})
 //
 // Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%g" a double in its shortest
 // form (for values of any size, such as a damaged file's), "%%" a percent sign. Numbers are

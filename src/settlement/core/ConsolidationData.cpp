@@ -96,7 +96,7 @@ std::optional<CCheckMessage> CheckConsolidationData(const CConsolidationInput& i
         if (soil.dCc < 0.0 || soil.dCr < 0.0 || soil.dE0 < 0.0)
             return NumberedMessage(CSettlementMessage::Compressibility, {j + 1});
         if (!(soil.dCv > 0.0))
-            return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
+            return LayerCvMessage(j + 1);
     }
     if (input.bPreconsolidationByPop == 0) {
         return LayerMessage(CSettlementMessage::Ocr,
@@ -152,4 +152,24 @@ std::optional<CCheckMessage> CheckSubLayerCount(int nSubLayers) {
     if (nSubLayers >= 1 && nSubLayers <= kSubLayers)
         return std::nullopt;
     return NumberedMessage(CSettlementMessage::SubLayerCount);
+}
+
+std::optional<CCheckMessage> CheckCvVariation(const CCvVariation& cv) {
+    for (int s = kHistoryStages - 1; s >= 0; --s) {
+        if (!(cv.atStage[s] > 0.0))
+            return NumberedMessage(CSettlementMessage::CvAtStage, {s + 1});
+    }
+    for (int k = 0; k < kTimes; ++k) {
+        if (!(cv.atTime[k] > 0.0))
+            return NumberedMessage(CStagedMessage::CvAtTime, {k});
+    }
+    return std::nullopt;
+}
+
+void StoreCvVariation(CVeldoApp& app, int nLayer, const CCvVariation& cv) {
+    const int j = std::clamp(nLayer, 1, kMaxFoundLayers) - 1;
+    for (int k = 0; k < kTimes; ++k)
+        app.m_dCvAtTime[j][k] = cv.atTime[k];
+    for (int s = 0; s < kHistoryStages; ++s)
+        app.m_dCvStageTable[j][s] = cv.atStage[s];
 }

@@ -63,3 +63,14 @@ void StoreConsolidationData(CVeldoApp& app, const CConsolidationInput& input);
 
 // Error No.2084 when a layer is to be cut into fewer than 1 or more than 10 sub-layers.
 std::optional<CCheckMessage> CheckSubLayerCount(int nSubLayers);
+
+// Cv of one layer at the tabulated times t0..t10 and during the loading stages 1..100 (m²/day).
+struct CCvVariation {
+    std::array<double, kTimes> atTime{};
+    std::array<double, kHistoryStages> atStage{};
+};
+
+// Error No.2901 naming the last stage whose Cv is not above 0, else the first such time.
+std::optional<CCheckMessage> CheckCvVariation(const CCvVariation& cv);
+// Stores checked tables as the rows of layer nLayer (1-based).
+void StoreCvVariation(CVeldoApp& app, int nLayer, const CCvVariation& cv);

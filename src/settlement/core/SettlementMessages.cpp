@@ -44,6 +44,13 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
     {NormallyConsolidatedReset, Error, 1903, 0, "When specifying Normally Consolidated clay, the Overconsolidation Ratio must be 1.0\nor  (Sigma-p' - Sigma-0') = 0."},
     {SubLayerCount, Error, 2084, 0, "The number of sub-layers must be between 1 and 10.\nPlease correct."},
     {TimeRateSingleSection, Restriction, 1201, POLICING_CAPTION_RESTRICTION, "Time Rate computations are restricted to a SINGLE vertical section.  Change the number of equally spaced points to 1 and set the \"From\" X ordinate to the desired section.  You can repeat the computation process to estimate the time rate settlement at other sections."},
+    {LayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See foundation Layer # %d .)"},
+    {SubLayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See Sub-layer # %d .)"},
+    {NotConsolidating, Error, 1901, 0, "Layer # %d is not consolidating."},
+    {SubLayerNormallyConsolidated, Error, 1902, 0, "Sub-Layer # %d is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than 1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease correct"},
+    {SubLayerPercentTotal, Error, 2081, 0, "Total accumulated percentages, of thickness breakdown, should be 100%%.\nYou have assigned %d%%."},
+    {SingleLayerCount, Error, 2083, 0, "This option is comprised of a single layer, broken into sub-layers, consolidating.\nYou marked %d layers.\nPlease corect"},
+    {CvAtStage, Error, 2901, 0, "Values should be greater than zero.\n(See Cv at table for stage # %d )."},
 };
 // clang-format on
 
@@ -52,6 +59,14 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
 CCheckMessage NumberedMessage(CSettlementMessage eName,
                               std::initializer_list<CMessageValue> values) {
     return MessageFromTable(kMessages, eName, values);
+}
+
+CCheckMessage LayerCvMessage(int nLayer) {
+    return NumberedMessage(LayerCv, {nLayer});
+}
+
+CCheckMessage SubLayerCvMessage(int nSubLayer) {
+    return NumberedMessage(SubLayerCv, {nSubLayer});
 }
 
 std::optional<CCheckMessage> CheckNodeCount(int nNodes) {

@@ -44,10 +44,29 @@ enum class CSettlementMessage {
     SubLayerCount,                // Error No.2084: a sub-layer count outside 1..10
     // ---- What the settlement dialog refuses
     TimeRateSingleSection, // Restriction No.1201: time rate asked for more than one node
+    // ---- Cv, shared with the time-rate and stage runs
+    LayerCv,    // Error No.1900: Cv of foundation layer # (int) not above 0
+    SubLayerCv, // Error No.1900: Cv of sub-layer # (int) not above 0
+    // ---- More of what the consolidation data dialogs refuse
+    NotConsolidating,             // Error No.1901: Cv table of layer # (int) that does not
+                                  // consolidate
+    SubLayerNormallyConsolidated, // Error No.1902: N.C. sub-layer # (int) with OCR > 1 or
+                                  // (Pc-Po) > 0
+    SubLayerPercentTotal,         // Error No.2081: sub-layer percentages add up to (int)
+    SingleLayerCount,             // Error No.2083: (int) layers marked, not one
+    CvAtStage,                    // Error No.2901: Cv of stage # (int) not above 0
 };
 
 CCheckMessage NumberedMessage(CSettlementMessage eName,
                               std::initializer_list<CMessageValue> values = {});
+
+// Error No.1900 for Cv not above 0 in foundation layer # nLayer, or in sub-layer # nSubLayer.
+CCheckMessage LayerCvMessage(int nLayer);
+CCheckMessage SubLayerCvMessage(int nSubLayer);
+
+// Error No.1900 for Cv not above 0 in foundation layer # nLayer, or in sub-layer # nSubLayer.
+CCheckMessage LayerCvMessage(int nLayer);
+CCheckMessage SubLayerCvMessage(int nSubLayer);
 
 // Restriction No.2002 when more than 50 nodes are asked for on the section.
 std::optional<CCheckMessage> CheckNodeCount(int nNodes);

@@ -1,6 +1,7 @@
 #include "settlement/core/SettlementPreflight.h"
 
 #include "app/core/VeldoApp.h"
+#include "settlement/core/ElasticInput.h"
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementMessages.h"
 #include "stress/core/StressPreflight.h"
@@ -138,12 +139,9 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
     if (auto m = SectionFault(section))
         return m;
     const auto& e = app.m_dYoungModulus;
-    int nLast = 0;
-    for (int b = 0; b < app.m_nFoundLayers; ++b)
-        if (!(e[Index(b)] > 0.0))
-            nLast = b + 1;
-    if (nLast > 0)
-        return NumberedMessage(S::YoungModulus, {nLast});
+    if (auto m = CheckYoungModuli(
+            std::span(e.data(), Index(std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers)))))
+        return m;
     for (int b = 0; b < app.m_nFoundLayers; ++b)
         if (!WithinLimits(e[Index(b)], kMinYoungModulus, kMaxYoungModulus))
             return NumberedMessage(S::YoungModulusRange, {b + 1, e[Index(b)]});

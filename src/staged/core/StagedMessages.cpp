@@ -20,8 +20,6 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {StageDays, Error, 0, 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
 
     {LowestLayerConsolidates, Error, 2003, 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
-    {LayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See foundation Layer # %d .)"},
-    {SubLayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See Sub-layer # %d .)"},
     {CvAtTime, Error, 2901, 0, "Values should be greater than zero.\n(See for Cv at time %d )."},
     {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},
     {Days, Error, 2004, 0, "The number of days to assess should be greater than zero.\nPlease correct."},

@@ -15,8 +15,6 @@ enum class CStagedMessage {
     StageDays,                     // "Error": stage days outside 0 to 1,000,000
     // ---- Time rate
     LowestLayerConsolidates, // Error No.2003: a consolidating lowest layer has no bottom
-    LayerCv,                 // Error No.1900: Cv of foundation layer # (int) not above 0
-    SubLayerCv,              // Error No.1900: Cv of sub-layer # (int) not above 0
     CvAtTime,                // Error No.2901: Cv at tabulated time (int) not above 0
     Ch,                      // Error No.1900: ch of foundation layer # (int) below 0
     Days,                    // Error No.2004: the assessed period not above 0 days

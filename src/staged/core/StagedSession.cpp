@@ -114,7 +114,7 @@ std::optional<CCheckMessage> CStagedSession::CheckStage(int nStage) const {
             continue;
         const double dCv = StageCv(j, nStage);
         if (!(dCv > 0.0 && std::isfinite(dCv)))
-            return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
+            return LayerCvMessage(j + 1);
         if (!StageIntervalStepping(j, nStage, m_dStageDaysEdit))
             return NumberedMessage(CStagedMessage::TimeStep, {j + 1});
     }

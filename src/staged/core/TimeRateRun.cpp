@@ -95,14 +95,14 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
             // The sub-layer Cv also spaces the points, whether Cv varies with time or not.
             for (int s = 0; s < m_app.m_nSubLayerCount[jj]; ++s)
                 if (!(m_app.m_dSubLayerCv[jj][Index(s)] > 0.0))
-                    return NumberedMessage(CStagedMessage::SubLayerCv, {s + 1});
+                    return SubLayerCvMessage(s + 1);
         }
         if (m_app.m_bCvVaries == 1) {
             for (int k = 0; k < kTimes; ++k)
                 if (!(m_app.m_dCvAtTime[jj][Index(k)] > 0.0))
                     return NumberedMessage(CStagedMessage::CvAtTime, {k});
         } else if (!bSubLayers && !(m_app.m_dCv[jj] > 0.0)) {
-            return NumberedMessage(CStagedMessage::LayerCv, {j + 1});
+            return LayerCvMessage(j + 1);
         }
     }
     return DrainInputFault(m_app, m_dLayerTop, nLayers, m_dDays);

@@ -231,4 +231,55 @@ TEST(ConsolidationData, RefusesSubLayerCountsOutsideOneToTen) {
     }
 }
 
+TEST(ConsolidationData, RefusesCvTablesWithAValueNotAboveZero) {
+    struct CCase {
+        const char* name;
+        std::function<void(CCvVariation&)> change;
+        std::optional<std::string> sText; // Error No.2901; none: the tables pass
+    };
+    const CCase cases[] = {
+        {"all above 0", [](CCvVariation&) {}, std::nullopt},
+        {"t3 of 0", [](CCvVariation& cv) { cv.atTime[3] = 0.0; },
+         "Values should be greater than zero.\n(See for Cv at time 3 )."},
+        {"a stage wins over a time",
+         [](CCvVariation& cv) {
+             cv.atTime[3] = 0.0;
+             cv.atStage[39] = -1.0;
+         },
+         "Values should be greater than zero.\n(See Cv at table for stage # 40 )."},
+        {"the last failing stage is named",
+         [](CCvVariation& cv) {
+             cv.atStage[11] = 0.0;
+             cv.atStage[69] = 0.0;
+         },
+         "Values should be greater than zero.\n(See Cv at table for stage # 70 )."},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCvVariation cv;
+        cv.atTime.fill(0.02);
+        cv.atStage.fill(0.02);
+        c.change(cv);
+        const std::optional<CCheckMessage> message = CheckCvVariation(cv);
+        ASSERT_EQ(message.has_value(), c.sText.has_value());
+        if (message) {
+            EXPECT_EQ(message->m_sErrorNo, "Error No.2901");
+            EXPECT_EQ(message->m_sWhatIsWrong, *c.sText);
+        }
+    }
+}
+
+TEST(ConsolidationData, StoresCvTablesAsTheLayersRows) {
+    auto pApp = FiveLayerProject();
+    CCvVariation cv;
+    for (int k = 0; k < kTimes; ++k)
+        cv.atTime[k] = 0.01 * (k + 1);
+    for (int s = 0; s < kHistoryStages; ++s)
+        cv.atStage[s] = 0.001 * (s + 1);
+    StoreCvVariation(*pApp, 3, cv);
+    EXPECT_EQ(pApp->m_dCvAtTime[2][10], 0.11);
+    EXPECT_EQ(pApp->m_dCvStageTable[2][99], 0.1);
+    EXPECT_EQ(pApp->m_dCvAtTime[1][10], 0.02); // other layers keep their default
+}
+
 } // namespace
