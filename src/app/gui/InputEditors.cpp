@@ -10,7 +10,10 @@
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
 #include "foundation/gui/CSoils41To50Dlg.h"
+#include "settlement/gui/CConDataSingleDlg.h"
+#include "settlement/gui/CConsolidationDataDlg.h"
 #include "settlement/gui/CCreepInputDataDlg.h"
+#include "settlement/gui/CElasticInputDataDlg.h"
 #include "staged/gui/CPvdInputDataDlg.h"
 
 #include <array>
@@ -63,17 +66,17 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(MultiFooting, Editor<CModifyMultiFootingDlg>());
     set(WaterTable, Editor<CModifyWaterComplexDlg>());
     set(WaterPressure, Editor<CModifyWaterPressureDlg>());
-    set(ConsolidationSingle,
-        NotYetAvailable("The consolidation data editor of a single inhomogeneous layer"));
-    set(Consolidation, NotYetAvailable("The consolidation data editor"));
-    set(Pvd, Editor<CPvdInputDataDlg>());
-    set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
-    set(Creep, [](int) {
-        CCreepInputDataDlg dlg;
+    set(ConsolidationSingle, Editor<CConDataSingleDlg>());
+    set(Consolidation, [](int nHighlightRow) {
+        CConsolidationDataDlg dlg;
+        dlg.m_nHighlightRow = nHighlightRow;
         dlg.DoModal();
         return CEditorResult{};
     });
-    set(Elastic, NotYetAvailable("The immediate settlement input"));
+    set(Pvd, Editor<CPvdInputDataDlg>());
+    set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
+    set(Creep, Editor<CCreepInputDataDlg>());
+    set(Elastic, Editor<CElasticInputDataDlg>());
     return editors;
 }
 

@@ -18,7 +18,7 @@ CNoticeDlg::CNoticeDlg(const CNoticeLook& look, const QString& sText, QWidget* p
 
 CNoticeDlg::CNoticeDlg(const CNoticeLook& look, const QString& sText, CFlagBox eBox,
                        const QString& sBoxCaption, std::string* pFlag, QWidget* pParent)
-    : CDialog(look.sTemplate, {}, pParent), m_eBox(eBox), m_pFlag(pFlag) {
+    : CDialog(look.sTemplate, look.sHelpTopic, pParent), m_eBox(eBox), m_pFlag(pFlag) {
     if (m_eBox == CFlagBox::Setting || m_eBox == CFlagBox::HiddenSetting) {
         m_bDoNotShowAgain = DoNotShowBoxFromFlag(*m_pFlag);
     }

@@ -27,6 +27,7 @@ public:
         COLORREF background;
         const char* sOkCaption;      // "&RETURN" or "&OK"
         bool bIdLabelHidden = false; // the label is created hidden instead of following the rule
+        const char* sHelpTopic = ""; // "::/Topic.htm" of F1, "" for none
     };
 
     int m_bDoNotShowAgain = 0; // check box 1318

@@ -1,0 +1,169 @@
+#include "settlement/gui/CConDataSingleDlg.h"
+
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "editors/gui/GridNumbers.h"
+#include "platform/Datatbl5.h"
+#include "settlement/core/ConsolidationData.h"
+#include "settlement/gui/CSubLayersCvDlg.h"
+#include "settlement/gui/ConsolidatingPicture.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr int kGrid = 1108;
+
+enum Column { Consolidates, SubLayers, ModifySubLayers, DrainBoth, DrainTop, DrainBottom, Columns };
+} // namespace
+
+CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
+    : CConsolidationPanelDlg("IDD_CON_DATA_SINGLE", "::/Sub_Layer_Cv.htm", pParent) {
+    setWindowTitle("Consolidation Data -- Single Inhomogeneous Layer");
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    m_pGrid->SetColumnCount(Columns);
+    const char* const headings[Columns] = {"Single\nLayer Undergoing\rConsolidation",
+                                           "Number of sub-layers\r(Max. 10)",
+                                           "Click to modify\rsub-layers",
+                                           "Free draining\rTop and\rBottom",
+                                           "Free draining\rTop",
+                                           "Free draining\rBottom"};
+    for (int c = 0; c < Columns; ++c) {
+        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
+        column.SetKind(c == SubLayers ? CDatatblColumn::Kind::Number
+                                      : CDatatblColumn::Kind::Picture);
+        column.SetFormat(c == SubLayers ? "0" : "");
+        column.SetReadOnly(c != SubLayers);
+        column.SetHeading(headings[c]);
+    }
+    m_pGrid->TableWidget()->verticalHeader()->setDefaultSectionSize(32);
+    m_pGrid->setMinimumSize(640, 230);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch(1);
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pGrid, 1);
+    pLayout->addLayout(AddSchemeAndNotices());
+    pLayout->addLayout(pButtons);
+
+    connect(m_pGrid, &CDatatbl5::MouseDown, this,
+            [this](short, short, long x, long y) { OnGridMouseDown(x, y); });
+    connect(m_pGrid, &CDatatbl5::CellChanged, this, &CConDataSingleDlg::OnGridCellEdited);
+}
+
+bool CConDataSingleDlg::OnInitDialog() {
+    m_input = ReadSingleLayerInput(theApp);
+    m_nFdScheme = m_input.nFdScheme;
+    RefreshSingleLayerGrid();
+    ShowSoilDescription(1);
+    CConsolidationPanelDlg::OnInitDialog();
+    return true;
+}
+
+void CConDataSingleDlg::RefreshSingleLayerGrid() {
+    m_pGrid->SetRedraw(false);
+    CDatatblRows rows = m_pGrid->GetRows();
+    rows.ClearRows();
+    m_pGrid->GetOptions().SetFillOption(true);
+    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    for (int j = 0; j < m_input.nLayers; ++j) {
+        const bool bConsolidates = m_input.bConsolidates[j] == 1;
+        auto radio = [bConsolidates](bool bSelected) {
+            return bConsolidates ? RadioPicture(bSelected) : NotApplicablePicture();
+        };
+        rows.AddRow({ConsolidatingPicture(bConsolidates), m_input.nSubLayers[j],
+                     bConsolidates ? ModifySubLayersPicture() : NotApplicablePicture(),
+                     radio(m_input.nDrainage[j] == 0), radio(m_input.nDrainage[j] == 1),
+                     radio(m_input.nDrainage[j] == 2)});
+    }
+    m_pGrid->SetRedraw(true);
+    for (int j = 0; j < m_input.nLayers; ++j) {
+        if (m_input.bConsolidates[j] != 1)
+            m_pGrid->GetCells().GetCell(j, SubLayers).SetNotApplicable(true);
+    }
+}
+
+int CConDataSingleDlg::TypedSubLayerCount(int nRow) {
+    const std::optional<double> dCount = GridNumber(*m_pGrid, nRow, SubLayers);
+    if (!dCount || !(std::abs(*dCount) < 1000.0))
+        return -1;
+    return static_cast<int>(*dCount);
+}
+
+void CConDataSingleDlg::OnGridMouseDown(long x, long y) {
+    int r = -1;
+    int c = -1;
+    m_pGrid->GetCells().HitTest(static_cast<int>(x), static_cast<int>(y), &r, &c);
+    if (r < 0 || r >= m_input.nLayers)
+        return;
+    switch (c) {
+    case Consolidates:
+        m_input.bConsolidates[r] = m_input.bConsolidates[r] == 1 ? 0 : 1;
+        RefreshSingleLayerGrid();
+        break;
+    case ModifySubLayers:
+        if (m_input.bConsolidates[r] != 1)
+            break;
+        // The sub-layer dialog shows at most ten rows: a count it cannot show is refused here.
+        if (const auto message = CheckSubLayerCount(m_input.nSubLayers[r])) {
+            ShowPolicingMessage(*message, this);
+            break;
+        }
+        {
+            CSubLayersCvDlg dlg(this);
+            dlg.m_nLayer = r + 1;
+            dlg.m_nSubLayers = m_input.nSubLayers[r];
+            dlg.DoModal();
+        }
+        break;
+    case DrainBoth:
+    case DrainTop:
+    case DrainBottom:
+        m_input.nDrainage[r] = c - DrainBoth;
+        RefreshSingleLayerGrid();
+        break;
+    default:
+        break;
+    }
+    ShowSoilDescription(r + 1);
+    UpdateData(false);
+}
+
+void CConDataSingleDlg::OnGridCellEdited(long nRow, long nColumn) {
+    if (nRow < 0 || nRow >= m_input.nLayers || nColumn != SubLayers)
+        return;
+    m_input.nSubLayers[nRow] = TypedSubLayerCount(static_cast<int>(nRow));
+}
+
+void CConDataSingleDlg::OnOK() {
+    CheckSingleLayerData();
+}
+
+void CConDataSingleDlg::CheckSingleLayerData() {
+    if (!UpdateData(true))
+        return;
+    m_input.nFdScheme = m_nFdScheme;
+    for (int j = 0; j < m_input.nLayers; ++j) {
+        if (m_input.bConsolidates[j] == 1)
+            m_input.nSubLayers[j] = TypedSubLayerCount(j);
+    }
+    if (const auto message = ::CheckSingleLayerData(m_input)) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    if (GetDlgCtrlID(GetFocus()) != IDOK)
+        return;
+    StoreSingleLayerData(theApp, m_input);
+    MarkActiveDocumentChanged();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "Consolidation Data": the one-dimensional consolidation properties of every foundation layer
+// for the model of independent homogeneous layers, in one table (consolidating flag, N.C. or
+// O.C., Cc, Cr, e0, Cv, the Cv table while Cv varies, drainage), with the preconsolidation of
+// the current layer beside it. The computations manager opens it with no row highlighted, the
+// foundation soil property table with the row of the layer clicked.
+//
+// The dialog edits a working copy and stores it only when OK's checks all pass: a refused or
+// cancelled edit leaves the project as it was. Enter runs the checks from any control but
+// stores only from the OK button; in the (Pc-Po) edits it moves between top and bottom.
+
+#include "settlement/core/ConsolidationData.h"
+#include "settlement/gui/CConsolidationPanelDlg.h"
+
+class CDatatbl5;
+
+class CConsolidationDataDlg : public CConsolidationPanelDlg {
+public:
+    explicit CConsolidationDataDlg(QWidget* pParent = nullptr);
+
+    int m_nHighlightRow = -1; // the layer's row to highlight (0-based), -1 for none
+    int m_bCvVaries = 0;      // radios 1404 / 1405
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void StorePanelValues() override;
+    void OnE0ModeChanged() override;
+
+private:
+    void OnCvConstant();
+    void OnCvVaries();
+    void OnGridMouseDown(long x, long y);
+    void OnGridCellEdited(long nRow, long nColumn);
+    // Fills the table from the working copy; a refill first puts normally consolidated layers
+    // back to OCR 1 and tells the user.
+    void FillGrid(bool bRefill);
+    // The panel shows layer m_nCurrentLayer.
+    void ShowCurrentLayer();
+    void CheckConsolidationData();
+
+    CDatatbl5* m_pGrid;
+    CConsolidationInput m_input; // SI units
+    int m_nCurrentLayer = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// What the consolidation input dialogs share, each part built by the dialog that shows it:
+// - the choice of the time-rate finite-difference parameter (radios 1153 / 1155), the soil
+//   description of the current layer (static 1425) and the buttons that open the notices
+//   (1129 "IMPORTANT", 1388 "Ultimate Settlement", 1389 "Time Rate Equation");
+// - the choice whether e0 is given (radios 1441 / 1442) and the Cv units label (static 1021);
+// - the preconsolidation panel of the current layer or sub-layer: "by OCR" or "by (Pc-Po)"
+//   (radios 1395 / 1396) with the formula pictures of the mode drawn normally and the others
+//   greyed, the OCR edit 1399 and the (Pc-Po) edits 1397 (top) and 1398 (bottom).
+// Values are in display units: (Pc-Po) times the stress factor, Cv times the area factor.
+
+#include "app/core/UnitFactors.h"
+#include "platform/CDialog.h"
+
+#include <string>
+
+class QLayout;
+class QWidget;
+
+// The unit of Cv in the project's units: "m ² / day" or "ft ²/day" (or their caret forms).
+std::string CvUnitLabel();
+
+class CConsolidationPanelDlg : public CDialog {
+public:
+    int m_nFdScheme = 0;              // radios 1153 / 1155
+    int m_bE0NotGiven = 0;            // radios 1441 / 1442
+    int m_bPreconsolidationByPop = 0; // radios 1395 / 1396
+    double m_dPanelOcr = 1.0;         // edit 1399
+    double m_dPanelTop = 0.0;         // edit 1397, display units
+    double m_dPanelBottom = 0.0;      // edit 1398, display units
+
+protected:
+    CConsolidationPanelDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent);
+
+    QLayout* AddSchemeAndNotices();
+    // The e0 radios; also makes the Cv units label, m_pCvUnit, for the dialog to place.
+    QWidget* AddE0Choice();
+    // sCurrentNote is the hint under the current layer's number (static 1080).
+    QLayout* AddPreconsolidationPanel(const char* sCurrentNote, const char* sDefinedBy);
+
+    void DoDataExchange(CDataExchange& dx) override;
+    // The unit factors and labels of the project.
+    void SetUnits();
+    // Enables and shows the panel's controls by m_bPreconsolidationByPop.
+    void ShowPreconsolidationMode();
+    // Shows the edits 1397, 1398 and 1399, or hides them for a layer that does not consolidate.
+    void ShowPanelEdits(bool bShown);
+    // "Soil description:  " and the description of foundation layer nLayer (1-based).
+    void ShowSoilDescription(int nLayer);
+
+    // Moves the panel's values alone between members and controls (the other controls keep
+    // what they show); false when an edit does not convert.
+    bool ExchangePanel(bool bSaveAndValidate);
+
+    // The panel's edit lost the focus with its value read: store it for the current layer.
+    virtual void StorePanelValues() {}
+    // The preconsolidation or e0 choice changed (controls read).
+    virtual void OnPreconsolidationModeChanged() {}
+    virtual void OnE0ModeChanged() {}
+
+    CUnitFactors m_factors;
+    std::string m_sCurrent; // static 1080
+    QWidget* m_pCvUnit = nullptr;
+
+private:
+    void OnPreconsolidationByOcr();
+    void OnPreconsolidationByPop();
+    void OnE0Given();
+    void OnE0NotGiven();
+    void OnPanelKillFocus();
+    void ExchangePanelValues(CDataExchange& dx);
+    void OnImportant();
+    void OnUltimateSettlementEquation();
+    void OnTimeRateEquation();
+
+    bool m_bScheme = false;
+    bool m_bE0 = false;
+    bool m_bPanel = false;
+    std::string m_sDescription; // static 1425
+    std::string m_sCvUnit;      // static 1021
+    std::string m_sTopUnit;     // static 1022
+    std::string m_sBottomUnit;  // static 1025
+};
