@@ -24,3 +24,12 @@ inline void TypeIntoCell(CDatatbl5& grid, int nRow, int nColumn, const QString& 
     QTest::keyClick(pEditor, leave);
     QCoreApplication::processEvents(); // the view commits and closes its editor queued
 }
+
+// Presses and releases the left button over a cell, as a user's click.
+inline void PressCell(CDatatbl5& grid, int nRow, int nColumn) {
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->scrollToItem(pTable->item(nRow, nColumn));
+    const QRect cell = pTable->visualItemRect(pTable->item(nRow, nColumn));
+    QTest::mousePress(pTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(pTable->viewport(), Qt::LeftButton, {}, cell.center());
+}

@@ -28,12 +28,12 @@ CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
     m_pGrid->SetColumnCount(Columns);
-    const char* const headings[Columns] = {"Single\nLayer Undergoing\rConsolidation",
-                                           "Number of sub-layers\r(Max. 10)",
-                                           "Click to modify\rsub-layers",
-                                           "Free draining\rTop and\rBottom",
-                                           "Free draining\rTop",
-                                           "Free draining\rBottom"};
+    const char* const headings[Columns] = {"Single Layer\rUndergoing\rConsolidation",
+                                           "Number of\rsub-layers\r(Max. 10)",
+                                           "Click to\rmodify\rsub-layers",
+                                           "Free\rdraining at :\rTop and\rBottom",
+                                           "Free\rdraining at :\rTop",
+                                           "Free\rdraining at :\rBottom"};
     for (int c = 0; c < Columns; ++c) {
         CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
         column.SetKind(c == SubLayers ? CDatatblColumn::Kind::Number
@@ -43,7 +43,7 @@ CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
         column.SetHeading(headings[c]);
     }
     m_pGrid->TableWidget()->verticalHeader()->setDefaultSectionSize(32);
-    m_pGrid->setMinimumSize(640, 230);
+    m_pGrid->setMinimumSize(720, 250);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());

@@ -53,8 +53,7 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
     auto* pCvRow = new QHBoxLayout(pCvChoice);
     pCvRow->setContentsMargins(0, 0, 0, 0);
     pCvRow->addWidget(new QLabel("Cv :", pCvChoice));
-    for (auto [nId, sText] :
-         {std::pair{kCvConstant, "Constant"}, std::pair{kCvVaries, "Varies"}}) {
+    for (auto [nId, sText] : {std::pair{kCvConstant, "Constant"}, std::pair{kCvVaries, "Varies"}}) {
         auto* pRadio = AddControl<QRadioButton>(nId, sText);
         pRadio->setParent(pCvChoice); // a radio group of its own
         pCvRow->addWidget(pRadio);
@@ -76,7 +75,7 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
         column.SetReadOnly(!bNumber);
     }
     m_pGrid->TableWidget()->verticalHeader()->setDefaultSectionSize(32);
-    m_pGrid->setMinimumSize(860, 230);
+    m_pGrid->setMinimumSize(1000, 250);
 
     auto* pLegend = new QLabel(
         "O C R = Over Consolidation Ratio;  Pc = &sigma;'<sub>p</sub> = Maximum past effective "
@@ -171,9 +170,9 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
                                        "e\u2080",
                                        "Cv\r" + QString::fromStdString(CvUnitLabel()),
                                        "",
-                                       "Free draining\rTop and\rBottom",
-                                       "Free draining\rTop",
-                                       "Free draining\rBottom"};
+                                       "Free\rdraining at :\rTop and\rBottom",
+                                       "Free\rdraining at :\rTop",
+                                       "Free\rdraining at :\rBottom"};
 
     m_pGrid->SetRedraw(false);
     CDatatblRows rows = m_pGrid->GetRows();
@@ -305,11 +304,20 @@ void CConsolidationDataDlg::OnGridCellEdited(long nRow, long nColumn) {
         return; // OK reads the cells again and refuses what is not a number
     CConsolidationLayer& soil = m_input.layers[nRow];
     switch (nColumn) {
-    case Cc: soil.dCc = *dValue; break;
-    case Cr: soil.dCr = *dValue; break;
-    case E0: soil.dE0 = *dValue; break;
-    case Cv: soil.dCv = *dValue / m_factors.m_dAreaFactor; break;
-    default: break;
+    case Cc:
+        soil.dCc = *dValue;
+        break;
+    case Cr:
+        soil.dCr = *dValue;
+        break;
+    case E0:
+        soil.dE0 = *dValue;
+        break;
+    case Cv:
+        soil.dCv = *dValue / m_factors.m_dAreaFactor;
+        break;
+    default:
+        break;
     }
 }
 

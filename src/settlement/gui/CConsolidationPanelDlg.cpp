@@ -46,8 +46,9 @@ struct CFormula {
 constexpr CFormula kFormulas[] = {
     {1120, 1086, false, "O C R = &sigma;'<sub>p</sub> / &sigma;'<sub>o</sub>"},
     {1053, 1402, false, "= p<sub>c</sub> / p<sub>o</sub>"},
-    {1055, 1401, true, "(&sigma;'<sub>p</sub> - &sigma;'<sub>o</sub>) or (p<sub>c</sub> - "
-                       "p<sub>o</sub>)"},
+    {1055, 1401, true,
+     "(&sigma;'<sub>p</sub> - &sigma;'<sub>o</sub>) or (p<sub>c</sub> - "
+     "p<sub>o</sub>)"},
 };
 
 QString Greyed(const char* sText) {
@@ -72,8 +73,7 @@ QLayout* CConsolidationPanelDlg::AddSchemeAndNotices() {
     auto* pSchemeRow = new QHBoxLayout(pSchemes);
     pSchemeRow->setContentsMargins(0, 0, 0, 0);
     pSchemeRow->addWidget(new QLabel("\u03b1 =", pSchemes));
-    const std::pair<int, const char*> schemes[] = {{kSchemeHalf, "1 / 2"},
-                                                   {kSchemeSixth, "1 / 6"}};
+    const std::pair<int, const char*> schemes[] = {{kSchemeHalf, "1 / 2"}, {kSchemeSixth, "1 / 6"}};
     const char* const notes[] = {"(common in practice)", "(more \"accurate\" scheme)"};
     for (int k = 0; k < 2; ++k) {
         auto* pRadio = AddControl<QRadioButton>(schemes[k].first, schemes[k].second);
@@ -170,6 +170,7 @@ QLayout* CConsolidationPanelDlg::AddPreconsolidationPanel(const char* sCurrentNo
         pEdit->setFixedWidth(90);
         pBoundaries->addWidget(pEdit, 1, nColumn++);
     }
+    pBoundaries->setColumnStretch(2, 1);
     pPanel->addLayout(pBoundaries, 5, 1, 1, 2);
     pPanel->setColumnStretch(2, 1);
 

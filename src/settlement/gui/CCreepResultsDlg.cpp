@@ -27,8 +27,8 @@ constexpr int kNotGivenFormula = 1503;
 constexpr char kLetter = 'J';
 
 enum Column { Picture, Ratio, Cc, Calpha, E0, H, T2T1, Ss, Columns };
-const char* const kFormats[Columns] = {"", "0.0000", "0.0000", "0.0000",
-                                       "0.0000", "0.00", "0.0", "0.000"};
+const char* const kFormats[Columns] = {"",       "0.0000", "0.0000", "0.0000",
+                                       "0.0000", "0.00",   "0.0",    "0.000"};
 } // namespace
 
 CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pParent)
@@ -61,7 +61,7 @@ CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pP
         column.SetReadOnly(true);
     }
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_pGrid->setMinimumSize(640, 240);
+    m_pGrid->setMinimumSize(760, 240);
 
     auto* pExports = new QGroupBox("Tabulated results :", this);
     auto* pExportButtons = new QHBoxLayout(pExports);
@@ -96,15 +96,15 @@ bool CCreepResultsDlg::OnInitDialog() {
 
     // The column headings carry the units and, when e0 is not given, the ratios to 1 + e0.
     const QString sLength = QString::fromStdString(theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]");
-    const QString headings[Columns] = {
-        "Layer Undergoing\rConsolidation",
-        bE0NotGiven ? "C\u0304\u03b1 / C\u0304c" : "C\u03b1 / Cc",
-        bE0NotGiven ? "C\u0304c =\rCc / (1 + e\u2080)" : "Cc",
-        bE0NotGiven ? "C\u0304\u03b1 =\rC\u03b1 / (1 + e\u2080)" : "C\u03b1",
-        "e\u2080",
-        "H\r" + sLength,
-        "t\u2082 / t\u2081",
-        "Ss\r" + sLength};
+    const QString headings[Columns] = {"Layer\rUndergoing\rConsolidation",
+                                       bE0NotGiven ? "C\u0304\u03b1 / C\u0304c" : "C\u03b1 / Cc",
+                                       bE0NotGiven ? "C\u0304c =\rCc / (1 + e\u2080)" : "Cc",
+                                       bE0NotGiven ? "C\u0304\u03b1 =\rC\u03b1 / (1 + e\u2080)"
+                                                   : "C\u03b1",
+                                       "e\u2080",
+                                       "H\r" + sLength,
+                                       "t\u2082 / t\u2081",
+                                       "Ss\r" + sLength};
     m_pGrid->SetRedraw(false);
     CDatatblRows rows = m_pGrid->GetRows();
     rows.ClearRows();

@@ -15,8 +15,8 @@ class CCvVaryDlg : public CDialog {
 public:
     explicit CCvVaryDlg(QWidget* pParent = nullptr);
 
-    int m_nLayer = 1;        // 1-based
-    double m_dLayerCv = 0.0; // display units
+    int m_nLayer = 1;               // 1-based
+    double m_dLayerCv = 0.0;        // display units
     std::array<double, 11> m_dCv{}; // edits of t0..t10, display units
 
 protected:

@@ -1,8 +1,9 @@
 #include "settlement/gui/CElasticExplanationDlg.h"
 
 namespace {
-const CNoticeDlg::CNoticeLook kLook{"IDD_ELASTIC_EXPLANATION", "Explanation", kDialogGrey,
-                                    "&RETURN", false, "::/Elastic_Input.htm"};
+const CNoticeDlg::CNoticeLook kLook{
+    "IDD_ELASTIC_EXPLANATION", "Explanation", kDialogGrey, "&RETURN", false,
+    "::/Elastic_Input.htm"};
 const char* const kText =
     "<p>The approximate approach is based on linear elasticity.</p>"
     "<p>Hooke's law :</p>"

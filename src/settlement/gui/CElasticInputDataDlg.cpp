@@ -71,7 +71,7 @@ bool CElasticInputDataDlg::OnInitDialog() {
     m_pGrid->GetRows().ClearRows();
     m_pGrid->GetOptions().SetFillOption(true);
     m_pGrid->GetCells().SetNotApplicableText("N/A");
-    const std::string sUnit = theApp.m_nUnits == 0 ? "kPa"
+    const std::string sUnit = theApp.m_nUnits == 0             ? "kPa"
                               : theApp.m_bCaretUnitLabels == 1 ? "lb / ft^2"
                                                                : "lb / ft \u00b2";
     m_pGrid->GetColumns()

@@ -21,8 +21,7 @@ constexpr int kDefault = 1254;
 } // namespace
 
 CElasticInputDlg::CElasticInputDlg(QWidget* pParent)
-    : CDialog("IDD_ELASTIC_INPUT", "::/Elastic_Input.htm", pParent),
-      m_dHi(theApp.m_dElasticHi) {
+    : CDialog("IDD_ELASTIC_INPUT", "::/Elastic_Input.htm", pParent), m_dHi(theApp.m_dElasticHi) {
     setWindowTitle("Approximate Elastic (Immediate) Settlement");
     SetDialogColors(kDialogGrey);
     EnableContextHelp();

@@ -37,11 +37,16 @@ int OverConsolidatedId(int k) {
 enum Edit { Cc, Cr, E0, Cv, Percent, Edits };
 int EditId(Edit eEdit, int k) {
     switch (eEdit) {
-    case Cc: return 1498 + 3 * k;
-    case Cr: return 1499 + 3 * k;
-    case E0: return 1500 + 3 * k;
-    case Cv: return 1446 + k;
-    default: return 1456 + k;
+    case Cc:
+        return 1498 + 3 * k;
+    case Cr:
+        return 1499 + 3 * k;
+    case E0:
+        return 1500 + 3 * k;
+    case Cv:
+        return 1446 + k;
+    default:
+        return 1456 + k;
     }
 }
 
@@ -75,7 +80,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
                                     "Cr",
                                     "e\u2080",
                                     "Sub-Layer Cv",
-                                    "% thickness of sub-layer\nfrom total thickness of layer"};
+                                    "% thickness of\nsub-layer from\ntotal thickness\nof layer"};
     for (int c = 0; c < 7; ++c) {
         auto* pHeading = new QLabel(headings[c], this);
         pHeading->setAlignment(Qt::AlignCenter);
@@ -100,7 +105,8 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
         for (int e = Cc; e < Edits; ++e) {
             auto* pEdit = AddControl<QLineEdit>(EditId(static_cast<Edit>(e), k));
             pEdit->setFixedWidth(80);
-            pEdit->installEventFilter(new CFocusInFilter(this, [this, k] { OnSubLayerRowFocus(k); }));
+            pEdit->installEventFilter(
+                new CFocusInFilter(this, [this, k] { OnSubLayerRowFocus(k); }));
             if (e == Percent)
                 connect(pEdit, &QLineEdit::textChanged, this,
                         &CSubLayersCvDlg::UpdateAccumulatedPercent);
@@ -109,8 +115,11 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     }
     auto* pArrow = AddControl<QLabel>(kArrow, "<span style=\"color:red\">&#9664;</span>");
     pArrow->setTextFormat(Qt::RichText);
-    pTable->addWidget(pArrow, kSubLayers + 2, 5, Qt::AlignRight);
-    pTable->addWidget(AddControl<QLabel>(kAccumulated), kSubLayers + 2, 6);
+    auto* pAccumulated = new QHBoxLayout;
+    pAccumulated->addStretch(1);
+    pAccumulated->addWidget(pArrow);
+    pAccumulated->addWidget(AddControl<QLabel>(kAccumulated));
+    pTable->addLayout(pAccumulated, kSubLayers + 2, 1, 1, 6);
 
     auto* pChoices = new QHBoxLayout;
     pChoices->addWidget(AddE0Choice());
@@ -125,9 +134,9 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
     pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
 
-    auto* pUpper = new QHBoxLayout;
+    auto* pUpper = new QVBoxLayout;
     pUpper->addLayout(pTable);
-    pUpper->addSpacing(20);
+    pUpper->addSpacing(10);
     pUpper->addLayout(AddPreconsolidationPanel("(Click on rany cell to change Sub-layer #)",
                                                "Level of overconsolidation within the Sub-layer "
                                                "defined by :"));
@@ -216,7 +225,8 @@ void CSubLayersCvDlg::UpdateAccumulatedPercent() {
     int nSum = 0;
     for (int k = 0; k < m_nShown; ++k) {
         bool bOk = false;
-        const int nPercent = GetDlgItem<QLineEdit>(EditId(Percent, k))->text().trimmed().toInt(&bOk);
+        const int nPercent =
+            GetDlgItem<QLineEdit>(EditId(Percent, k))->text().trimmed().toInt(&bOk);
         nSum += bOk ? nPercent : 0;
     }
     QString sText = QString("Accumulated value for thickness = %1 %").arg(nSum);

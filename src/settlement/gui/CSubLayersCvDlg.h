@@ -34,8 +34,8 @@ private:
     void ShowE0Edits();
     void CheckSubLayerData();
 
-    CSubLayerInput m_input;                  // SI units, but for Cv
-    std::array<double, kSubLayers> m_dCv{};  // display units
-    int m_nCurrentSubLayer = 1;              // 1-based
-    int m_nShown = 1;                        // rows shown
+    CSubLayerInput m_input;                 // SI units, but for Cv
+    std::array<double, kSubLayers> m_dCv{}; // display units
+    int m_nCurrentSubLayer = 1;             // 1-based
+    int m_nShown = 1;                       // rows shown
 };

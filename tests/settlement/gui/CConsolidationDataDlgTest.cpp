@@ -1,0 +1,180 @@
+// The consolidation data as the user edits them in their table: what OK stores, what it refuses
+// while leaving the project as it was, and what clicks on the table do.
+#include "settlement/gui/CConsolidationDataDlg.h"
+
+#include "app/gui/InputEditors.h"
+#include "support/EditorDialogTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+using CMessages = std::vector<std::pair<std::string, std::string>>;
+
+class ConsolidationDataDlg : public CEditorDialogTest {
+protected:
+    // Three layers; layers 1 and 3 consolidate. Cc 0.6, Cr 0.07, e0 0.7, Cv 0.02 m²/day.
+    void SetUp() override {
+        CEditorDialogTest::SetUp();
+        theApp.m_nUnits = 0;
+        theApp.m_nFoundLayers = 3;
+        theApp.m_bLayerConsolidates[0] = theApp.m_bLayerConsolidates[2] = 1;
+        theApp.m_bLayerConsolidates[1] = 0;
+        theApp.m_bLayerOverConsolidated.fill(0);
+    }
+    static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1108); }
+    static QString Text(QDialog& dialog, int nId) {
+        return GetDlgItem<QLineEdit>(dialog, nId)->text();
+    }
+    // Runs the dialog with script, then Cancel if it is still open.
+    void Run(std::function<void(QDialog&)> script, int nHighlightRow = -1) {
+        CModalRunner::Expect("IDD_CONSOLIDATION_DATA", [script](QDialog& dialog) {
+            script(dialog);
+            if (dialog.isVisible())
+                Click(dialog, IDCANCEL);
+        });
+        OpenInputEditor(CInputEditor::Consolidation, nHighlightRow);
+    }
+};
+
+TEST_F(ConsolidationDataDlg, StoresTheTableAndThePanelOnOk) {
+    Run([](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 3, "0.5");  // Cc of layer 1
+        TypeIntoCell(Grid(dialog), 2, 6, "0.04"); // Cv of layer 3
+        PressCell(Grid(dialog), 2, 2);            // layer 3 becomes O.C.
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 3");
+        TypeInto(dialog, 1399, "2.5"); // its OCR, OK pressed straight after
+        Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(theApp.m_dCc[0], 0.5);
+    EXPECT_EQ(theApp.m_dCv[2], 0.04);
+    EXPECT_EQ(theApp.m_bLayerOverConsolidated[2], 1);
+    EXPECT_EQ(theApp.m_dOcr[2], 2.5);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
+    struct CCase {
+        const char* name;
+        std::function<void()> project;
+        std::function<void(QDialog&)> edit;
+        std::string sErrorNo, sText;
+    };
+    const CCase cases[] = {
+        {"Cv of 0 typed", [] {}, [](QDialog& d) { TypeIntoCell(Grid(d), 2, 6, "0"); },
+         "Error No.1900", "Cv should be greater than zero.\n(See foundation Layer # 3 .)"},
+        {"e0 of -1 typed", [] {}, [](QDialog& d) { TypeIntoCell(Grid(d), 0, 5, "-1"); },
+         "Error No.1900", "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 1 .)"},
+        {"a stored Cv of 0 in a layer that does not consolidate", [] { theApp.m_dCv[1] = 0.0; },
+         [](QDialog&) {}, "Error No.1900",
+         "Cv should be greater than zero.\n(See foundation Layer # 2 .)"},
+        {"e0 not given, a stored e0 below 0",
+         [] {
+             theApp.m_bE0NotGiven = 1;
+             theApp.m_dE0[2] = -0.5;
+         },
+         [](QDialog&) {}, "Error No.1900",
+         "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 3 .)"},
+        {"an N.C. layer with an OCR above 1", [] { theApp.m_dOcr[2] = 1.5; }, [](QDialog&) {},
+         "Error No.1902",
+         "Layer # 3 is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than "
+         "1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease "
+         "correct"},
+        {"(Pc-Po) mode, a negative bottom",
+         [] {
+             theApp.m_bPreconsolidationByPop = 1;
+             theApp.m_bLayerOverConsolidated[0] = 1;
+             theApp.m_dPopBottom[0] = -3.0;
+         },
+         [](QDialog&) {}, "Error No.1906",
+         "Delta Sigma at the layer's bottom boundary must be greater than 0.0.\n(See foundation "
+         "Layer # 1 .)"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.ResetProjectData();
+        SetUp();
+        CModalRunner::Reset();
+        m_pDoc->SetModifiedFlag(false);
+        c.project();
+        const double dCv2 = theApp.m_dCv[2];
+        const double dE0 = theApp.m_dE0[0];
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Run([&c](QDialog& dialog) {
+            c.edit(dialog);
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        EXPECT_EQ(NumberedMessages(), (CMessages{{c.sErrorNo, c.sText}}));
+        // Neither the refusal nor the Cancel after it stored anything.
+        EXPECT_EQ(theApp.m_dCv[2], dCv2);
+        EXPECT_EQ(theApp.m_dE0[0], dE0);
+        EXPECT_FALSE(m_pDoc->IsModified());
+    }
+}
+
+TEST_F(ConsolidationDataDlg, ClicksOnTheTableChangeTheWorkingLayers) {
+    theApp.m_bLayerOverConsolidated[0] = 1;
+    theApp.m_dOcr[0] = 2.0;
+    theApp.m_bCvVaries = 1;
+    theApp.m_sShowCvNote = "NOSHOW";
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1903
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1901
+    CModalRunner::Expect("IDD_CV_VARY", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Variation of CV for 10 different times for layer #3");
+        Click(dialog, IDCANCEL);
+    });
+    Run([](QDialog& dialog) {
+        EXPECT_EQ(Text(dialog, 1399), "2");
+        PressCell(Grid(dialog), 0, 1); // layer 1 becomes N.C.: its OCR goes back to 1
+        EXPECT_EQ(Text(dialog, 1399), "1");
+        PressCell(Grid(dialog), 1, 7); // Cv table of a layer that does not consolidate
+        EXPECT_FALSE(GetDlgItem(dialog, 1399)->isVisible());
+        PressCell(Grid(dialog), 2, 7); // Cv table of layer 3
+        PressCell(Grid(dialog), 1, 0); // layer 2 now consolidates
+        EXPECT_TRUE(GetDlgItem(dialog, 1399)->isVisible());
+    });
+    EXPECT_EQ(NumberedMessages(),
+              (CMessages{{"Error No.1903", "When specifying Normally Consolidated clay, the "
+                                           "Overconsolidation Ratio must be 1.0\nor  "
+                                           "(Sigma-p' - Sigma-0') = 0."},
+                         {"Error No.1901", "Layer # 2 is not consolidating."}}));
+    EXPECT_EQ(theApp.m_dOcr[0], 2.0); // cancelled
+}
+
+TEST_F(ConsolidationDataDlg, HighlightsTheRowOfTheSoilPropertyTable) {
+    const QColor green(0x4F, 0xFF, 0x50);
+    auto colour = [](QDialog& dialog, int nRow, int nColumn) {
+        return Grid(dialog).TableWidget()->item(nRow, nColumn)->background().color();
+    };
+    CModalRunner::Expect("IDD_SHOW_NOSHOW_CV", ClickScript(IDOK)); // while its flag is "SHOW"
+    Run(
+        [&](QDialog& dialog) {
+            for (int c = 1; c <= 6; ++c)
+                EXPECT_EQ(colour(dialog, 2, c), green) << c;
+            EXPECT_NE(colour(dialog, 1, 3), green);
+            Click(dialog, 1405); // Cv varies: the refill gives cell 6 the Cv colour
+            EXPECT_EQ(colour(dialog, 2, 6), QColor(192, 192, 192));
+            EXPECT_EQ(colour(dialog, 2, 5), green);
+        },
+        2);
+}
+
+TEST_F(ConsolidationDataDlg, EnterMovesBetweenThePopEditsWithoutClosing) {
+    theApp.m_bPreconsolidationByPop = 1;
+    Run([](QDialog& dialog) {
+        GetDlgItem(dialog, 1397)->setFocus();
+        Press(dialog, Qt::Key_Return);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1398));
+        Press(dialog, Qt::Key_Return);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1397));
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+} // namespace
