@@ -7,6 +7,7 @@
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CSubLayersCvDlg.h"
 #include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,16 +46,10 @@ CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
     m_pGrid->TableWidget()->verticalHeader()->setDefaultSectionSize(32);
     m_pGrid->setMinimumSize(720, 250);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(AddDialogIdLabel());
-    pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
-
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addLayout(AddSchemeAndNotices());
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(AddOkCancel());
 
     connect(m_pGrid, &CDatatbl5::MouseDown, this,
             [this](short, short, long x, long y) { OnGridMouseDown(x, y); });
@@ -71,11 +66,7 @@ bool CConDataSingleDlg::OnInitDialog() {
 }
 
 void CConDataSingleDlg::RefreshSingleLayerGrid() {
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < m_input.nLayers; ++j) {
         const bool bConsolidates = m_input.bConsolidates[j] == 1;
         auto radio = [bConsolidates](bool bSelected) {

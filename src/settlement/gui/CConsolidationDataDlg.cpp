@@ -7,6 +7,7 @@
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/gui/CCvVaryDlg.h"
 #include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
 #include "staged/gui/CShowNoShowCvDlg.h"
 
 #include <QHBoxLayout>
@@ -94,18 +95,12 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
     pLower->addSpacing(20);
     pLower->addLayout(AddSchemeAndNotices(), 1);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(AddDialogIdLabel());
-    pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
-
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pChoices);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addWidget(pLegend);
     pLayout->addLayout(pLower);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(AddOkCancel());
 
     OnClicked(kCvConstant, &CConsolidationDataDlg::OnCvConstant);
     OnClicked(kCvVaries, &CConsolidationDataDlg::OnCvVaries);
@@ -174,11 +169,7 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
                                        "Free\rdraining at :\rTop",
                                        "Free\rdraining at :\rBottom"};
 
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int c = 0; c < Columns; ++c)
         m_pGrid->GetColumns().GetColumn(c).SetHeading(headings[c]);
     for (int j = 0; j < m_input.nLayers; ++j) {

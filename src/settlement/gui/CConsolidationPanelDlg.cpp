@@ -105,6 +105,15 @@ QLayout* CConsolidationPanelDlg::AddSchemeAndNotices() {
     return pLayout;
 }
 
+QLayout* CConsolidationPanelDlg::AddOkCancel() {
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(AddDialogIdLabel());
+    pButtons->addStretch(1);
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    return pButtons;
+}
+
 QWidget* CConsolidationPanelDlg::AddE0Choice() {
     m_bE0 = true;
     auto* pChoice = new QWidget(this);

@@ -33,6 +33,8 @@ protected:
     CConsolidationPanelDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent);
 
     QLayout* AddSchemeAndNotices();
+    // The label 1154 left, OK and Cancel right.
+    QLayout* AddOkCancel();
     // The e0 radios; also makes the Cv units label, m_pCvUnit, for the dialog to place.
     QWidget* AddE0Choice();
     // sCurrentNote is the hint under the current layer's number (static 1080).

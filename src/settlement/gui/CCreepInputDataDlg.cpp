@@ -5,6 +5,7 @@
 #include "platform/Datatbl5.h"
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -127,11 +128,7 @@ bool CCreepInputDataDlg::OnInitDialog() {
     m_sE0Given = bE0NotGiven ? "is NOT given" : "is given";
     CDialog::OnInitDialog();
 
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < m_nLayers; ++j) {
         rows.AddRow(
             {ConsolidatingPicture(theApp.m_bLayerConsolidates[j] == 1), theApp.m_dCalphaOverCc[j]});

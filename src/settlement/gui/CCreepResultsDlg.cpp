@@ -6,6 +6,7 @@
 #include "results/core/SettlementResultTables.h"
 #include "results/gui/SaveAndOpenTemporaryFile.h"
 #include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,11 +106,7 @@ bool CCreepResultsDlg::OnInitDialog() {
                                        "H\r" + sLength,
                                        "t\u2082 / t\u2081",
                                        "Ss\r" + sLength};
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int c = 0; c < Columns; ++c)
         m_pGrid->GetColumns().GetColumn(c).SetHeading(headings[c]);
     for (int j = 0; j < m_table.nLayers; ++j) {

@@ -7,6 +7,7 @@
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CConsolidationPanelDlg.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,12 +102,9 @@ bool CCvVaryDlg::OnInitDialog() {
         const double dDefault = theApp.m_nUnits == 0 ? 0.02 : 0.2153;
         m_dCv[k] = bStored ? theApp.m_dCvAtTime[j][k] * m_dAreaFactor : dDefault;
     }
-    m_pGrid->SetRedraw(false);
-    m_pGrid->GetRows().ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int s = 0; s < kHistoryStages; ++s)
-        m_pGrid->GetRows().InsertRow(-2, {theApp.m_dCvStageTable[j][s] * m_dAreaFactor});
+        rows.InsertRow(-2, {theApp.m_dCvStageTable[j][s] * m_dAreaFactor});
     m_pGrid->SetRedraw(true);
     CDialog::OnInitDialog();
     return true;

@@ -8,6 +8,7 @@
 #include "platform/Datatbl5.h"
 #include "settlement/core/ElasticInput.h"
 #include "settlement/gui/CElasticExplanationDlg.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,10 +68,7 @@ bool CElasticInputDataDlg::OnInitDialog() {
     SetUnitFactors(f, theApp.m_nUnits);
     m_dStressFactor = f.m_dStressFactor;
     m_nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
-    m_pGrid->SetRedraw(false);
-    m_pGrid->GetRows().ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     const std::string sUnit = theApp.m_nUnits == 0             ? "kPa"
                               : theApp.m_bCaretUnitLabels == 1 ? "lb / ft^2"
                                                                : "lb / ft \u00b2";
@@ -78,8 +76,7 @@ bool CElasticInputDataDlg::OnInitDialog() {
         .GetColumn(kModulusColumn)
         .SetHeading(QString::fromStdString("Young's\r Modulus, E\r[ " + sUnit + " ]"));
     for (int j = 0; j < m_nLayers; ++j)
-        m_pGrid->GetRows().AddRow(
-            {theApp.m_dYoungModulus[j] * m_dStressFactor, theApp.m_dFoundPoisson[j]});
+        rows.AddRow({theApp.m_dYoungModulus[j] * m_dStressFactor, theApp.m_dFoundPoisson[j]});
     m_pGrid->SetRedraw(true);
     CDialog::OnInitDialog();
     return true;

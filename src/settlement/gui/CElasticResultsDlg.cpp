@@ -7,6 +7,7 @@
 #include "results/core/SettlementResultTables.h"
 #include "results/core/StressResultTables.h"
 #include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -152,11 +153,7 @@ void CElasticResultsDlg::ShowNodeResults() {
     const int k = m_nNode;
     const int nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
 
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < nLayers; ++j) {
         rows.AddRow({theApp.m_dYoungModulus[j] * f.m_dStressFactor, theApp.m_dFoundPoisson[j],
                      theApp.m_dElasticLayerSettlement[k][j] * f.m_dLengthFactor});

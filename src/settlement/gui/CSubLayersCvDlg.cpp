@@ -128,12 +128,6 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pChoices->addWidget(m_pCvUnit);
     pChoices->addStretch(1);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(AddDialogIdLabel());
-    pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
-
     auto* pUpper = new QVBoxLayout;
     pUpper->addLayout(pTable);
     pUpper->addSpacing(10);
@@ -145,7 +139,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pLayout->addLayout(pChoices);
     pLayout->addLayout(pUpper);
     pLayout->addStretch(1);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(AddOkCancel());
 }
 
 void CSubLayersCvDlg::DoDataExchange(CDataExchange& dx) {

@@ -1,0 +1,69 @@
+// The immediate settlement inputs as the user edits them: Young's moduli and Poisson's ratios
+// of the layers, and the bottom elevation Hi asked before each run.
+#include "settlement/gui/CElasticInputDlg.h"
+
+#include "app/gui/InputEditors.h"
+#include "support/EditorDialogTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class ElasticInputDlg : public CEditorDialogTest {
+protected:
+    void SetUp() override {
+        CEditorDialogTest::SetUp();
+        theApp.m_nFoundLayers = 4;
+    }
+    static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1244); }
+};
+
+TEST_F(ElasticInputDlg, StoresModuliInKpaAndRefusesOnesNotAboveZero) {
+    theApp.m_nUnits = 1;
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_ELASTIC_INPUT_DATA", [](QDialog& dialog) {
+        EXPECT_EQ(Grid(dialog).TableWidget()->item(0, 0)->text(), "104423"); // 5000 kPa
+        TypeIntoCell(Grid(dialog), 1, 0, "0");
+        TypeIntoCell(Grid(dialog), 3, 0, "-5");
+        TypeIntoCell(Grid(dialog), 0, 1, "1.5"); // not checked here
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(theApp.m_dFoundPoisson[0], 0.3); // nothing stored by the refusal
+        TypeIntoCell(Grid(dialog), 1, 0, "104423");
+        TypeIntoCell(Grid(dialog), 3, 0, "208846");
+        Click(dialog, IDOK);
+    });
+    OpenInputEditor(CInputEditor::Elastic);
+    EXPECT_EQ(NumberedMessages(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Error No.1341", "\n Young's Modulus, E, should be greater than zero. See "
+                                    "layer # 4.\nPlease correct."}}));
+    EXPECT_DOUBLE_EQ(theApp.m_dYoungModulus[1], 104423.0 / 20.8846);
+    EXPECT_DOUBLE_EQ(theApp.m_dYoungModulus[3], 10000.0);
+    EXPECT_EQ(theApp.m_dFoundPoisson[0], 1.5);
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(ElasticInputDlg, AnHiThatIsNoNumberKeepsTheDialogOpen) {
+    theApp.m_nUnits = 1;
+    theApp.m_dElasticHi = -20.0;
+    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Escape)); // "Please enter a number."
+    CModalRunner::Expect("IDD_ELASTIC_INPUT", [](QDialog& dialog) {
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1053)->text(),
+                  "Defined by:  X = 41.01 and Y = 0.0 (as specified in the previous window.)");
+        EXPECT_FALSE(GetDlgItem(dialog, 1252)->isEnabled());
+        TypeInto(dialog, 1253, "deep");
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(theApp.m_dElasticHi, -20.0);
+        Click(dialog, 1254); // Default: -100 ft
+        Click(dialog, IDOK);
+    });
+    CElasticInputDlg dlg;
+    dlg.m_dFromX = 12.5; // m
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NEAR(theApp.m_dElasticHi, -30.48, 1e-6);
+}
+
+} // namespace
