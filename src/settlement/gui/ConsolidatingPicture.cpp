@@ -15,8 +15,8 @@ QImage Ground(int nWidth, int nHeight, QColor ground) {
 }
 
 // Words in a frame, as a button drawn into the cell.
-QImage FramedWords(const char* sWords, QColor ground) {
-    QImage picture = Ground(96, 30, ground);
+QImage FramedWords(const char* sWords, int nWidth, QColor ground) {
+    QImage picture = Ground(nWidth, 30, ground);
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(1, 1, picture.width() - 3, picture.height() - 3);
@@ -73,10 +73,10 @@ QImage NotApplicablePicture() {
 
 QImage CvTablePicture(bool bCvVaries) {
     if (bCvVaries)
-        return FramedWords("CLICK for DATA", QColor(kInputGround));
-    return FramedWords("", Qt::lightGray);
+        return FramedWords("CLICK for DATA", 80, QColor(kInputGround));
+    return FramedWords("", 80, Qt::lightGray);
 }
 
 QImage ModifySubLayersPicture() {
-    return FramedWords("Modify sub-layers", QColor(kInputGround));
+    return FramedWords("Modify sub-layers", 110, QColor(kInputGround));
 }
