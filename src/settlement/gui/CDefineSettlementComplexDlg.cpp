@@ -21,6 +21,7 @@
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "settlement/core/StressSource.h"
+#include "settlement/gui/CElasticInputDlg.h"
 #include "settlement/gui/CElasticResultsDlg.h"
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/gui/CTimeRateDlg.h"
@@ -627,8 +628,19 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
         ShowPolicingMessage(*message, this);
         return;
     }
-    // The run integrates down to the project's Hi (m_dElasticHi); the dialog that asks for it
-    // before every run is not in the program yet.
+    // The run integrates down to the project's Hi (m_dElasticHi), asked before every run.
+    const double f = m_units.m_dLengthFactor;
+    CElasticInputDlg input(this);
+    input.m_bAlongY = m_bRotated;
+    input.m_nPoints = std::max(m_nSettleNodeCount, 1);
+    input.m_bElasticResultsReady = m_bElasticResultsReady;
+    input.m_dFromX = (m_bRotated ? m_dAtX : m_dFrom) / f;
+    input.m_dToX = m_dTo / f;
+    input.m_dFromY = m_dFrom / f;
+    input.m_dToY = m_dTo / f;
+    if (input.DoModal() != IDOK) {
+        return;
+    }
     const CSettlementSection section = MakeSection();
     const CEngineStressSource source(theApp);
     CDialogRunInterface ui(*this, kNodeStatus);

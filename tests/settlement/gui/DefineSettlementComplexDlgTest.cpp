@@ -177,8 +177,13 @@ TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
     CRecordingRunInterface recorder;
     ASSERT_TRUE(CImmediateSettlementRun(*core, CEngineStressSource(*core), recorder)
                     .Run(Clay4SectionAt(*core, 100.0)));
+    theApp.m_dElasticHi = core->m_dElasticHi;
+    CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDCANCEL)); // "&RETURN": no run
+    CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDOK));
     CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
     Open([&core](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcElastic);
+        EXPECT_EQ(dialog.m_bElasticResultsReady, 0);
         Click(dialog, kCalcElastic);
         EXPECT_EQ(dialog.m_bElasticResultsReady, 1);
         EXPECT_EQ(dialog.m_bRunDone, 1);
@@ -381,6 +386,7 @@ TEST_F(SettlementDlg, CaptionFollowsTheComputationChoices) {
 }
 
 TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
+    CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDOK));
     CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
     CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
     Open([](CDefineSettlementComplexDlg& dialog) {
@@ -395,7 +401,7 @@ TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
         EXPECT_TRUE(pItem->isEnabled());
         pItem->trigger();
     });
-    EXPECT_EQ(CModalRunner::Shown().size(), 3u);
+    EXPECT_EQ(CModalRunner::Shown().size(), 4u);
 }
 
 TEST_F(SettlementDlg, PrintScreenWritesTheDrawingToFileBAndOpensIt) {
