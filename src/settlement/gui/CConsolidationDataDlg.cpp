@@ -193,7 +193,7 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
                 cells.GetCell(j, c).SetNotApplicable(true);
         }
     }
-    if (m_nHighlightRow >= 0) {
+    if (m_nHighlightRow >= 0 && m_nHighlightRow < m_input.nLayers) {
         for (int c = NormallyConsolidated; c <= Cv; ++c)
             cells.GetCell(m_nHighlightRow, c).SetColor(kHighlight);
     }
