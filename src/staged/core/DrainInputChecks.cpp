@@ -1,5 +1,6 @@
 #include "staged/core/DrainInputChecks.h"
 
+#include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
             continue;
         const int nLayer = static_cast<int>(j) + 1;
         if (!(layer.dCv > 0.0) || !std::isfinite(layer.dCv))
-            return refused(NumberedMessage(CStagedMessage::LayerCv, {nLayer}));
+            return refused(LayerCvMessage(nLayer));
         if (!(layer.dCh >= 0.0) || !std::isfinite(layer.dCh))
             return refused(NumberedMessage(CStagedMessage::Ch, {nLayer}));
     }
