@@ -56,34 +56,6 @@ constexpr int kChColumn = 3;
 constexpr int kCvColumn = 4;
 constexpr int kColumnWidth = 112; // pixels
 
-constexpr QRgb kCyan = qRgb(0, 255, 255);
-
-// The "No" / "Yes" cells: a radio button, chosen or not, on cyan.
-QImage RadioPicture(bool bChosen) {
-    QImage picture(17, 17, QImage::Format_RGB32);
-    picture.fill(kCyan);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(2.5, 2.5, 12, 12));
-    if (bChosen) {
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(QRectF(5.5, 5.5, 6, 6));
-    }
-    return picture;
-}
-
-// Both cells of a layer that does not consolidate.
-QImage NotApplicablePicture() {
-    QImage picture(30, 17, QImage::Format_RGB32);
-    picture.fill(kCyan);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.drawText(picture.rect(), Qt::AlignCenter, "N/A");
-    return picture;
-}
-
 // A plan of drains in the square or the triangular pattern, spacing S, with the circle of
 // influence of the middle drain.
 class CPatternPicture : public QWidget {

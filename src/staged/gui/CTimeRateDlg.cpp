@@ -8,6 +8,8 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
+#include "settlement/core/SettlementPreflight.h"
+#include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
 #include "staged/gui/CDisplayUTimeDlg.h"
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -184,6 +188,7 @@ CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
     OnClicked(kDisplayUTime, &CTimeRateDlg::OnDisplayUTime);
     OnClicked(kTimeRateEquation, &CTimeRateDlg::OnTimeRateEquation);
     OnClicked(kPrintScreen, &CTimeRateDlg::OnPrintScreen);
+    OnClicked(kCreepResults, &CTimeRateDlg::OnCreepResults);
 }
 
 bool CTimeRateDlg::OnInitDialog() {
@@ -203,11 +208,11 @@ bool CTimeRateDlg::OnInitDialog() {
     GetDlgItem(kTabulatedResults)->setEnabled(false);
     GetDlgItem(kDisplayUTime)->setEnabled(false);
     GetDlgItem(kModifyUe0Input)->setEnabled(m_run.m_nUe0Radio == 1);
-    // The shear-strength and creep results open from their own dialogs, which this build does
-    // not hold yet: their buttons stay disabled.
+    // The shear-strength results open from the staged results, which this dialog does not reach
+    // yet: the button stays disabled.
     GetDlgItem(kShearResults)->setEnabled(false);
     GetDlgItem(kShearResults)->setVisible(m_bShearRequested == 1);
-    GetDlgItem(kCreepResults)->setEnabled(false);
+    GetDlgItem(kCreepResults)->setEnabled(theApp.m_bCalcCreep != 0);
     GetDlgItem(kCreepResults)->setVisible(theApp.m_nConsolLayerModel != 1);
     for (const int nId : {kOrWhen, kUTarget, kDegreeReaches, kWhicheverLast})
         GetDlgItem(nId)->setEnabled(!DrainsOn());
@@ -313,6 +318,20 @@ void CTimeRateDlg::OnDisplayUTime() {
 
 void CTimeRateDlg::OnTimeRateEquation() {
     CShowEquation3Dlg dlg(this);
+    dlg.DoModal();
+}
+
+void CTimeRateDlg::OnCreepResults() {
+    // The results dialog computes as it opens and says nothing itself: stored creep data that
+    // the run would refuse are named here instead.
+    if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp)) {
+        ShowPolicingMessage(*fault, this);
+        return;
+    }
+    theApp.m_bCreepResultsReady = 1;
+    const auto nLayers =
+        static_cast<std::size_t>(std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers));
+    CCreepResultsDlg dlg(std::span(m_run.m_dLayerTop).first(nLayers), this);
     dlg.DoModal();
 }
 

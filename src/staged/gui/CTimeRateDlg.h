@@ -95,6 +95,7 @@ private:
     void OnDisplayUTime();
     void OnTimeRateEquation();
     void OnPrintScreen();
+    void OnCreepResults();
     bool TargetRefused();
     void ShowReadouts();
 

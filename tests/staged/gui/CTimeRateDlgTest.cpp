@@ -91,12 +91,41 @@ TEST_F(TimeRateDlg, Clay4CaseRunsOnAWorkerThreadAndFillsTheResults) {
 
         EXPECT_EQ(Text(dlg, kTabulatedResults), "Tabulated Results\nfor approximately\n103 days");
         EXPECT_TRUE(Enabled(dlg, kDisplayUTime));
-        // Opened by dialogs other issues bring.
+        // Opened by dialogs other issues bring; creep is not asked for.
         EXPECT_FALSE(Enabled(dlg, kTabulatedResults));
         EXPECT_FALSE(Enabled(dlg, kShearResults));
         EXPECT_FALSE(Enabled(dlg, kCreepResults));
     });
     EXPECT_TRUE(NumberedMessages().empty());
+}
+
+// Cα/Cc 0.04 and t2/t1 10 on the 4 m clay: Ss = 0.04 x 0.5 / 2.2 x 4 x log10(10) m.
+TEST_F(TimeRateDlg, CreepButtonShowsTheCreepOfTheLayersAtThePoint) {
+    theApp.m_bCalcCreep = 1;
+    theApp.m_dCalphaOverCc[0] = 0.04;
+    theApp.m_dCreepT2T1 = 10.0;
+    theApp.m_bCreepResultsReady = 0;
+    Open([](CTimeRateDlg& dlg) {
+        ASSERT_TRUE(Enabled(dlg, kCreepResults));
+        CModalRunner::Expect("IDD_CREEP_RESULTS", ClickScript(IDOK));
+        Click(dlg, kCreepResults);
+    });
+    EXPECT_EQ(theApp.m_bCreepResultsReady, 1);
+    EXPECT_NEAR(theApp.m_dCreepH[0], 4.0, 1e-9);
+    EXPECT_NEAR(theApp.m_dCreepTotal, 0.04 * 0.5 / 2.2 * 4.0, 1e-9);
+    EXPECT_TRUE(NumberedMessages().empty());
+
+    // Stored creep data the run refuses are named, and no results open.
+    theApp.m_dCreepT2T1 = 0.5;
+    theApp.m_bCreepResultsReady = 0;
+    Open([](CTimeRateDlg& dlg) {
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Click(dlg, kCreepResults);
+    });
+    EXPECT_EQ(theApp.m_bCreepResultsReady, 0);
+    const auto messages = NumberedMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().first, "Error No.1332");
 }
 
 TEST_F(TimeRateDlg, RefusedDaysLeaveTheResultButtonsAsTheyWere) {
