@@ -50,11 +50,11 @@ CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRun
     m_dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
     m_dSliceThickness = std::min(10.1 - 0.1 * a3, 10.0);
 
+    // A recorded stage of less than a day is offered as a year. Only the working lists change:
+    // merely opening the dialog must not rewrite the project's loading history.
     for (std::size_t i = 0; i < Index(kHistoryStages); ++i) {
-        if (!(app.m_dStageDays[i] >= 1.0))
-            app.m_dStageDays[i] = 365.0;
         m_nStageTopLayerList[i] = app.m_nStageLayers[i];
-        m_dStageDaysList[i] = app.m_dStageDays[i];
+        m_dStageDaysList[i] = app.m_dStageDays[i] >= 1.0 ? app.m_dStageDays[i] : 365.0;
     }
     m_nTopLoadLayer = m_nStageTopLayerList[0];
     m_dStageDaysEdit = m_dStageDaysList[0];

@@ -54,7 +54,7 @@ public:
         NoMoreStages, // 50 stages are computed and none needs a rerun
     };
 
-    // Takes the loading history (days below 1 become 365, in the project as well), the unit
+    // Takes the loading history (days below 1 are offered as 365; the project keeps them), the unit
     // factor, the accuracy settings and the section from the project, and clears the staged
     // results of an earlier session.
     CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
