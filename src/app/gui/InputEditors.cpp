@@ -12,6 +12,7 @@
 #include "foundation/gui/CSoils41To50Dlg.h"
 #include "settlement/gui/CCreepInputDataDlg.h"
 #include "staged/gui/CPvdInputDataDlg.h"
+#include "staged/gui/CShearInputDataDlg.h"
 
 #include <array>
 #include <cstddef>
@@ -67,7 +68,7 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
         NotYetAvailable("The consolidation data editor of a single inhomogeneous layer"));
     set(Consolidation, NotYetAvailable("The consolidation data editor"));
     set(Pvd, Editor<CPvdInputDataDlg>());
-    set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
+    set(ShearStrength, Editor<CShearInputDataDlg>());
     set(Creep, [](int) {
         CCreepInputDataDlg dlg;
         dlg.DoModal();

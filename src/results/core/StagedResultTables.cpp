@@ -242,7 +242,9 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
     const double fS = StressFactor(app);
     const int L = std::clamp(nShownLayer, 1, kMaxFoundLayers);
     const std::size_t j = Index(L - 1);
-    const int nPoints = std::clamp(app.m_nDepthPoints[j], 0, kDepthPoints);
+    // A layer that does not consolidate has no strengths, whatever depth points it was left.
+    const int nPoints =
+        app.m_bLayerConsolidates[j] == 1 ? std::clamp(app.m_nDepthPoints[j], 0, kDepthPoints) : 0;
     const std::string sTitle = "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
     const std::string sLayer = "For Layer Number " + IntText(L);
 

@@ -72,7 +72,8 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
 // steps added up, counted from the start of stage nResultStage (-1 for the time-rate run).
 std::array<double, kTimes> ShearTableDays(const CVeldoApp& app, int nLayer, int nResultStage);
 // Exports C (bWithDrains) and H: the undrained strength at the depth points of the layer
-// numbered nShownLayer (1-based) of the last run; nResultStage -1 for the time-rate run.
+// numbered nShownLayer (1-based) of the last run, none for a layer that does not consolidate;
+// nResultStage -1 for the time-rate run.
 std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer, int nResultStage,
                                           bool bWithDrains, CExportKind eKind);
 // The stress unit of the shear tables' headings: "kPa", "lb/ft^2" or "lb/ft ²".
