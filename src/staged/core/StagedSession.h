@@ -70,6 +70,10 @@ public:
     double m_dTolerance = 1e-6;
     double m_dSliceThickness = 10.0;
 
+    // Takes the stress integration counts, tolerance and slice thickness from the project's
+    // accuracy sliders (0..100), as on opening and after they were changed.
+    void TakeAccuracy();
+
     // Stage state.
     int m_nStageCount = 0;   // stages computed; the stage being defined is one more
     int m_nTopLoadLayer = 0; // 0-based top embankment layer of the stage being defined
