@@ -81,7 +81,8 @@ void CProfileResultsDlg::LayOut(const char* sValueLabel, QGridLayout* pButtons) 
     pPanel->setFixedWidth(230);
     auto* pRight = new QVBoxLayout(pPanel);
     pRight->setContentsMargins(0, 0, 0, 0);
-    pRight->addSpacing(30);
+    // The note of the strength plot with drains takes the upper right part of the client area.
+    pRight->addSpacing(245);
     pRight->addWidget(new QLabel("Place mouse on line for details", this));
     auto* pValue = AddControl<QLabel>(kValueText);
     pValue->setMinimumHeight(2 * pValue->fontMetrics().height());

@@ -33,10 +33,10 @@ CShearInputDataDlg::CShearInputDataDlg(QWidget* pParent)
     EnableContextHelp();
 
     auto* pHeadings = new QGridLayout;
-    pHeadings->addWidget(
-        new QLabel("Layer Undergoing Consolidation\n(selected in \"Calculate consolidation\")",
-                   this),
-        0, 0);
+    auto* pLayerHeading = new QLabel(
+        "Layer Undergoing Consolidation (selected in \"Calculate consolidation\")", this);
+    pLayerHeading->setWordWrap(true);
+    pHeadings->addWidget(pLayerHeading, 0, 0);
     pHeadings->addWidget(new QLabel("S", this), 0, 1, Qt::AlignCenter);
     pHeadings->addWidget(new QLabel("m", this), 0, 2, Qt::AlignCenter);
     for (int c = 0; c < 3; ++c) {

@@ -89,7 +89,7 @@ CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic
 
     if (bWithDrains) {
         // Room for the note painted while consolidation is incomplete.
-        pLayout->addSpacing(60);
+        pLayout->addSpacing(95);
     } else {
         auto* pDaysRow = new QHBoxLayout;
         pDaysRow->addWidget(new QLabel("Total number of days :", this));
