@@ -10,11 +10,13 @@
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
+#include "staged/gui/CStagedResultsDlg.h"
 #include "staged/gui/StageStressSource.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -243,6 +245,38 @@ TEST_F(DefineStagedConstrDlg, AddAndRemoveLayerStayWithinTheEmbankment) {
                   "Error No.1202: You cannot consider a case with more loading layers than "
                   "originally specified in the input of embankment layers.",
                   "Error No.1201: You cannot consider a case with less than one loading layer"}));
+}
+
+TEST_F(DefineStagedConstrDlg, RotatedViewRunsAndShowsTheVerticalAtItsX) {
+    // Approximate 3D, the section along Y at X 120 m, its vertical at Y 5 m; in feet.
+    theApp.m_nGeometryType = 2;
+    theApp.m_nUnits = 1;
+    theApp.m_dSectionX = 120.0;
+    theApp.m_dSettleFromY = 5.0;
+    const double f = 3.28084;
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        dialog.findChild<QAction*>("32800")->trigger();
+        EXPECT_TRUE(GetDlgItem(dialog, 1143)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, 1142)->isVisible());
+        Click(dialog, kStart);
+        Click(dialog, kCalculate);
+        Click(dialog, kResults);
+        Click(dialog, IDOK);
+    });
+    CModalRunner::Expect("IDD_STAGED_RESULTS", [f](QDialog& dialog) {
+        // The X of the vertical, not its Y, in the units shown.
+        EXPECT_NEAR(dynamic_cast<CStagedResultsDlg&>(dialog).m_dResultX, 120.0 * f, 1e-9);
+        Click(dialog, IDOK);
+    });
+    CDefineStagedConstrDlg dlg;
+    dlg.DoModal();
+    const auto points = m_clay.stress.Points();
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(points.back().x, 120.0, 1e-9);
+    EXPECT_NEAR(points.back().y, 5.0, 1e-9);
+    EXPECT_EQ(m_clay.stress.m_nLastAlongY, 1);
+    // OK stores the section: X from the Y-Z view's X, Y from its position.
+    EXPECT_NEAR(theApp.m_dSettleFromY, 5.0, 1e-9);
 }
 
 TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfterAStage) {
