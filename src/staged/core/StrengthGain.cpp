@@ -19,8 +19,7 @@ std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<cons
                                                      std::span<const double> m) {
     int nBadLayer = 0;
     for (std::size_t j = 0; j < static_cast<std::size_t>(nLayers) && j < consolidates.size(); ++j)
-        // An entry that is no number is refused as a negative one is.
-        if (consolidates[j] == 1 && !(s[j] >= 0.0 && m[j] >= 0.0))
+        if (consolidates[j] == 1 && (s[j] < 0.0 || m[j] < 0.0))
             nBadLayer = static_cast<int>(j) + 1;
     if (nBadLayer == 0)
         return std::nullopt;

@@ -16,8 +16,7 @@ double UndrainedShearStrength(double dS, double dM, double dSigmaV0, double dDSz
                               double dSigmaP);
 
 // S and m of every consolidating layer among the first nLayers must not be negative (0 is
-// accepted, a value that is no number, NaN, is not); the last layer that breaks this is named
-// (Error No.1329).
+// accepted); the last layer that breaks this is named (Error No.1329).
 std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<const int> consolidates,
                                                      std::span<const double> s,
                                                      std::span<const double> m);

@@ -3,6 +3,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
 #include "settlement/gui/ConsolidatingPicture.h"
 #include "staged/core/StrengthGain.h"
@@ -18,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <span>
 
 namespace {
 constexpr int kGrid = 1200;
@@ -92,22 +93,20 @@ void CShearInputDataDlg::OnOK() {
     if (!UpdateData(true)) {
         return;
     }
+    // The layers that do not consolidate keep their values: their cells cannot be edited.
     std::array<double, kMaxFoundLayers> s{};
     std::array<double, kMaxFoundLayers> m{};
-    std::array<int, kMaxFoundLayers> consolidates{};
-    auto cell = [this](int j, int c) {
-        return m_pGrid->GetCells().GetCell(j, c).GetValue().ToDouble().value_or(
-            std::numeric_limits<double>::quiet_NaN());
-    };
-    for (int j = 0; j < m_nLayers; ++j) {
-        consolidates[j] = theApp.m_bLayerConsolidates[j];
-        const bool bRead = consolidates[j] == 1;
-        s[j] = bRead ? cell(j, kSColumn) : theApp.m_dShearS[j];
-        m[j] = bRead ? cell(j, kMColumn) : theApp.m_dShearM[j];
+    std::copy_n(theApp.m_dShearS.begin(), m_nLayers, s.begin());
+    std::copy_n(theApp.m_dShearM.begin(), m_nLayers, m.begin());
+    const auto n = static_cast<std::size_t>(m_nLayers);
+    if (!ReadGridNumbers(*m_pGrid, kSColumn, std::span(s.data(), n)) ||
+        !ReadGridNumbers(*m_pGrid, kMColumn, std::span(m.data(), n))) {
+        return;
     }
-    // The project counts as changed even when the values are refused.
+    // The project counts as changed even when the values are then refused.
     MarkActiveDocumentChanged();
-    if (const auto message = CheckShearStrengthInput(m_nLayers, consolidates, s, m)) {
+    if (const auto message = CheckShearStrengthInput(
+            m_nLayers, std::span(theApp.m_bLayerConsolidates.data(), n), s, m)) {
         ShowPolicingMessage(*message, this);
         return;
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
 
 // S 0.25, m 0.8 at a point 2 m deep in clay of γ' 8.19: σ'v0 16.38 kPa, load 50 kPa. Expected
 // values by hand from Su = S σ' OCR^m.
@@ -47,12 +46,6 @@ TEST(StrengthGain, InputRefusesNegativeParametersOfConsolidatingLayersNamingTheL
     // Only the first nLayers layers count.
     m[4] = -1.0;
     EXPECT_FALSE(CheckShearStrengthInput(4, consolidates, s, m));
-    // A cell that held no number.
-    s[1] = std::numeric_limits<double>::quiet_NaN();
-    const auto notANumber = CheckShearStrengthInput(4, consolidates, s, m);
-    ASSERT_TRUE(notANumber);
-    EXPECT_EQ(notANumber->m_sWhatIsWrong,
-              "The values of \"S\" or \"m\" should not be negative.\nPlease see layer 2");
 }
 
 } // namespace

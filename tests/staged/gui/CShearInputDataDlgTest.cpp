@@ -5,7 +5,9 @@
 #include "app/gui/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
 
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <string>
@@ -60,7 +62,7 @@ TEST_F(ShearInputDataDlg, RefusesNegativeValuesNamingTheLastLayerAndStoresNothin
         Cell(dialog, 3, 2).SetValue(-0.5);
         Click(dialog, IDOK);
         EXPECT_TRUE(dialog.isVisible());
-        // A cell that holds no number is refused too.
+        // A cell that holds no number is refused before any check.
         Cell(dialog, 1, 1).SetValue(0.2);
         Cell(dialog, 3, 2).SetValue(QString("abc"));
         Click(dialog, IDOK);
@@ -68,12 +70,15 @@ TEST_F(ShearInputDataDlg, RefusesNegativeValuesNamingTheLastLayerAndStoresNothin
         Click(dialog, IDCANCEL);
     });
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
-    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    CModalRunner::Expect("MessageBox", [](QDialog& box) {
+        EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+        AnswerBox(QMessageBox::Ok)(box);
+    });
     CShearInputDataDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     const std::string sText = "Error No.1329: The values of \"S\" or \"m\" should not be "
                               "negative.\nPlease see layer 4";
-    EXPECT_EQ(ShownNumberedMessages(), (std::vector<std::string>{sText, sText}));
+    EXPECT_EQ(ShownNumberedMessages(), (std::vector<std::string>{sText}));
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(theApp.m_dShearS[j], j == 2 ? 0.3 : 0.25) << j;
         EXPECT_EQ(theApp.m_dShearM[j], 0.8) << j;
