@@ -5,6 +5,9 @@
 #include "app/core/VeldoApp.h"
 #include "support/ScriptedDialogTest.h"
 
+#include <string>
+#include <vector>
+
 class CProjectDialogTest : public CScriptedDialogTest {
 protected:
     void SetUp() override {
@@ -12,3 +15,13 @@ protected:
         theApp.ResetProjectData();
     }
 };
+
+// The numbered messages shown so far, as "number: text".
+inline std::vector<std::string> ShownNumberedMessages() {
+    std::vector<std::string> messages;
+    for (const CShownModal& shown : CModalRunner::Shown()) {
+        if (shown.sName == "IDD_POLICING" && shown.texts.size() == 2)
+            messages.push_back(shown.texts[1] + ": " + shown.texts[0]);
+    }
+    return messages;
+}

@@ -9,6 +9,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/MessageBox.h"
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
+#include "staged/gui/CDefineStagedConstrDlg.h"
 #include "staged/gui/CHelpStagedConstructionDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 
@@ -42,17 +43,6 @@ QLabel* Heading(const QString& sText, QWidget* pParent) {
 void ShowNotYetAvailable(const std::string& sWhat) {
     AfxMessageBox(sWhat + " is not yet available in this version of Veldo.", MB_ICONINFORMATION);
 }
-
-namespace {
-
-// The three analysis dialogs come with their own parts of the program. Until a dialog exists the
-// user is told so and the handler goes on as if it had been closed without a run.
-bool RunAnalysisDialog(const std::string& sWhat) {
-    ShowNotYetAvailable(sWhat);
-    return false;
-}
-
-} // namespace
 
 CStartDlg::CStartDlg(QWidget* pParent)
     : CDialog("IDD_START", "::/Working_with_Veldo.htm", pParent),
@@ -224,7 +214,9 @@ void CStartDlg::OnStagedConstruction() {
         CHelpStagedConstructionDlg help;
         help.DoModal();
     }
-    if (RunAnalysisDialog("The staged-construction analysis")) {
+    CDefineStagedConstrDlg dlg(this);
+    dlg.DoModal();
+    if (dlg.RunMade() == 1) {
         theApp.m_bCanPrint = 1;
     }
 }

@@ -1,6 +1,5 @@
 #include "app/gui/InputEditors.h"
 
-#include "app/gui/CStartDlg.h"
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "editors/gui/CModifyMultiFootingDlg.h"
@@ -15,6 +14,7 @@
 #include "settlement/gui/CCreepInputDataDlg.h"
 #include "settlement/gui/CElasticInputDataDlg.h"
 #include "staged/gui/CPvdInputDataDlg.h"
+#include "staged/gui/CShearInputDataDlg.h"
 
 #include <array>
 #include <cstddef>
@@ -24,14 +24,6 @@
 namespace {
 
 constexpr std::size_t kEditors = static_cast<std::size_t>(CInputEditor::Elastic) + 1;
-
-// An editor that comes with a later part of the program.
-CEditorLaunch NotYetAvailable(const char* sWhat) {
-    return [sWhat](int) {
-        ShowNotYetAvailable(sWhat);
-        return CEditorResult{};
-    };
-}
 
 // An editor that runs its own pass and reports its code and merge count; the section editors
 // have neither and report nothing.
@@ -74,7 +66,7 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
         return CEditorResult{};
     });
     set(Pvd, Editor<CPvdInputDataDlg>());
-    set(ShearStrength, NotYetAvailable("The undrained shear strength input"));
+    set(ShearStrength, Editor<CShearInputDataDlg>());
     set(Creep, Editor<CCreepInputDataDlg>());
     set(Elastic, Editor<CElasticInputDataDlg>());
     return editors;

@@ -23,19 +23,6 @@ std::string LayerRowStart(int n, CExportKind eKind) {
     return eKind == CExportKind::Text ? NumberedRowStart(n, 6) : " " + IntText(n) + "\t";
 }
 
-// The value fields of a row: side by side in a text file, tab-separated in a spreadsheet (no tab
-// after the last).
-std::string JoinFields(const std::vector<std::string>& fields, CExportKind eKind) {
-    std::string sRow;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0 && eKind == CExportKind::Spreadsheet) {
-            sRow += '\t';
-        }
-        sRow += fields[k];
-    }
-    return sRow;
-}
-
 // The title and heading lines of a text file start with blanks where the spreadsheet has a tab.
 std::string TitleLine(const char* sText, CExportKind eKind) {
     return (eKind == CExportKind::Text ? "    " : "\t") + std::string(sText);

@@ -59,6 +59,17 @@ std::string NumberedRowStart(int n, int nSpaces) {
     return RuleOf(' ', n <= 9 ? nSpaces : nSpaces - 1) + IntText(n);
 }
 
+std::string JoinFields(const std::vector<std::string>& fields, CExportKind eKind) {
+    std::string sRow;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0 && eKind == CExportKind::Spreadsheet) {
+            sRow += '\t';
+        }
+        sRow += fields[k];
+    }
+    return sRow;
+}
+
 std::string ExportBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& sLine : lines) {

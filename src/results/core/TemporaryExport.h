@@ -46,6 +46,10 @@ std::string SpreadsheetDashRule(int nColumns);
 // number up to 9, one fewer before a number from 10 on (most letters use 6).
 std::string NumberedRowStart(int n, int nSpaces);
 
+// The value fields of a row: side by side in a text file, tab-separated in a spreadsheet (no tab
+// after the last).
+std::string JoinFields(const std::vector<std::string>& fields, CExportKind eKind);
+
 // The bytes of a file of these lines: Windows-1252, every line ended by CR LF.
 std::string ExportBytes(const std::vector<std::string>& lines);
 

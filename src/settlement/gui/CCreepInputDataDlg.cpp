@@ -5,7 +5,6 @@
 #include "platform/Datatbl5.h"
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/gui/ConsolidatingPicture.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,23 +46,17 @@ CCreepInputDataDlg::CCreepInputDataDlg(QWidget* pParent)
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
 
-    auto* pLegend = new QGridLayout;
-    pLegend->addWidget(RichLabel("<b>S<sub>s</sub> = C<sub>&alpha;</sub> / (1 + e<sub>0</sub>) "
-                                 "&times; H &times; log(t<sub>2</sub>/t<sub>1</sub>)</b>",
-                                 this),
-                       0, 0, 1, 2);
-    const char* const legend[][2] = {
-        {"where :", ""},
-        {"S<sub>s</sub>", "= secondary compression of layer n"},
-        {"C<sub>&alpha;</sub>", "= coefficient of secondary compression of layer n"},
-        {"H, e<sub>0</sub>", "= initial thickness and void ratio of layer n"},
-        {"t<sub>1</sub>", "= time needed for \"completion\" of primary consolidation"},
-        {"t<sub>2</sub>", "= time at which Ss is to be calculated"}};
-    int nRow = 1;
-    for (const auto& line : legend) {
-        pLegend->addWidget(RichLabel(line[0], this), nRow, 0);
-        pLegend->addWidget(RichLabel(line[1], this), nRow++, 1);
-    }
+    QGridLayout* pLegend = FormulaLegend(
+        this,
+        "S<sub>s</sub> = C<sub>&alpha;</sub> / (1 + e<sub>0</sub>) &times; H &times; "
+        "log(t<sub>2</sub>/t<sub>1</sub>)",
+        {{"where :", ""},
+         {"S<sub>s</sub>", "= secondary compression of layer n"},
+         {"C<sub>&alpha;</sub>", "= coefficient of secondary compression of layer n"},
+         {"H, e<sub>0</sub>", "= initial thickness and void ratio of layer n"},
+         {"t<sub>1</sub>", "= time needed for \"completion\" of primary consolidation"},
+         {"t<sub>2</sub>", "= time at which Ss is to be calculated"}});
+    int nRow = pLegend->rowCount();
     for (std::size_t k = 0; k < std::size(kNotGivenPictures); ++k) {
         QLabel* pPicture = AddControl<QLabel>(kNotGivenPictures[k], kNotGivenTexts[k]);
         pPicture->setTextFormat(Qt::RichText);
@@ -87,15 +80,7 @@ CCreepInputDataDlg::CCreepInputDataDlg(QWidget* pParent)
                          Qt::AlignCenter);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    m_pGrid->SetColumnCount(2);
-    CDatatblColumn picture = m_pGrid->GetColumns().GetColumn(0);
-    picture.SetKind(CDatatblColumn::Kind::Picture);
-    picture.SetReadOnly(true);
-    CDatatblColumn ratio = m_pGrid->GetColumns().GetColumn(kRatioColumn);
-    ratio.SetKind(CDatatblColumn::Kind::Number);
-    ratio.SetFormat("0.0000");
-    m_pGrid->TableWidget()->horizontalHeader()->hide();
-    m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SetUpLayerGrid(*m_pGrid, 1, "0.0000");
 
     auto* pE0 = new QHBoxLayout;
     pE0->addWidget(RichLabel("e<sub>0</sub>", this));
@@ -128,17 +113,8 @@ bool CCreepInputDataDlg::OnInitDialog() {
     m_sE0Given = bE0NotGiven ? "is NOT given" : "is given";
     CDialog::OnInitDialog();
 
-    CDatatblRows rows = BeginGridFill(*m_pGrid);
-    for (int j = 0; j < m_nLayers; ++j) {
-        rows.AddRow(
-            {ConsolidatingPicture(theApp.m_bLayerConsolidates[j] == 1), theApp.m_dCalphaOverCc[j]});
-    }
-    m_pGrid->SetRedraw(true);
-    for (int j = 0; j < m_nLayers; ++j) {
-        if (theApp.m_bLayerConsolidates[j] != 1) {
-            m_pGrid->GetCells().GetCell(j, kRatioColumn).SetNotApplicable(true);
-        }
-    }
+    FillLayerGrid(*m_pGrid, m_nLayers,
+                  [](int j) { return std::vector<CDatatblVariant>{theApp.m_dCalphaOverCc[j]}; });
     for (int nId : kNotGivenPictures) {
         GetDlgItem(nId)->setVisible(bE0NotGiven);
     }

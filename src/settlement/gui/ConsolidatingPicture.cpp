@@ -1,12 +1,25 @@
 #include "settlement/gui/ConsolidatingPicture.h"
 
+#include "app/core/VeldoApp.h"
+#include "platform/Datatbl5.h"
+#include "settlement/gui/GridFill.h"
+
 #include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QTableWidget>
 
 namespace {
 
 constexpr QRgb kInputGround = qRgb(0, 255, 255);
+constexpr QRgb kResultGround = qRgb(255, 255, 240);
+
+QColor GroundColor(CCellGround eGround) {
+    return eGround == CCellGround::Input ? kInputGround : kResultGround;
+}
 
 QImage Ground(int nWidth, int nHeight, QColor ground) {
     QImage picture(nWidth, nHeight, QImage::Format_RGB32);
@@ -45,9 +58,9 @@ QImage ConsolidatingPicture(bool bConsolidates) {
     return picture;
 }
 
-QImage RadioPicture(bool bSelected) {
+QImage RadioPicture(bool bSelected, CCellGround eGround) {
     constexpr int kSize = 17;
-    QImage picture = Ground(kSize, kSize, kInputGround);
+    QImage picture = Ground(kSize, kSize, GroundColor(eGround));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
@@ -60,8 +73,8 @@ QImage RadioPicture(bool bSelected) {
     return picture;
 }
 
-QImage NotApplicablePicture() {
-    QImage picture = Ground(30, 17, kInputGround);
+QImage NotApplicablePicture(CCellGround eGround) {
+    QImage picture = Ground(30, 17, GroundColor(eGround));
     QPainter painter(&picture);
     QFont font("Arial");
     font.setPixelSize(11);
@@ -79,4 +92,54 @@ QImage CvTablePicture(bool bCvVaries) {
 
 QImage ModifySubLayersPicture() {
     return FramedWords("Modify sub-layers", 110, QColor(kInputGround));
+}
+
+void SetUpLayerGrid(CDatatbl5& grid, int nValueColumns, const QString& sFormat) {
+    grid.SetColumnCount(1 + nValueColumns);
+    CDatatblColumn picture = grid.GetColumns().GetColumn(0);
+    picture.SetKind(CDatatblColumn::Kind::Picture);
+    picture.SetReadOnly(true);
+    for (int c = 1; c <= nValueColumns; ++c) {
+        CDatatblColumn column = grid.GetColumns().GetColumn(c);
+        column.SetKind(CDatatblColumn::Kind::Number);
+        column.SetFormat(sFormat);
+    }
+    grid.TableWidget()->horizontalHeader()->hide();
+    grid.TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void FillLayerGrid(CDatatbl5& grid, int nLayers,
+                   const std::function<std::vector<CDatatblVariant>(int)>& values) {
+    CDatatblRows rows = BeginGridFill(grid);
+    for (int j = 0; j < nLayers; ++j) {
+        std::vector<CDatatblVariant> row{ConsolidatingPicture(theApp.m_bLayerConsolidates[j] == 1)};
+        const std::vector<CDatatblVariant> layerValues = values(j);
+        row.insert(row.end(), layerValues.begin(), layerValues.end());
+        rows.AddRow(row);
+    }
+    grid.SetRedraw(true);
+    for (int j = 0; j < nLayers; ++j) {
+        if (theApp.m_bLayerConsolidates[j] != 1) {
+            for (int c = 1; c < grid.GetColumnCount(); ++c) {
+                grid.GetCells().GetCell(j, c).SetNotApplicable(true);
+            }
+        }
+    }
+}
+
+QGridLayout* FormulaLegend(QWidget* pParent, const char* sRelation,
+                           const std::vector<CLegendTerm>& terms) {
+    auto rich = [pParent](const QString& sText) {
+        auto* pLabel = new QLabel(sText, pParent);
+        pLabel->setTextFormat(Qt::RichText);
+        return pLabel;
+    };
+    auto* pLegend = new QGridLayout;
+    pLegend->addWidget(rich(QString("<b>%1</b>").arg(sRelation)), 0, 0, 1, 2);
+    int nRow = 1;
+    for (const CLegendTerm& term : terms) {
+        pLegend->addWidget(rich(term.sSymbol), nRow, 0);
+        pLegend->addWidget(rich(term.sMeaning), nRow++, 1);
+    }
+    return pLegend;
 }

@@ -39,22 +39,13 @@ CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRun
     m_dAtX = app.m_dSectionX * m_dLengthFactor;
     m_dSectionPos = app.m_dSettleFromX * m_dLengthFactor;
 
-    // The accuracy sliders (0..100) set the stress integration and the slice thickness.
-    const int a0 = std::clamp(app.m_nAccuracy[0], 0, 100);
-    const int a1 = std::clamp(app.m_nAccuracy[1], 0, 100);
-    const int a2 = std::clamp(app.m_nAccuracy[2], 0, 100);
-    const int a3 = std::clamp(app.m_nAccuracy[3], 0, 100);
-    m_nIncrements1 = 20 + static_cast<int>(0.8 * a0);
-    m_nIncrements2 = 20 + static_cast<int>(0.8 * a1);
-    const int k = static_cast<int>(0.08 * a2 + 6.0);
-    m_dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
-    m_dSliceThickness = std::min(10.1 - 0.1 * a3, 10.0);
+    TakeAccuracy();
 
+    // A recorded stage of less than a day is offered as a year. Only the working lists change:
+    // merely opening the dialog must not rewrite the project's loading history.
     for (std::size_t i = 0; i < Index(kHistoryStages); ++i) {
-        if (!(app.m_dStageDays[i] >= 1.0))
-            app.m_dStageDays[i] = 365.0;
         m_nStageTopLayerList[i] = app.m_nStageLayers[i];
-        m_dStageDaysList[i] = app.m_dStageDays[i];
+        m_dStageDaysList[i] = app.m_dStageDays[i] >= 1.0 ? app.m_dStageDays[i] : 365.0;
     }
     m_nTopLoadLayer = m_nStageTopLayerList[0];
     m_dStageDaysEdit = m_dStageDaysList[0];
@@ -64,6 +55,18 @@ CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRun
     FillAll(app.m_dStageSc, 0.0);
     FillAll(app.m_dStageUeArea, 0.0);
     app.m_dStageUe.Clear();
+}
+
+void CStagedSession::TakeAccuracy() {
+    const int a0 = std::clamp(m_app.m_nAccuracy[0], 0, 100);
+    const int a1 = std::clamp(m_app.m_nAccuracy[1], 0, 100);
+    const int a2 = std::clamp(m_app.m_nAccuracy[2], 0, 100);
+    const int a3 = std::clamp(m_app.m_nAccuracy[3], 0, 100);
+    m_nIncrements1 = 20 + static_cast<int>(0.8 * a0);
+    m_nIncrements2 = 20 + static_cast<int>(0.8 * a1);
+    const int k = static_cast<int>(0.08 * a2 + 6.0);
+    m_dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
+    m_dSliceThickness = std::min(10.1 - 0.1 * a3, 10.0);
 }
 
 double CStagedSession::SectionX() const {

@@ -54,7 +54,7 @@ public:
         NoMoreStages, // 50 stages are computed and none needs a rerun
     };
 
-    // Takes the loading history (days below 1 become 365, in the project as well), the unit
+    // Takes the loading history (days below 1 are offered as 365; the project keeps them), the unit
     // factor, the accuracy settings and the section from the project, and clears the staged
     // results of an earlier session.
     CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
@@ -69,6 +69,10 @@ public:
     int m_nIncrements2 = 20;
     double m_dTolerance = 1e-6;
     double m_dSliceThickness = 10.0;
+
+    // Takes the stress integration counts, tolerance and slice thickness from the project's
+    // accuracy sliders (0..100), as on opening and after they were changed.
+    void TakeAccuracy();
 
     // Stage state.
     int m_nStageCount = 0;   // stages computed; the stage being defined is one more

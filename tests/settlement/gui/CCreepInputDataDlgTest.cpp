@@ -32,15 +32,6 @@ protected:
         pEdit->selectAll();
         QTest::keyClicks(pEdit, sText);
     }
-    // The numbered messages shown, as "number: text".
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> messages;
-        for (const CShownModal& shown : CModalRunner::Shown()) {
-            if (shown.sName == "IDD_POLICING" && shown.texts.size() == 2)
-                messages.push_back(shown.texts[1] + ": " + shown.texts[0]);
-        }
-        return messages;
-    }
 };
 
 TEST_F(CreepInputDataDlg, StoresCheckedRatiosOfConsolidatingLayersOnOk) {
@@ -95,7 +86,7 @@ TEST_F(CreepInputDataDlg, RefusesBadInputAndKeepsTheProject) {
         CCreepInputDataDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         if (c.sMessage) {
-            EXPECT_EQ(Messages(), std::vector<std::string>{*c.sMessage});
+            EXPECT_EQ(ShownNumberedMessages(), std::vector<std::string>{*c.sMessage});
         }
         EXPECT_EQ(theApp.m_dCalphaOverCc[2], 0.05);
         EXPECT_EQ(theApp.m_dCreepT2T1, 10.0);

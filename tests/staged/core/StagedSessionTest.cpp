@@ -524,7 +524,8 @@ TEST(StagedSession, OpeningTakesTheLoadingHistoryAndClearsEarlierResults) {
     auto s = f.Start();
     EXPECT_EQ(s->m_nTopLoadLayer, 2);
     EXPECT_EQ(s->m_dStageDaysEdit, 365.0);
-    EXPECT_EQ(f.app->m_dStageDays[0], 365.0);
+    EXPECT_EQ(s->m_dStageDaysList[0], 365.0);
+    EXPECT_EQ(f.app->m_dStageDays[0], 0.5); // the project's history is not rewritten
     EXPECT_EQ(s->m_dStageDaysList[1], 40.0);
     EXPECT_EQ(f.app->m_dStageSc[3][0], 0.0);
     EXPECT_EQ(f.app->m_dStageUe[3][0][5][7], 0.0);

@@ -12,35 +12,51 @@
 
 #include <memory>
 
+// The project of the time-rate and stage tests on the data model a.
+inline void SetClay4Project(CVeldoApp& a) {
+    a.m_nUnits = 0;
+    a.m_nGeometryType = 1;
+    a.m_nEmbankLayers = 1;
+    // Merged grid: the sentinel, then two abscissae around the point.
+    a.m_dFoundMergedX[0] = -100000.0;
+    a.m_dFoundMergedX[1] = 0.0;
+    a.m_dFoundMergedX[2] = 200.0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        a.m_dFoundZAtMergedX[0][i] = 100.0;
+        a.m_dFoundZAtMergedX[1][i] = 96.0;
+    }
+    a.m_nAccuracy = {0, 0, 0, 91};
+    SetClay4Consolidation(a);
+    a.m_bCvVaries = 0;
+    a.m_nFdScheme = 0;
+    a.m_dOcr[0] = 1.0;
+    a.m_dCv[0] = 0.02;
+    a.m_nDrainage[0] = 0;
+    a.m_dShearS[0] = 0.25;
+    a.m_dShearM[0] = 0.8;
+    a.m_bCalcPvd = 0;
+}
+
+// Drains in layer 1 with the default drain data and the factors their dialogs would store.
+inline void AddClay4Drains(CVeldoApp& a, double dDn, double dFn, double dFs) {
+    a.m_bCalcPvd = 1;
+    a.m_bPvdInstalled[0] = 1;
+    a.m_dCh[0] = 0.02;
+    a.m_bDwComputed = 1;
+    a.m_dPvdInfluenceDiameter = dDn;
+    a.m_dFn = dFn;
+    a.m_dFs = dFs;
+    a.m_nFrMethod = 0;
+    a.m_dFrFraction = 0.05;
+}
+
 struct CClay4 {
     std::unique_ptr<CVeldoApp> app = std::make_unique<CVeldoApp>();
     CFakeStressSource stress;
     CRecordingRunInterface ui;
 
     CClay4() {
-        CVeldoApp& a = *app;
-        a.m_nUnits = 0;
-        a.m_nGeometryType = 1;
-        a.m_nEmbankLayers = 1;
-        // Merged grid: the sentinel, then two abscissae around the point.
-        a.m_dFoundMergedX[0] = -100000.0;
-        a.m_dFoundMergedX[1] = 0.0;
-        a.m_dFoundMergedX[2] = 200.0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            a.m_dFoundZAtMergedX[0][i] = 100.0;
-            a.m_dFoundZAtMergedX[1][i] = 96.0;
-        }
-        a.m_nAccuracy = {0, 0, 0, 91};
-        SetClay4Consolidation(a);
-        a.m_bCvVaries = 0;
-        a.m_nFdScheme = 0;
-        a.m_dOcr[0] = 1.0;
-        a.m_dCv[0] = 0.02;
-        a.m_nDrainage[0] = 0;
-        a.m_dShearS[0] = 0.25;
-        a.m_dShearM[0] = 0.8;
-        a.m_bCalcPvd = 0;
-
+        SetClay4Project(*app);
         SetClay4Stress(stress);
         stress.m_fnInitialUe = [](double) { return 50.0; };
         stress.m_fnDSz = [](double, double, double) { return 50.0; };
@@ -62,19 +78,7 @@ struct CClay4 {
         return run.ComputeTimeRateAtPoint(run.PointX(), run.PointY());
     }
 
-    // Drains in layer 1 with the default drain data and the factors their dialogs would store.
-    void AddDrains(double dDn, double dFn, double dFs) {
-        CVeldoApp& a = *app;
-        a.m_bCalcPvd = 1;
-        a.m_bPvdInstalled[0] = 1;
-        a.m_dCh[0] = 0.02;
-        a.m_bDwComputed = 1;
-        a.m_dPvdInfluenceDiameter = dDn;
-        a.m_dFn = dFn;
-        a.m_dFs = dFs;
-        a.m_nFrMethod = 0;
-        a.m_dFrFraction = 0.05;
-    }
+    void AddDrains(double dDn, double dFn, double dFs) { AddClay4Drains(*app, dDn, dFn, dFs); }
 
     // Degree of consolidation (%) of layer 1 at tabulated time k, from the stored areas.
     double Degree(int k) const {

@@ -1,0 +1,677 @@
+#include "staged/gui/CDefineStagedConstrDlg.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/VeldoApp.h"
+#include "app/gui/CHowPrintReportDlg.h"
+#include "app/gui/CModifyFoundSoilsDlg.h"
+#include "app/gui/DialogMenu.h"
+#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ProjectChanged.h"
+#include "editors/gui/CBirdEyeDlg.h"
+#include "editors/gui/CColorSoilsEmbankDlg.h"
+#include "editors/gui/CColorSoilsFoundDlg.h"
+#include "platform/CDC.h"
+#include "platform/Datatbl5.h"
+#include "staged/core/StagedLabels.h"
+#include "staged/gui/CPvdResultsTimeRateDlg.h"
+#include "staged/gui/CStagedResultsDlg.h"
+#include "staged/gui/StageStressSource.h"
+#include "stress/gui/CDefineAccuracyDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSectionUnit = 1021;
+constexpr int kScaleSave = 1023;
+constexpr int kScaleBack = 1024;
+constexpr int kSectionPos = 1046;
+constexpr int kDaysFrame = 1054;
+constexpr int kTruncate = 1058;
+constexpr int kOnOff = 1078;
+constexpr int kSectionLabel = 1079;
+constexpr int kAtXLabel = 1080;
+constexpr int kComputeHeading = 1082;
+constexpr int kMove = 1083;
+constexpr int kPanelHeading = 1084;
+constexpr int kAtYLabel = 1141;
+constexpr int kAtY = 1142;
+constexpr int kAtX = 1143;
+constexpr int kReadoutZ = 1177;
+constexpr int kReadoutX = 1178;
+constexpr int kZoomIn = 1180;
+constexpr int kZoomOut = 1181;
+constexpr int kNextStep = 1186;
+constexpr int kAddLayer = 1187;
+constexpr int kRemoveLayer = 1188;
+constexpr int kStart = 1189;
+constexpr int kCalculate = 1190;
+constexpr int kResults = 1191;
+constexpr int kDays = 1192;
+constexpr int kDaysLabel = 1193;
+constexpr int kScaleDefault = 1205;
+constexpr int kGrid = 1233;
+constexpr int kPlusOne = 1393;
+constexpr int kMinusOne = 1394;
+// Menu 175.
+constexpr int kColorsFoundation = 32777;
+constexpr int kColorsEmbankment = 32778;
+constexpr int kDefineAccuracy = 32779;
+constexpr int kBirdseyeView = 32780;
+constexpr int kPrintReport = 32785;
+constexpr int kStagedResultsItem = 32788;
+constexpr int kCaptureToBitmapFile = 32791;
+constexpr int kPrintScreen = 32792;
+constexpr int kModifyInfo = 32799;
+constexpr int kRotate = 32800;
+constexpr int kHistoryOfStagedLoading = 32803;
+constexpr int kHistoryOfRuns = 32805;
+constexpr int kCompleteConsolidation = 32806;
+
+// What "On/Off" hides and shows again (the "@" pairs and the stage controls by their rules).
+constexpr int kPanelControls[] = {
+    kTruncate,     kPanelHeading, kComputeHeading, kMove,     kPlusOne,   kMinusOne, kSectionLabel,
+    kSectionPos,   kSectionUnit,  kStart,          kNextStep, kCalculate, kResults,  kScaleSave,
+    kScaleDefault, kScaleBack,    kZoomIn,         kZoomOut,  kReadoutX,  kReadoutZ, IDOK,
+    IDCANCEL};
+constexpr int kStageControls[] = {kGrid, kAddLayer, kRemoveLayer, kDaysFrame};
+} // namespace
+
+CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
+    : CDialog("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", pParent),
+      m_runInterface(*this, kReadoutX),
+      m_pSession(std::make_unique<CStagedSession>(theApp, StageStressSource(), m_runInterface)),
+      m_dScale(theApp.m_dSavedScale), m_dAtY(theApp.m_dSectionY) {
+    setWindowTitle("Staged Construction");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+    setMouseTracking(true);
+
+    auto* pPanel = new QFrame(this);
+    pPanel->setFrameShape(QFrame::StyledPanel);
+    pPanel->setFixedWidth(270);
+    auto* pRight = new QVBoxLayout(pPanel);
+    pRight->addWidget(AddControl<QLabel>(kPanelHeading, "Move analyzed vertical section to :"));
+    auto* pAt = new QGridLayout;
+    pAt->addWidget(AddControl<QLabel>(kAtXLabel, "@ X ="), 0, 0);
+    pAt->addWidget(AddControl<QLineEdit>(kAtX), 0, 1);
+    pAt->addWidget(AddControl<QLabel>(kAtYLabel, "@ Y ="), 1, 0);
+    pAt->addWidget(AddControl<QLineEdit>(kAtY), 1, 1);
+    pRight->addLayout(pAt);
+    pRight->addWidget(
+        AddControl<QLabel>(kComputeHeading, "Compute Sc along \nvertical section at :"));
+    auto* pMove = new QHBoxLayout;
+    pMove->addWidget(AddControl<QLabel>(kMove, "Move :"));
+    pMove->addWidget(AddControl<QPushButton>(kPlusOne, "+1"));
+    pMove->addWidget(AddControl<QPushButton>(kMinusOne, "-1"));
+    pMove->addWidget(AddControl<QPushButton>(kTruncate, "TRUNCATE"));
+    pRight->addLayout(pMove);
+    auto* pSection = new QHBoxLayout;
+    pSection->addWidget(AddControl<QLabel>(kSectionLabel));
+    pSection->addWidget(AddControl<QLineEdit>(kSectionPos), 1);
+    pSection->addWidget(AddControl<QLabel>(kSectionUnit));
+    pRight->addLayout(pSection);
+    auto* pSteps = new QHBoxLayout;
+    pSteps->addWidget(AddControl<QPushButton>(kStart, "START"));
+    pSteps->addWidget(AddControl<QPushButton>(kNextStep), 1);
+    pRight->addLayout(pSteps);
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    m_pGrid->SetColumnCount(1);
+    CDatatblColumn column = m_pGrid->GetColumns().GetColumn(0);
+    column.SetKind(CDatatblColumn::Kind::Text);
+    column.SetReadOnly(true);
+    m_pGrid->TableWidget()->setHorizontalHeaderLabels({"Layer\nNumber"});
+    m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pGrid->TableWidget()->verticalHeader()->hide();
+    pRight->addWidget(m_pGrid, 1);
+    auto* pLayers = new QHBoxLayout;
+    pLayers->addWidget(AddControl<QPushButton>(kAddLayer, "Add  Layer"));
+    pLayers->addWidget(AddControl<QPushButton>(kRemoveLayer, "Remove  Layer"));
+    pRight->addLayout(pLayers);
+    auto* pDaysFrame = AddControl<QFrame>(kDaysFrame);
+    pDaysFrame->setFrameShape(QFrame::Box);
+    auto* pDays = new QHBoxLayout(pDaysFrame);
+    auto* pDaysLabel = AddControl<QLabel>(kDaysLabel, "Consolidation days for this stage:");
+    pDaysLabel->setWordWrap(true);
+    pDays->addWidget(pDaysLabel, 1);
+    auto* pDaysEdit = AddControl<QLineEdit>(kDays);
+    pDaysEdit->setFixedWidth(70);
+    pDays->addWidget(pDaysEdit);
+    pRight->addWidget(pDaysFrame);
+    auto* pRun = new QHBoxLayout;
+    pRun->addWidget(AddControl<QPushButton>(kCalculate, "CALCULATE"));
+    pRun->addWidget(AddControl<QPushButton>(kResults), 1);
+    pRight->addLayout(pRun);
+    auto* pClose = new QHBoxLayout;
+    pClose->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pClose->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+    pRight->addLayout(pClose);
+
+    auto* pScale = new QHBoxLayout;
+    pScale->addWidget(AddControl<QCheckBox>(kOnOff, "On/Off"));
+    pScale->addWidget(AddControl<QPushButton>(kZoomIn, "ZOOM IN"));
+    pScale->addWidget(AddControl<QPushButton>(kZoomOut, "ZOOM OUT"));
+    pScale->addWidget(AddControl<QPushButton>(kScaleSave, "Save Scale"));
+    pScale->addWidget(AddControl<QPushButton>(kScaleDefault, "Defa&ult Scale"));
+    pScale->addWidget(AddControl<QPushButton>(kScaleBack, "&Back to Saved Scale"));
+    pScale->addStretch(1);
+    auto* pReadouts = new QVBoxLayout;
+    pReadouts->addWidget(AddControl<QLabel>(kReadoutX));
+    pReadouts->addWidget(AddControl<QLabel>(kReadoutZ));
+    pScale->addLayout(pReadouts);
+    pScale->addWidget(AddDialogIdLabel());
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addStretch(1);
+    pLeft->addLayout(pScale);
+
+    BuildMenu();
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setMenuBar(findChild<QMenuBar*>());
+    pLayout->addLayout(pLeft, 1);
+    pLayout->addWidget(pPanel);
+    resize(1100, 600);
+
+    OnClicked(kStart, &CDefineStagedConstrDlg::OnStart);
+    OnClicked(kAddLayer, &CDefineStagedConstrDlg::OnAddLayer);
+    OnClicked(kRemoveLayer, &CDefineStagedConstrDlg::OnRemoveLayer);
+    OnClicked(kCalculate, &CDefineStagedConstrDlg::OnCalculate);
+    OnClicked(kNextStep, &CDefineStagedConstrDlg::OnNextStep);
+    OnClicked(kResults, &CDefineStagedConstrDlg::OnResults);
+    OnClicked(kPlusOne, &CDefineStagedConstrDlg::OnPlusOne);
+    OnClicked(kMinusOne, &CDefineStagedConstrDlg::OnMinusOne);
+    OnClicked(kTruncate, &CDefineStagedConstrDlg::OnTruncate);
+    OnClicked(kOnOff, &CDefineStagedConstrDlg::OnOnOff);
+    OnClicked(kZoomIn, &CDefineStagedConstrDlg::OnZoomIn);
+    OnClicked(kZoomOut, &CDefineStagedConstrDlg::OnZoomOut);
+    OnClicked(kScaleDefault, &CDefineStagedConstrDlg::OnDefaultScale);
+    OnClicked(kScaleSave, &CDefineStagedConstrDlg::OnSaveScale);
+    OnClicked(kScaleBack, &CDefineStagedConstrDlg::OnBackToSavedScale);
+    OnKillFocus(kSectionPos, &CDefineStagedConstrDlg::OnSectionPosKillFocus);
+    OnKillFocus(kAtX, &CDefineStagedConstrDlg::OnAtXKillFocus);
+}
+
+CDefineStagedConstrDlg::~CDefineStagedConstrDlg() = default;
+
+void CDefineStagedConstrDlg::BuildMenu() {
+    // The loading history, the "complete consolidation" value and the history of runs open
+    // dialogs that come with the drain dialogs and the result tables; they stay disabled until
+    // those are there.
+    m_menuItems = BuildDialogMenu(
+        this,
+        {
+            {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation,
+             [this] { OnColorsFoundation(); }},
+            {"&Setting", "Setting of Colors for &Embankment Soils", kColorsEmbankment,
+             [this] { OnColorsEmbankment(); }},
+            {"&Setting", nullptr, 0, nullptr},
+            {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo,
+             [this] { OnModifyInfo(); }},
+            {"&View", "&Birdseye view", kBirdseyeView, [this] { OnBirdseyeView(); }},
+            {"&View", "History of &Staged Loading", kHistoryOfStagedLoading, nullptr},
+            {"&Define", "Define &Accuracy", kDefineAccuracy, [this] { OnDefineAccuracy(); }},
+            {"&Define", nullptr, 0, nullptr},
+            {"&Define", "&Rotate @ 90 degrees", kRotate, [this] { OnRotate(); }},
+            {"&Define", nullptr, 0, nullptr},
+            {"&Define", "\"&Complete Consolidation\"", kCompleteConsolidation, nullptr},
+            {"&Results", "&Staged Results", kStagedResultsItem, [this] { OnResults(); }},
+            {"&Results", nullptr, 0, nullptr},
+            {"&Results", "&History of Runs", kHistoryOfRuns, nullptr},
+            {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
+             [this] { OnCaptureToBitmapFile(); }},
+            {"&Plot / Print", "Print Scr&een", kPrintScreen, [this] { OnPrintScreen(); }},
+            {"&Plot / Print", nullptr, 0, nullptr},
+            {"&Plot / Print", "Print Rep&ort", kPrintReport, [this] { OnPrintReport(); }},
+        },
+        [this] { OnInitMenuPopup(); });
+}
+
+void CDefineStagedConstrDlg::OnInitMenuPopup() {
+    m_menuItems[kRotate]->setEnabled(theApp.m_nGeometryType == 2 && m_bStarted == 0);
+    m_menuItems[kModifyInfo]->setEnabled(m_bStarted == 0);
+    m_menuItems[kStagedResultsItem]->setEnabled(m_pSession->m_bStageResults == 1);
+}
+
+bool CDefineStagedConstrDlg::OnInitDialog() {
+    CUnitFactors factors;
+    SetUnitFactors(factors, theApp.m_nUnits);
+    m_dLengthFactor = factors.m_dLengthFactor;
+    m_dAtY = theApp.m_dSectionY * m_dLengthFactor;
+    m_dSavedX = m_pSession->m_dSectionPos;
+    m_dSavedY = theApp.m_dSettleFromY * m_dLengthFactor;
+    m_bStarted = 0;
+    m_dRefX = theApp.m_dRefX;
+    m_dRefZ = theApp.m_dRefZ;
+    m_sUnitLabel = theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]";
+    m_sSectionLabel = "X =";
+    FillLoadingGrid();
+    CDialog::OnInitDialog();
+
+    GetDlgItem(kAtXLabel)->hide();
+    GetDlgItem(kAtX)->hide();
+    const bool b3D = theApp.m_nGeometryType == 2;
+    for (int nId : {kAtXLabel, kAtX, kAtYLabel}) {
+        GetDlgItem(nId)->setEnabled(b3D);
+    }
+    // The Y of the X-Z section is shown, not edited.
+    GetDlgItem(kAtY)->setEnabled(false);
+    GetDlgItem(kStart)->setEnabled(true);
+    for (int nId : {kNextStep, kCalculate, kResults}) {
+        GetDlgItem(nId)->setEnabled(false);
+    }
+    ShowStageControls(false);
+    return true;
+}
+
+void CDefineStagedConstrDlg::DoDataExchange(CDataExchange& dx) {
+    CStagedSession& s = *m_pSession;
+    DDX_Text(dx, kSectionPos, s.m_dSectionPos);
+    DDX_Text(dx, kAtX, s.m_dAtX);
+    DDX_Text(dx, kAtY, m_dAtY);
+    DDX_Text(dx, kDays, s.m_dStageDaysEdit);
+    DDX_Text(dx, kSectionLabel, m_sSectionLabel);
+    DDX_Text(dx, kSectionUnit, m_sUnitLabel);
+    DDX_Text(dx, kReadoutX, m_sReadoutX);
+    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
+    DDX_Text(dx, kResults, m_sResultsCaption);
+    DDX_Text(dx, kNextStep, m_sNextStepCaption);
+    DDX_Check(dx, kOnOff, m_bHidePanel);
+}
+
+void CDefineStagedConstrDlg::FillLoadingGrid() {
+    m_pGrid->SetRedraw(false);
+    CDatatblRows rows = m_pGrid->GetRows();
+    rows.ClearRows();
+    m_pGrid->GetOptions().SetFillOption(true);
+    for (int i = 0; i <= m_pSession->m_nTopLoadLayer; ++i) {
+        rows.AddRow({QString::fromStdString("Layer #" + IntText(i + 1))});
+    }
+    m_pGrid->SetRedraw(true);
+}
+
+void CDefineStagedConstrDlg::ShowStageControls(bool bShown) {
+    for (int nId : kStageControls) {
+        GetDlgItem(nId)->setVisible(bShown && m_bHidePanel == 0);
+    }
+}
+
+void CDefineStagedConstrDlg::OnStart() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    m_bStarted = 1;
+    GetDlgItem(kStart)->setEnabled(false);
+    GetDlgItem(kNextStep)->setEnabled(false);
+    ShowStageControls(true);
+    GetDlgItem(kCalculate)->setEnabled(true);
+    GetDlgItem(kResults)->setEnabled(false);
+    GetDlgItem(kTruncate)->setEnabled(false);
+    if (m_pSession->m_bRotated == 1) {
+        GetDlgItem(kAtXLabel)->setEnabled(false);
+        GetDlgItem(kAtX)->setEnabled(false);
+    } else {
+        GetDlgItem(kAtYLabel)->setEnabled(false);
+    }
+    for (int nId : {kMove, kPlusOne, kMinusOne, kSectionLabel, kSectionPos, kSectionUnit}) {
+        GetDlgItem(nId)->setEnabled(false);
+    }
+    GetDlgItem(kRemoveLayer)->setEnabled(m_pSession->m_nStageTopLayerList[0] != 0);
+    UpdateData(false);
+}
+
+void CDefineStagedConstrDlg::OnAddLayer() {
+    if (const auto message = m_pSession->AddLoadingLayer()) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    m_pGrid->GetRows().AddRow(
+        {QString::fromStdString("Layer #" + IntText(m_pSession->m_nTopLoadLayer + 1))});
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnRemoveLayer() {
+    if (const auto message = m_pSession->RemoveLoadingLayer()) {
+        ShowPolicingMessage(*message, this);
+        return;
+    }
+    m_pGrid->GetRows().RemoveRow(m_pSession->m_nTopLoadLayer + 1);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnCalculate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto eOutcome = m_pSession->OnCalculateStage();
+    QApplication::restoreOverrideCursor();
+    // A refused stage (its message told why) leaves every control as it was.
+    if (eOutcome != CStagedSession::EStageOutcome::Computed) {
+        return;
+    }
+    const int s = m_pSession->m_nStageCount;
+    m_sResultsCaption = StageResultsCaption(s);
+    m_sNextStepCaption = NextStageCaption(s + 1);
+    GetDlgItem(kStart)->setEnabled(false);
+    GetDlgItem(kNextStep)->setEnabled(m_pSession->NextStepAvailable());
+    ShowStageControls(true);
+    GetDlgItem(kAddLayer)->setEnabled(false);
+    GetDlgItem(kRemoveLayer)->setEnabled(false);
+    GetDlgItem(kCalculate)->setEnabled(false);
+    GetDlgItem(kResults)->setEnabled(true);
+    UpdateData(false);
+}
+
+void CDefineStagedConstrDlg::OnNextStep() {
+    // The dialog where the user may change the "complete consolidation" value comes with the
+    // drain dialogs; until then a rerun keeps the value as it is.
+    const auto eStep = m_pSession->OnNextStep([] {});
+    switch (eStep) {
+    case CStagedSession::ENextStep::Rerun:
+        m_sNextStepCaption = RerunStageCaption(m_pSession->m_nStageCount + 1);
+        break;
+    case CStagedSession::ENextStep::NextStage:
+        FillLoadingGrid();
+        GetDlgItem(kStart)->setEnabled(false);
+        GetDlgItem(kNextStep)->setEnabled(false);
+        for (int nId : {kAddLayer, kRemoveLayer, kCalculate, kResults}) {
+            GetDlgItem(nId)->setEnabled(true);
+        }
+        ShowStageControls(true);
+        GetDlgItem(kAddLayer)->setEnabled(m_pSession->m_nTopLoadLayer < theApp.m_nEmbankLayers);
+        Redraw();
+        break;
+    case CStagedSession::ENextStep::NoMoreStages:
+        GetDlgItem(kNextStep)->setEnabled(false);
+        break;
+    }
+    UpdateData(false);
+}
+
+void CDefineStagedConstrDlg::OnResults() {
+    const CStagedSession& s = *m_pSession;
+    // The views are given the X of the analysed vertical, also in the Y-Z view.
+    const double dResultX = s.SectionX() * m_dLengthFactor;
+    if (theApp.m_bCalcPvd == 0) {
+        CStagedResultsDlg dlg(this);
+        dlg.m_dResultX = dResultX;
+        dlg.m_nResultStage = s.ResultStage();
+        dlg.m_dUeMax = s.m_dUeMax;
+        dlg.m_dSuMax = s.m_dSuMax;
+        dlg.m_dDeltaZ = s.m_dFdDeltaZ;
+        dlg.DoModal();
+        return;
+    }
+    CPvdResultsTimeRateDlg dlg(this);
+    dlg.m_bStaged = 1;
+    dlg.m_dDays = s.m_dElapsedDays;
+    std::copy(s.m_dUh.begin(), s.m_dUh.end(), dlg.m_dUh.begin());
+    std::copy(s.m_dUCombined.begin(), s.m_dUCombined.end(), dlg.m_dUCombined.begin());
+    std::copy(s.m_dScAtStageEnd.begin(), s.m_dScAtStageEnd.end(), dlg.m_dScAtTime.begin());
+    dlg.m_nStage = s.ResultStage();
+    dlg.m_dSuMax = s.m_dSuMax;
+    dlg.m_dResultX = dResultX;
+    dlg.DoModal();
+}
+
+void CDefineStagedConstrDlg::MoveSection(double dStep) {
+    if (!UpdateData(true)) {
+        return;
+    }
+    m_pSession->m_dSectionPos += dStep;
+    m_bPickArmed = 1;
+    UpdateData(false);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnPlusOne() {
+    MoveSection(1.0);
+}
+
+void CDefineStagedConstrDlg::OnMinusOne() {
+    MoveSection(-1.0);
+}
+
+void CDefineStagedConstrDlg::OnTruncate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    CStagedSession& s = *m_pSession;
+    s.m_dSectionPos = CVeldoApp::RoundToDecimals(s.m_dSectionPos, 3);
+    s.m_dAtX = CVeldoApp::RoundToDecimals(s.m_dAtX, 3);
+    m_dAtY = CVeldoApp::RoundToDecimals(m_dAtY, 3);
+    UpdateData(false);
+}
+
+void CDefineStagedConstrDlg::OnSectionPosKillFocus() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    if (m_pSession->m_bRotated == 1) {
+        m_dSavedY = m_pSession->m_dSectionPos;
+    }
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnAtXKillFocus() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnRotate() {
+    CStagedSession& s = *m_pSession;
+    const bool bToYZ = s.m_bRotated == 0;
+    GetDlgItem(kAtYLabel)->setVisible(!bToYZ);
+    GetDlgItem(kAtY)->setVisible(!bToYZ);
+    GetDlgItem(kAtXLabel)->setVisible(bToYZ);
+    GetDlgItem(kAtX)->setVisible(bToYZ);
+    double& dKept = bToYZ ? m_dSavedX : m_dSavedY;
+    dKept = s.m_dSectionPos;
+    if (!UpdateData(true)) {
+        return;
+    }
+    s.m_dSectionPos = bToYZ ? m_dSavedY : m_dSavedX;
+    s.m_bRotated = bToYZ ? 1 : 0;
+    m_sSectionLabel = bToYZ ? "Y=" : "X=";
+    GetDlgItem(kSectionPos)->setFocus();
+    UpdateData(false);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnOnOff() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const bool bShown = m_bHidePanel == 0;
+    for (int nId : kPanelControls) {
+        GetDlgItem(nId)->setVisible(bShown);
+    }
+    const bool bYZ = m_pSession->m_bRotated == 1;
+    GetDlgItem(kAtXLabel)->setVisible(bShown && bYZ);
+    GetDlgItem(kAtX)->setVisible(bShown && bYZ);
+    GetDlgItem(kAtYLabel)->setVisible(bShown && !bYZ);
+    GetDlgItem(kAtY)->setVisible(bShown && !bYZ);
+    ShowStageControls(m_bStarted == 1);
+    UpdateData(false);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnZoomIn() {
+    m_dScale *= 1.1;
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnZoomOut() {
+    m_dScale *= 0.9090909090909091;
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnDefaultScale() {
+    m_dScale = 1.0;
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnSaveScale() {
+    theApp.m_dSavedScale = m_dScale;
+}
+
+void CDefineStagedConstrDlg::OnBackToSavedScale() {
+    m_dScale = theApp.m_dSavedScale;
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnModifyInfo() {
+    CModifyFoundSoilsDlg dlg(this);
+    dlg.m_nOpenedFrom = 2;
+    dlg.DoModal();
+    setWindowTitle(theApp.m_bCalcPvd != 0
+                       ? "Define Scope of Consolidating Settlement Analysis and Run -- With PVD's"
+                       : "Define Scope of Consolidating Settlement Analysis and Run -- No PVD's");
+}
+
+void CDefineStagedConstrDlg::OnDefineAccuracy() {
+    CDefineAccuracyDlg dlg(this);
+    dlg.DoModal();
+    m_pSession->TakeAccuracy();
+}
+
+void CDefineStagedConstrDlg::OnBirdseyeView() {
+    const CStagedSession& s = *m_pSession;
+    const double f = m_dLengthFactor;
+    CBirdEyeDlg dlg(this);
+    dlg.m_nNodeLineDir = s.m_bRotated;
+    dlg.m_dSectionLineX = s.m_dAtX / f;
+    dlg.m_dSectionLineY = m_dAtY / f;
+    // The analysed vertical, a line of no length.
+    dlg.m_dNodeXFrom = dlg.m_dNodeXTo = s.SectionX();
+    dlg.m_dNodeYFrom = dlg.m_dNodeYTo = s.m_bRotated == 1 ? s.SectionY() : m_dAtY / f;
+    dlg.DoModal();
+}
+
+void CDefineStagedConstrDlg::OnColorsFoundation() {
+    CColorSoilsFoundDlg dlg(this);
+    dlg.DoModal();
+    UpdateData(false);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnColorsEmbankment() {
+    CColorSoilsEmbankDlg dlg(this);
+    dlg.DoModal();
+    UpdateData(false);
+    Redraw();
+}
+
+void CDefineStagedConstrDlg::OnPrintScreen() {
+    PrintScreen(*this, 'C', m_nDrawWidth, m_nDrawHeight);
+}
+
+void CDefineStagedConstrDlg::OnCaptureToBitmapFile() {
+    CaptureToBitmapFile(*this, m_nDrawWidth, m_nDrawHeight);
+}
+
+void CDefineStagedConstrDlg::OnPrintReport() {
+    CHowPrintReportDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CDefineStagedConstrDlg::OnOK() {
+    QWidget* pFocus = GetFocus();
+    const bool bYZ = m_pSession->m_bRotated == 1;
+    if (pFocus == GetDlgItem(kSectionPos)) {
+        GetDlgItem(bYZ ? kAtX : kPlusOne)->setFocus();
+        return;
+    }
+    if (pFocus == GetDlgItem(kAtX)) {
+        GetDlgItem(kSectionPos)->setFocus();
+        return;
+    }
+    if (pFocus != GetDlgItem(IDOK) || !UpdateData(true)) {
+        return;
+    }
+    const CStagedSession& s = *m_pSession;
+    theApp.m_dSettleFromX = (bYZ ? m_dSavedX : s.m_dSectionPos) / m_dLengthFactor;
+    if (theApp.m_nGeometryType == 2) {
+        theApp.m_dSettleFromY = (bYZ ? s.m_dSectionPos : m_dSavedY) / m_dLengthFactor;
+    }
+    s.RecordLoadingHistory();
+    MarkActiveDocumentChanged();
+    EndDialog(IDOK);
+}
+
+double CDefineStagedConstrDlg::PixelsPerMetre() const {
+    return m_nDrawHeight / m_dViewHeight * m_dScale;
+}
+
+double CDefineStagedConstrDlg::PointX(double px) const {
+    const double x = (px - m_nDrawWidth * m_dOriginXFraction) / PixelsPerMetre();
+    return m_pSession->m_bRotated == 1 ? x : x + m_dRefX;
+}
+
+double CDefineStagedConstrDlg::PointZ(double py) const {
+    return (m_nDrawHeight * m_dOriginZFraction - py) / PixelsPerMetre() + m_dRefZ;
+}
+
+void CDefineStagedConstrDlg::Redraw() {
+    update(0, 0, m_nDrawWidth, m_nDrawHeight);
+}
+
+void CDefineStagedConstrDlg::paintEvent(QPaintEvent* /*pEvent*/) {
+    // The section itself is drawn by the staged-construction painter; the mouse, the pick and
+    // the captures work on the client rectangle measured here.
+    m_nDrawWidth = width();
+    m_nDrawHeight = height();
+}
+
+void CDefineStagedConstrDlg::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPointF at = pEvent->position();
+    // Before the first paint there is no scale to read the position with.
+    const bool bInside = m_nDrawHeight > 0 && 5 <= at.x() && at.x() <= m_nDrawWidth - 5 &&
+                         5 <= at.y() && at.y() <= m_nDrawHeight - 5;
+    if (bInside) {
+        setCursor(Qt::CrossCursor);
+        const std::string sUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
+        m_sReadoutX = (m_pSession->m_bRotated == 1 ? "Y = " : "X = ") +
+                      FixedText(PointX(at.x()) * m_dLengthFactor, 2) + sUnit;
+        m_sReadoutZ = "Z = " + FixedText(PointZ(at.y()) * m_dLengthFactor, 2) + sUnit;
+    } else {
+        unsetCursor();
+        m_sReadoutX = " ";
+        m_sReadoutZ = " ";
+    }
+    SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
+    SetControlText(GetDlgItem(kReadoutZ), QString::fromStdString(m_sReadoutZ));
+    CDialog::mouseMoveEvent(pEvent);
+}
+
+void CDefineStagedConstrDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton && m_nDrawHeight > 0) {
+        const double dSnapped =
+            theApp.SnapCoordinate(PointX(pEvent->position().x()) * m_dLengthFactor);
+        if (m_bPickArmed == 1) {
+            CStagedSession& s = *m_pSession;
+            s.m_dSectionPos = CVeldoApp::RoundToDecimals(dSnapped, 1);
+            (s.m_bRotated == 1 ? m_dSavedY : m_dSavedX) = s.m_dSectionPos;
+            m_bPickArmed = 0;
+            UpdateData(false);
+        }
+        Redraw();
+    }
+    CDialog::mouseReleaseEvent(pEvent);
+}

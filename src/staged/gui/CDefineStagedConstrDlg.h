@@ -1,0 +1,112 @@
+#pragma once
+// "Staged Construction": the embankment placed in stages at one vertical section. The user fixes
+// the section (edits, +1 / -1 and a click in the drawing, rotation of the approximate 3D view,
+// TRUNCATE), presses START, then defines each stage (the embankment layers loaded, Add Layer /
+// Remove Layer, and its consolidation days) and calculates it; Next Step goes on to the next
+// stage, or with drains steps back to rerun a stage whose layers fell short of complete
+// consolidation. RESULTS opens the staged results view (without drains) or the drain results
+// (with drains) of the last stage. OK stores the section and the stages computed as the loading
+// history; Cancel keeps the history. The stage results stay in the project either way.
+//
+// The stage state and the runs are CStagedSession's; the stresses come from
+// StageStressSource().
+
+#include "app/gui/kit/DialogRunInterface.h"
+#include "platform/CDialog.h"
+#include "staged/core/StagedSession.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CDatatbl5;
+class QAction;
+class QMouseEvent;
+class QPaintEvent;
+
+class CDefineStagedConstrDlg : public CDialog {
+public:
+    explicit CDefineStagedConstrDlg(QWidget* pParent = nullptr);
+    ~CDefineStagedConstrDlg() override;
+
+    // A stage has been computed: the main menu then offers printing.
+    int RunMade() const { return m_pSession->m_bRunMade; }
+    const CStagedSession& Session() const { return *m_pSession; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnOK() override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    void BuildMenu();
+    void OnInitMenuPopup();
+    void OnStart();
+    void OnAddLayer();
+    void OnRemoveLayer();
+    void OnCalculate();
+    void OnNextStep();
+    void OnResults();
+    void OnPlusOne();
+    void OnMinusOne();
+    void OnTruncate();
+    void OnOnOff();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnDefaultScale();
+    void OnSaveScale();
+    void OnBackToSavedScale();
+    void OnSectionPosKillFocus();
+    void OnAtXKillFocus();
+    void OnRotate();
+    void OnModifyInfo();
+    void OnDefineAccuracy();
+    void OnBirdseyeView();
+    void OnColorsFoundation();
+    void OnColorsEmbankment();
+    void OnPrintScreen();
+    void OnCaptureToBitmapFile();
+    void OnPrintReport();
+
+    // Nudges the section by dStep length units and arms the pick.
+    void MoveSection(double dStep);
+    // The grid rows "Layer #1" to "Layer #" + (top loading layer + 1).
+    void FillLoadingGrid();
+    // The stage controls after START, CALCULATE or Next Step.
+    void ShowStageControls(bool bShown);
+    // Metres of a client point (px, py): X (Y in the Y-Z view) and Z.
+    double PointX(double px) const;
+    double PointZ(double py) const;
+    double PixelsPerMetre() const;
+    void Redraw();
+
+    CDialogRunInterface m_runInterface;
+    std::unique_ptr<CStagedSession> m_pSession;
+    CDatatbl5* m_pGrid;
+    std::map<int, QAction*> m_menuItems;
+
+    double m_dLengthFactor = 1.0;
+    double m_dScale;
+    double m_dViewHeight = 20.0;
+    double m_dOriginXFraction = 0.5;
+    double m_dOriginZFraction = 0.3;
+    double m_dRefX = 0.0;
+    double m_dRefZ = 0.0;
+    int m_nDrawWidth = 0;
+    int m_nDrawHeight = 0;
+    int m_bStarted = 0;
+    int m_bPickArmed = 0;
+    int m_bHidePanel = 0;
+    double m_dAtY = 0.0; // display units
+    double m_dSavedX = 0.0;
+    double m_dSavedY = 0.0;
+    std::string m_sReadoutX;
+    std::string m_sReadoutZ;
+    std::string m_sSectionLabel = "X =";
+    std::string m_sUnitLabel;
+    std::string m_sResultsCaption = "No Results Yet";
+    std::string m_sNextStepCaption = "Next Stage";
+};

@@ -1,0 +1,172 @@
+#include "staged/gui/CPvdResultsTimeRateDlg.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "platform/Datatbl5.h"
+#include "results/core/StressResultTables.h"
+#include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
+#include "staged/gui/CShearResultsDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSaveAsText = 1004;
+constexpr int kExportToExcel = 1005;
+constexpr int kScUltUnit = 1021;
+constexpr int kScAtTimeUnit = 1022;
+constexpr int kHeading = 1120;
+constexpr int kGrid = 1243;
+constexpr int kShearResults = 1266;
+constexpr int kFirstValueColumn = 3;
+constexpr int kColumns = 8;
+constexpr char kLetter = 'A';
+} // namespace
+
+CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
+    : CDialog("IDD_PVD_RESULTS_TIME_RATE", "::/Results_Time_Rate_with_PVD.htm", pParent) {
+    setWindowTitle("Results:  PVD drains are included");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+
+    auto* pRelations = new QLabel(
+        "U<sub>ave.</sub> = 1-(1 - U<sub>h</sub>)&times;(1 - U<sub>v</sub>) &nbsp;&nbsp;&nbsp; "
+        "S<sub>c</sub>(t) = U<sub>ave.</sub> &times; S<sub>c-ult</sub>",
+        this);
+    pRelations->setTextFormat(Qt::RichText);
+
+    auto* pHeadings = new QGridLayout;
+    const char* const headings[kColumns] = {"Layer Undergoing Consolidation",
+                                            "PVD installed through layer :\nNo",
+                                            "\nYes",
+                                            "Uv\n[ % ]",
+                                            "Uh\n[ % ]",
+                                            "Uave.\n[ % ]",
+                                            "Sc-ult",
+                                            "Sc ( t )"};
+    for (int c = 0; c < kColumns; ++c) {
+        auto* pHeading = new QLabel(headings[c], this);
+        pHeading->setWordWrap(true);
+        pHeading->setAlignment(Qt::AlignCenter);
+        pHeadings->addWidget(pHeading, 0, c);
+        pHeadings->setColumnStretch(c, 1);
+    }
+    pHeadings->addWidget(AddControl<QLabel>(kScUltUnit), 1, 6, Qt::AlignCenter);
+    pHeadings->addWidget(AddControl<QLabel>(kScAtTimeUnit), 1, 7, Qt::AlignCenter);
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    m_pGrid->SetColumnCount(kColumns);
+    for (int c = 0; c < kColumns; ++c) {
+        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
+        column.SetKind(c < kFirstValueColumn ? CDatatblColumn::Kind::Picture
+                                             : CDatatblColumn::Kind::Number);
+        column.SetFormat(c < 6 ? "0.00" : "0.000");
+        column.SetReadOnly(true);
+    }
+    m_pGrid->TableWidget()->horizontalHeader()->hide();
+    m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto* pExports = new QGroupBox("Tabulated results :", this);
+    auto* pExportButtons = new QHBoxLayout(pExports);
+    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
+    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
+    auto* pBottom = new QHBoxLayout;
+    pBottom->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
+    pBottom->addWidget(
+        AddControl<QPushButton>(kShearResults, "Undrained Shear Strength\nas if Uave.= 100%"));
+    pBottom->addStretch(1);
+    pBottom->addWidget(pExports);
+    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(AddControl<QLabel>(kHeading));
+    pLayout->addWidget(pRelations);
+    pLayout->addLayout(pHeadings);
+    pLayout->addWidget(m_pGrid, 1);
+    pLayout->addLayout(pBottom);
+    resize(820, 440);
+
+    OnClicked(kShearResults, &CPvdResultsTimeRateDlg::OnShearResults);
+    OnClicked(kSaveAsText, &CPvdResultsTimeRateDlg::OnSaveAsText);
+    OnClicked(kExportToExcel, &CPvdResultsTimeRateDlg::OnExportToExcel);
+}
+
+CPvdResults CPvdResultsTimeRateDlg::Results() const {
+    return {{m_bStaged, m_nStage, m_nUe0Radio}, m_dDays, m_dUh, m_dUCombined, m_dScAtTime};
+}
+
+bool CPvdResultsTimeRateDlg::OnInitDialog() {
+    CUnitFactors factors;
+    SetUnitFactors(factors, theApp.m_nUnits);
+    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sHeading = "Results of consolidation after " + FixedText(m_dDays, 1) + " days.";
+    if (m_bStaged == 1) {
+        m_sHeading += "  For loading stage # " + IntText(m_nStage);
+    }
+    const CPvdResults results = Results();
+    const auto uv = PvdVerticalDegrees(theApp, results.m_shown);
+    m_dUMin = LowestVerticalDegree(theApp, results.m_shown);
+
+    const int nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
+    constexpr CCellGround kResult = CCellGround::Result;
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
+    for (int j = 0; j < nLayers; ++j) {
+        const bool bConsolidates = theApp.m_bLayerConsolidates[j] == 1;
+        const bool bDrains = theApp.m_bPvdInstalled[j] == 1;
+        rows.AddRow(
+            {ConsolidatingPicture(bConsolidates),
+             bConsolidates ? RadioPicture(!bDrains, kResult) : NotApplicablePicture(kResult),
+             bConsolidates ? RadioPicture(bDrains, kResult) : NotApplicablePicture(kResult), uv[j],
+             m_dUh[j], m_dUCombined[j],
+             LayerUltimateSettlement(theApp, results.m_shown, j) * factors.m_dLengthFactor,
+             m_dScAtTime[j]});
+    }
+    m_pGrid->SetRedraw(true);
+    for (int j = 0; j < nLayers; ++j) {
+        for (int c = kFirstValueColumn; c < kColumns && theApp.m_bLayerConsolidates[j] != 1; ++c) {
+            m_pGrid->GetCells().GetCell(j, c).SetNotApplicable(true);
+        }
+    }
+    CDialog::OnInitDialog();
+    GetDlgItem(kShearResults)
+        ->setVisible(m_bStaged == 1 && theApp.m_bCalcPvd == 1 && theApp.m_bCalcShearStrength == 1);
+    return true;
+}
+
+void CPvdResultsTimeRateDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kHeading, m_sHeading);
+    DDX_Text(dx, kScUltUnit, m_sLengthUnit);
+    DDX_Text(dx, kScAtTimeUnit, m_sLengthUnit);
+}
+
+void CPvdResultsTimeRateDlg::OnShearResults() {
+    CShearResultsDlg dlg(this);
+    dlg.m_dResultX = m_dResultX;
+    dlg.m_nResultStage = m_nStage;
+    dlg.m_dSuMax = m_dSuMax;
+    dlg.m_dUMin = m_dUMin;
+    // The degrees go on to the strength table, whose note needs them.
+    dlg.m_dUCombined = m_dUCombined;
+    dlg.DoModal();
+}
+
+void CPvdResultsTimeRateDlg::OnSaveAsText() {
+    SaveAndOpenTemporaryFile(kLetter, CExportKind::Text,
+                             PvdResultsExport(theApp, Results(), CExportKind::Text));
+}
+
+void CPvdResultsTimeRateDlg::OnExportToExcel() {
+    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
+                             PvdResultsExport(theApp, Results(), CExportKind::Spreadsheet));
+}

@@ -1,0 +1,265 @@
+#include "staged/gui/CShearTableDlg.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/VeldoApp.h"
+#include "platform/CDC.h"
+#include "platform/Datatbl5.h"
+#include "results/core/StagedResultTables.h"
+#include "results/core/StressResultTables.h"
+#include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "staged/gui/CProfileResultsDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr int kSaveAsText = 1004;
+constexpr int kExportToExcel = 1005;
+constexpr int kLengthUnit = 1021;
+constexpr int kStressUnit = 1022;
+constexpr int kPreviousLayer = 1160;
+constexpr int kNextLayer = 1161;
+constexpr int kLayerLine = 1162;
+constexpr int kDays = 1163;
+constexpr int kStrengths = 1164;
+constexpr int kNotApplicable = 1384;
+
+CDatatbl5* ReadOnlyGrid(CDatatbl5* pGrid, int nColumns, const char* sFormat) {
+    pGrid->SetColumnCount(nColumns);
+    for (int c = 0; c < nColumns; ++c) {
+        CDatatblColumn column = pGrid->GetColumns().GetColumn(c);
+        column.SetKind(CDatatblColumn::Kind::Number);
+        column.SetFormat(sFormat);
+        column.SetReadOnly(true);
+    }
+    pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return pGrid;
+}
+
+void FillGrid(CDatatbl5& grid, const std::vector<std::vector<CDatatblVariant>>& rows) {
+    grid.SetRedraw(false);
+    CDatatblRows gridRows = grid.GetRows();
+    gridRows.ClearRows();
+    grid.GetOptions().SetFillOption(true);
+    grid.GetCells().SetNotApplicableText("N/A");
+    for (const auto& row : rows) {
+        gridRows.AddRow(row);
+    }
+    grid.SetRedraw(true);
+}
+
+QStringList TimeHeadings(const char* sPrefix) {
+    QStringList headings;
+    for (int k = 0; k < kTimes; ++k) {
+        headings << QString("%1t%2").arg(sPrefix).arg(k);
+    }
+    return headings;
+}
+} // namespace
+
+CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic, bool bWithDrains,
+                               QWidget* pParent)
+    : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent),
+      m_bWithDrains(bWithDrains) {
+    setWindowTitle(bWithDrains ? "Undrained Shear Strength Distribution -- with PVD's"
+                               : "Undrained Shear Strength Distribution");
+    SetDialogColors(kDialogGrey);
+    EnableContextHelp();
+
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pRelation = new QLabel(
+        "S<sub>u</sub> = &sigma;'<sub>vc</sub> &middot; S &middot; (OCR)<sup>m</sup>, &nbsp; "
+        "OCR = &sigma;'<sub>p</sub>/&sigma;'<sub>vc</sub>, &nbsp; &sigma;'<sub>p</sub> = "
+        "(OCR)<sub>input</sub> &middot; &sigma;'<sub>o</sub>, &nbsp; &sigma;'<sub>vc</sub> = "
+        "&sigma;'<sub>o</sub> + &Delta;&sigma; - U<sub>e</sub>(t), &nbsp; &sigma;'<sub>o</sub> = "
+        "&sigma;<sub>o</sub> - U<sub>hydrostatic</sub>",
+        this);
+    pRelation->setTextFormat(Qt::RichText);
+    pRelation->setWordWrap(true);
+    pLayout->addWidget(pRelation);
+
+    if (bWithDrains) {
+        // Room for the note painted while consolidation is incomplete.
+        pLayout->addSpacing(95);
+    } else {
+        auto* pDaysRow = new QHBoxLayout;
+        pDaysRow->addWidget(new QLabel("Total number of days :", this));
+        m_pDays = ReadOnlyGrid(AddControl<CDatatbl5>(kDays), kTimes, "0.0");
+        m_pDays->TableWidget()->setHorizontalHeaderLabels(TimeHeadings(""));
+        m_pDays->TableWidget()->verticalHeader()->hide();
+        m_pDays->setFixedHeight(60);
+        pDaysRow->addWidget(m_pDays, 1);
+        pLayout->addLayout(pDaysRow);
+    }
+
+    auto* pHeading = new QHBoxLayout;
+    pHeading->addWidget(new QLabel("Undrained Shear Strength,   Su", this));
+    pHeading->addWidget(AddControl<QLabel>(kStressUnit));
+    pHeading->addStretch(1);
+    pHeading->addWidget(new QLabel("Z", this));
+    pHeading->addWidget(AddControl<QLabel>(kLengthUnit));
+    pLayout->addLayout(pHeading);
+    if (!bWithDrains) {
+        pLayout->addWidget(new QLabel("............................ a t   t h e   f o l l o w i "
+                                      "n g   t i m e   i n t e r v a l s : "
+                                      "............................",
+                                      this),
+                           0, Qt::AlignRight);
+    }
+
+    m_pStrengths =
+        ReadOnlyGrid(AddControl<CDatatbl5>(kStrengths), bWithDrains ? 3 : 1 + kTimes, "0.00");
+    m_pStrengths->TableWidget()->setHorizontalHeaderLabels(
+        bWithDrains ? QStringList{"Z", "Start", "End"} : QStringList{"Z"} + TimeHeadings("@ "));
+    auto* pNotApplicable = AddControl<QLabel>(kNotApplicable, "N/A");
+    pNotApplicable->setStyleSheet("color: red; font-size: 48pt; font-weight: bold;");
+    pNotApplicable->setAlignment(Qt::AlignCenter);
+    auto* pTable = new QGridLayout;
+    pTable->addWidget(m_pStrengths, 0, 0);
+    pTable->addWidget(pNotApplicable, 0, 0, Qt::AlignCenter);
+    pLayout->addLayout(pTable, 1);
+
+    auto* pSelector = new QHBoxLayout;
+    pSelector->addWidget(AddControl<QPushButton>(kPreviousLayer, "<"));
+    pSelector->addWidget(AddControl<QLabel>(kLayerLine));
+    pSelector->addWidget(AddControl<QPushButton>(kNextLayer, ">"));
+    auto* pExports = new QGroupBox("Tabulated results :", this);
+    auto* pExportButtons = new QHBoxLayout(pExports);
+    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
+    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
+    auto* pBottom = new QHBoxLayout;
+    pBottom->addLayout(pSelector);
+    pBottom->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
+    pBottom->addWidget(pExports);
+    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    pLayout->addLayout(pBottom);
+    resize(bWithDrains ? 560 : 900, bWithDrains ? 470 : 500);
+
+    OnClicked(kPreviousLayer, &CShearTableDlg::OnPreviousLayer);
+    OnClicked(kNextLayer, &CShearTableDlg::OnNextLayer);
+    OnClicked(kSaveAsText, &CShearTableDlg::OnSaveAsText);
+    OnClicked(kExportToExcel, &CShearTableDlg::OnExportToExcel);
+}
+
+bool CShearTableDlg::OnInitDialog() {
+    SetUnitFactors(m_factors, theApp.m_nUnits);
+    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sStressUnit = theApp.m_nUnits == 0
+                        ? "[ kPa ]"
+                        : "[ " + UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels) + " ]";
+    m_nShownLayer = 1;
+    m_sLayerLine = "Didplay data for layer # 1";
+    ShowLayer(0);
+    CDialog::OnInitDialog();
+    GetDlgItem(kPreviousLayer)->setEnabled(false);
+    GetDlgItem(kNextLayer)->setEnabled(true);
+    GetDlgItem(kNotApplicable)->setVisible(theApp.m_bLayerConsolidates[0] != 1);
+    return true;
+}
+
+void CShearTableDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kLayerLine, m_sLayerLine);
+    DDX_Text(dx, kLengthUnit, m_sLengthUnit);
+    DDX_Text(dx, kStressUnit, m_sStressUnit);
+}
+
+int CShearTableDlg::LastLayer() const {
+    // The lowest layer is the base of the section and is never shown.
+    return std::max(std::clamp(theApp.m_nFoundLayers, 1, kMaxFoundLayers) - 1, 1);
+}
+
+void CShearTableDlg::ShowLayer(int j) {
+    if (m_pDays != nullptr) {
+        std::vector<CDatatblVariant> days;
+        for (const double dDay : ShearTableDays(theApp, j, m_nResultStage)) {
+            days.emplace_back(dDay);
+        }
+        FillGrid(*m_pDays, {days});
+    }
+    std::vector<std::vector<CDatatblVariant>> rows;
+    const int nPoints = theApp.m_bLayerConsolidates[j] == 1
+                            ? std::clamp(theApp.m_nDepthPoints[j], 0, kDepthPoints)
+                            : 0;
+    for (int p = 0; p < nPoints; ++p) {
+        std::vector<CDatatblVariant> row{theApp.m_dDepthZ[j][p] * m_factors.m_dLengthFactor};
+        for (int k = 0; k < kTimes; ++k) {
+            if (!m_bWithDrains || k == 0 || k == kTimes - 1) {
+                row.emplace_back(theApp.m_dSu[j][k][p] * m_factors.m_dStressFactor);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    FillGrid(*m_pStrengths, rows);
+}
+
+void CShearTableDlg::ShowSelectedLayer() {
+    ShowLayer(m_nShownLayer - 1);
+    m_sLayerLine = "Display data for layer # " + IntText(m_nShownLayer);
+    GetDlgItem(kNotApplicable)->setVisible(theApp.m_bLayerConsolidates[m_nShownLayer - 1] != 1);
+    UpdateData(false);
+    // The note belongs to the layer shown.
+    update();
+}
+
+void CShearTableDlg::OnPreviousLayer() {
+    m_nShownLayer = std::max(m_nShownLayer - 1, 1);
+    GetDlgItem(kNextLayer)->setEnabled(true);
+    GetDlgItem(kPreviousLayer)->setEnabled(m_nShownLayer != 1);
+    ShowSelectedLayer();
+}
+
+void CShearTableDlg::OnNextLayer() {
+    m_nShownLayer = std::min(m_nShownLayer + 1, LastLayer());
+    GetDlgItem(kPreviousLayer)->setEnabled(true);
+    GetDlgItem(kNextLayer)->setEnabled(m_nShownLayer < LastLayer());
+    ShowSelectedLayer();
+}
+
+void CShearTableDlg::OnSaveAsText() {
+    SaveAndOpenTemporaryFile(
+        m_bWithDrains ? 'C' : 'H', CExportKind::Text,
+        ShearTableExport(theApp, m_nShownLayer, m_nResultStage, m_bWithDrains, CExportKind::Text));
+}
+
+void CShearTableDlg::OnExportToExcel() {
+    SaveAndOpenTemporaryFile(m_bWithDrains ? 'C' : 'H', CExportKind::Spreadsheet,
+                             ShearTableExport(theApp, m_nShownLayer, m_nResultStage, m_bWithDrains,
+                                              CExportKind::Spreadsheet));
+}
+
+void CShearTableDlg::paintEvent(QPaintEvent* /*pEvent*/) {
+    if (!m_bWithDrains) {
+        return;
+    }
+    const double dU = m_dUCombined[static_cast<std::size_t>(m_nShownLayer - 1)];
+    if (!(dU > 1e-7 && m_dUMin < 99.999)) {
+        return;
+    }
+    CDC dc(this);
+    const double W = width();
+    const double H = height();
+    dc.FillSolidRect(CRect{static_cast<int>(0.075 * W - 10), static_cast<int>(0.142 * H - 10),
+                           static_cast<int>(0.075 * W + 390), static_cast<int>(0.218 * H + 20)},
+                     RGB(255, 255, 255));
+    const CFont font = SansSerifFont(dc, 10);
+    dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 0, 0));
+    const std::string lines[] = {"Undrained shear strength is for Uave.=100%  (consolidation is ",
+                                 "complete); however, the actual Uave.= " + FixedText(dU, 2) +
+                                     "% and therefore, ",
+                                 "this strength has not been gained yet."};
+    for (int i = 0; i < 3; ++i) {
+        dc.TextOut(static_cast<int>(0.075 * W), static_cast<int>(0.142 * H - 5 + i * 0.038 * H),
+                   QString::fromStdString(lines[i]));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The undrained strength tables of the last time-rate or stage run, one foundation layer at a
+// time ("<" and ">" step from layer 1 to the layer above the lowest): without drains the days of
+// the eleven tabulated times and Su at each (export H); with drains Su at the start and at the
+// end (export C), with a red note while the layer shown has not consolidated completely. A layer
+// that does not consolidate shows a large "N/A" and no rows. The exports write the layer shown.
+
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "platform/CDialog.h"
+
+#include <array>
+#include <string>
+
+class CDatatbl5;
+class QPaintEvent;
+
+class CShearTableDlg : public CDialog {
+public:
+    int m_nResultStage = -1;                            // 1-based stage, -1 time-rate run
+    double m_dUMin = 0.0;                               // % (with drains)
+    std::array<double, kMaxFoundLayers> m_dUCombined{}; // % (with drains)
+
+protected:
+    CShearTableDlg(std::string sTemplateName, std::string sHelpTopic, bool bWithDrains,
+                   QWidget* pParent);
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    void OnPreviousLayer();
+    void OnNextLayer();
+    void OnSaveAsText();
+    void OnExportToExcel();
+    // Fills the grids with layer j (0-based).
+    void ShowLayer(int j);
+    // After "<" or ">": the grids, the selector's text and buttons, the "N/A" picture.
+    void ShowSelectedLayer();
+    int LastLayer() const;
+
+    const bool m_bWithDrains;
+    int m_nShownLayer = 1;
+    CUnitFactors m_factors;
+    CDatatbl5* m_pDays = nullptr; // without drains only
+    CDatatbl5* m_pStrengths;
+    std::string m_sLayerLine;  // static 1162
+    std::string m_sLengthUnit; // static 1021
+    std::string m_sStressUnit; // static 1022
+};

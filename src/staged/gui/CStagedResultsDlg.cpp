@@ -1,0 +1,86 @@
+#include "staged/gui/CStagedResultsDlg.h"
+
+#include "app/core/NumberText.h"
+#include "app/core/VeldoApp.h"
+#include "app/gui/PrintScreen.h"
+#include "staged/gui/CShearResultsDlg.h"
+#include "staged/gui/CShowEquation3Dlg.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int kTabulatedResults = 1157;
+constexpr int kShearResults = 1201;
+constexpr int kCreepResults = 1247;
+constexpr int kPrintScreen = 1387;
+constexpr int kTimeRateEquation = 1389;
+} // namespace
+
+CStagedResultsDlg::CStagedResultsDlg(QWidget* pParent)
+    : CProfileResultsDlg("IDD_STAGED_RESULTS", "::/Results_STaged_Construction.htm", m_dUeMax,
+                         pParent) {
+    setWindowTitle("Consolidation Results for Stage # ");
+    auto* pButtons = new QGridLayout;
+    pButtons->addWidget(AddControl<QPushButton>(kShearResults, "Undrained Shear Strength"), 0, 0);
+    pButtons->addWidget(
+        AddControl<QPushButton>(kTabulatedResults, "Consolidation:\nTabulated Results"), 1, 0);
+    pButtons->addWidget(AddControl<QPushButton>(kCreepResults, "Secondary (creep)\nsettlement"), 2,
+                        0);
+    pButtons->addWidget(AddControl<QPushButton>(kTimeRateEquation, "Time Rate Equation"), 3, 0);
+    pButtons->addWidget(AddControl<QPushButton>(kPrintScreen, "PRINT SCREEN"), 4, 0);
+    LayOut("Excess Pore Water Pressure,  Ue", pButtons);
+    OnClicked(kShearResults, &CStagedResultsDlg::OnShearResults);
+    OnClicked(kTimeRateEquation, &CStagedResultsDlg::OnTimeRateEquation);
+    OnClicked(kPrintScreen, &CStagedResultsDlg::OnPrintScreen);
+}
+
+bool CStagedResultsDlg::OnInitDialog() {
+    setWindowTitle(
+        QString::fromStdString("Consolidation Results for Stage # " + IntText(m_nResultStage)));
+    CProfileResultsDlg::OnInitDialog();
+    GetDlgItem(kShearResults)->setVisible(theApp.m_bCalcShearStrength == 1);
+    // The tabulated consolidation results and the creep results of a stage come with the result
+    // tables.
+    GetDlgItem(kTabulatedResults)->setEnabled(false);
+    GetDlgItem(kCreepResults)->setEnabled(false);
+    return true;
+}
+
+std::size_t CStagedResultsDlg::StageRow() const {
+    return static_cast<std::size_t>(std::clamp(m_nResultStage, 1, kStagedResults) - 1);
+}
+
+double CStagedResultsDlg::Value(int j, int k, int p) const {
+    return theApp.m_dStageUe[StageRow()][j][k][p];
+}
+
+std::string CStagedResultsDlg::ValueReadout(double dShown) const {
+    const std::string sUnit = theApp.m_nUnits == 0
+                                  ? " kPa."
+                                  : (theApp.m_bCaretUnitLabels != 0 ? " lb/ft^2" : " lb/ft\u00B2");
+    return "Excess Pore Water Pressure,\nUe = " + FixedText(dShown, 1) + sUnit;
+}
+
+std::string CStagedResultsDlg::NoValueReadout() const {
+    return "Excess Pore Water Pressure,\nUe = N/A";
+}
+
+void CStagedResultsDlg::OnShearResults() {
+    CShearResultsDlg dlg(this);
+    dlg.m_dResultX = m_dResultX;
+    dlg.m_nResultStage = m_nResultStage;
+    dlg.m_dSuMax = m_dSuMax;
+    dlg.DoModal();
+}
+
+void CStagedResultsDlg::OnTimeRateEquation() {
+    CShowEquation3Dlg dlg(this);
+    dlg.DoModal();
+}
+
+void CStagedResultsDlg::OnPrintScreen() {
+    PrintScreen(*this, 'F', m_nClientWidth, m_nClientHeight);
+}

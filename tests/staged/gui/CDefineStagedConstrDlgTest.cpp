@@ -1,0 +1,301 @@
+// The staged-construction dialog driven as the user drives it, on the "Clay-4" project with the
+// stage loads injected as a uniform ΔσZ: two stages of 30 and 50 kPa, the refusals that leave
+// the stage state and the controls as they were, the end after 50 stages, and what OK stores.
+#include "staged/gui/CDefineStagedConstrDlg.h"
+
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CVeldoDoc.h"
+#include "platform/Datatbl5.h"
+#include "results/core/StagedResultTables.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/StagedMessages.h"
+#include "staged/core/TimeRateFixture.h"
+#include "staged/gui/CStagedResultsDlg.h"
+#include "staged/gui/StageStressSource.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kAddLayer = 1187;
+constexpr int kRemoveLayer = 1188;
+constexpr int kStart = 1189;
+constexpr int kNextStep = 1186;
+constexpr int kCalculate = 1190;
+constexpr int kResults = 1191;
+constexpr int kDays = 1192;
+constexpr int kGrid = 1233;
+
+class DefineStagedConstrDlg : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        SetProject();
+        SetLoad(30.0);
+        m_pPrevious = SetStageStressSource(&m_clay.stress);
+    }
+    void TearDown() override {
+        SetStageStressSource(m_pPrevious);
+        CProjectDialogTest::TearDown();
+    }
+    // Clay-4 with three embankment layers and the section at X 100.
+    static void SetProject() {
+        theApp.ResetProjectData();
+        SetClay4Project(theApp);
+        theApp.m_nEmbankLayers = 3;
+        theApp.m_dSettleFromX = 100.0;
+        theApp.m_dUaveComplete = 99.0;
+    }
+    void SetLoad(double dDSz) {
+        m_clay.stress.m_fnDSz = [dDSz](double, double, double) { return dDSz; };
+    }
+    static void TypeDays(QDialog& dialog, const char* sDays) {
+        GetDlgItem<QLineEdit>(dialog, kDays)->setText(sDays);
+    }
+    static std::string Caption(QDialog& dialog, int nId) {
+        return GetDlgItem<QPushButton>(dialog, nId)->text().toStdString();
+    }
+    // The state a refusal must leave alone: captions, enabled and shown controls, grid rows.
+    static std::map<std::string, std::string> ControlState(QDialog& dialog) {
+        std::map<std::string, std::string> state;
+        for (int nId : {kAddLayer, kRemoveLayer, kStart, kNextStep, kCalculate, kResults}) {
+            QWidget* p = GetDlgItem(dialog, nId);
+            state[std::to_string(nId)] = Caption(dialog, nId) + (p->isEnabled() ? " on" : " off") +
+                                         (p->isVisible() ? " shown" : " hidden");
+        }
+        state["rows"] = std::to_string(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount());
+        return state;
+    }
+    static const CStagedSession& Session(QDialog& dialog) {
+        return dynamic_cast<CDefineStagedConstrDlg&>(dialog).Session();
+    }
+
+    CClay4 m_clay;
+    const CStressSource* m_pPrevious = nullptr;
+};
+
+TEST_F(DefineStagedConstrDlg, TwoStagesOfClay4ReachTheirSettlements) {
+    // The settlements reached at the end of the stages, worked out independently (see the
+    // stage engine's tests): 0.378961 m and 0.574146 m.
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [this](QDialog& dialog) {
+        EXPECT_EQ(Caption(dialog, kResults), "No Results Yet");
+        EXPECT_FALSE(GetDlgItem(dialog, kCalculate)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(dialog, kGrid)->isVisible());
+        Click(dialog, kStart);
+        EXPECT_TRUE(GetDlgItem(dialog, kGrid)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, kRemoveLayer)->isEnabled()); // one layer recorded
+        EXPECT_FALSE(GetDlgItem(dialog, 1046)->isEnabled());
+        TypeDays(dialog, "103");
+        Click(dialog, kCalculate);
+        EXPECT_EQ(Caption(dialog, kResults), "Results of Stage  # 1");
+        EXPECT_EQ(Caption(dialog, kNextStep), "Next Stage ( # 2 )");
+        EXPECT_FALSE(GetDlgItem(dialog, kCalculate)->isEnabled());
+        EXPECT_TRUE(GetDlgItem(dialog, kResults)->isEnabled());
+        EXPECT_NEAR(theApp.m_dStageSc[0][0], 0.378961, 5e-7);
+
+        Click(dialog, kNextStep);
+        EXPECT_TRUE(GetDlgItem(dialog, kCalculate)->isEnabled());
+        Click(dialog, kAddLayer);
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 2);
+        TypeDays(dialog, "103");
+        SetLoad(50.0);
+        Click(dialog, kCalculate);
+        EXPECT_EQ(Caption(dialog, kResults), "Results of Stage  # 2");
+        EXPECT_EQ(Session(dialog).m_nStageCount, 2);
+        EXPECT_NEAR(theApp.m_dStageSc[1][0], 0.574146, 5e-7);
+        // What the "Summation of Settlements" of stage 2 would export.
+        const CConsolidationShown stage2{1, 2, 0};
+        const auto lines =
+            TotalSettlementsExport(TotalSettlements(theApp, stage2), stage2, CExportKind::Text);
+        EXPECT_EQ(lines[6].substr(100), "    0.5741");
+        Click(dialog, IDOK);
+    });
+    CDefineStagedConstrDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.RunMade(), 1);
+    // OK records the stages computed as the loading history.
+    EXPECT_EQ(theApp.m_nStages, 2);
+    EXPECT_EQ(theApp.m_nStageLayers[1], 1);
+    EXPECT_EQ(theApp.m_dStageDays[1], 103.0);
+    EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
+}
+
+TEST_F(DefineStagedConstrDlg, RefusedStagesLeaveTheStateAndTheControlsAsTheyWere) {
+    struct Case {
+        const char* sName;
+        std::function<void()> project;               // before the dialog opens
+        std::function<void(QDialog&)> beforeRefusal; // after START
+        CCheckMessage expected;
+    };
+    // Stage 2 takes the recorded history's one layer.
+    const auto twoLayersThenOne = [](QDialog& dialog) {
+        Click(dialog, kAddLayer);
+        Click(dialog, kCalculate);
+        Click(dialog, kNextStep);
+    };
+    const auto oneStageThenSame = [](QDialog& dialog) {
+        Click(dialog, kCalculate);
+        Click(dialog, kNextStep);
+    };
+    const Case cases[] = {
+        {"more layers recorded than the embankment has", [] { theApp.m_nStageLayers[0] = 5; },
+         [](QDialog&) {}, NumberedMessage(CStagedMessage::LoadingLayersBeyondEmbankment)},
+        {"fewer layers than the previous stage", [] {}, twoLayersThenOne,
+         NumberedMessage(CStagedMessage::FewerLayersThanPreviousStage)},
+        {"the same layers with drains",
+         [this] {
+             // Fast drains: stage 1 ends above the 99 % of complete consolidation, no rerun.
+             AddClay4Drains(theApp, 1.0, 2.0, 1.0);
+         },
+         oneStageThenSame, NumberedMessage(CStagedMessage::NoLayerAddedWithDrains)},
+        {"a consolidating lowest layer", [] { theApp.m_bLayerConsolidates[1] = 1; },
+         [](QDialog&) {}, NumberedMessage(CStagedMessage::LowestLayerConsolidates)},
+        {"negative effective stress",
+         [this] {
+             m_clay.stress.m_fnPorePressure = [](double z) {
+                 return z < 96.498 ? 1000.0 : 9.81 * (100 - z);
+             };
+         },
+         [](QDialog&) {}, NumberedMessage(CSettlementMessage::NegativeEffectiveStress)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        SetProject();
+        c.project();
+        CModalRunner::Reset();
+        CModalRunner::SetFailureHandler([](const std::string& s) { ADD_FAILURE() << s; });
+        CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [&c](QDialog& dialog) {
+            Click(dialog, kStart);
+            TypeDays(dialog, "103");
+            c.beforeRefusal(dialog);
+            const CStagedSession& s = Session(dialog);
+            const int nCount = s.m_nStageCount;
+            const auto lists = s.m_nStageTopLayerList;
+            const double dElapsed = s.m_dElapsedDays;
+            const auto controls = ControlState(dialog);
+            Click(dialog, kCalculate);
+            EXPECT_EQ(s.m_nStageCount, nCount);
+            EXPECT_EQ(s.m_nStageTopLayerList, lists);
+            EXPECT_EQ(s.m_dElapsedDays, dElapsed);
+            EXPECT_EQ(ControlState(dialog), controls);
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CDefineStagedConstrDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        const auto messages = ShownNumberedMessages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), c.expected.m_sErrorNo + ": " + c.expected.m_sWhatIsWrong);
+        m_clay.stress.m_fnPorePressure = {};
+    }
+}
+
+TEST_F(DefineStagedConstrDlg, NoFiftyFirstStage) {
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        Click(dialog, kStart);
+        for (int i = 0; i < 50; ++i) {
+            TypeDays(dialog, "1");
+            Click(dialog, kCalculate);
+            if (i < 49)
+                Click(dialog, kNextStep);
+        }
+        EXPECT_EQ(Session(dialog).m_nStageCount, 50);
+        EXPECT_FALSE(GetDlgItem(dialog, kNextStep)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(dialog, kCalculate)->isEnabled());
+        Click(dialog, IDCANCEL);
+    });
+    CDefineStagedConstrDlg dlg;
+    dlg.DoModal();
+    // Cancel keeps the loading history as it was.
+    EXPECT_EQ(theApp.m_nStages, 0);
+}
+
+TEST_F(DefineStagedConstrDlg, AddAndRemoveLayerStayWithinTheEmbankment) {
+    // The recorded first stage loads two of the three layers.
+    theApp.m_nStageLayers[0] = 1;
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 2);
+        Click(dialog, kStart);
+        Click(dialog, kAddLayer);
+        Click(dialog, kAddLayer);
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 3);
+        Click(dialog, kRemoveLayer);
+        Click(dialog, kRemoveLayer);
+        Click(dialog, kRemoveLayer);
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 1);
+        EXPECT_EQ(Session(dialog).m_nTopLoadLayer, 0);
+        Click(dialog, IDCANCEL);
+    });
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    CDefineStagedConstrDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(ShownNumberedMessages(),
+              (std::vector<std::string>{
+                  "Error No.1202: You cannot consider a case with more loading layers than "
+                  "originally specified in the input of embankment layers.",
+                  "Error No.1201: You cannot consider a case with less than one loading layer"}));
+}
+
+TEST_F(DefineStagedConstrDlg, RotatedViewRunsAndShowsTheVerticalAtItsX) {
+    // Approximate 3D, the section along Y at X 120 m, its vertical at Y 5 m; in feet.
+    theApp.m_nGeometryType = 2;
+    theApp.m_nUnits = 1;
+    theApp.m_dSectionX = 120.0;
+    theApp.m_dSettleFromY = 5.0;
+    const double f = 3.28084;
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        dialog.findChild<QAction*>("32800")->trigger();
+        EXPECT_TRUE(GetDlgItem(dialog, 1143)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, 1142)->isVisible());
+        Click(dialog, kStart);
+        Click(dialog, kCalculate);
+        Click(dialog, kResults);
+        Click(dialog, IDOK);
+    });
+    CModalRunner::Expect("IDD_STAGED_RESULTS", [f](QDialog& dialog) {
+        // The X of the vertical, not its Y, in the units shown.
+        EXPECT_NEAR(dynamic_cast<CStagedResultsDlg&>(dialog).m_dResultX, 120.0 * f, 1e-9);
+        Click(dialog, IDOK);
+    });
+    CDefineStagedConstrDlg dlg;
+    dlg.DoModal();
+    const auto points = m_clay.stress.Points();
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(points.back().x, 120.0, 1e-9);
+    EXPECT_NEAR(points.back().y, 5.0, 1e-9);
+    EXPECT_EQ(m_clay.stress.m_nLastAlongY, 1);
+    // OK stores the section: X from the Y-Z view's X, Y from its position.
+    EXPECT_NEAR(theApp.m_dSettleFromY, 5.0, 1e-9);
+}
+
+TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfterAStage) {
+    theApp.m_sShowHowToHelp = "NOSHOW";
+    QWidget mainWindow;
+    CVeldoDoc doc(&mainWindow);
+    doc.OnNewDocument();
+    SetProject();
+    theApp.m_sShowStagedHelp = "SHOW";
+    CModalRunner::Expect("IDD_HELP_STAGED_CONSTRUCTION", ClickScript(IDOK));
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        Click(dialog, kStart);
+        Click(dialog, kCalculate);
+        Click(dialog, IDCANCEL);
+    });
+    // The button is enabled by the analysis type; its handler is what is tested here.
+    QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1184), "clicked");
+    EXPECT_EQ(theApp.m_bCanPrint, 1);
+    doc.OnCloseDocument();
+}
+
+} // namespace

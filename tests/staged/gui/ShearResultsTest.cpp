@@ -1,0 +1,191 @@
+// The undrained strength plot and its tables: the value axis, the profiles drawn with and without
+// drains, the note, the empty frame of a column of no height, the days of the tables and their
+// layer selector.
+#include "staged/gui/CResultsShearStrengthPvdDlg.h"
+#include "staged/gui/CResultsShearStrengthTableDlg.h"
+#include "staged/gui/CShearResultsDlg.h"
+
+#include "platform/CDC.h"
+#include "platform/Datatbl5.h"
+#include "results/core/StagedResultTables.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Three foundation layers with flat tops at 100, 96 and 90 m: a consolidating clay with two
+// depth points (Su 10 + k + p kPa at time k, point p), a sand, and the lowest layer, the base of
+// the section. Every interval of the clay is 2 steps of 0.5 day; stage 3 starts at day 200.
+class ShearResults : public CProjectDialogTest {
+protected:
+    void SetUp() override {
+        CProjectDialogTest::SetUp();
+        theApp.m_sAppDataDir = m_folder.File("");
+        theApp.m_sAppDataDir.pop_back();
+        theApp.m_nUnits = 0;
+        theApp.m_nFoundLayers = 3;
+        theApp.m_dFoundMergedX[0] = -100000.0;
+        for (std::size_t i = 1; i < kFoundSlots; ++i)
+            theApp.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
+        SetTops(100.0, 96.0, 90.0);
+        theApp.m_bLayerConsolidates[0] = 1;
+        theApp.m_nDepthPoints[0] = 2;
+        theApp.m_dDepthZ[0][0] = 99.95;
+        theApp.m_dDepthZ[0][1] = 96.05;
+        for (std::size_t k = 0; k < 11; ++k) {
+            theApp.m_nTimeIterations[0][k] = 2;
+            theApp.m_dDeltaT[0][k] = 0.5;
+            for (std::size_t p = 0; p < 2; ++p)
+                theApp.m_dSu[0][k][p] = 10.0 + static_cast<double>(k + p);
+        }
+        theApp.m_dStageEndDays[2][0] = 200.0;
+    }
+    static void SetTops(double z0, double z1, double z2) {
+        theApp.m_dFoundZAtMergedX[0].fill(z0);
+        theApp.m_dFoundZAtMergedX[1].fill(z1);
+        theApp.m_dFoundZAtMergedX[2].fill(z2);
+    }
+    // Opens the plot, draws it into a 760 x 560 picture and returns what was drawn.
+    static CDCRecorder Draw(CShearResultsDlg& dlg) {
+        CDCRecorder recorder;
+        CModalRunner::Expect("IDD_SHEAR_RESULTS", [&dlg, &recorder](QDialog&) {
+            QImage image(760, 560, QImage::Format_RGB32);
+            CDC dc(&image);
+            dc.AttachRecorder(&recorder);
+            dlg.DrawPlot(dc, 760, 560);
+            Click(dlg, IDOK);
+        });
+        dlg.DoModal();
+        return recorder;
+    }
+    static std::vector<std::string> Texts(const CDCRecorder& recorder) {
+        std::vector<std::string> texts;
+        for (const CDCRecord& r : recorder.Texts())
+            texts.push_back(r.m_sText.toStdString());
+        return texts;
+    }
+    static int Count(const CDCRecorder& recorder, CDCOp eOp) {
+        return static_cast<int>(
+            std::count_if(recorder.m_records.begin(), recorder.m_records.end(),
+                          [eOp](const CDCRecord& r) { return r.m_eOp == eOp; }));
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& s) {
+        return std::find(texts.begin(), texts.end(), s) != texts.end();
+    }
+    CTestFolder m_folder;
+};
+
+TEST_F(ShearResults, StrengthOfTenGivesThreeIntervalsOfFour) {
+    CShearResultsDlg dlg;
+    dlg.m_dResultX = 100.0;
+    dlg.m_nResultStage = 3;
+    dlg.m_dSuMax = 10.0;
+    const CDCRecorder recorder = Draw(dlg);
+    EXPECT_EQ(dlg.windowTitle(), "Undrained Shear Strength Results (Stage # 3)");
+    const std::vector<std::string> texts = Texts(recorder);
+    for (const char* sLabel : {"0.0", "4.0", "8.0", "12.0"})
+        EXPECT_TRUE(Has(texts, sLabel)) << sLabel;
+    EXPECT_FALSE(Has(texts, "16.0"));
+    EXPECT_TRUE(Has(texts, "Z = 100.00 m"));
+    EXPECT_TRUE(Has(texts, "Z = 90.00 m"));
+    EXPECT_TRUE(Has(texts, "Z = 96.00")); // the inner boundary, without unit
+    // Without drains all eleven times of the clay are drawn, the sand and the base have none.
+    EXPECT_EQ(Count(recorder, CDCOp::Polyline), 11);
+    EXPECT_EQ(Count(recorder, CDCOp::Ellipse), 11);
+    EXPECT_FALSE(Has(texts, "gained, yet. "));
+}
+
+TEST_F(ShearResults, WithDrainsStartAndEndAndTheNoteWhileIncomplete) {
+    theApp.m_bCalcPvd = 1;
+    for (const double dUMin : {80.0, 99.999}) {
+        SCOPED_TRACE(dUMin);
+        CShearResultsDlg dlg;
+        dlg.m_dResultX = 100.0;
+        dlg.m_nResultStage = -1;
+        dlg.m_dUMin = dUMin;
+        const CDCRecorder recorder = Draw(dlg);
+        EXPECT_EQ(dlg.windowTitle(), "Undrained Shear Strength Results");
+        EXPECT_EQ(Count(recorder, CDCOp::Polyline), 2);
+        EXPECT_EQ(Has(Texts(recorder), "gained, yet. "), dUMin < 99.999);
+        // No maximum handed over: the axis runs to 2 in one interval.
+        EXPECT_TRUE(Has(Texts(recorder), "2.0"));
+        EXPECT_EQ(dlg.m_dSuMax, 0.0);
+    }
+}
+
+TEST_F(ShearResults, ColumnOfNoHeightIsAnEmptyFrame) {
+    SetTops(100.0, 100.0, 100.0);
+    CShearResultsDlg dlg;
+    dlg.m_dResultX = 100.0;
+    dlg.m_dSuMax = 10.0;
+    const CDCRecorder recorder = Draw(dlg);
+    EXPECT_EQ(Count(recorder, CDCOp::Rectangle), 1);
+    EXPECT_EQ(Count(recorder, CDCOp::Polyline), 0);
+    EXPECT_EQ(Count(recorder, CDCOp::TextOut), 0);
+}
+
+TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {
+    CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_TABLE", [](QDialog& dialog) {
+        CDatatblCells days = GetDlgItem<CDatatbl5>(dialog, 1163)->GetCells();
+        EXPECT_EQ(days.GetCell(0, 0).GetValue(), CDatatblVariant(200.0));
+        EXPECT_EQ(days.GetCell(0, 10).GetValue(), CDatatblVariant(210.0));
+        CDatatblCells strengths = GetDlgItem<CDatatbl5>(dialog, 1164)->GetCells();
+        EXPECT_EQ(strengths.GetCell(1, 0).GetValue(), CDatatblVariant(96.05));
+        EXPECT_EQ(strengths.GetCell(1, 11).GetValue(), CDatatblVariant(21.0));
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1162)->text(), "Didplay data for layer # 1");
+        EXPECT_FALSE(GetDlgItem(dialog, 1384)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, 1160)->isEnabled());
+        // Layer 2 (the sand) is the last shown: no rows and the large "N/A".
+        Click(dialog, 1161);
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1162)->text(), "Display data for layer # 2");
+        EXPECT_TRUE(GetDlgItem(dialog, 1384)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, 1161)->isEnabled());
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1164)->GetRows().GetCount(), 0);
+        Click(dialog, 1004);
+        Click(dialog, 1160);
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1162)->text(), "Display data for layer # 1");
+        EXPECT_FALSE(GetDlgItem(dialog, 1160)->isEnabled());
+        Click(dialog, IDOK);
+    });
+    CResultsShearStrengthTableDlg dlg;
+    dlg.m_nResultStage = 3;
+    dlg.DoModal();
+    // The export wrote the layer shown then: headings without rows.
+    std::ifstream file(m_folder.File("TemporaryTextH.txt"), std::ios::binary);
+    const std::string sBytes{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
+    EXPECT_EQ(sBytes, ExportBytes(ShearTableExport(theApp, 2, 3, false, CExportKind::Text)));
+    EXPECT_NE(sBytes.find("\tFor Layer Number 2\r\n"), std::string::npos);
+}
+
+TEST_F(ShearResults, PlotOpensTheTableOfItsRunWithTheDegrees) {
+    theApp.m_bCalcPvd = 1;
+    CModalRunner::Expect("IDD_SHEAR_RESULTS", [](QDialog& dialog) {
+        Click(dialog, 1157);
+        Click(dialog, IDOK);
+    });
+    CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_PVD", [](QDialog& dialog) {
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1164)->GetColumnCount(), 3);
+        EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1164)->GetCells().GetCell(0, 2).GetValue(),
+                  CDatatblVariant(20.0));
+        Click(dialog, 1005);
+        Click(dialog, IDOK);
+    });
+    CShearResultsDlg dlg;
+    dlg.m_dResultX = 100.0;
+    dlg.m_nResultStage = 2;
+    dlg.DoModal();
+    std::ifstream file(m_folder.File("TemporaryExcelC.xls"), std::ios::binary);
+    const std::string sBytes{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
+    EXPECT_EQ(sBytes, ExportBytes(ShearTableExport(theApp, 1, 2, true, CExportKind::Spreadsheet)));
+}
+
+} // namespace
