@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,31 +37,36 @@ constexpr int kSettlementsGrid = 1171;
 constexpr int kNotApplicable = 1384;
 constexpr int kEquation = 1389;
 constexpr int kSummation = 1426;
-constexpr int kRowLabelWidth = 190;
+// The t0 to t10 columns of the three tables line up: the labels left of the two small tables
+// are as wide as the row numbers and the Z column of the isochrones.
+constexpr int kNumberWidth = 40;
+constexpr int kZWidth = 180;
+constexpr int kRowHeight = 24;
 
 QString TimeHeading(int k) {
     return "t" + QString::number(k);
 }
 
-// A table of one row per line of values, without a column of row numbers.
-CDatatbl5* PlainTable(CDatatbl5* pGrid, bool bTimeHeadings) {
+// A table of fixed rows, without a column of row numbers unless bNumbered.
+CDatatbl5* PlainTable(CDatatbl5* pGrid, bool bTimeHeadings, bool bNumbered) {
     QTableWidget* pTable = pGrid->TableWidget();
-    pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setVisible(bNumbered);
+    pTable->verticalHeader()->setFixedWidth(kNumberWidth);
+    pTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pTable->horizontalHeader()->setVisible(bTimeHeadings);
+    pTable->horizontalHeader()->setFixedHeight(kRowHeight);
     pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pTable->setVerticalScrollBarPolicy(bNumbered ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return pGrid;
 }
 
-// Fixes a table's height to nRows rows and its headings.
+// Makes a table exactly as high as its headings and nRows rows.
 void FitRows(CDatatbl5* pGrid, int nRows) {
     QTableWidget* pTable = pGrid->TableWidget();
-    const int nHeading = pTable->horizontalHeader()->isVisible()
-                             ? pTable->horizontalHeader()->sizeHint().height()
-                             : 0;
-    pGrid->setFixedHeight(nHeading + nRows * pTable->verticalHeader()->defaultSectionSize() +
-                          2 * pTable->frameWidth());
+    const int nHeading = pTable->horizontalHeader()->isHidden() ? 0 : kRowHeight;
+    pGrid->setFixedHeight(nHeading + nRows * kRowHeight + 2 * pTable->frameWidth());
 }
 } // namespace
 
@@ -82,19 +88,20 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     pRule->addWidget(AddControl<QPushButton>(kEquation, "Time Rate Equation"));
     pRule->addWidget(AddControl<QPushButton>(kSummation, "Summation of Settlements"));
 
-    SetNumberColumns(*PlainTable(AddControl<CDatatbl5>(kTimesGrid), true),
+    SetNumberColumns(*PlainTable(AddControl<CDatatbl5>(kTimesGrid), true, false),
                      {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
     m_pTimes = GetDlgItem<CDatatbl5>(kTimesGrid);
-    SetNumberColumns(*PlainTable(AddControl<CDatatbl5>(kSettlementsGrid), false),
+    SetNumberColumns(*PlainTable(AddControl<CDatatbl5>(kSettlementsGrid), false, false),
                      {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000",
                       "0.000", "0.000", "0.000"});
     m_pSettlements = GetDlgItem<CDatatbl5>(kSettlementsGrid);
     SetNumberColumns(
-        *PlainTable(AddControl<CDatatbl5>(kIsochronesGrid), true),
+        *PlainTable(AddControl<CDatatbl5>(kIsochronesGrid), true, true),
         {"0.00", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
     m_pIsochrones = GetDlgItem<CDatatbl5>(kIsochronesGrid);
-    m_pIsochrones->TableWidget()->verticalHeader()->show();
-    m_pIsochrones->TableWidget()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView* pIsochroneColumns = m_pIsochrones->TableWidget()->horizontalHeader();
+    pIsochroneColumns->setSectionResizeMode(0, QHeaderView::Fixed);
+    pIsochroneColumns->resizeSection(0, kZWidth);
     for (int k = 0; k < kTimes; ++k) {
         m_pTimes->GetColumns().GetColumn(k).SetHeading(TimeHeading(k));
         m_pIsochrones->GetColumns().GetColumn(k + 1).SetHeading(TimeHeading(k));
@@ -104,20 +111,28 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     FitRows(m_pSettlements, 1);
 
     auto* pTables = new QGridLayout;
-    pTables->setHorizontalSpacing(4);
-    pTables->setColumnMinimumWidth(0, kRowLabelWidth);
+    pTables->setSpacing(0);
+    pTables->setColumnMinimumWidth(0, kNumberWidth + kZWidth);
+    pTables->setColumnStretch(1, 1);
+    pTables->setColumnMinimumWidth(2, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* pTimeLabels = new QVBoxLayout;
-    pTimeLabels->addStretch(1);
-    pTimeLabels->addWidget(new QLabel("Total number of days :", this));
-    pTimeLabels->addWidget(new QLabel("Average degree of consolidation, U [%]", this));
+    pTimeLabels->setSpacing(0);
+    pTimeLabels->addSpacing(kRowHeight);
+    for (const char* sLabel :
+         {"Total number of days :", "Average degree of consolidation, U [%]"}) {
+        auto* pLabel = new QLabel(sLabel, this);
+        pLabel->setFixedHeight(kRowHeight);
+        pTimeLabels->addWidget(pLabel);
+    }
     pTables->addLayout(pTimeLabels, 0, 0);
     pTables->addWidget(m_pTimes, 0, 1);
+    pTables->setRowMinimumHeight(1, 6);
     auto* pScLabel = new QHBoxLayout;
     pScLabel->addWidget(new QLabel("Settlement,  Sc ( t )  ", this));
     pScLabel->addWidget(AddControl<QLabel>(kScUnit));
     pScLabel->addStretch(1);
-    pTables->addLayout(pScLabel, 1, 0);
-    pTables->addWidget(m_pSettlements, 1, 1);
+    pTables->addLayout(pScLabel, 2, 0);
+    pTables->addWidget(m_pSettlements, 2, 1);
 
     auto* pUeHeading = new QHBoxLayout;
     pUeHeading->addWidget(new QLabel("Excess Pore Water Pressure,  Ue", this));
@@ -138,9 +153,12 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     pIsochrones->addWidget(pNotApplicable, 0, 0, Qt::AlignCenter);
 
     auto* pStepping = new QHBoxLayout;
-    pStepping->addWidget(AddControl<QPushButton>(kPreviousLayer, "<"));
+    for (int nId : {kPreviousLayer, kNextLayer}) {
+        AddControl<QPushButton>(nId, nId == kPreviousLayer ? "<" : ">")->setFixedWidth(32);
+    }
+    pStepping->addWidget(GetDlgItem(kPreviousLayer));
     pStepping->addWidget(AddControl<QLabel>(kLayerTitle));
-    pStepping->addWidget(AddControl<QPushButton>(kNextLayer, ">"));
+    pStepping->addWidget(GetDlgItem(kNextLayer));
     auto* pLeft = new QVBoxLayout;
     pLeft->addLayout(pStepping);
     pLeft->addWidget(AddControl<QLabel>(kScUltimate));
@@ -209,7 +227,6 @@ void CResultsTimeRateTableDlg::FillTablesForLayer(int L) {
     for (CDatatbl5* pGrid : {m_pTimes, m_pSettlements, m_pIsochrones}) {
         pGrid->SetRedraw(false);
         pGrid->GetRows().ClearRows();
-        pGrid->GetOptions().SetFillOption(true);
     }
     m_pTimes->GetRows().AddRow(values(table.dDays));
     m_pTimes->GetRows().AddRow(values(table.dU));

@@ -27,6 +27,10 @@ constexpr int kGrid = 1164;
 constexpr int kRemarkColumn = 6;
 constexpr COLORREF kBackground = 0xDEDEDE;
 constexpr COLORREF kNumberColumns = 0xDCDCDC;
+constexpr int kCaseColumnWidth = 40;
+constexpr int kNumberColumnWidth = 88;
+constexpr int kRowHeight = 22;
+constexpr int kHeadingHeight = 80; // five heading lines
 
 // What tells the twins apart on screen.
 struct CHistoryLook {
@@ -66,17 +70,31 @@ CRunHistoryDlg::CRunHistoryDlg(CRunHistoryKind eKind, QWidget* pParent)
     CDatatblColumn remarks = m_pGrid->GetColumns().GetColumn(kRemarkColumn);
     remarks.SetKind(CDatatblColumn::Kind::Text);
     remarks.SetHeading("R E M A R K S");
+    // All fifteen cases show at once, under statics that group the columns.
     QTableWidget* pTable = m_pGrid->TableWidget();
-    pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pTable->horizontalHeader()->setSectionResizeMode(kRemarkColumn, QHeaderView::Stretch);
+    for (int c = 0; c < kRemarkColumn; ++c) {
+        pTable->horizontalHeader()->resizeSection(c, kNumberColumnWidth);
+    }
+    pTable->horizontalHeader()->setStretchLastSection(true);
+    pTable->verticalHeader()->setFixedWidth(kCaseColumnWidth);
+    pTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
     pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pGrid->setFixedHeight(kHeadingHeight + kHistoryRows * kRowHeight + 2 * pTable->frameWidth());
 
     auto* pHeadings = new QHBoxLayout;
-    pHeadings->addWidget(new QLabel("Case\n#", this));
-    pHeadings->addSpacing(40);
-    pHeadings->addWidget(new QLabel("Location of 1D Section", this));
-    pHeadings->addSpacing(60);
-    pHeadings->addWidget(new QLabel("-------Time Rate Consolidation -------", this));
+    pHeadings->setSpacing(0);
+    const struct {
+        const char* sText;
+        int nWidth;
+    } groups[] = {{"Case\n#", kCaseColumnWidth},
+                  {"Location of 1D Section", 2 * kNumberColumnWidth},
+                  {"-------Time Rate Consolidation -------", 4 * kNumberColumnWidth}};
+    for (const auto& group : groups) {
+        auto* pGroup = new QLabel(group.sText, this);
+        pGroup->setAlignment(Qt::AlignCenter);
+        pGroup->setFixedWidth(group.nWidth);
+        pHeadings->addWidget(pGroup, 0, Qt::AlignBottom);
+    }
     pHeadings->addStretch(1);
 
     auto numberField = [this](int nId) {
@@ -122,7 +140,7 @@ CRunHistoryDlg::CRunHistoryDlg(CRunHistoryKind eKind, QWidget* pParent)
     pLayout->addLayout(pHeadings);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addLayout(pBottom);
-    resize(960, 640);
+    resize(1000, 600);
 
     OnClicked(kOkToSave, &CRunHistoryDlg::OnOkToSave);
     OnClicked(kMove, &CRunHistoryDlg::OnMove);

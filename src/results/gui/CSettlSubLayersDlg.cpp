@@ -75,7 +75,7 @@ CSettlSubLayersDlg::CSettlSubLayersDlg(QWidget* pParent)
     pLayout->addLayout(pTableLayout, 1);
     pLayout->addWidget(AddControl<QLabel>(kTotal));
     pLayout->addLayout(ExportAndReturnRow(pLeft));
-    resize(860, 460);
+    resize(1040, 460);
 }
 
 void CSettlSubLayersDlg::DoDataExchange(CDataExchange& dx) {
