@@ -4,6 +4,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
+#include "results/gui/ResultGrid.h"
 #include "results/gui/SaveAndOpenTemporaryFile.h"
 
 #include <QFrame>
@@ -61,26 +62,12 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
         column.SetFormat("0.00");
         column.SetReadOnly(true);
     }
-    QTableWidget* pTable = m_pGrid->TableWidget();
     // The band above names the columns; the table keeps only the node numbers down its side,
     // in a column as wide as the band's first one.
-    pTable->horizontalHeader()->hide();
-    pTable->verticalHeader()->setFixedWidth(kNumberColumnWidth);
-    pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QGridLayout* pBandGrid = nullptr;
+    QFrame* pBand = HeadingBand(*m_pGrid, kNumberColumnWidth, &pBandGrid);
 
     // The heading band: the texts over the columns, then the unit statics.
-    auto* pBand = new QFrame(this);
-    pBand->setFrameShape(QFrame::Box);
-    auto* pBandGrid = new QGridLayout(pBand);
-    pBandGrid->setContentsMargins(0, 2, 0, 2);
-    pBandGrid->setHorizontalSpacing(0);
-    pBandGrid->setColumnMinimumWidth(0, kNumberColumnWidth);
-    for (int c = 1; c <= nColumns; ++c) {
-        pBandGrid->setColumnStretch(c, 1);
-    }
-    pBandGrid->setColumnMinimumWidth(nColumns + 1,
-                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     int nUnitRow = 0;
     for (const CHeadingText& heading : headings) {
         auto* pText = new QLabel(heading.sText, pBand);

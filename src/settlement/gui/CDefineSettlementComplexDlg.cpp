@@ -16,6 +16,9 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "editors/gui/EditorButtons.h"
 #include "platform/CDC.h"
+#include "results/core/RunHistory.h"
+#include "results/gui/CHistorySettleDlg.h"
+#include "results/gui/CResultsSettlement1DDlg.h"
 #include "settlement/core/ConsolidationRun.h"
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/SettlementMessages.h"
@@ -315,10 +318,7 @@ void CDefineSettlementComplexDlg::OnInitMenuPopup() {
                          m_bSurchargeUniform);
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
     MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
-    // The table of the last 1D run (enabled while m_b1DResultsReady) and the history of runs
-    // are not in the program yet.
-    MenuItem(kResults1D)->setEnabled(false);
-    MenuItem(kHistory)->setEnabled(false);
+    MenuItem(kResults1D)->setEnabled(m_b1DResultsReady == 1);
 }
 
 void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -868,7 +868,9 @@ void CDefineSettlementComplexDlg::UpdateSurchargeDiagram() {
 }
 
 void CDefineSettlementComplexDlg::OnResults1D() {
-    ShowNotYetAvailable("The table of one-dimensional settlements");
+    CResultsSettlement1DDlg results(this);
+    results.m_nNodes = std::max(m_nSettleNodeCount, 1);
+    results.DoModal();
 }
 
 void CDefineSettlementComplexDlg::OnResultsElastic() {
@@ -878,7 +880,14 @@ void CDefineSettlementComplexDlg::OnResultsElastic() {
 }
 
 void CDefineSettlementComplexDlg::OnHistory() {
-    ShowNotYetAvailable("The history of settlement runs");
+    // The case is the first node of the run: From along the line of the view shown, on the
+    // section it lies in (an embankment's X-Z section lies at Y = 0, a footing's where it is set).
+    CHistorySettleDlg history(this);
+    history.m_dCaseX = m_bRotated ? m_dAtX : m_dFrom;
+    history.m_dCaseY = m_bRotated ? m_dFrom : m_dAtY;
+    history.m_dLayerU = m_dLayerUave;
+    history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
+    history.DoModal();
 }
 
 void CDefineSettlementComplexDlg::OnCaptureToBitmapFile() {

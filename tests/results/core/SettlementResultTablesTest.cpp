@@ -246,4 +246,168 @@ TEST(CreepExport, WritesTheSpreadsheetWithTabsBetweenFields) {
     EXPECT_EQ(ExportBytes(CreepLines(*pApp, CExportKind::Spreadsheet)), Crlf(expected));
 }
 
+// Export B. Node 1 and node 12 stand at X 100 m, Y 0, ground 100 m and settle 0.1234 m; in
+// English units 100 m = 328.084 ft, 0.1234 m = 0.40486 ft and 328.084 - 0.40486 = 327.6791 ft.
+std::unique_ptr<CVeldoApp> SectionProject(int nUnits) {
+    auto pApp = std::make_unique<CVeldoApp>();
+    pApp->m_nUnits = nUnits;
+    for (int i : {0, 11}) {
+        pApp->m_dNodeX[i] = 100.0;
+        pApp->m_dNodeY[i] = 0.0;
+        pApp->m_dNodeZ[i] = 100.0;
+        pApp->m_dNodeSc[i] = 0.1234;
+    }
+    return pApp;
+}
+
+TEST(Settlement1DExport, WritesTheNodesAsTextAndSpreadsheet) {
+    const std::string sTextRule = std::string(85, '-');
+    const std::string sSheetRule = "----------\t----------\t----------\t----------\t----------\t"
+                                   "----------";
+    const std::vector<std::string> textFrame = {
+        "    Results of Consolidation Settlement -- 1D ",
+        "    Cumulative Ultimate Consolidation Settlement. ",
+        "  " + std::string(70, '='),
+        " ",
+        sTextRule,
+        "   Node                             Original   Settlement   Final",
+        "     #            X          Y          Z         Sc          Z",
+        "                 [m]        [m]        [m]        [m]        [m]",
+        sTextRule};
+    const auto pSi = SectionProject(0);
+
+    std::vector<std::string> expected = textFrame;
+    expected.push_back("      1           100.000     0.000  100.0000    0.1234   99.8766");
+    EXPECT_EQ(ExportBytes(Settlement1DExport(*pSi, 1, CExportKind::Text)), Crlf(expected));
+
+    const std::vector<std::string> sheet = {
+        "\tResults of Consolidation Settlement -- 1D ",
+        "\tCumulative Ultimate Consolidation Settlement. ",
+        std::string(49, '='),
+        " ",
+        sSheetRule,
+        "Node\t\t\tOriginal\tSettlement\tFinal",
+        "#\tX\tY\tZ\tSc\tZ",
+        "\t[m]\t[m]\t[m]\t[m]\t[m]",
+        sSheetRule,
+        " 1\t           100.000\t     0.000\t  100.0000\t    0.1234\t   99.8766"};
+    EXPECT_EQ(ExportBytes(Settlement1DExport(*pSi, 1, CExportKind::Spreadsheet)), Crlf(sheet));
+
+    // With no nodes only the frame is written.
+    EXPECT_EQ(Settlement1DExport(*pSi, 0, CExportKind::Text), textFrame);
+
+    const auto pEnglish = SectionProject(1);
+    const std::vector<std::string> lines = Settlement1DExport(*pEnglish, 12, CExportKind::Text);
+    ASSERT_EQ(lines.size(), textFrame.size() + 12);
+    EXPECT_EQ(lines[7], "                 [ft]       [ft]       [ft]       [ft]       [ft]");
+    EXPECT_EQ(lines.back(), "     12           328.084     0.000  328.0840    0.4049  327.6791");
+    // Node 2 settles nothing: its final elevation is its original one.
+    EXPECT_EQ(lines[10], "      2             0.000     0.000    0.0000    0.0000    0.0000");
+}
+
+// Export E of node index 1 (node 0 holds other values). Layer 1 consolidates between 100 and
+// 95 m and settles 0.1 m; layer 2, the deepest, from 95 m down to the stored -1,000,000 m, does
+// not consolidate.
+std::unique_ptr<CVeldoApp> LayersProject(int nUnits, int bCaret) {
+    auto pApp = std::make_unique<CVeldoApp>();
+    CVeldoApp& a = *pApp;
+    a.m_nUnits = nUnits;
+    a.m_bCaretUnitLabels = bCaret;
+    a.m_nFoundLayers = 2;
+    a.m_bLayerConsolidates[0] = 1;
+    a.m_dNodeSc = {0.5, 0.1};
+    a.m_dNodeLayerTopZ[0] = {90.0, 80.0, 70.0};
+    a.m_dNodeLayerTopZ[1] = {100.0, 95.0, -1000000.0};
+    a.m_dNodeLayerSc[1][0] = 0.1;
+    a.m_dNodeLayerSigmaOTop[1][0] = 20.5;
+    a.m_dNodeLayerSigmaPTop[1][0] = 30.0;
+    a.m_dNodeLayerDSzTop[1][0] = 40.25;
+    a.m_dNodeLayerSigmaOBottom[1][0] = 60.0;
+    a.m_dNodeLayerSigmaPBottom[1][0] = 70.0;
+    a.m_dNodeLayerDSzBottom[1][0] = 35.1;
+    a.m_dNodeLayerSigmaOTop[1][1] = 99.0; // not shown: layer 2 does not consolidate
+    return pApp;
+}
+
+TEST(LayerSettlementsExport, WritesDeepAndNotApplicableAsTheFileKindAsks) {
+    const std::string na = "     N/A  ";
+    const std::string sRule = std::string(102, '-');
+    const std::vector<std::string> text = {
+        "    Ultimate Consolidation Settlement of Each Layers at Node # 2",
+        "    Cumulative (total) ultimate consolidation settlement : 0.1000 [m]",
+        "  " + std::string(70, '='),
+        " ",
+        sRule,
+        "   Layer     Z        Z                        Near top of layer             Near bottom "
+        "of layer",
+        "     #    Top of   Bottom of   Sc(j)   " + std::string(30, '-') + "   " +
+            std::string(30, '-') + "   ",
+        "          Layer    Layer                Sigma'-o  Sigma'-p  dSigma-z  Sigma'-o  Sigma'-p  "
+        "dSigma-z",
+        "           [m]      [m]        [m]       [kPa]     [kPa]     [kPa]     [kPa]     [kPa]    "
+        " [kPa]",
+        sRule,
+        "      1   100.000    95.000    0.1000     20.50     30.00     40.25     60.00     70.00   "
+        " "
+        " 35.10",
+        "      2    95.000     deep     0.0000" + na + na + na + na + na + na};
+    EXPECT_EQ(ExportBytes(LayerSettlementsExport(*LayersProject(0, 0), 1, 2, CExportKind::Text)),
+              Crlf(text));
+
+    const std::string sSheetRule = "----------\t----------\t----------\t----------\t----------\t"
+                                   "----------\t----------\t----------\t----------\t----------";
+    const std::vector<std::string> sheet = {
+        "\tUltimate Consolidation Settlement of Each Layers at Node # 2",
+        "\tCumulative (total) ultimate consolidation settlement : 0.1000 [m]",
+        "  " + std::string(70, '='),
+        " ",
+        sSheetRule,
+        "Layer\tZ\tZ\t\tNear top of layer\t\t\tNear bottom of layer",
+        "#\tTop of\tBottom of\tSc(j)\t" + std::string(46, '-') + "\t\t\t" + std::string(46, '-') +
+            "   ",
+        "\tLayer\tLayer\t\tSigma'-o\tSigma'-p\tdSigma-z\tSigma'-o\tSigma'-p\tdSigma-z",
+        "\t[m]\t[m]\t[m]\t[kPa]\t[kPa]\t[kPa]\t[kPa]\t[kPa]\t[kPa]",
+        sSheetRule,
+        " 1\t   100.000\t    95.000\t    0.1000\t     20.50\t     30.00\t     40.25\t     60.00\t"
+        "     70.00\t     35.10",
+        " 2\t    95.000\t-1000000.000\t    0.0000\tN/A  \tN/A  \tN/A  \tN/A  \tN/A  \tN/A  "};
+    EXPECT_EQ(
+        ExportBytes(LayerSettlementsExport(*LayersProject(0, 0), 1, 2, CExportKind::Spreadsheet)),
+        Crlf(sheet));
+}
+
+TEST(LayerSettlementsExport, WritesEnglishUnitsInEitherLabelForm) {
+    // 100 m = 328.084 ft, 95 m = 311.680 ft, 0.1 m = 0.3281 ft; 20.5 kPa x 20.8846 = 428.13
+    // lb/ft², 35.1 kPa = 733.05 lb/ft²; the deepest bottom is -3,280,840 ft.
+    const struct {
+        int bCaret;
+        CExportKind eKind;
+        std::string sUnits;
+        std::string sRow1;
+        std::string sRow2Start;
+    } cases[] = {
+        {0, CExportKind::Text,
+         "           [ft]     [ft]       [ft]      [lb/ft \xB2] [lb/ft \xB2] [lb/ft \xB2] [lb/ft "
+         "\xB2] [lb/ft \xB2] [lb/ft \xB2]",
+         "      1   328.084   311.680    0.3281    428.13    626.54    840.61   1253.08   1461.92  "
+         "  733.05",
+         "      2   311.680     deep "},
+        {1, CExportKind::Spreadsheet,
+         "\t[ft]\t[ft]\t[ft]\t[lb/ft^2]\t[lb/ft^2]\t[lb/ft^2]\t[lb/ft^2]\t[lb/ft^2]\t[lb/ft^2]",
+         " 1\t   328.084\t   311.680\t    0.3281\t    428.13\t    626.54\t    840.61\t   1253.08\t"
+         "   1461.92\t    733.05",
+         " 2\t   311.680\t-3280840.000\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bCaret);
+        const std::vector<std::string> lines =
+            LayerSettlementsExport(*LayersProject(1, c.bCaret), 1, 2, c.eKind);
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_TRUE(lines[1].ends_with(": 0.3281 [ft]")) << lines[1];
+        EXPECT_EQ(ExportBytes({lines[8]}), Crlf({c.sUnits}));
+        EXPECT_EQ(lines[10], c.sRow1);
+        EXPECT_TRUE(lines[11].starts_with(c.sRow2Start)) << lines[11];
+    }
+}
+
 } // namespace

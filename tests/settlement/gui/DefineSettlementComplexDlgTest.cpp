@@ -8,6 +8,7 @@
 
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationRun.h"
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "settlement/core/SettlementMessages.h"
@@ -20,8 +21,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTableWidget>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -51,6 +54,8 @@ constexpr int kNodeStatus = 1263;
 constexpr int kRotate = 32800;
 constexpr int kModifyInfo = 32799;
 constexpr int kResultsElastic = 32795;
+constexpr int kResults1D = 32798;
+constexpr int kHistory = 32805;
 constexpr int kReturnToChange = 1139;
 constexpr double kFeetPerMetre = 3.28084;
 
@@ -424,6 +429,45 @@ TEST_F(SettlementDlg, PrintScreenWritesTheDrawingToFileBAndOpensIt) {
     };
     EXPECT_EQ(le32(18), 825);
     EXPECT_EQ(le32(22), 487);
+}
+
+TEST_F(SettlementDlg, TheResultsMenuOpensTheTableOfTheRunAndTheHistoryOfRuns) {
+    // A footing section off Y = 0: the case remembers where the section stood.
+    theApp.m_dSectionY = 2.0;
+    CModalRunner::Expect("IDD_RESULTS_SETTLEMENT_1D", [](QDialog& results) {
+        auto* pGrid = GetDlgItem<CDatatbl5>(results, 1126);
+        ASSERT_EQ(pGrid->GetRows().GetCount(), 1);
+        EXPECT_EQ(pGrid->TableWidget()->item(0, 0)->text(), "100.000");
+        EXPECT_EQ(pGrid->TableWidget()->item(0, 3)->text(),
+                  QString::number(theApp.m_dNodeSc[0], 'f', 4));
+        Click(results, IDOK);
+    });
+    CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& history) {
+        GetDlgItem<QLineEdit>(history, 1363)->setText("1");
+        Click(history, 1364);
+        QTableWidget* pTable = GetDlgItem<CDatatbl5>(history, 1164)->TableWidget();
+        EXPECT_EQ(pTable->item(0, 0)->text(), "100.00");
+        EXPECT_EQ(pTable->item(0, 1)->text(), "2.00");
+        EXPECT_EQ(pTable->item(0, 2)->text(), QString::number(theApp.m_dNodeSc[0], 'f', 3));
+        Click(history, IDOK);
+    });
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        auto* pResults = dialog.findChild<QAction*>(QString::number(kResults1D));
+        auto* pHistory = dialog.findChild<QAction*>(QString::number(kHistory));
+        ASSERT_TRUE(pResults && pHistory);
+        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
+            emit pMenu->aboutToShow();
+        EXPECT_FALSE(pResults->isEnabled()) << "no run yet";
+        EXPECT_TRUE(pHistory->isEnabled());
+        Click(dialog, kCalcSettle);
+        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
+            emit pMenu->aboutToShow();
+        ASSERT_TRUE(pResults->isEnabled());
+        pResults->trigger();
+        pHistory->trigger();
+    });
+    EXPECT_EQ(theApp.m_dSettleHistY[0], 2.0);
+    EXPECT_NEAR(theApp.m_dSettleHistSc[0], theApp.m_dNodeSc[0], 1e-12);
 }
 
 TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {

@@ -1,0 +1,123 @@
+#include "results/gui/CSettlSubLayersDlg.h"
+
+#include "app/core/UnitFactors.h"
+#include "app/core/VeldoApp.h"
+#include "platform/Datatbl5.h"
+#include "results/core/SettlementResultTables.h"
+#include "results/core/StressResultTables.h"
+#include "results/gui/ResultGrid.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kLengthStatics[] = {1021, 1022, 1025};
+constexpr int kStressStatics[] = {1024, 1026, 1029, 1027, 1028, 1030};
+constexpr int kTotal = 1120;
+constexpr int kGrid = 1195;
+constexpr int kNumberColumnWidth = 48;
+constexpr int kStressColumns = 6; // grid columns 3 to 8: σ'o, σ'p, dσz near top, near bottom
+} // namespace
+
+CSettlSubLayersDlg::CSettlSubLayersDlg(QWidget* pParent)
+    : CResultTableDlg("IDD_SETTL_SUB_LAYERS", "", 'E', pParent) {
+    SetDialogColors(kDialogGrey);
+
+    m_pGrid = AddControl<CDatatbl5>(kGrid);
+    SetNumberColumns(*m_pGrid,
+                     {"0.000", "0.000", "0.0000", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
+    // The heading band: the layer column, the three length columns, then the two groups of
+    // three stress symbols, each with its unit static below.
+    QGridLayout* pBandGrid = nullptr;
+    QFrame* pBand = HeadingBand(*m_pGrid, kNumberColumnWidth, &pBandGrid);
+    auto heading = [&](const char* sText, int nRow, int nColumn, int nSpan) {
+        auto* pText = new QLabel(sText, pBand);
+        pText->setTextFormat(Qt::RichText);
+        pText->setAlignment(Qt::AlignCenter);
+        pText->setWordWrap(true);
+        pBandGrid->addWidget(pText, nRow, nColumn, nRow == 0 && nSpan == 1 ? 2 : 1, nSpan);
+    };
+    heading("Layer<br>#", 0, 0, 1);
+    heading("Z<br>( top of Layer )", 0, 1, 1);
+    heading("Z<br>( bottom of Layer )", 0, 2, 1);
+    heading("Sc ( j )", 0, 3, 1);
+    heading("Near top of Layer", 0, 4, 3);
+    heading("Near bottom of Layer", 0, 7, 3);
+    for (int g = 0; g < 2; ++g) {
+        heading("&sigma;'<sub>o</sub>", 1, 4 + 3 * g, 1);
+        heading("&sigma;'<sub>p</sub>", 1, 5 + 3 * g, 1);
+        heading("d&sigma;<sub>z</sub>", 1, 6 + 3 * g, 1);
+    }
+    for (int c = 1; c <= 9; ++c) {
+        auto* pUnit = AddControl<QLabel>(c <= 3 ? kLengthStatics[c - 1] : kStressStatics[c - 4]);
+        pUnit->setAlignment(Qt::AlignCenter);
+        pBandGrid->addWidget(pUnit, 2, c);
+    }
+
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
+
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pTableLayout = new QVBoxLayout;
+    pTableLayout->setSpacing(0);
+    pTableLayout->addWidget(pBand);
+    pTableLayout->addWidget(m_pGrid, 1);
+    pLayout->addLayout(pTableLayout, 1);
+    pLayout->addWidget(AddControl<QLabel>(kTotal));
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
+    resize(1040, 460);
+}
+
+void CSettlSubLayersDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kTotal, m_sTotalSettlement);
+    for (int k = 0; k < 3; ++k) {
+        DDX_Text(dx, kLengthStatics[k], m_sLengthUnits[k]);
+    }
+    for (int k = 0; k < kStressColumns; ++k) {
+        DDX_Text(dx, kStressStatics[k], m_sStressUnits[k]);
+    }
+}
+
+bool CSettlSubLayersDlg::OnInitDialog() {
+    m_nNodeIndex = std::clamp(m_nNodeIndex, 0, kSettleNodes - 1);
+    m_nLayerCount = std::clamp(m_nLayerCount, 0, kMaxFoundLayers);
+    setWindowTitle(QString::fromStdString(LayerSettlementsTitle(m_nNodeIndex)));
+    m_sLengthUnits.fill(ScreenLengthLabel(theApp.m_nUnits));
+    m_sStressUnits.fill(theApp.m_nUnits == 0 ? "[kPa]"
+                                             : UnitLabel("[lb/ft^2]", theApp.m_bCaretUnitLabels));
+
+    m_pGrid->SetRedraw(false);
+    CDatatblRows rows = m_pGrid->GetRows();
+    rows.ClearRows();
+    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    for (int j = 0; j < m_nLayerCount; ++j) {
+        const std::array<double, 9> v = LayerSettlementRow(theApp, m_nNodeIndex, j);
+        rows.AddRow({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+    }
+    m_pGrid->SetRedraw(true);
+    for (int j = 0; j < m_nLayerCount; ++j) {
+        if (theApp.m_bLayerConsolidates[j] == 0) {
+            for (int c = 3; c < 3 + kStressColumns; ++c) {
+                m_pGrid->GetCells().GetCell(j, c).SetNotApplicable(true);
+            }
+        }
+    }
+    m_sTotalSettlement = "Cumulative (total) ultimate consolidation settlement :   " +
+                         LayerSettlementsTotal(theApp, m_nNodeIndex);
+    CDialog::OnInitDialog();
+    return true;
+}
+
+std::vector<std::string> CSettlSubLayersDlg::ExportLines(CExportKind eKind) const {
+    return LayerSettlementsExport(theApp, m_nNodeIndex, m_nLayerCount, eKind);
+}

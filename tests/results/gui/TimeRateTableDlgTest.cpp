@@ -1,0 +1,149 @@
+// The time-rate table of a layer (CResultsTimeRateTableDlg): caption and labels by mode and
+// units, stepping through the layers that have results, the "N/A" picture and export I.
+#include "results/core/TimeRateResultTable.h"
+#include "results/gui/CResultsTimeRateTableDlg.h"
+#include "support/ResultDialogTest.h"
+
+namespace {
+
+constexpr int kPrevious = 1160;
+constexpr int kNext = 1161;
+constexpr int kLayerTitle = 1162;
+constexpr int kTimesGrid = 1163;
+constexpr int kIsochronesGrid = 1164;
+constexpr int kSettlementsGrid = 1171;
+constexpr int kNotApplicable = 1384;
+
+class TimeRateTable : public CResultDialogTest {
+protected:
+    // Four layers; layer j (0-based) runs 2^k steps of (j + 1) days per interval, so t_10 = 1023
+    // (j + 1) days; its area falls from 10 by 1 per time (U_k = 10 k %), it settles 0.1 (j + 1) m
+    // and has j + 1 depth points. Layer 2 does not consolidate.
+    void SetUp() override {
+        CResultDialogTest::SetUp();
+        theApp.m_nFoundLayers = 4;
+        theApp.m_nFdScheme = 0;
+        for (int j = 0; j < 4; ++j) {
+            theApp.m_bLayerConsolidates[j] = j == 1 ? 0 : 1;
+            theApp.m_dLayerSc[j][0] = 0.1 * (j + 1);
+            theApp.m_nDepthPoints[j] = j + 1;
+            for (int k = 0; k < kTimes; ++k) {
+                theApp.m_nTimeIterations[j][k] = 1 << k;
+                theApp.m_dDeltaT[j][k] = j + 1.0;
+                theApp.m_dUeArea[j][k] = 10.0 - k;
+            }
+        }
+    }
+    static bool Enabled(QDialog& dialog, int nId) { return GetDlgItem(dialog, nId)->isEnabled(); }
+};
+
+TEST_F(TimeRateTable, StepsThroughEveryLayerButTheLowest) {
+    CResultsTimeRateTableDlg dlg;
+    CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Time-Rate: Tabulated Results");
+        EXPECT_EQ(Text(dialog, kLayerTitle), "Display results for consolidating layer # 1");
+        EXPECT_EQ(Text(dialog, 1056), "Sc-ultimate = 0.100 m.");
+        EXPECT_FALSE(Enabled(dialog, kPrevious));
+        EXPECT_TRUE(Enabled(dialog, kNext));
+        EXPECT_TRUE(GetDlgItem(dialog, 1166)->isVisible()) << "alpha = 1/2";
+        EXPECT_FALSE(GetDlgItem(dialog, 1167)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, kNotApplicable)->isVisible());
+        EXPECT_EQ(Cell(dialog, kTimesGrid, 0, 10), "1023.0");
+        EXPECT_EQ(Cell(dialog, kTimesGrid, 1, 3), "30.0");
+        EXPECT_EQ(Cell(dialog, kSettlementsGrid, 0, 3), "0.030");
+
+        Click(dialog, kNext); // layer 2: does not consolidate
+        EXPECT_EQ(Text(dialog, kLayerTitle), "Display results for consolidating layer # 2");
+        EXPECT_TRUE(GetDlgItem(dialog, kNotApplicable)->isVisible());
+        EXPECT_TRUE(Enabled(dialog, kPrevious));
+        EXPECT_TRUE(Enabled(dialog, kNext));
+        EXPECT_EQ(Cell(dialog, kTimesGrid, 0, 10), "2046.0");
+        EXPECT_EQ(Rows(dialog, kIsochronesGrid), 2);
+
+        Click(dialog, kNext); // layer 3, the last offered of four
+        EXPECT_EQ(Text(dialog, 1056), "Sc-ultimate = 0.300 m.");
+        EXPECT_FALSE(GetDlgItem(dialog, kNotApplicable)->isVisible());
+        EXPECT_FALSE(Enabled(dialog, kNext));
+        EXPECT_EQ(Rows(dialog, kIsochronesGrid), 3);
+
+        Click(dialog, kPrevious);
+        Click(dialog, kPrevious);
+        EXPECT_EQ(Text(dialog, kLayerTitle), "Display results for consolidating layer # 1");
+        EXPECT_FALSE(Enabled(dialog, kPrevious));
+        EXPECT_TRUE(Enabled(dialog, kNext));
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(TimeRateTable, WithOneOrTwoLayersNeitherButtonLeadsAnywhere) {
+    for (int nLayers : {1, 2}) {
+        theApp.m_nFoundLayers = nLayers;
+        CResultsTimeRateTableDlg dlg;
+        CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [nLayers](QDialog& dialog) {
+            SCOPED_TRACE(nLayers);
+            EXPECT_FALSE(Enabled(dialog, kPrevious));
+            EXPECT_FALSE(Enabled(dialog, kNext));
+            EXPECT_EQ(Text(dialog, kLayerTitle), "Display results for consolidating layer # 1");
+            EXPECT_EQ(Cell(dialog, kTimesGrid, 0, 10), "1023.0");
+            Click(dialog, IDOK);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(TimeRateTable, StagedResultsInEnglishUnits) {
+    theApp.m_nUnits = 1;
+    theApp.m_bCaretUnitLabels = 0;
+    theApp.m_nFdScheme = 1;
+    // Stage 3 began for layer 1 at day 100; reference area 20: U_3 = 100 - 100 x 7 / 20 = 65 %;
+    // the layer settles 0.4 m = 1.312336 ft under the stage.
+    theApp.m_dStageEndDays[2][0] = 100.0;
+    theApp.m_dStageUeAreaRef[2][0] = 20.0;
+    theApp.m_dStageLayerSc[0] = 0.4;
+    theApp.m_dDepthZ[0][0] = 95.0;
+    for (int k = 0; k < kTimes; ++k) {
+        theApp.m_dStageUeArea[2][0][k] = 10.0 - k;
+        theApp.m_dStageUe[2][0][k][0] = 10.0;
+    }
+    CResultsTimeRateTableDlg dlg;
+    dlg.m_nTableMode = 1;
+    dlg.m_nStage = 3;
+    CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Staged Construction: Tabulated Results (Stage # 3)");
+        EXPECT_EQ(Text(dialog, 1021), "[ ft ]");
+        EXPECT_EQ(Text(dialog, 1025), "[ ft ]");
+        EXPECT_EQ(Text(dialog, 1022), QString::fromUtf8("[ lb / ft \u00B2 ]"));
+        EXPECT_FALSE(GetDlgItem(dialog, 1166)->isVisible());
+        EXPECT_TRUE(GetDlgItem(dialog, 1167)->isVisible()) << "alpha = 1/6";
+        EXPECT_EQ(Text(dialog, 1056), "Sc-ultimate = 1.312 ft.");
+        EXPECT_EQ(Cell(dialog, kTimesGrid, 0, 3), "107.0");
+        EXPECT_EQ(Cell(dialog, kTimesGrid, 1, 3), "65.0");
+        EXPECT_EQ(Cell(dialog, kSettlementsGrid, 0, 3), "0.853"); // 0.65 x 1.312336
+        EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 0), "311.68"); // 95 m
+        EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 1), "208.8");  // 10 kPa
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(TimeRateTable, ExportsTheLayerShown) {
+    CResultsTimeRateTableDlg dlg;
+    CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& dialog) {
+        Click(dialog, kNext);
+        Click(dialog, kNext);
+        Click(dialog, 1004);
+        Click(dialog, 1005);
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(m_services.m_shell.m_paths,
+              (std::vector<std::string>{m_folder.File("TemporaryTextI.txt"),
+                                        m_folder.File("TemporaryExcelI.xls")}));
+    const std::string sBytes = ExportFile("TemporaryTextI.txt");
+    EXPECT_EQ(sBytes, ExportBytes(TimeRateExport(theApp, {0, 1, 0}, 3, CExportKind::Text)));
+    EXPECT_NE(sBytes.find("    Display results for consolidating layer # 3\r\n"),
+              std::string::npos);
+}
+
+} // namespace
