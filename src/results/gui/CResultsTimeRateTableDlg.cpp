@@ -8,6 +8,7 @@
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/ResultGrid.h"
 #include "staged/gui/CShowEquation3Dlg.h"
+#include "staged/gui/CTotalSettlementsDlg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -178,6 +179,7 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     OnClicked(kPreviousLayer, &CResultsTimeRateTableDlg::OnPreviousLayer);
     OnClicked(kNextLayer, &CResultsTimeRateTableDlg::OnNextLayer);
     OnClicked(kEquation, &CResultsTimeRateTableDlg::OnTimeRateEquation);
+    OnClicked(kSummation, &CResultsTimeRateTableDlg::OnSummationOfSettlements);
 }
 
 void CResultsTimeRateTableDlg::DoDataExchange(CDataExchange& dx) {
@@ -203,8 +205,6 @@ bool CResultsTimeRateTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     GetDlgItem(kAlphaSixth)->setVisible(theApp.m_nFdScheme != 0);
     GetDlgItem(kAlphaHalf)->setVisible(theApp.m_nFdScheme != 1);
-    // The total settlements of all layers come with the staged-construction results.
-    GetDlgItem(kSummation)->setEnabled(false);
     return true;
 }
 
@@ -251,6 +251,14 @@ void CResultsTimeRateTableDlg::OnNextLayer() {
     m_nLayer = std::min(m_nLayer + 1, LastTimeRateTableLayer(theApp));
     ShowLayer();
     UpdateData(false);
+}
+
+void CResultsTimeRateTableDlg::OnSummationOfSettlements() {
+    CTotalSettlementsDlg dlg(this);
+    dlg.m_bStaged = m_nTableMode;
+    dlg.m_nStage = m_nStage;
+    dlg.m_nUe0Radio = m_bUserUe0;
+    dlg.DoModal();
 }
 
 void CResultsTimeRateTableDlg::OnTimeRateEquation() {

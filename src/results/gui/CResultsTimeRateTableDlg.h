@@ -35,6 +35,7 @@ private:
     void OnPreviousLayer();
     void OnNextLayer();
     void OnTimeRateEquation();
+    void OnSummationOfSettlements();
     CTimeRateTableSource Source() const;
     // The three tables, the layer title, the ultimate settlement, the "N/A" picture and the
     // stepping buttons of layer m_nLayer.

@@ -2,6 +2,7 @@
 // units, stepping through the layers that have results, the "N/A" picture and export I.
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
+#include "staged/gui/CTotalSettlementsDlg.h"
 #include "support/ResultDialogTest.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int kTimesGrid = 1163;
 constexpr int kIsochronesGrid = 1164;
 constexpr int kSettlementsGrid = 1171;
 constexpr int kNotApplicable = 1384;
+constexpr int kSummation = 1426;
 
 class TimeRateTable : public CResultDialogTest {
 protected:
@@ -122,6 +124,14 @@ TEST_F(TimeRateTable, StagedResultsInEnglishUnits) {
         EXPECT_EQ(Cell(dialog, kSettlementsGrid, 0, 3), "0.853"); // 0.65 x 1.312336
         EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 0), "311.68"); // 95 m
         EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 1), "208.8");  // 10 kPa
+        // The totals of all layers at the same stage.
+        CModalRunner::Expect("IDD_TOTAL_SETTLEMENTS", [](QDialog& totals) {
+            const auto& dlgTotals = static_cast<CTotalSettlementsDlg&>(totals);
+            EXPECT_EQ(dlgTotals.m_bStaged, 1);
+            EXPECT_EQ(dlgTotals.m_nStage, 3);
+            Click(totals, IDOK);
+        });
+        Click(dialog, kSummation);
         Click(dialog, IDOK);
     });
     dlg.DoModal();
