@@ -2,9 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/gui/kit/CPolicingDlg.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "settlement/core/SettlementPreflight.h"
 #include "settlement/gui/ConsolidatingPicture.h"
 #include "settlement/gui/GridFill.h"
 
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -146,4 +149,14 @@ void CCreepResultsDlg::OnSaveAsText() {
 void CCreepResultsDlg::OnExportToExcel() {
     SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
                              CreepExport(theApp, m_table, CExportKind::Spreadsheet));
+}
+
+bool OpenCreepResults(std::span<const double> layerTop, QWidget* pParent) {
+    if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp)) {
+        ShowPolicingMessage(*fault, pParent);
+        return false;
+    }
+    CCreepResultsDlg dlg(layerTop, pParent);
+    dlg.DoModal();
+    return true;
 }

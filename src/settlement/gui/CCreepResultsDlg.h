@@ -34,3 +34,8 @@ private:
     CCreepTable m_table;
     std::string m_sTotal; // static 1120
 };
+
+// Opens the results at the vertical with the layer tops given, unless the stored creep data are
+// ones a run would refuse: the results compute as they open and say nothing themselves, so the
+// fault is named here instead and nothing opens. Returns whether the results were shown.
+bool OpenCreepResults(std::span<const double> layerTop, QWidget* pParent);

@@ -3,6 +3,8 @@
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/PrintScreen.h"
+#include "results/gui/CResultsTimeRateTableDlg.h"
+#include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/gui/CShearResultsDlg.h"
 #include "staged/gui/CShowEquation3Dlg.h"
 
@@ -10,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 constexpr int kTabulatedResults = 1157;
@@ -33,6 +36,8 @@ CStagedResultsDlg::CStagedResultsDlg(QWidget* pParent)
     pButtons->addWidget(AddControl<QPushButton>(kPrintScreen, "PRINT SCREEN"), 4, 0);
     LayOut("Excess Pore Water Pressure,  Ue", pButtons);
     OnClicked(kShearResults, &CStagedResultsDlg::OnShearResults);
+    OnClicked(kTabulatedResults, &CStagedResultsDlg::OnTabulatedResults);
+    OnClicked(kCreepResults, &CStagedResultsDlg::OnCreepResults);
     OnClicked(kTimeRateEquation, &CStagedResultsDlg::OnTimeRateEquation);
     OnClicked(kPrintScreen, &CStagedResultsDlg::OnPrintScreen);
 }
@@ -42,10 +47,6 @@ bool CStagedResultsDlg::OnInitDialog() {
         QString::fromStdString("Consolidation Results for Stage # " + IntText(m_nResultStage)));
     CProfileResultsDlg::OnInitDialog();
     GetDlgItem(kShearResults)->setVisible(theApp.m_bCalcShearStrength == 1);
-    // The tabulated consolidation results and the creep results of a stage come with the result
-    // tables.
-    GetDlgItem(kTabulatedResults)->setEnabled(false);
-    GetDlgItem(kCreepResults)->setEnabled(false);
     return true;
 }
 
@@ -74,6 +75,17 @@ void CStagedResultsDlg::OnShearResults() {
     dlg.m_nResultStage = m_nResultStage;
     dlg.m_dSuMax = m_dSuMax;
     dlg.DoModal();
+}
+
+void CStagedResultsDlg::OnTabulatedResults() {
+    CResultsTimeRateTableDlg dlg(this);
+    dlg.m_nTableMode = 1;
+    dlg.m_nStage = m_nResultStage;
+    dlg.DoModal();
+}
+
+void CStagedResultsDlg::OnCreepResults() {
+    OpenCreepResults(std::span(m_dLayerTop).first(static_cast<std::size_t>(LayerCount())), this);
 }
 
 void CStagedResultsDlg::OnTimeRateEquation() {

@@ -23,6 +23,8 @@ protected:
 
 private:
     void OnShearResults();
+    void OnTabulatedResults();
+    void OnCreepResults();
     void OnTimeRateEquation();
     void OnPrintScreen();
     std::size_t StageRow() const;

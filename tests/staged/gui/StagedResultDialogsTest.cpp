@@ -145,4 +145,32 @@ TEST_F(StagedResultDialogs, StagedResultsScaleThePressureAxisInTheUnitsShown) {
     }
 }
 
+TEST_F(StagedResultDialogs, StagedResultsOpenTheStageTableAndTheCreepAtTheirPoint) {
+    // Cα/Cc 0.04 and t2/t1 10 on a 4 m clay over the sand: Ss = 0.04 x 0.5 / 2.2 x 4 m.
+    theApp.m_dFoundZAtMergedX[0].fill(100.0);
+    theApp.m_dFoundZAtMergedX[1].fill(96.0);
+    theApp.m_nFoundMergedX = 1;
+    theApp.m_dFoundMergedX[1] = 1000.0;
+    theApp.m_dCc[0] = 0.5;
+    theApp.m_dE0[0] = 1.2;
+    theApp.m_dCalphaOverCc[0] = 0.04;
+    theApp.m_dCreepT2T1 = 10.0;
+    CStagedResultsDlg dlg;
+    dlg.m_nResultStage = 2;
+    dlg.m_dResultX = 100.0;
+    CModalRunner::Expect("IDD_STAGED_RESULTS", [](QDialog& dialog) {
+        CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& table) {
+            EXPECT_EQ(table.windowTitle(), "Staged Construction: Tabulated Results (Stage # 2)");
+            Click(table, IDOK);
+        });
+        Click(dialog, 1157);
+        CModalRunner::Expect("IDD_CREEP_RESULTS", ClickScript(IDOK));
+        Click(dialog, 1247);
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_NEAR(theApp.m_dCreepH[0], 4.0, 1e-9);
+    EXPECT_NEAR(theApp.m_dCreepTotal, 0.04 * 0.5 / 2.2 * 4.0, 1e-9);
+}
+
 } // namespace
