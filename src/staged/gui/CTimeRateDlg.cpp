@@ -8,7 +8,6 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
-#include "settlement/core/SettlementPreflight.h"
 #include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
@@ -27,7 +26,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -322,17 +320,10 @@ void CTimeRateDlg::OnTimeRateEquation() {
 }
 
 void CTimeRateDlg::OnCreepResults() {
-    // The results dialog computes as it opens and says nothing itself: stored creep data that
-    // the run would refuse are named here instead.
-    if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp)) {
-        ShowPolicingMessage(*fault, this);
-        return;
-    }
-    theApp.m_bCreepResultsReady = 1;
     const auto nLayers =
         static_cast<std::size_t>(std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers));
-    CCreepResultsDlg dlg(std::span(m_run.m_dLayerTop).first(nLayers), this);
-    dlg.DoModal();
+    if (OpenCreepResults(std::span(m_run.m_dLayerTop).first(nLayers), this))
+        theApp.m_bCreepResultsReady = 1;
 }
 
 void CTimeRateDlg::OnPrintScreen() {
