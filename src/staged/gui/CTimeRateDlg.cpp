@@ -8,10 +8,13 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
+#include "results/gui/CResultsTimeRateTableDlg.h"
 #include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
 #include "staged/gui/CDisplayUTimeDlg.h"
+#include "staged/gui/CPvdResultsTimeRateDlg.h"
+#include "staged/gui/CShearResultsDlg.h"
 #include "staged/gui/CShowEquation3Dlg.h"
 #include "staged/gui/CShowNoShowWaitDlg.h"
 #include "staged/gui/CUserUe0Dlg.h"
@@ -187,6 +190,8 @@ CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
     OnClicked(kTimeRateEquation, &CTimeRateDlg::OnTimeRateEquation);
     OnClicked(kPrintScreen, &CTimeRateDlg::OnPrintScreen);
     OnClicked(kCreepResults, &CTimeRateDlg::OnCreepResults);
+    OnClicked(kTabulatedResults, &CTimeRateDlg::OnTabulatedResults);
+    OnClicked(kShearResults, &CTimeRateDlg::OnShearResults);
 }
 
 bool CTimeRateDlg::OnInitDialog() {
@@ -206,8 +211,6 @@ bool CTimeRateDlg::OnInitDialog() {
     GetDlgItem(kTabulatedResults)->setEnabled(false);
     GetDlgItem(kDisplayUTime)->setEnabled(false);
     GetDlgItem(kModifyUe0Input)->setEnabled(m_run.m_nUe0Radio == 1);
-    // The shear-strength results open from the staged results, which this dialog does not reach
-    // yet: the button stays disabled.
     GetDlgItem(kShearResults)->setEnabled(false);
     GetDlgItem(kShearResults)->setVisible(m_bShearRequested == 1);
     GetDlgItem(kCreepResults)->setEnabled(theApp.m_bCalcCreep != 0);
@@ -282,8 +285,11 @@ void CTimeRateDlg::OnCalculate() {
     m_sShearCaption = ShearResultsCaption(DrainsOn());
     UpdateData(false);
     update();
-    if (bDegrees)
-        GetDlgItem(kDisplayUTime)->setEnabled(true);
+    if (!bDegrees)
+        return;
+    GetDlgItem(kTabulatedResults)->setEnabled(true);
+    GetDlgItem(kDisplayUTime)->setEnabled(true);
+    GetDlgItem(kShearResults)->setEnabled(m_bShearRequested == 1);
 }
 
 void CTimeRateDlg::OnUe0Calculated() {
@@ -311,6 +317,35 @@ void CTimeRateDlg::OnModifyUe0Input() {
 void CTimeRateDlg::OnDisplayUTime() {
     CDisplayUTimeDlg dlg(this);
     dlg.m_nUe0Choice = m_run.m_nUe0Radio;
+    dlg.DoModal();
+}
+
+void CTimeRateDlg::OnTabulatedResults() {
+    // The tables show the pressures of the last run, whatever the radio says since.
+    if (!DrainsOn()) {
+        CResultsTimeRateTableDlg dlg(this);
+        dlg.m_nTableMode = 0;
+        dlg.m_bUserUe0 = m_nUe0SourceShown;
+        dlg.DoModal();
+        return;
+    }
+    // Likewise the period the run reached, not the days typed since.
+    CPvdResultsTimeRateDlg dlg(this);
+    dlg.m_dDays = m_run.m_dPeriod;
+    dlg.m_dUh = m_run.m_dUh;
+    dlg.m_dUCombined = m_run.m_dUCombined;
+    dlg.m_dScAtTime = m_run.m_dScAtTime;
+    dlg.m_nUe0Radio = m_nUe0SourceShown;
+    dlg.DoModal();
+}
+
+void CTimeRateDlg::OnShearResults() {
+    CShearResultsDlg dlg(this);
+    dlg.m_dResultX = m_run.m_dPointX * m_units.m_dLengthFactor;
+    dlg.m_nResultStage = -1;
+    dlg.m_dSuMax = m_run.m_dSuMax;
+    dlg.m_dUMin = m_run.m_dUMin;
+    dlg.m_dUCombined = m_run.m_dUCombined;
     dlg.DoModal();
 }
 

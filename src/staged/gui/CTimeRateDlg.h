@@ -4,7 +4,8 @@
 // and where the initial excess pore pressures come from (the load, or the user's own, edited in
 // CUserUe0Dlg); Calculate runs CTimeRateRun on a worker thread, after which the plot shows the
 // Ue isochrones t0 to t10 of every consolidating layer over the layer bands, the mouse reads
-// Ue, elevation and the isochrone under it, and the settlement-against-time plot opens.
+// Ue, elevation and the isochrone under it, and the settlement-against-time plot, the tables of
+// the run (the drain results when drains are on) and, when asked for, the strengths open.
 //
 // The run state lives in m_run under its own names (days, target, source of the pressures, the
 // layer tops at the point, the degrees of the last run); the dialog exchanges its edits with
@@ -96,6 +97,8 @@ private:
     void OnTimeRateEquation();
     void OnPrintScreen();
     void OnCreepResults();
+    void OnTabulatedResults();
+    void OnShearResults();
     bool TargetRefused();
     void ShowReadouts();
 

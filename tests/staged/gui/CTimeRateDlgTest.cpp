@@ -2,11 +2,15 @@
 // targets, the radios, what RETURN stores, the isochrone plot and its readouts.
 #include "staged/gui/CTimeRateDlg.h"
 
+#include "results/gui/CResultsTimeRateTableDlg.h"
 #include "staged/gui/CDisplayUTimeDlg.h"
+#include "staged/gui/CPvdResultsTimeRateDlg.h"
+#include "staged/gui/CShearResultsDlg.h"
 #include "staged/gui/CUserUe0Dlg.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
+#include "staged/core/TimeRateFixture.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
 
@@ -91,8 +95,8 @@ TEST_F(TimeRateDlg, Clay4CaseRunsOnAWorkerThreadAndFillsTheResults) {
 
         EXPECT_EQ(Text(dlg, kTabulatedResults), "Tabulated Results\nfor approximately\n103 days");
         EXPECT_TRUE(Enabled(dlg, kDisplayUTime));
-        // Opened by dialogs other issues bring; creep is not asked for.
-        EXPECT_FALSE(Enabled(dlg, kTabulatedResults));
+        EXPECT_TRUE(Enabled(dlg, kTabulatedResults));
+        // Neither strengths nor creep are asked for.
         EXPECT_FALSE(Enabled(dlg, kShearResults));
         EXPECT_FALSE(Enabled(dlg, kCreepResults));
     });
@@ -126,6 +130,81 @@ TEST_F(TimeRateDlg, CreepButtonShowsTheCreepOfTheLayersAtThePoint) {
     const auto messages = NumberedMessages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().first, "Error No.1332");
+}
+
+// Clicks button nId, expects the modal sName to open, lets check look at it as a TResult and
+// closes it; false when it never opened.
+template <class TResult, class F>
+bool OpensResult(QDialog& dialog, int nId, const char* sName, F check) {
+    bool bOpened = false;
+    CModalRunner::Expect(sName, [&](QDialog& result) {
+        check(static_cast<TResult&>(result));
+        bOpened = true;
+        Click(result, IDOK);
+    });
+    Click(dialog, nId);
+    return bOpened;
+}
+
+// Without drains the isochrone tables of the run open, with them the degrees and settlements of
+// each layer; either way they describe the run, not the radio clicked since.
+TEST_F(TimeRateDlg, TabulatedResultsOpenTheTablesOfTheRun) {
+    for (const int bDrains : {0, 1}) {
+        SCOPED_TRACE(bDrains);
+        if (bDrains == 1)
+            AddClay4Drains(theApp, 1.13, 20.0, 2.0);
+        Open([bDrains](CTimeRateDlg& dlg) {
+            EXPECT_FALSE(Enabled(dlg, kTabulatedResults));
+            Click(dlg, kCalculate);
+            ASSERT_TRUE(Enabled(dlg, kTabulatedResults));
+            Click(dlg, kUe0Calculated);
+            if (bDrains == 0) {
+                EXPECT_TRUE(OpensResult<CResultsTimeRateTableDlg>(
+                    dlg, kTabulatedResults, "IDD_RESULTS_TIMERATE_TABLE", [](auto& table) {
+                        EXPECT_EQ(table.m_nTableMode, 0);
+                        EXPECT_EQ(table.m_bUserUe0, 1);
+                    }));
+                return;
+            }
+            EXPECT_TRUE(OpensResult<CPvdResultsTimeRateDlg>(
+                dlg, kTabulatedResults, "IDD_PVD_RESULTS_TIME_RATE", [&dlg](auto& pvd) {
+                    EXPECT_EQ(pvd.m_bStaged, 0);
+                    EXPECT_EQ(pvd.m_nUe0Radio, 1);
+                    EXPECT_NEAR(pvd.m_dDays, 103.0, 1e-9);
+                    EXPECT_EQ(pvd.m_dUh[0], dlg.m_run.m_dUh[0]);
+                    EXPECT_GT(pvd.m_dUCombined[0], 0.0);
+                    EXPECT_EQ(pvd.m_dUCombined[0], dlg.m_run.m_dUCombined[0]);
+                    EXPECT_EQ(pvd.m_dScAtTime[0], dlg.m_run.m_dScAtTime[0]);
+                }));
+        });
+    }
+}
+
+// The strengths are drawn at the analysed point, in display units, as no stage of a staged run.
+TEST_F(TimeRateDlg, ShearButtonOpensTheStrengthsAtThePoint) {
+    theApp.m_bCalcShearStrength = 1;
+    theApp.m_dShearS[0] = 0.25;
+    theApp.m_dShearM[0] = 0.8;
+    for (const int nUnits : {0, 1}) {
+        SCOPED_TRACE(nUnits);
+        theApp.m_nUnits = nUnits;
+        Open([nUnits](CTimeRateDlg& dlg) {
+            EXPECT_TRUE(GetDlgItem(dlg, kShearResults)->isVisibleTo(&dlg));
+            EXPECT_FALSE(Enabled(dlg, kShearResults));
+            Click(dlg, kCalculate);
+            ASSERT_TRUE(Enabled(dlg, kShearResults));
+            EXPECT_EQ(Text(dlg, kShearResults), "Undrained Shear\nStrength Results");
+            EXPECT_TRUE(OpensResult<CShearResultsDlg>(
+                dlg, kShearResults, "IDD_SHEAR_RESULTS", [&](auto& shear) {
+                    EXPECT_NEAR(shear.m_dResultX, nUnits == 0 ? 100.0 : 328.084, 1e-9);
+                    EXPECT_EQ(shear.m_nResultStage, -1);
+                    EXPECT_EQ(shear.windowTitle(), "Undrained Shear Strength Results");
+                    EXPECT_EQ(shear.m_dSuMax, dlg.m_run.m_dSuMax);
+                    EXPECT_EQ(shear.m_dUMin, dlg.m_run.m_dUMin);
+                    EXPECT_EQ(shear.m_dUCombined[0], dlg.m_run.m_dUCombined[0]);
+                }));
+        });
+    }
 }
 
 TEST_F(TimeRateDlg, RefusedDaysLeaveTheResultButtonsAsTheyWere) {
