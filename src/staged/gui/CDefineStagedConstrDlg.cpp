@@ -13,6 +13,7 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
+#include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
 #include "staged/gui/CStagedResultsDlg.h"
@@ -633,10 +634,26 @@ void CDefineStagedConstrDlg::Redraw() {
 }
 
 void CDefineStagedConstrDlg::paintEvent(QPaintEvent* /*pEvent*/) {
-    // The section itself is drawn by the staged-construction painter; the mouse, the pick and
-    // the captures work on the client rectangle measured here.
+    // The mouse, the pick and the captures work on the client rectangle measured here.
     m_nDrawWidth = width();
     m_nDrawHeight = height();
+    CDC dc(this);
+    DrawSection(dc);
+}
+
+void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
+    const CStagedSession& s = *m_pSession;
+    CSectionView view;
+    view.m_nWidth = m_nDrawWidth;
+    view.m_nHeight = m_nDrawHeight;
+    view.m_dZoom = m_dScale;
+    view.m_dRefX = m_dRefX;
+    view.m_dRefZ = m_dRefZ;
+    view.m_bRotated = s.m_bRotated == 1;
+    view.m_dSectionX = s.SectionX();
+    dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, kDialogGrey);
+    DrawStagedSection(dc, theApp, view, s.m_nTopLoadLayer,
+                      s.m_bRotated == 1 ? s.SectionY() : s.SectionX());
 }
 
 void CDefineStagedConstrDlg::mouseMoveEvent(QMouseEvent* pEvent) {
