@@ -68,6 +68,8 @@ private:
     void OnRotate();
     void OnModifyInfo();
     void OnDefineAccuracy();
+    void OnCompleteConsolidation();
+    void OnHistoryOfStagedLoading();
     void OnBirdseyeView();
     void OnColorsFoundation();
     void OnColorsEmbankment();

@@ -12,6 +12,7 @@
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
 #include "staged/gui/CStagedResultsDlg.h"
+#include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -342,6 +343,45 @@ TEST_F(DefineStagedConstrDlg, DrawsTheLoadedLayersFilledAndTheOthersOutlined) {
         CDefineStagedConstrDlg dlg;
         dlg.DoModal();
     }
+}
+
+TEST_F(DefineStagedConstrDlg, CompleteConsolidationBeforeARerunAndDeletingTheLoadingHistory) {
+    // A recorded history the dialog's own stages must not be written over once it is deleted.
+    theApp.m_nStages = 1;
+    theApp.m_dStageDays[0] = 500.0;
+    // Drains that leave stage 1 short of complete consolidation after one day.
+    AddClay4Drains(theApp, 1.0, 2.0, 1.0);
+    const auto setComplete = [](const char* sPercent) {
+        return [sPercent](QDialog& dialog) {
+            GetDlgItem<QLineEdit>(dialog, 1392)->setText(sPercent);
+            Click(dialog, IDOK);
+        };
+    };
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        Click(dialog, kStart);
+        TypeDays(dialog, "1");
+        Click(dialog, kCalculate);
+        Click(dialog, kNextStep); // the rerun asks first
+        EXPECT_EQ(Caption(dialog, kNextStep), "Rerun Stage ( # 1 )");
+        EXPECT_EQ(theApp.m_dUaveComplete, 80.0);
+        dialog.findChild<QAction*>("32806")->trigger();
+        EXPECT_EQ(theApp.m_dUaveComplete, 70.0);
+        dialog.findChild<QAction*>("32803")->trigger();
+        EXPECT_FALSE(dialog.isVisible()); // closed with the history
+    });
+    CModalRunner::Expect("IDD_PVD_PROBLEM", setComplete("80"));
+    CModalRunner::Expect("IDD_PVD_PROBLEM", setComplete("70"));
+    CModalRunner::Expect("IDD_VIEW_STAGES", [](QDialog& dialog) {
+        // The dialog's working lists: stage 1 of one day on the first layer.
+        const auto& stages = dynamic_cast<CViewStagesDlg&>(dialog);
+        EXPECT_EQ(stages.m_dStageDaysList[0], 1.0);
+        EXPECT_EQ(stages.m_nStageTopLayerList[0], 0);
+        Click(dialog, 1260);
+    });
+    CDefineStagedConstrDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_nStages, 0);
+    EXPECT_EQ(theApp.m_dStageDays[0], 365.0);
 }
 
 TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfterAStage) {
