@@ -13,9 +13,12 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
+#include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedLabels.h"
+#include "staged/gui/CPvdProblemDlg.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
 #include "staged/gui/CStagedResultsDlg.h"
+#include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
 
@@ -208,9 +211,7 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
 CDefineStagedConstrDlg::~CDefineStagedConstrDlg() = default;
 
 void CDefineStagedConstrDlg::BuildMenu() {
-    // The loading history, the "complete consolidation" value and the history of runs open
-    // dialogs that come with the drain dialogs and the result tables; they stay disabled until
-    // those are there.
+    // The history of runs opens a result table not built yet; it stays disabled until then.
     m_menuItems = BuildDialogMenu(
         this,
         {
@@ -222,12 +223,14 @@ void CDefineStagedConstrDlg::BuildMenu() {
             {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo,
              [this] { OnModifyInfo(); }},
             {"&View", "&Birdseye view", kBirdseyeView, [this] { OnBirdseyeView(); }},
-            {"&View", "History of &Staged Loading", kHistoryOfStagedLoading, nullptr},
+            {"&View", "History of &Staged Loading", kHistoryOfStagedLoading,
+             [this] { OnHistoryOfStagedLoading(); }},
             {"&Define", "Define &Accuracy", kDefineAccuracy, [this] { OnDefineAccuracy(); }},
             {"&Define", nullptr, 0, nullptr},
             {"&Define", "&Rotate @ 90 degrees", kRotate, [this] { OnRotate(); }},
             {"&Define", nullptr, 0, nullptr},
-            {"&Define", "\"&Complete Consolidation\"", kCompleteConsolidation, nullptr},
+            {"&Define", "\"&Complete Consolidation\"", kCompleteConsolidation,
+             [this] { OnCompleteConsolidation(); }},
             {"&Results", "&Staged Results", kStagedResultsItem, [this] { OnResults(); }},
             {"&Results", nullptr, 0, nullptr},
             {"&Results", "&History of Runs", kHistoryOfRuns, nullptr},
@@ -244,6 +247,7 @@ void CDefineStagedConstrDlg::OnInitMenuPopup() {
     m_menuItems[kRotate]->setEnabled(theApp.m_nGeometryType == 2 && m_bStarted == 0);
     m_menuItems[kModifyInfo]->setEnabled(m_bStarted == 0);
     m_menuItems[kStagedResultsItem]->setEnabled(m_pSession->m_bStageResults == 1);
+    m_menuItems[kCompleteConsolidation]->setEnabled(theApp.m_bCalcPvd == 1);
 }
 
 bool CDefineStagedConstrDlg::OnInitDialog() {
@@ -377,9 +381,8 @@ void CDefineStagedConstrDlg::OnCalculate() {
 }
 
 void CDefineStagedConstrDlg::OnNextStep() {
-    // The dialog where the user may change the "complete consolidation" value comes with the
-    // drain dialogs; until then a rerun keeps the value as it is.
-    const auto eStep = m_pSession->OnNextStep([] {});
+    // Before a rerun the user may relax what counts as complete consolidation.
+    const auto eStep = m_pSession->OnNextStep([this] { OnCompleteConsolidation(); });
     switch (eStep) {
     case CStagedSession::ENextStep::Rerun:
         m_sNextStepCaption = RerunStageCaption(m_pSession->m_nStageCount + 1);
@@ -551,6 +554,21 @@ void CDefineStagedConstrDlg::OnDefineAccuracy() {
     m_pSession->TakeAccuracy();
 }
 
+void CDefineStagedConstrDlg::OnCompleteConsolidation() {
+    CPvdProblemDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CDefineStagedConstrDlg::OnHistoryOfStagedLoading() {
+    const CStagedSession& s = *m_pSession;
+    CViewStagesDlg dlg(s.m_nStageTopLayerList, s.m_dStageDaysList, this);
+    dlg.DoModal();
+    // The project's history is gone: close without recording this dialog's stages over it.
+    if (dlg.m_bHistoryDeleted == 1) {
+        EndDialog(IDOK);
+    }
+}
+
 void CDefineStagedConstrDlg::OnBirdseyeView() {
     const CStagedSession& s = *m_pSession;
     const double f = m_dLengthFactor;
@@ -633,10 +651,20 @@ void CDefineStagedConstrDlg::Redraw() {
 }
 
 void CDefineStagedConstrDlg::paintEvent(QPaintEvent* /*pEvent*/) {
-    // The section itself is drawn by the staged-construction painter; the mouse, the pick and
-    // the captures work on the client rectangle measured here.
+    // The mouse, the pick and the captures work on the client rectangle measured here.
     m_nDrawWidth = width();
     m_nDrawHeight = height();
+    CDC dc(this);
+    DrawSection(dc);
+}
+
+void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
+    const CStagedSession& s = *m_pSession;
+    const CSectionView view{m_nDrawWidth, m_nDrawHeight,     m_dScale,    m_dRefX,
+                            m_dRefZ,      s.m_bRotated == 1, s.SectionX()};
+    dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, kDialogGrey);
+    DrawStagedSection(dc, theApp, view, s.m_nTopLoadLayer,
+                      s.m_bRotated == 1 ? s.SectionY() : s.SectionX());
 }
 
 void CDefineStagedConstrDlg::mouseMoveEvent(QMouseEvent* pEvent) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class CDC;
 class CDatatbl5;
 class QAction;
 class QMouseEvent;
@@ -32,6 +33,9 @@ public:
     // A stage has been computed: the main menu then offers printing.
     int RunMade() const { return m_pSession->m_bRunMade; }
     const CStagedSession& Session() const { return *m_pSession; }
+    // Draws the section on the client rectangle of the last paint: the layers loaded in the
+    // stage being defined filled, the others outlined, the analysed vertical marked.
+    void DrawSection(CDC& dc) const;
 
 protected:
     bool OnInitDialog() override;
@@ -64,6 +68,8 @@ private:
     void OnRotate();
     void OnModifyInfo();
     void OnDefineAccuracy();
+    void OnCompleteConsolidation();
+    void OnHistoryOfStagedLoading();
     void OnBirdseyeView();
     void OnColorsFoundation();
     void OnColorsEmbankment();

@@ -5,24 +5,28 @@
 
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
 #include "staged/gui/CStagedResultsDlg.h"
+#include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -277,6 +281,107 @@ TEST_F(DefineStagedConstrDlg, RotatedViewRunsAndShowsTheVerticalAtItsX) {
     EXPECT_EQ(m_clay.stress.m_nLastAlongY, 1);
     // OK stores the section: X from the Y-Z view's X, Y from its position.
     EXPECT_NEAR(theApp.m_dSettleFromY, 5.0, 1e-9);
+}
+
+TEST_F(DefineStagedConstrDlg, DrawsTheLoadedLayersFilledAndTheOthersOutlined) {
+    // Two embankment layers over the ground at 100 m: crests 95-105 at 104 m and 96-104 at 106 m.
+    const auto addEmbankment = [] {
+        theApp.m_nEmbankLayers = 2;
+        theApp.m_nEmbMergedX = 2;
+        theApp.m_dEmbMergedX.fill(1.0e6);
+        theApp.m_dEmbMergedX[0] = 95.0;
+        theApp.m_dEmbMergedX[1] = 105.0;
+        for (int i = 0; i < 2; ++i) {
+            theApp.m_dEmbX1[i] = 90.0 + 2 * i;
+            theApp.m_dEmbX2[i] = 110.0 - 2 * i;
+            theApp.m_dEmbZ1[i] = 100.0;
+            theApp.m_dEmbZ2[i] = 100.0;
+            theApp.m_nEmbPtsWork[i] = 2;
+            theApp.m_dEmbXWork[i][0] = 95.0 + i;
+            theApp.m_dEmbXWork[i][1] = 105.0 - i;
+            theApp.m_dEmbZAtMergedX[i].fill(104.0 + 2 * i);
+            theApp.m_nEmbGroundNodeIndex[i].fill(-1);
+        }
+    };
+    // Polygons (filled) and polylines (outlined) of a drawing of the dialog's client area.
+    const auto shapes = [](QDialog& dialog) {
+        auto& dlg = dynamic_cast<CDefineStagedConstrDlg&>(dialog);
+        dlg.grab(); // paints on screen and measures the client area
+        QImage image(dlg.size(), QImage::Format_RGB32);
+        CDCRecorder recorder;
+        {
+            CDC dc(&image);
+            dc.AttachRecorder(&recorder);
+            dlg.DrawSection(dc);
+        }
+        std::pair<int, int> counts;
+        for (const CDCRecord& r : recorder.m_records) {
+            counts.first += r.m_eOp == CDCOp::Polygon;
+            counts.second += r.m_eOp == CDCOp::Polyline;
+        }
+        return counts;
+    };
+    for (const bool bEmbankment : {false, true}) {
+        SCOPED_TRACE(bEmbankment ? "two layers" : "no embankment");
+        SetProject();
+        theApp.m_nEmbankLayers = 0;
+        if (bEmbankment)
+            addEmbankment();
+        CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [&](QDialog& dialog) {
+            const auto before = shapes(dialog);
+            EXPECT_GT(before.first, 0); // the soils
+            if (bEmbankment) {
+                Click(dialog, kStart);
+                Click(dialog, kAddLayer);
+                // The second layer, outlined before, is now filled.
+                const auto after = shapes(dialog);
+                EXPECT_EQ(after.first, before.first + 1);
+                EXPECT_EQ(after.second, before.second - 1);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        CDefineStagedConstrDlg dlg;
+        dlg.DoModal();
+    }
+}
+
+TEST_F(DefineStagedConstrDlg, CompleteConsolidationBeforeARerunAndDeletingTheLoadingHistory) {
+    // A recorded history the dialog's own stages must not be written over once it is deleted.
+    theApp.m_nStages = 1;
+    theApp.m_dStageDays[0] = 500.0;
+    // Drains that leave stage 1 short of complete consolidation after one day.
+    AddClay4Drains(theApp, 1.0, 2.0, 1.0);
+    const auto setComplete = [](const char* sPercent) {
+        return [sPercent](QDialog& dialog) {
+            GetDlgItem<QLineEdit>(dialog, 1392)->setText(sPercent);
+            Click(dialog, IDOK);
+        };
+    };
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        Click(dialog, kStart);
+        TypeDays(dialog, "1");
+        Click(dialog, kCalculate);
+        Click(dialog, kNextStep); // the rerun asks first
+        EXPECT_EQ(Caption(dialog, kNextStep), "Rerun Stage ( # 1 )");
+        EXPECT_EQ(theApp.m_dUaveComplete, 80.0);
+        dialog.findChild<QAction*>("32806")->trigger();
+        EXPECT_EQ(theApp.m_dUaveComplete, 70.0);
+        dialog.findChild<QAction*>("32803")->trigger();
+        EXPECT_FALSE(dialog.isVisible()); // closed with the history
+    });
+    CModalRunner::Expect("IDD_PVD_PROBLEM", setComplete("80"));
+    CModalRunner::Expect("IDD_PVD_PROBLEM", setComplete("70"));
+    CModalRunner::Expect("IDD_VIEW_STAGES", [](QDialog& dialog) {
+        // The dialog's working lists: stage 1 of one day on the first layer.
+        const auto& stages = dynamic_cast<CViewStagesDlg&>(dialog);
+        EXPECT_EQ(stages.m_dStageDaysList[0], 1.0);
+        EXPECT_EQ(stages.m_nStageTopLayerList[0], 0);
+        Click(dialog, 1260);
+    });
+    CDefineStagedConstrDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_nStages, 0);
+    EXPECT_EQ(theApp.m_dStageDays[0], 365.0);
 }
 
 TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfterAStage) {
