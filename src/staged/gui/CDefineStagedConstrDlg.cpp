@@ -13,6 +13,8 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
+#include "results/core/RunHistory.h"
+#include "results/gui/CHistoryStageDlg.h"
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/gui/CPvdProblemDlg.h"
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr int kSectionUnit = 1021;
@@ -233,7 +236,7 @@ void CDefineStagedConstrDlg::BuildMenu() {
              [this] { OnCompleteConsolidation(); }},
             {"&Results", "&Staged Results", kStagedResultsItem, [this] { OnResults(); }},
             {"&Results", nullptr, 0, nullptr},
-            {"&Results", "&History of Runs", kHistoryOfRuns, nullptr},
+            {"&Results", "&History of Runs", kHistoryOfRuns, [this] { OnHistoryOfRuns(); }},
             {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
              [this] { OnCaptureToBitmapFile(); }},
             {"&Plot / Print", "Print Scr&een", kPrintScreen, [this] { OnPrintScreen(); }},
@@ -403,6 +406,22 @@ void CDefineStagedConstrDlg::OnNextStep() {
         break;
     }
     UpdateData(false);
+}
+
+void CDefineStagedConstrDlg::OnHistoryOfRuns() {
+    // The case: the section in display units, the degrees the last stage reached and the days
+    // of all stages computed.
+    const CStagedSession& s = *m_pSession;
+    CHistoryStageDlg history(this);
+    history.m_dCaseX = s.m_bRotated == 1 ? s.m_dAtX : s.m_dSectionPos;
+    history.m_dCaseY = s.m_bRotated == 1 ? s.m_dSectionPos : 0.0;
+    std::copy(s.m_dUCombined.begin(), s.m_dUCombined.end(), history.m_dLayerU.begin());
+    history.m_dMinLayerU = MinConsolidatingLayerU(theApp, history.m_dLayerU);
+    const auto nStages =
+        static_cast<std::ptrdiff_t>(std::clamp(s.m_nStageCount, 0, kHistoryStages));
+    history.m_dCaseDays =
+        std::accumulate(s.m_dStageDaysList.begin(), s.m_dStageDaysList.begin() + nStages, 0.0);
+    history.DoModal();
 }
 
 void CDefineStagedConstrDlg::OnResults() {

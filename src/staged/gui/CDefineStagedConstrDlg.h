@@ -53,6 +53,7 @@ private:
     void OnRemoveLayer();
     void OnCalculate();
     void OnNextStep();
+    void OnHistoryOfRuns();
     void OnResults();
     void OnPlusOne();
     void OnMinusOne();

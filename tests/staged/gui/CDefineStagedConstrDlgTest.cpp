@@ -8,6 +8,7 @@
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
+#include "results/gui/CHistoryStageDlg.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRateFixture.h"
@@ -122,6 +123,17 @@ TEST_F(DefineStagedConstrDlg, TwoStagesOfClay4ReachTheirSettlements) {
         const auto lines =
             TotalSettlementsExport(TotalSettlements(theApp, stage2), stage2, CExportKind::Text);
         EXPECT_EQ(lines[6].substr(100), "    0.5741");
+        // The history's case: the section, the degrees reached and the days of both stages.
+        CModalRunner::Expect("IDD_HISTORY_STAGE", [&dialog](QDialog& history) {
+            const auto& dlgHistory = dynamic_cast<CHistoryStageDlg&>(history);
+            EXPECT_EQ(dlgHistory.m_dCaseX, 100.0);
+            EXPECT_EQ(dlgHistory.m_dCaseY, 0.0);
+            EXPECT_EQ(dlgHistory.m_dCaseDays, 206.0);
+            EXPECT_EQ(dlgHistory.m_dLayerU[0], Session(dialog).m_dUCombined[0]);
+            EXPECT_EQ(dlgHistory.m_dMinLayerU, Session(dialog).m_dUCombined[0]);
+            Click(history, IDCANCEL);
+        });
+        dialog.findChild<QAction*>("32805")->trigger();
         Click(dialog, IDOK);
     });
     CDefineStagedConstrDlg dlg;
