@@ -7,7 +7,6 @@
 #include "app/gui/DialogParts.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "platform/MessageBox.h"
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 #include "staged/gui/CDefineStagedConstrDlg.h"
 #include "staged/gui/CHelpStagedConstructionDlg.h"
@@ -39,10 +38,6 @@ QLabel* Heading(const QString& sText, QWidget* pParent) {
 }
 
 } // namespace
-
-void ShowNotYetAvailable(const std::string& sWhat) {
-    AfxMessageBox(sWhat + " is not yet available in this version of Veldo.", MB_ICONINFORMATION);
-}
 
 CStartDlg::CStartDlg(QWidget* pParent)
     : CDialog("IDD_START", "::/Working_with_Veldo.htm", pParent),

@@ -41,7 +41,3 @@ private:
 
     CMainMenuButtons m_buttons;
 };
-
-// Tells the user that a dialog of the program is not yet available; the caller then goes on as
-// if that dialog had been cancelled. sWhat names it ("The input-data menu").
-void ShowNotYetAvailable(const std::string& sWhat);
