@@ -214,7 +214,6 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
 CDefineStagedConstrDlg::~CDefineStagedConstrDlg() = default;
 
 void CDefineStagedConstrDlg::BuildMenu() {
-    // The history of runs opens a result table not built yet; it stays disabled until then.
     m_menuItems = BuildDialogMenu(
         this,
         {
