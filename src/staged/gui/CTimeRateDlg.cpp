@@ -355,8 +355,7 @@ void CTimeRateDlg::OnTimeRateEquation() {
 }
 
 void CTimeRateDlg::OnCreepResults() {
-    const auto nLayers =
-        static_cast<std::size_t>(std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers));
+    const auto nLayers = static_cast<std::size_t>(LayerCount());
     if (OpenCreepResults(std::span(m_run.m_dLayerTop).first(nLayers), this))
         theApp.m_bCreepResultsReady = 1;
 }
