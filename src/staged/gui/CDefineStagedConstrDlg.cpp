@@ -4,7 +4,6 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/CModifyFoundSoilsDlg.h"
-#include "app/gui/DialogMenu.h"
 #include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -32,8 +31,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -43,8 +40,8 @@
 
 namespace {
 constexpr int kSectionUnit = 1021;
-constexpr int kScaleSave = 1023;
-constexpr int kScaleBack = 1024;
+constexpr int kSaveScale = 1023;
+constexpr int kBackToSavedScale = 1024;
 constexpr int kSectionPos = 1046;
 constexpr int kDaysFrame = 1054;
 constexpr int kTruncate = 1058;
@@ -69,7 +66,7 @@ constexpr int kCalculate = 1190;
 constexpr int kResults = 1191;
 constexpr int kDays = 1192;
 constexpr int kDaysLabel = 1193;
-constexpr int kScaleDefault = 1205;
+constexpr int kDefaultScale = 1205;
 constexpr int kGrid = 1233;
 constexpr int kPlusOne = 1393;
 constexpr int kMinusOne = 1394;
@@ -89,26 +86,30 @@ constexpr int kHistoryOfRuns = 32805;
 constexpr int kCompleteConsolidation = 32806;
 
 // What "On/Off" hides and shows again (the "@" pairs and the stage controls by their rules).
-constexpr int kPanelControls[] = {
-    kTruncate,     kPanelHeading, kComputeHeading, kMove,     kPlusOne,   kMinusOne, kSectionLabel,
-    kSectionPos,   kSectionUnit,  kStart,          kNextStep, kCalculate, kResults,  kScaleSave,
-    kScaleDefault, kScaleBack,    kZoomIn,         kZoomOut,  kReadoutX,  kReadoutZ, IDOK,
-    IDCANCEL};
+constexpr int kPanelControls[] = {kTruncate,    kPanelHeading, kComputeHeading, kMove,
+                                  kPlusOne,     kMinusOne,     kSectionLabel,   kSectionPos,
+                                  kSectionUnit, kStart,        kNextStep,       kCalculate,
+                                  kResults,     kSaveScale,    kDefaultScale,   kBackToSavedScale,
+                                  kZoomIn,      kZoomOut,      kReadoutX,       kReadoutZ,
+                                  IDOK,         IDCANCEL};
 constexpr int kStageControls[] = {kGrid, kAddLayer, kRemoveLayer, kDaysFrame};
 } // namespace
 
 CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
-    : CDialog("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", pParent),
+    : CSectionRunDlg("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", pParent),
       m_runInterface(*this, kReadoutX),
       m_pSession(std::make_unique<CStagedSession>(theApp, StageStressSource(), m_runInterface)),
-      m_dScale(theApp.m_dSavedScale), m_dAtY(theApp.m_dSectionY) {
+      m_dAtY(theApp.m_dSectionY) {
     setWindowTitle("Staged Construction");
-    SetDialogColors(kDialogGrey);
-    EnableContextHelp();
-    setMouseTracking(true);
+    CDrawingArea* pDrawing = MakeDrawingArea(1100, 600);
+    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
+    pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
+    pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
 
-    auto* pPanel = new QFrame(this);
+    auto* pPanel = new QFrame(pDrawing);
     pPanel->setFrameShape(QFrame::StyledPanel);
+    // Grey ground for the panel's controls, which the drawing would make unreadable.
+    pPanel->setAutoFillBackground(true);
     pPanel->setFixedWidth(270);
     auto* pRight = new QVBoxLayout(pPanel);
     pRight->addWidget(AddControl<QLabel>(kPanelHeading, "Move analyzed vertical section to :"));
@@ -172,9 +173,9 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pScale->addWidget(AddControl<QCheckBox>(kOnOff, "On/Off"));
     pScale->addWidget(AddControl<QPushButton>(kZoomIn, "ZOOM IN"));
     pScale->addWidget(AddControl<QPushButton>(kZoomOut, "ZOOM OUT"));
-    pScale->addWidget(AddControl<QPushButton>(kScaleSave, "Save Scale"));
-    pScale->addWidget(AddControl<QPushButton>(kScaleDefault, "Defa&ult Scale"));
-    pScale->addWidget(AddControl<QPushButton>(kScaleBack, "&Back to Saved Scale"));
+    pScale->addWidget(AddControl<QPushButton>(kSaveScale, "Save Scale"));
+    pScale->addWidget(AddControl<QPushButton>(kDefaultScale, "Defa&ult Scale"));
+    pScale->addWidget(AddControl<QPushButton>(kBackToSavedScale, "&Back to Saved Scale"));
     pScale->addStretch(1);
     auto* pReadouts = new QVBoxLayout;
     pReadouts->addWidget(AddControl<QLabel>(kReadoutX));
@@ -185,12 +186,11 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pLeft->addStretch(1);
     pLeft->addLayout(pScale);
 
-    BuildMenu();
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->setMenuBar(findChild<QMenuBar*>());
+    auto* pLayout = new QHBoxLayout(pDrawing);
     pLayout->addLayout(pLeft, 1);
     pLayout->addWidget(pPanel);
-    resize(1100, 600);
+    BuildMenu();
+    WireScaleButtons();
 
     OnClicked(kStart, &CDefineStagedConstrDlg::OnStart);
     OnClicked(kAddLayer, &CDefineStagedConstrDlg::OnAddLayer);
@@ -202,11 +202,6 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     OnClicked(kMinusOne, &CDefineStagedConstrDlg::OnMinusOne);
     OnClicked(kTruncate, &CDefineStagedConstrDlg::OnTruncate);
     OnClicked(kOnOff, &CDefineStagedConstrDlg::OnOnOff);
-    OnClicked(kZoomIn, &CDefineStagedConstrDlg::OnZoomIn);
-    OnClicked(kZoomOut, &CDefineStagedConstrDlg::OnZoomOut);
-    OnClicked(kScaleDefault, &CDefineStagedConstrDlg::OnDefaultScale);
-    OnClicked(kScaleSave, &CDefineStagedConstrDlg::OnSaveScale);
-    OnClicked(kScaleBack, &CDefineStagedConstrDlg::OnBackToSavedScale);
     OnKillFocus(kSectionPos, &CDefineStagedConstrDlg::OnSectionPosKillFocus);
     OnKillFocus(kAtX, &CDefineStagedConstrDlg::OnAtXKillFocus);
 }
@@ -214,42 +209,39 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
 CDefineStagedConstrDlg::~CDefineStagedConstrDlg() = default;
 
 void CDefineStagedConstrDlg::BuildMenu() {
-    m_menuItems = BuildDialogMenu(
-        this,
-        {
-            {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation,
-             [this] { OnColorsFoundation(); }},
-            {"&Setting", "Setting of Colors for &Embankment Soils", kColorsEmbankment,
-             [this] { OnColorsEmbankment(); }},
-            {"&Setting", nullptr, 0, nullptr},
-            {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo,
-             [this] { OnModifyInfo(); }},
-            {"&View", "&Birdseye view", kBirdseyeView, [this] { OnBirdseyeView(); }},
-            {"&View", "History of &Staged Loading", kHistoryOfStagedLoading,
-             [this] { OnHistoryOfStagedLoading(); }},
-            {"&Define", "Define &Accuracy", kDefineAccuracy, [this] { OnDefineAccuracy(); }},
-            {"&Define", nullptr, 0, nullptr},
-            {"&Define", "&Rotate @ 90 degrees", kRotate, [this] { OnRotate(); }},
-            {"&Define", nullptr, 0, nullptr},
-            {"&Define", "\"&Complete Consolidation\"", kCompleteConsolidation,
-             [this] { OnCompleteConsolidation(); }},
-            {"&Results", "&Staged Results", kStagedResultsItem, [this] { OnResults(); }},
-            {"&Results", nullptr, 0, nullptr},
-            {"&Results", "&History of Runs", kHistoryOfRuns, [this] { OnHistoryOfRuns(); }},
-            {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
-             [this] { OnCaptureToBitmapFile(); }},
-            {"&Plot / Print", "Print Scr&een", kPrintScreen, [this] { OnPrintScreen(); }},
-            {"&Plot / Print", nullptr, 0, nullptr},
-            {"&Plot / Print", "Print Rep&ort", kPrintReport, [this] { OnPrintReport(); }},
-        },
-        [this] { OnInitMenuPopup(); });
+    using D = CDefineStagedConstrDlg;
+    CSectionRunDlg::BuildMenu<D>({
+        {"&Setting", "Setting of Colors for &Foundation Soils", kColorsFoundation,
+         &D::OnColorsFoundation},
+        {"&Setting", "Setting of Colors for &Embankment Soils", kColorsEmbankment,
+         &D::OnColorsEmbankment},
+        {"&Setting", nullptr, 0, nullptr},
+        {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo, &D::OnModifyInfo},
+        {"&View", "&Birdseye view", kBirdseyeView, &D::OnBirdseyeView},
+        {"&View", "History of &Staged Loading", kHistoryOfStagedLoading,
+         &D::OnHistoryOfStagedLoading},
+        {"&Define", "Define &Accuracy", kDefineAccuracy, &D::OnDefineAccuracy},
+        {"&Define", nullptr, 0, nullptr},
+        {"&Define", "&Rotate @ 90 degrees", kRotate, &D::OnRotate},
+        {"&Define", nullptr, 0, nullptr},
+        {"&Define", "\"&Complete Consolidation\"", kCompleteConsolidation,
+         &D::OnCompleteConsolidation},
+        {"&Results", "&Staged Results", kStagedResultsItem, &D::OnResults},
+        {"&Results", nullptr, 0, nullptr},
+        {"&Results", "&History of Runs", kHistoryOfRuns, &D::OnHistoryOfRuns},
+        {"&Plot / Print", "&Capture Screen as &Bitmap File", kCaptureToBitmapFile,
+         &D::OnCaptureToBitmapFile},
+        {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
+        {"&Plot / Print", nullptr, 0, nullptr},
+        {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
+    });
 }
 
 void CDefineStagedConstrDlg::OnInitMenuPopup() {
-    m_menuItems[kRotate]->setEnabled(theApp.m_nGeometryType == 2 && m_bStarted == 0);
-    m_menuItems[kModifyInfo]->setEnabled(m_bStarted == 0);
-    m_menuItems[kStagedResultsItem]->setEnabled(m_pSession->m_bStageResults == 1);
-    m_menuItems[kCompleteConsolidation]->setEnabled(theApp.m_bCalcPvd == 1);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType == 2 && m_bStarted == 0);
+    MenuItem(kModifyInfo)->setEnabled(m_bStarted == 0);
+    MenuItem(kStagedResultsItem)->setEnabled(m_pSession->m_bStageResults == 1);
+    MenuItem(kCompleteConsolidation)->setEnabled(theApp.m_bCalcPvd == 1);
 }
 
 bool CDefineStagedConstrDlg::OnInitDialog() {
@@ -346,7 +338,7 @@ void CDefineStagedConstrDlg::OnAddLayer() {
     }
     m_pGrid->GetRows().AddRow(
         {QString::fromStdString("Layer #" + IntText(m_pSession->m_nTopLoadLayer + 1))});
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnRemoveLayer() {
@@ -355,7 +347,7 @@ void CDefineStagedConstrDlg::OnRemoveLayer() {
         return;
     }
     m_pGrid->GetRows().RemoveRow(m_pSession->m_nTopLoadLayer + 1);
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnCalculate() {
@@ -398,7 +390,7 @@ void CDefineStagedConstrDlg::OnNextStep() {
         }
         ShowStageControls(true);
         GetDlgItem(kAddLayer)->setEnabled(m_pSession->m_nTopLoadLayer < theApp.m_nEmbankLayers);
-        Redraw();
+        Repaint();
         break;
     case CStagedSession::ENextStep::NoMoreStages:
         GetDlgItem(kNextStep)->setEnabled(false);
@@ -456,7 +448,7 @@ void CDefineStagedConstrDlg::MoveSection(double dStep) {
     m_pSession->m_dSectionPos += dStep;
     m_bPickArmed = 1;
     UpdateData(false);
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnPlusOne() {
@@ -485,14 +477,14 @@ void CDefineStagedConstrDlg::OnSectionPosKillFocus() {
     if (m_pSession->m_bRotated == 1) {
         m_dSavedY = m_pSession->m_dSectionPos;
     }
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnAtXKillFocus() {
     if (!UpdateData(true)) {
         return;
     }
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnRotate() {
@@ -512,7 +504,7 @@ void CDefineStagedConstrDlg::OnRotate() {
     m_sSectionLabel = bToYZ ? "Y=" : "X=";
     GetDlgItem(kSectionPos)->setFocus();
     UpdateData(false);
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnOnOff() {
@@ -530,31 +522,7 @@ void CDefineStagedConstrDlg::OnOnOff() {
     GetDlgItem(kAtY)->setVisible(bShown && !bYZ);
     ShowStageControls(m_bStarted == 1);
     UpdateData(false);
-    Redraw();
-}
-
-void CDefineStagedConstrDlg::OnZoomIn() {
-    m_dScale *= 1.1;
-    Redraw();
-}
-
-void CDefineStagedConstrDlg::OnZoomOut() {
-    m_dScale *= 0.9090909090909091;
-    Redraw();
-}
-
-void CDefineStagedConstrDlg::OnDefaultScale() {
-    m_dScale = 1.0;
-    Redraw();
-}
-
-void CDefineStagedConstrDlg::OnSaveScale() {
-    theApp.m_dSavedScale = m_dScale;
-}
-
-void CDefineStagedConstrDlg::OnBackToSavedScale() {
-    m_dScale = theApp.m_dSavedScale;
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnModifyInfo() {
@@ -604,22 +572,22 @@ void CDefineStagedConstrDlg::OnColorsFoundation() {
     CColorSoilsFoundDlg dlg(this);
     dlg.DoModal();
     UpdateData(false);
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnColorsEmbankment() {
     CColorSoilsEmbankDlg dlg(this);
     dlg.DoModal();
     UpdateData(false);
-    Redraw();
+    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnPrintScreen() {
-    PrintScreen(*this, 'C', m_nDrawWidth, m_nDrawHeight);
+    PrintScreen(*Drawing(), 'C', m_nDrawWidth, m_nDrawHeight);
 }
 
 void CDefineStagedConstrDlg::OnCaptureToBitmapFile() {
-    CaptureToBitmapFile(*this, m_nDrawWidth, m_nDrawHeight);
+    CaptureToBitmapFile(*Drawing(), m_nDrawWidth, m_nDrawHeight);
 }
 
 void CDefineStagedConstrDlg::OnPrintReport() {
@@ -664,15 +632,10 @@ double CDefineStagedConstrDlg::PointZ(double py) const {
     return (m_nDrawHeight * m_dOriginZFraction - py) / PixelsPerMetre() + m_dRefZ;
 }
 
-void CDefineStagedConstrDlg::Redraw() {
-    update(0, 0, m_nDrawWidth, m_nDrawHeight);
-}
-
-void CDefineStagedConstrDlg::paintEvent(QPaintEvent* /*pEvent*/) {
+void CDefineStagedConstrDlg::OnPaint(CDC& dc) {
     // The mouse, the pick and the captures work on the client rectangle measured here.
-    m_nDrawWidth = width();
-    m_nDrawHeight = height();
-    CDC dc(this);
+    m_nDrawWidth = Drawing()->width();
+    m_nDrawHeight = Drawing()->height();
     DrawSection(dc);
 }
 
@@ -685,31 +648,28 @@ void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
                       s.m_bRotated == 1 ? s.SectionY() : s.SectionX());
 }
 
-void CDefineStagedConstrDlg::mouseMoveEvent(QMouseEvent* pEvent) {
-    const QPointF at = pEvent->position();
+void CDefineStagedConstrDlg::OnMouseMove(int x, int y) {
     // Before the first paint there is no scale to read the position with.
-    const bool bInside = m_nDrawHeight > 0 && 5 <= at.x() && at.x() <= m_nDrawWidth - 5 &&
-                         5 <= at.y() && at.y() <= m_nDrawHeight - 5;
+    const bool bInside =
+        m_nDrawHeight > 0 && 5 <= x && x <= m_nDrawWidth - 5 && 5 <= y && y <= m_nDrawHeight - 5;
     if (bInside) {
-        setCursor(Qt::CrossCursor);
+        Drawing()->setCursor(Qt::CrossCursor);
         const std::string sUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
         m_sReadoutX = (m_pSession->m_bRotated == 1 ? "Y = " : "X = ") +
-                      FixedText(PointX(at.x()) * m_dLengthFactor, 2) + sUnit;
-        m_sReadoutZ = "Z = " + FixedText(PointZ(at.y()) * m_dLengthFactor, 2) + sUnit;
+                      FixedText(PointX(x) * m_dLengthFactor, 2) + sUnit;
+        m_sReadoutZ = "Z = " + FixedText(PointZ(y) * m_dLengthFactor, 2) + sUnit;
     } else {
-        unsetCursor();
+        Drawing()->unsetCursor();
         m_sReadoutX = " ";
         m_sReadoutZ = " ";
     }
     SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
     SetControlText(GetDlgItem(kReadoutZ), QString::fromStdString(m_sReadoutZ));
-    CDialog::mouseMoveEvent(pEvent);
 }
 
-void CDefineStagedConstrDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
-    if (pEvent->button() == Qt::LeftButton && m_nDrawHeight > 0) {
-        const double dSnapped =
-            theApp.SnapCoordinate(PointX(pEvent->position().x()) * m_dLengthFactor);
+void CDefineStagedConstrDlg::OnLButtonUp(int x, int /*y*/) {
+    if (m_nDrawHeight > 0) {
+        const double dSnapped = theApp.SnapCoordinate(PointX(x) * m_dLengthFactor);
         if (m_bPickArmed == 1) {
             CStagedSession& s = *m_pSession;
             s.m_dSectionPos = CVeldoApp::RoundToDecimals(dSnapped, 1);
@@ -717,7 +677,6 @@ void CDefineStagedConstrDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
             m_bPickArmed = 0;
             UpdateData(false);
         }
-        Redraw();
+        Repaint();
     }
-    CDialog::mouseReleaseEvent(pEvent);
 }

@@ -11,21 +11,17 @@
 // The stage state and the runs are CStagedSession's; the stresses come from
 // StageStressSource().
 
+#include "app/gui/kit/CSectionRunDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
-#include "platform/CDialog.h"
 #include "staged/core/StagedSession.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 class CDC;
 class CDatatbl5;
-class QAction;
-class QMouseEvent;
-class QPaintEvent;
 
-class CDefineStagedConstrDlg : public CDialog {
+class CDefineStagedConstrDlg : public CSectionRunDlg {
 public:
     explicit CDefineStagedConstrDlg(QWidget* pParent = nullptr);
     ~CDefineStagedConstrDlg() override;
@@ -41,13 +37,13 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
     void OnOK() override;
-    void paintEvent(QPaintEvent* pEvent) override;
-    void mouseMoveEvent(QMouseEvent* pEvent) override;
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void OnInitMenuPopup() override;
 
 private:
     void BuildMenu();
-    void OnInitMenuPopup();
+    void OnPaint(CDC& dc);
+    void OnMouseMove(int x, int y);
+    void OnLButtonUp(int x, int y);
     void OnStart();
     void OnAddLayer();
     void OnRemoveLayer();
@@ -59,11 +55,6 @@ private:
     void OnMinusOne();
     void OnTruncate();
     void OnOnOff();
-    void OnZoomIn();
-    void OnZoomOut();
-    void OnDefaultScale();
-    void OnSaveScale();
-    void OnBackToSavedScale();
     void OnSectionPosKillFocus();
     void OnAtXKillFocus();
     void OnRotate();
@@ -88,15 +79,12 @@ private:
     double PointX(double px) const;
     double PointZ(double py) const;
     double PixelsPerMetre() const;
-    void Redraw();
 
     CDialogRunInterface m_runInterface;
     std::unique_ptr<CStagedSession> m_pSession;
     CDatatbl5* m_pGrid;
-    std::map<int, QAction*> m_menuItems;
 
     double m_dLengthFactor = 1.0;
-    double m_dScale;
     double m_dViewHeight = 20.0;
     double m_dOriginXFraction = 0.5;
     double m_dOriginZFraction = 0.3;
