@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace {
 constexpr int kSectionUnit = 1021;
@@ -106,7 +107,7 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
     pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
 
-    auto* pPanel = new QFrame(pDrawing);
+    auto* pPanel = m_pPanel = new QFrame(pDrawing);
     pPanel->setFrameShape(QFrame::StyledPanel);
     // Grey ground for the panel's controls, which the drawing would make unreadable.
     pPanel->setAutoFillBackground(true);
@@ -191,6 +192,16 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pLayout->addWidget(pPanel);
     BuildMenu();
     WireScaleButtons();
+
+    // Hidden controls keep their places, so that neither the panel nor the scale row moves.
+    for (const auto& ids :
+         {std::span<const int>(kStageControls), std::span<const int>(kPanelControls)}) {
+        for (int nId : ids) {
+            QSizePolicy policy = GetDlgItem(nId)->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            GetDlgItem(nId)->setSizePolicy(policy);
+        }
+    }
 
     OnClicked(kStart, &CDefineStagedConstrDlg::OnStart);
     OnClicked(kAddLayer, &CDefineStagedConstrDlg::OnAddLayer);
@@ -512,6 +523,7 @@ void CDefineStagedConstrDlg::OnOnOff() {
         return;
     }
     const bool bShown = m_bHidePanel == 0;
+    m_pPanel->setVisible(bShown);
     for (int nId : kPanelControls) {
         GetDlgItem(nId)->setVisible(bShown);
     }

@@ -20,6 +20,7 @@
 
 class CDC;
 class CDatatbl5;
+class QFrame;
 
 class CDefineStagedConstrDlg : public CSectionRunDlg {
 public:
@@ -83,6 +84,7 @@ private:
     CDialogRunInterface m_runInterface;
     std::unique_ptr<CStagedSession> m_pSession;
     CDatatbl5* m_pGrid;
+    QFrame* m_pPanel;
 
     double m_dLengthFactor = 1.0;
     double m_dViewHeight = 20.0;
