@@ -37,6 +37,8 @@ constexpr int kRemoveLayer = 1188;
 constexpr int kStart = 1189;
 constexpr int kNextStep = 1186;
 constexpr int kCalculate = 1190;
+constexpr int kOnOff = 1078;
+constexpr int kZoomIn = 1180;
 constexpr int kResults = 1191;
 constexpr int kDays = 1192;
 constexpr int kGrid = 1233;
@@ -234,6 +236,37 @@ TEST_F(DefineStagedConstrDlg, NoFiftyFirstStage) {
     dlg.DoModal();
     // Cancel keeps the loading history as it was.
     EXPECT_EQ(theApp.m_nStages, 0);
+}
+
+TEST_F(DefineStagedConstrDlg, OnOffHidesThePanelWhileTheControlsKeepTheirPlaces) {
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        QWidget* pCalculate = GetDlgItem(dialog, kCalculate);
+        QWidget* pPanel = pCalculate->parentWidget();
+        const QRect calculateAt = pCalculate->geometry();
+        const QRect startAt = GetDlgItem(dialog, kStart)->geometry();
+        const QRect onOffAt = GetDlgItem(dialog, kOnOff)->geometry();
+        // The stage controls appear in the places kept for them.
+        Click(dialog, kStart);
+        EXPECT_TRUE(GetDlgItem(dialog, kGrid)->isVisible());
+        EXPECT_EQ(pCalculate->geometry(), calculateAt);
+        EXPECT_EQ(GetDlgItem(dialog, kStart)->geometry(), startAt);
+
+        Click(dialog, kOnOff);
+        EXPECT_FALSE(pPanel->isVisible()); // no empty grey box over the section
+        EXPECT_FALSE(GetDlgItem(dialog, kGrid)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dialog, kZoomIn)->isVisible());
+        EXPECT_TRUE(GetDlgItem(dialog, kOnOff)->isVisible());
+        EXPECT_EQ(GetDlgItem(dialog, kOnOff)->geometry(), onOffAt);
+
+        Click(dialog, kOnOff);
+        EXPECT_TRUE(pPanel->isVisible());
+        EXPECT_TRUE(GetDlgItem(dialog, kGrid)->isVisible());
+        EXPECT_TRUE(GetDlgItem(dialog, kZoomIn)->isVisible());
+        EXPECT_EQ(pCalculate->geometry(), calculateAt);
+        Click(dialog, IDCANCEL);
+    });
+    CDefineStagedConstrDlg dlg;
+    dlg.DoModal();
 }
 
 TEST_F(DefineStagedConstrDlg, AddAndRemoveLayerStayWithinTheEmbankment) {
