@@ -436,7 +436,6 @@ void CDefineStagedConstrDlg::OnResults() {
         dlg.m_nResultStage = s.ResultStage();
         dlg.m_dUeMax = s.m_dUeMax;
         dlg.m_dSuMax = s.m_dSuMax;
-        dlg.m_dDeltaZ = s.m_dFdDeltaZ;
         dlg.DoModal();
         return;
     }
@@ -631,17 +630,10 @@ void CDefineStagedConstrDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-double CDefineStagedConstrDlg::PixelsPerMetre() const {
-    return m_nDrawHeight / m_dViewHeight * m_dScale;
-}
-
-double CDefineStagedConstrDlg::PointX(double px) const {
-    const double x = (px - m_nDrawWidth * m_dOriginXFraction) / PixelsPerMetre();
-    return m_pSession->m_bRotated == 1 ? x : x + m_dRefX;
-}
-
-double CDefineStagedConstrDlg::PointZ(double py) const {
-    return (m_nDrawHeight * m_dOriginZFraction - py) / PixelsPerMetre() + m_dRefZ;
+CSectionView CDefineStagedConstrDlg::View() const {
+    const CStagedSession& s = *m_pSession;
+    return {m_nDrawWidth, m_nDrawHeight,     m_dScale,    m_dRefX,
+            m_dRefZ,      s.m_bRotated == 1, s.SectionX()};
 }
 
 void CDefineStagedConstrDlg::OnPaint(CDC& dc) {
@@ -653,10 +645,8 @@ void CDefineStagedConstrDlg::OnPaint(CDC& dc) {
 
 void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
     const CStagedSession& s = *m_pSession;
-    const CSectionView view{m_nDrawWidth, m_nDrawHeight,     m_dScale,    m_dRefX,
-                            m_dRefZ,      s.m_bRotated == 1, s.SectionX()};
     dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, kDialogGrey);
-    DrawStagedSection(dc, theApp, view, s.m_nTopLoadLayer,
+    DrawStagedSection(dc, theApp, View(), s.m_nTopLoadLayer,
                       s.m_bRotated == 1 ? s.SectionY() : s.SectionX());
 }
 
@@ -666,10 +656,11 @@ void CDefineStagedConstrDlg::OnMouseMove(int x, int y) {
         m_nDrawHeight > 0 && 5 <= x && x <= m_nDrawWidth - 5 && 5 <= y && y <= m_nDrawHeight - 5;
     if (bInside) {
         Drawing()->setCursor(Qt::CrossCursor);
+        const CSectionMapping map = View().Mapping();
         const std::string sUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
         m_sReadoutX = (m_pSession->m_bRotated == 1 ? "Y = " : "X = ") +
-                      FixedText(PointX(x) * m_dLengthFactor, 2) + sUnit;
-        m_sReadoutZ = "Z = " + FixedText(PointZ(y) * m_dLengthFactor, 2) + sUnit;
+                      FixedText(map.SectionX(x) * m_dLengthFactor, 2) + sUnit;
+        m_sReadoutZ = "Z = " + FixedText(map.SectionZ(y) * m_dLengthFactor, 2) + sUnit;
     } else {
         Drawing()->unsetCursor();
         m_sReadoutX = " ";
@@ -681,7 +672,8 @@ void CDefineStagedConstrDlg::OnMouseMove(int x, int y) {
 
 void CDefineStagedConstrDlg::OnLButtonUp(int x, int /*y*/) {
     if (m_nDrawHeight > 0) {
-        const double dSnapped = theApp.SnapCoordinate(PointX(x) * m_dLengthFactor);
+        const double dSnapped =
+            theApp.SnapCoordinate(View().Mapping().SectionX(x) * m_dLengthFactor);
         if (m_bPickArmed == 1) {
             CStagedSession& s = *m_pSession;
             s.m_dSectionPos = CVeldoApp::RoundToDecimals(dSnapped, 1);

@@ -13,6 +13,7 @@
 
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
+#include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedSession.h"
 
 #include <memory>
@@ -76,10 +77,8 @@ private:
     void FillLoadingGrid();
     // The stage controls after START, CALCULATE or Next Step.
     void ShowStageControls(bool bShown);
-    // Metres of a client point (px, py): X (Y in the Y-Z view) and Z.
-    double PointX(double px) const;
-    double PointZ(double py) const;
-    double PixelsPerMetre() const;
+    // The drawing's scale and origin: X (Y in the Y-Z view) and Z of a client point.
+    CSectionView View() const;
 
     CDialogRunInterface m_runInterface;
     std::unique_ptr<CStagedSession> m_pSession;
@@ -87,9 +86,6 @@ private:
     QFrame* m_pPanel;
 
     double m_dLengthFactor = 1.0;
-    double m_dViewHeight = 20.0;
-    double m_dOriginXFraction = 0.5;
-    double m_dOriginZFraction = 0.3;
     double m_dRefX = 0.0;
     double m_dRefZ = 0.0;
     int m_nDrawWidth = 0;

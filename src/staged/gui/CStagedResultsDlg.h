@@ -12,7 +12,6 @@ public:
 
     double m_dUeMax = -10000000.0; // kPa
     double m_dSuMax = -10000000.0; // kPa, handed on to the strength plot
-    double m_dDeltaZ = 0.1;        // m, grid spacing of the stage run
 
 protected:
     bool OnInitDialog() override;
