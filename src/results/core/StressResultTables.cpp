@@ -139,6 +139,10 @@ std::string ScreenStressLabel(int nUnits, int bCaretUnitLabels) {
     return "[ " + ScreenStressUnit(nUnits, bCaretUnitLabels) + " ]";
 }
 
+std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels) {
+    return nUnits == 0 ? "[ kPa ]" : "[ " + UnitLabel("lb / ft^2", bCaretUnitLabels) + " ]";
+}
+
 std::array<double, 11> StressIncreaseRow(const CStressResultNodes& nodes, int nLine, int nNode,
                                          const CVeldoApp& app) {
     const int L = LineInGrid(nLine);

@@ -23,6 +23,9 @@ std::string ScreenStressUnit(int nUnits, int bCaretUnitLabels);
 // brackets, "[ kPa ]".
 std::string ScreenLengthLabel(int nUnits);
 std::string ScreenStressLabel(int nUnits, int bCaretUnitLabels);
+// The stress unit of the plots and strength tables, spaced out: "[ kPa ]" or "[ lb / ft^2 ]",
+// whose caret form any non-zero flag keeps.
+std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels);
 
 // One node of the stress-increment table: Z, X, Y, then dσz, dσx, dσy, τxy, τyz, τzx and the
 // largest shear stress in the X-Z and in the Y-Z plane.

@@ -250,6 +250,13 @@ TEST_F(StressResultTables, RowsInDisplayUnits) {
                      vertical[kOverburdenEffective] + 5.0 * kLbPerFt2PerKPa);
 }
 
+TEST(StressResultLabels, SpacedStressLabelKeepsTheCaretForAnyNonZeroFlag) {
+    EXPECT_EQ(SpacedStressLabel(0, 0), "[ kPa ]");
+    EXPECT_EQ(SpacedStressLabel(1, 1), "[ lb / ft^2 ]");
+    EXPECT_EQ(SpacedStressLabel(1, -1), "[ lb / ft^2 ]");
+    EXPECT_EQ(SpacedStressLabel(1, 0), "[ lb / ft \u00B2 ]");
+}
+
 TEST(StressResultLabels, ScreenLabelsTakeMinusOneAsZero) {
     EXPECT_EQ(ScreenLengthLabel(0), "[ m ]");
     EXPECT_EQ(ScreenLengthLabel(1), "[ ft ]");
