@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QTableWidget>
 
+#include <string>
+
 namespace {
 
 constexpr QRgb kInputGround = qRgb(0, 255, 255);
@@ -127,19 +129,24 @@ void FillLayerGrid(CDatatbl5& grid, int nLayers,
     }
 }
 
+QLabel* FormulaLabel(const char* sHtml, QWidget* pParent) {
+    auto* pLabel = new QLabel(QString::fromUtf8(sHtml), pParent);
+    pLabel->setTextFormat(Qt::RichText);
+    return pLabel;
+}
+
 QGridLayout* FormulaLegend(QWidget* pParent, const char* sRelation,
                            const std::vector<CLegendTerm>& terms) {
-    auto rich = [pParent](const QString& sText) {
-        auto* pLabel = new QLabel(sText, pParent);
-        pLabel->setTextFormat(Qt::RichText);
-        return pLabel;
-    };
     auto* pLegend = new QGridLayout;
-    pLegend->addWidget(rich(QString("<b>%1</b>").arg(sRelation)), 0, 0, 1, 2);
-    int nRow = 1;
-    for (const CLegendTerm& term : terms) {
-        pLegend->addWidget(rich(term.sSymbol), nRow, 0);
-        pLegend->addWidget(rich(term.sMeaning), nRow++, 1);
+    int nRow = 0;
+    if (sRelation != nullptr) {
+        const std::string sBold = std::string("<b>") + sRelation + "</b>";
+        pLegend->addWidget(FormulaLabel(sBold.c_str(), pParent), nRow++, 0, 1, 2);
     }
+    for (const CLegendTerm& term : terms) {
+        pLegend->addWidget(FormulaLabel(term.sSymbol, pParent), nRow, 0, Qt::AlignTop);
+        pLegend->addWidget(FormulaLabel(term.sMeaning, pParent), nRow++, 1);
+    }
+    pLegend->setColumnStretch(1, 1);
     return pLegend;
 }

@@ -16,6 +16,7 @@
 
 class CDatatbl5;
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 // An empty check box, or a ticked one for a layer that consolidates.
@@ -39,8 +40,12 @@ void SetUpLayerGrid(CDatatbl5& grid, int nValueColumns, const QString& sFormat);
 void FillLayerGrid(CDatatbl5& grid, int nLayers,
                    const std::function<std::vector<CDatatblVariant>(int)>& values);
 
-// The legend beside such a grid: the relation (rich text) in bold across the top, then one row
-// per term, the symbol and its meaning.
+// A label that shows sHtml (sub- and superscripts, Greek letters) as rich text.
+QLabel* FormulaLabel(const char* sHtml, QWidget* pParent);
+
+// The legend of a relation: the relation (rich text) in bold across the top unless sRelation is
+// null, then one row per term, the symbol and its meaning (rich text), the meanings taking the
+// free width.
 struct CLegendTerm {
     const char* sSymbol;
     const char* sMeaning;

@@ -52,11 +52,12 @@ CModifyPvdFnDlg::CModifyPvdFnDlg(QWidget* pParent)
     for (int nId : {kDwByPi, kDwByHalf})
         GetDlgItem<QLineEdit>(nId)->setReadOnly(true);
 
-    const CLegendLine legend[] = {{"d<sub>w</sub>", "= equivalent diameter of drain"},
-                                  {"a", "= width of band-shaped drain cross section"},
-                                  {"b", "= thickness of band-shaped drain cross section"}};
+    const std::vector<CLegendTerm> legend = {
+        {"d<sub>w</sub>", "= equivalent diameter of drain"},
+        {"a", "= width of band-shaped drain cross section"},
+        {"b", "= thickness of band-shaped drain cross section"}};
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addLayout(Legend(legend));
+    pLayout->addLayout(FormulaLegend(this, nullptr, legend));
     pLayout->addLayout(pSizes);
     pLayout->addLayout(ButtonRow());
 

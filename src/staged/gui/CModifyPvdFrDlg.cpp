@@ -32,7 +32,7 @@ CModifyPvdFrDlg::CModifyPvdFrDlg(QWidget* pParent)
                       pParent),
       m_dFn(theApp.m_dFn), m_nFrMethod(theApp.m_nFrMethod), m_dFrFraction(theApp.m_dFrFraction),
       m_dKh(theApp.m_dKh), m_dQw(theApp.m_dQw) {
-    const CLegendLine legend[] = {
+    const std::vector<CLegendTerm> legend = {
         {"F<sub>r</sub>", "= factor for drain resistance = &pi; z (L &minus; z) "
                           "k<sub>h</sub>/q<sub>w</sub>"},
         {"where :", ""},
@@ -40,7 +40,7 @@ CModifyPvdFrDlg::CModifyPvdFrDlg(QWidget* pParent)
         {"L", "= effective drain length: length of drain when drainage occurs at one end only; "
               "half length of<br>drain when drainage occurs at both ends"},
         {"q<sub>w</sub>", "= discharge capacity of drain (at gradient = 1.0)"}};
-    QGridLayout* pLegend = Legend(legend);
+    QGridLayout* pLegend = FormulaLegend(this, nullptr, legend);
     auto* pFn = new QHBoxLayout;
     pFn->addWidget(new QLabel("( F(n) was defined in the F(n) dialog as =", this));
     pFn->addWidget(AddControl<QLabel>(kFnShown));

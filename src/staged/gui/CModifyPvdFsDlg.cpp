@@ -39,7 +39,7 @@ CModifyPvdFsDlg::CModifyPvdFsDlg(QWidget* pParent)
       m_dDrainDiameter(theApp.m_dDw), m_nFsMethod(theApp.m_nFsMethod),
       m_dFsEntered(theApp.m_dFsEntered), m_dKhOverKs(theApp.m_dKhOverKs),
       m_dDsOverRm(theApp.m_dDsOverDm), m_dMandrelRadius(theApp.m_dMandrelDiameter) {
-    const CLegendLine legend[] = {
+    const std::vector<CLegendTerm> legend = {
         {"F<sub>s</sub>", "= factor for soil disturbance = (k<sub>h</sub>/k<sub>s</sub> &minus; "
                           "1) &times; ln(d<sub>s</sub>/d<sub>w</sub>)"},
         {"where :", ""},
@@ -51,7 +51,7 @@ CModifyPvdFsDlg::CModifyPvdFsDlg(QWidget* pParent)
                           "section, or cross sectional area<br>of the anchor tip, whichever is "
                           "greater"},
         {"d<sub>s</sub>", "= diameter of disturbed soil zone caused by drain installation"}};
-    QGridLayout* pLegend = Legend(legend);
+    QGridLayout* pLegend = FormulaLegend(this, nullptr, legend);
     auto* pDw = new QHBoxLayout;
     pDw->addWidget(FormulaLabel("( d<sub>w</sub> was defined in the F(n) dialog as =", this));
     pDw->addWidget(AddControl<QLabel>(kDwShown));

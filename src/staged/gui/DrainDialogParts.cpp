@@ -3,20 +3,12 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
 constexpr int kTruncate = 1058;
 } // namespace
-
-QLabel* FormulaLabel(const char* sHtml, QWidget* pParent) {
-    auto* pLabel = new QLabel(QString::fromUtf8(sHtml), pParent);
-    pLabel->setTextFormat(Qt::RichText);
-    return pLabel;
-}
 
 void ShowComputedValue(CDialog& dialog, int nId, double dValue) {
     SetControlText(dialog.GetDlgItem(nId), QString::fromStdString(FormatDouble(dValue)));
@@ -28,17 +20,6 @@ CDrainFactorDlg::CDrainFactorDlg(std::string sTemplateName, std::string sHelpTop
     setWindowTitle(sCaption);
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
-}
-
-QGridLayout* CDrainFactorDlg::Legend(std::span<const CLegendLine> lines) {
-    auto* pLegend = new QGridLayout;
-    int nRow = 0;
-    for (const CLegendLine& line : lines) {
-        pLegend->addWidget(FormulaLabel(line.sSymbol, this), nRow, 0, Qt::AlignTop);
-        pLegend->addWidget(FormulaLabel(line.sMeaning, this), nRow++, 1);
-    }
-    pLegend->setColumnStretch(1, 1);
-    return pLegend;
 }
 
 QHBoxLayout* CDrainFactorDlg::ButtonRow() {

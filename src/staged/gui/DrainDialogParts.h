@@ -4,25 +4,15 @@
 // the one being typed, "0." becoming "0"), and the base of the three factor dialogs.
 
 #include "platform/CDialog.h"
+#include "settlement/gui/ConsolidatingPicture.h"
 
 #include <initializer_list>
-#include <span>
 #include <string>
 
-class QGridLayout;
 class QHBoxLayout;
-class QLabel;
 
-// A label that shows sHtml (sub- and superscripts, Greek letters) as rich text.
-QLabel* FormulaLabel(const char* sHtml, QWidget* pParent);
 // Writes dValue into the dialog's control nId as data exchange would.
 void ShowComputedValue(CDialog& dialog, int nId, double dValue);
-
-// A line of a legend: a symbol and what it stands for, both rich text.
-struct CLegendLine {
-    const char* sSymbol;
-    const char* sMeaning;
-};
 
 // The dialogs of dw, Fs and Fr': grey, with context help, a choice of method by radios and a
 // TRUNCATE button that rounds the shown values. Drain sizes show in mm, in inches in English
@@ -32,8 +22,6 @@ protected:
     CDrainFactorDlg(std::string sTemplateName, std::string sHelpTopic, const char* sCaption,
                     QWidget* pParent);
 
-    // The symbols and meanings in two columns.
-    QGridLayout* Legend(std::span<const CLegendLine> lines);
     // TRUNCATE (1058), the resource label, OK and Cancel.
     QHBoxLayout* ButtonRow();
     // Binds the method radios to OnMethodChosen.
