@@ -15,8 +15,9 @@ CResultTableDlg::CResultTableDlg(std::string sTemplateName, std::string sHelpTop
                                  QWidget* pParent)
     : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent), m_cLetter(cLetter) {}
 
-QHBoxLayout* CResultTableDlg::ExportAndReturnRow(QLayout* pLeft) {
-    auto* pExports = new QGroupBox("Tabulated results :", this);
+QHBoxLayout* CResultTableDlg::ExportAndReturnRow(QLayout* pLeft, const char* sGroupTitle,
+                                                 const char* sCloseCaption) {
+    auto* pExports = new QGroupBox(sGroupTitle, this);
     auto* pButtons = new QHBoxLayout(pExports);
     pButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
     pButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
@@ -27,7 +28,7 @@ QHBoxLayout* CResultTableDlg::ExportAndReturnRow(QLayout* pLeft) {
     pRow->addLayout(pLeft, 1);
     pRow->addWidget(pExports);
     pRow->addSpacing(16);
-    pRow->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    pRow->addWidget(AddControl<QPushButton>(IDOK, sCloseCaption), 0, Qt::AlignBottom);
     return pRow;
 }
 

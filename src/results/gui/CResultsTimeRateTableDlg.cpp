@@ -255,9 +255,7 @@ void CResultsTimeRateTableDlg::OnNextLayer() {
 
 void CResultsTimeRateTableDlg::OnSummationOfSettlements() {
     CTotalSettlementsDlg dlg(this);
-    dlg.m_bStaged = m_nTableMode;
-    dlg.m_nStage = m_nStage;
-    dlg.m_nUe0Radio = m_bUserUe0;
+    dlg.m_shown = {m_nTableMode, m_nStage, m_bUserUe0};
     dlg.DoModal();
 }
 

@@ -5,11 +5,9 @@
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
 #include "results/gui/ResultGrid.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,8 +23,6 @@
 #include <iterator>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kGrid = 1062;
 constexpr int kNextLine = 1064;
 constexpr int kPreviousLine = 1065;
@@ -46,7 +42,7 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
                                              CExportWriter writer,
                                              const std::vector<CHeadingText>& headings,
                                              int nStressColumns, QWidget* pParent)
-    : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent), m_cLetter(cLetter),
+    : CResultTableDlg(std::move(sTemplateName), std::move(sHelpTopic), cLetter, pParent),
       m_writer(writer), m_nColumns(kLengthColumns + nStressColumns), m_sUnitLabels(m_nColumns) {
     assert(m_nColumns <= static_cast<int>(std::size(kUnitStatics)));
     setWindowTitle(sCaption);
@@ -55,13 +51,7 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
     const int nColumns = m_nColumns;
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    m_pGrid->SetColumnCount(nColumns);
-    for (int c = 0; c < nColumns; ++c) {
-        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
-        column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat("0.00");
-        column.SetReadOnly(true);
-    }
+    SetNumberColumns(*m_pGrid, nColumns, "0.00");
     // The band above names the columns; the table keeps only the node numbers down its side,
     // in a column as wide as the band's first one.
     QGridLayout* pBandGrid = nullptr;
@@ -94,33 +84,23 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
     pStepping->addWidget(AddControl<QLabel>(kBackLabel, "Back"), 1, 0, Qt::AlignHCenter);
     pStepping->addWidget(AddControl<QLabel>(kNextLabel, "Next"), 1, 2, Qt::AlignHCenter);
 
-    auto* pExports = new QGroupBox("Tabulated results :", this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-
-    auto* pBottom = new QHBoxLayout;
+    auto* pLeft = new QHBoxLayout;
     auto* pTitleColumn = new QVBoxLayout;
     pTitleColumn->addWidget(AddControl<QLabel>(kTitle));
     pTitleColumn->addWidget(AddDialogIdLabel());
-    pBottom->addLayout(pTitleColumn, 1);
-    pBottom->addLayout(pStepping);
-    pBottom->addSpacing(24);
-    pBottom->addWidget(pExports);
-    pBottom->addSpacing(24);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    pLeft->addLayout(pTitleColumn, 1);
+    pLeft->addLayout(pStepping);
+    pLeft->addSpacing(24);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(0);
     pLayout->addWidget(pBand);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addSpacing(8);
-    pLayout->addLayout(pBottom);
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
 
     OnClicked(kNextLine, &CStressLineResultsDlg::OnNextLine);
     OnClicked(kPreviousLine, &CStressLineResultsDlg::OnPreviousLine);
-    OnClicked(kSaveAsText, &CStressLineResultsDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CStressLineResultsDlg::OnExportToExcel);
 }
 
 void CStressLineResultsDlg::DoDataExchange(CDataExchange& dx) {
@@ -194,20 +174,8 @@ void CStressLineResultsDlg::FillGridForLine(int nLine) {
 
 void CStressLineResultsDlg::MarkCells(int) {}
 
-std::vector<std::string> CStressLineResultsDlg::ExportTextTable() const {
-    return m_writer(*this, m_nLine - 1, theApp, CExportKind::Text);
-}
-
-std::vector<std::string> CStressLineResultsDlg::ExportExcelTable() const {
-    return m_writer(*this, m_nLine - 1, theApp, CExportKind::Spreadsheet);
-}
-
-void CStressLineResultsDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(m_cLetter, CExportKind::Text, ExportTextTable());
-}
-
-void CStressLineResultsDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(m_cLetter, CExportKind::Spreadsheet, ExportExcelTable());
+std::vector<std::string> CStressLineResultsDlg::ExportLines(CExportKind eKind) const {
+    return m_writer(*this, m_nLine - 1, theApp, eKind);
 }
 
 void CStressLineResultsDlg::keyPressEvent(QKeyEvent* pEvent) {

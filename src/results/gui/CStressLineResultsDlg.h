@@ -11,16 +11,16 @@
 // without stepping, anything else stays. The export buttons write the line on screen.
 
 #include "app/core/VeldoApp.h"
-#include "platform/CDialog.h"
 #include "results/core/StressResultNodes.h"
 #include "results/core/TemporaryExport.h"
+#include "results/gui/CResultTableDlg.h"
 
 #include <string>
 #include <vector>
 
 class CDatatbl5;
 
-class CStressLineResultsDlg : public CDialog, public CStressResultNodes {
+class CStressLineResultsDlg : public CResultTableDlg, public CStressResultNodes {
 public:
     // A text of the heading band over the table, in row nRow over the table's columns from
     // nFirstColumn on (column 0 is that of the node numbers, 1 the table's first).
@@ -56,23 +56,19 @@ protected:
     // Marks cells of the freshly filled table (not applicable, colours); none by default.
     virtual void MarkCells(int nLine);
     // The lines of the export files of the line shown.
-    std::vector<std::string> ExportTextTable() const;
-    std::vector<std::string> ExportExcelTable() const;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
     CDatatbl5* m_pGrid;
 
 private:
     void OnNextLine();
     void OnPreviousLine();
-    void OnSaveAsText();
-    void OnExportToExcel();
     // "View results for points at elevation 98.00 m." for the line m_nLine.
     std::string LineTitle() const;
     // The table and the stepping buttons for the line m_nLine.
     void ShowLineControls();
     void StepTo(int nLine);
 
-    char m_cLetter;
     CExportWriter m_writer;
     int m_nColumns;                         // Z, X, Y and the stress columns
     std::vector<std::string> m_sUnitLabels; // one per column, bound to the unit statics

@@ -8,14 +8,27 @@
 #include <QStyle>
 #include <QTableWidget>
 
+namespace {
+void SetNumberColumn(CDatatbl5& grid, int c, const char* sFormat) {
+    CDatatblColumn column = grid.GetColumns().GetColumn(c);
+    column.SetKind(CDatatblColumn::Kind::Number);
+    column.SetFormat(sFormat);
+    column.SetReadOnly(true);
+}
+} // namespace
+
 void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats) {
     grid.SetColumnCount(static_cast<int>(formats.size()));
     int c = 0;
     for (const char* sFormat : formats) {
-        CDatatblColumn column = grid.GetColumns().GetColumn(c++);
-        column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat(sFormat);
-        column.SetReadOnly(true);
+        SetNumberColumn(grid, c++, sFormat);
+    }
+}
+
+void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat) {
+    grid.SetColumnCount(nColumns);
+    for (int c = 0; c < nColumns; ++c) {
+        SetNumberColumn(grid, c, sFormat);
     }
 }
 

@@ -10,6 +10,8 @@ class QGridLayout;
 
 // One read-only number column per format ("0.000", "0.0"), replacing the table's columns.
 void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats);
+// nColumns read-only number columns of one format, replacing the table's columns.
+void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
 
 // Lays a table out under a framed heading band, which names its columns: the table hides its
 // own headings and keeps its row numbers down its side, nNumberWidth pixels wide, with a

@@ -5,16 +5,13 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "settlement/gui/ConsolidatingPicture.h"
 #include "settlement/gui/GridFill.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,12 +20,9 @@
 #include <vector>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kTotal = 1120;
 constexpr int kGrid = 1243;
 constexpr int kNotGivenFormula = 1503;
-constexpr char kLetter = 'J';
 
 enum Column { Picture, Ratio, Cc, Calpha, E0, H, T2T1, Ss, Columns };
 const char* const kFormats[Columns] = {"",       "0.0000", "0.0000", "0.0000",
@@ -36,7 +30,7 @@ const char* const kFormats[Columns] = {"",       "0.0000", "0.0000", "0.0000",
 } // namespace
 
 CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pParent)
-    : CDialog("IDD_CREEP_RESULTS", "::/Results_Creep.htm", pParent) {
+    : CResultTableDlg("IDD_CREEP_RESULTS", "::/Results_Creep.htm", 'J', pParent) {
     std::copy_n(layerTop.begin(), std::min(layerTop.size(), m_dLayerTop.size()),
                 m_dLayerTop.begin());
     setWindowTitle("Results of Calculated Secondary Compression (Creep)");
@@ -67,25 +61,15 @@ CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pP
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pGrid->setMinimumSize(760, 240);
 
-    auto* pExports = new QGroupBox("Tabulated results :", this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-
-    auto* pBottom = new QHBoxLayout;
-    pBottom->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
-    pBottom->addStretch(1);
-    pBottom->addWidget(pExports);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    auto* pLeft = new QHBoxLayout;
+    pLeft->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
+    pLeft->addStretch(1);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pFormula);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addWidget(AddControl<QLabel>(kTotal));
-    pLayout->addLayout(pBottom);
-
-    OnClicked(kSaveAsText, &CCreepResultsDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CCreepResultsDlg::OnExportToExcel);
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
 }
 
 void CCreepResultsDlg::DoDataExchange(CDataExchange& dx) {
@@ -141,14 +125,8 @@ bool CCreepResultsDlg::OnInitDialog() {
     return true;
 }
 
-void CCreepResultsDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Text,
-                             CreepExport(theApp, m_table, CExportKind::Text));
-}
-
-void CCreepResultsDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
-                             CreepExport(theApp, m_table, CExportKind::Spreadsheet));
+std::vector<std::string> CCreepResultsDlg::ExportLines(CExportKind eKind) const {
+    return CreepExport(theApp, m_table, eKind);
 }
 
 bool OpenCreepResults(std::span<const double> layerTop, QWidget* pParent) {

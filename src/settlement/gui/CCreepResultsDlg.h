@@ -6,16 +6,17 @@
 // layer has no bottom and shows "N/A" for its thickness and creep.
 
 #include "app/core/VeldoApp.h"
-#include "platform/CDialog.h"
+#include "results/gui/CResultTableDlg.h"
 #include "settlement/core/SecondaryCompression.h"
 
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 class CDatatbl5;
 
-class CCreepResultsDlg : public CDialog {
+class CCreepResultsDlg : public CResultTableDlg {
 public:
     // layerTop: the tops of layers 1, 2, ... (m), as many as the opener knows (at most 51).
     explicit CCreepResultsDlg(std::span<const double> layerTop, QWidget* pParent = nullptr);
@@ -25,11 +26,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
 private:
-    void OnSaveAsText();
-    void OnExportToExcel();
-
     CDatatbl5* m_pGrid;
     CCreepTable m_table;
     std::string m_sTotal; // static 1120

@@ -6,11 +6,10 @@
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "results/gui/ResultGrid.h"
 #include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kModulusUnit = 1021;
 constexpr int kSettleUnit = 1022;
 constexpr int kHi = 1053;
@@ -34,7 +31,6 @@ constexpr int kNodesNote = 1162;
 constexpr int kGrid = 1200;
 constexpr int kInitial = 1264;
 constexpr int kFinal = 1265;
-constexpr char kLetter = 'D';
 
 CUnitFactors ProjectFactors() {
     CUnitFactors factors;
@@ -44,7 +40,7 @@ CUnitFactors ProjectFactors() {
 } // namespace
 
 CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
-    : CDialog("IDD_ELASTIC_RESULTS", "::/Results_Elastic.htm", pParent) {
+    : CResultTableDlg("IDD_ELASTIC_RESULTS", "::/Results_Elastic.htm", 'D', pParent) {
     setWindowTitle("Immediate Settlement Si");
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
@@ -85,14 +81,7 @@ CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
     pHeadings->addWidget(AddControl<QLabel>(kSettleUnit), 1, 3, Qt::AlignCenter);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    m_pGrid->SetColumnCount(3);
-    const char* const formats[] = {"0", "0.0000", "0.0000"};
-    for (int c = 0; c < 3; ++c) {
-        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
-        column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat(formats[c]);
-        column.SetReadOnly(true);
-    }
+    SetNumberColumns(*m_pGrid, {"0", "0.0000", "0.0000"});
     m_pGrid->TableWidget()->horizontalHeader()->hide();
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -104,28 +93,19 @@ CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
     pStepping->addWidget(AddControl<QLabel>(kNodesNote, "Display results for different nodes"), 2,
                          0, 1, 2);
 
-    auto* pExports = new QGroupBox("Tabulated results :", this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-
-    auto* pBottom = new QHBoxLayout;
-    pBottom->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
-    pBottom->addLayout(pStepping);
-    pBottom->addWidget(pExports);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    auto* pLeft = new QHBoxLayout;
+    pLeft->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
+    pLeft->addLayout(pStepping);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pFormulas);
     pLayout->addLayout(pTexts);
     pLayout->addLayout(pHeadings);
     pLayout->addWidget(m_pGrid, 1);
-    pLayout->addLayout(pBottom);
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
 
     OnClicked(kPrevNode, &CElasticResultsDlg::OnPrevNode);
     OnClicked(kNextNode, &CElasticResultsDlg::OnNextNode);
-    OnClicked(kSaveAsText, &CElasticResultsDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CElasticResultsDlg::OnExportToExcel);
 }
 
 void CElasticResultsDlg::DoDataExchange(CDataExchange& dx) {
@@ -190,12 +170,6 @@ void CElasticResultsDlg::OnNextNode() {
     GetDlgItem(kNextNode)->setEnabled(m_nNode < m_nNodes - 1);
 }
 
-void CElasticResultsDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Text,
-                             ElasticExport(theApp, m_nNode, CExportKind::Text));
-}
-
-void CElasticResultsDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
-                             ElasticExport(theApp, m_nNode, CExportKind::Spreadsheet));
+std::vector<std::string> CElasticResultsDlg::ExportLines(CExportKind eKind) const {
+    return ElasticExport(theApp, m_nNode, eKind);
 }

@@ -5,13 +5,14 @@
 // through the nodes, and the export buttons write the node shown (export letter D). The opener
 // sets m_nNodes before DoModal. It changes nothing in the project.
 
-#include "platform/CDialog.h"
+#include "results/gui/CResultTableDlg.h"
 
 #include <string>
+#include <vector>
 
 class CDatatbl5;
 
-class CElasticResultsDlg : public CDialog {
+class CElasticResultsDlg : public CResultTableDlg {
 public:
     explicit CElasticResultsDlg(QWidget* pParent = nullptr);
 
@@ -21,12 +22,11 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
 private:
     void OnPrevNode();
     void OnNextNode();
-    void OnSaveAsText();
-    void OnExportToExcel();
     // The table, the texts and the title of node m_nNode.
     void ShowNodeResults();
 

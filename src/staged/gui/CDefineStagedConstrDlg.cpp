@@ -440,12 +440,12 @@ void CDefineStagedConstrDlg::OnResults() {
         return;
     }
     CPvdResultsTimeRateDlg dlg(this);
-    dlg.m_bStaged = 1;
-    dlg.m_dDays = s.m_dElapsedDays;
-    std::copy(s.m_dUh.begin(), s.m_dUh.end(), dlg.m_dUh.begin());
-    std::copy(s.m_dUCombined.begin(), s.m_dUCombined.end(), dlg.m_dUCombined.begin());
-    std::copy(s.m_dScAtStageEnd.begin(), s.m_dScAtStageEnd.end(), dlg.m_dScAtTime.begin());
-    dlg.m_nStage = s.ResultStage();
+    CPvdResults& results = dlg.m_results;
+    results.m_shown = {1, s.ResultStage(), 0};
+    results.m_dDays = s.m_dElapsedDays;
+    std::copy(s.m_dUh.begin(), s.m_dUh.end(), results.m_dUh.begin());
+    std::copy(s.m_dUCombined.begin(), s.m_dUCombined.end(), results.m_dUCombined.begin());
+    std::copy(s.m_dScAtStageEnd.begin(), s.m_dScAtStageEnd.end(), results.m_dScAtTime.begin());
     dlg.m_dSuMax = s.m_dSuMax;
     dlg.m_dResultX = dResultX;
     dlg.DoModal();

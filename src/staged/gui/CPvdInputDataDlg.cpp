@@ -5,6 +5,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "settlement/gui/ConsolidatingPicture.h"
+#include "settlement/gui/GridFill.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/DrainInputChecks.h"
 #include "staged/core/StagedMessages.h"
@@ -320,11 +321,7 @@ void CPvdInputDataDlg::EnablePatternControls() {
 }
 
 void CPvdInputDataDlg::FillLayerGrid() {
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < m_nLayers; ++j) {
         const bool bConsolidates = m_bConsolidates[j] == 1;
         const bool bInstalled = m_bPvdInstalled[j] == 1;

@@ -5,13 +5,11 @@
 #include "app/core/VeldoApp.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
 #include "settlement/gui/ConsolidatingPicture.h"
 #include "settlement/gui/GridFill.h"
 #include "staged/gui/CShearResultsDlg.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kScUltUnit = 1021;
 constexpr int kScAtTimeUnit = 1022;
 constexpr int kHeading = 1120;
@@ -31,11 +27,11 @@ constexpr int kGrid = 1243;
 constexpr int kShearResults = 1266;
 constexpr int kFirstValueColumn = 3;
 constexpr int kColumns = 8;
-constexpr char kLetter = 'A';
 } // namespace
 
 CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
-    : CDialog("IDD_PVD_RESULTS_TIME_RATE", "::/Results_Time_Rate_with_PVD.htm", pParent) {
+    : CResultTableDlg("IDD_PVD_RESULTS_TIME_RATE", "::/Results_Time_Rate_with_PVD.htm", 'A',
+                      pParent) {
     setWindowTitle("Results:  PVD drains are included");
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
@@ -77,46 +73,34 @@ CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
     m_pGrid->TableWidget()->horizontalHeader()->hide();
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    auto* pExports = new QGroupBox("Tabulated results :", this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-    auto* pBottom = new QHBoxLayout;
-    pBottom->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
-    pBottom->addWidget(
+    auto* pLeft = new QHBoxLayout;
+    pLeft->addWidget(AddDialogIdLabel(), 0, Qt::AlignBottom);
+    pLeft->addWidget(
         AddControl<QPushButton>(kShearResults, "Undrained Shear Strength\nas if Uave.= 100%"));
-    pBottom->addStretch(1);
-    pBottom->addWidget(pExports);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
+    pLeft->addStretch(1);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(AddControl<QLabel>(kHeading));
     pLayout->addWidget(pRelations);
     pLayout->addLayout(pHeadings);
     pLayout->addWidget(m_pGrid, 1);
-    pLayout->addLayout(pBottom);
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
     resize(820, 440);
 
     OnClicked(kShearResults, &CPvdResultsTimeRateDlg::OnShearResults);
-    OnClicked(kSaveAsText, &CPvdResultsTimeRateDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CPvdResultsTimeRateDlg::OnExportToExcel);
-}
-
-CPvdResults CPvdResultsTimeRateDlg::Results() const {
-    return {{m_bStaged, m_nStage, m_nUe0Radio}, m_dDays, m_dUh, m_dUCombined, m_dScAtTime};
 }
 
 bool CPvdResultsTimeRateDlg::OnInitDialog() {
     CUnitFactors factors;
     SetUnitFactors(factors, theApp.m_nUnits);
     m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
-    m_sHeading = "Results of consolidation after " + FixedText(m_dDays, 1) + " days.";
-    if (m_bStaged == 1) {
-        m_sHeading += "  For loading stage # " + IntText(m_nStage);
+    const CConsolidationShown& shown = m_results.m_shown;
+    m_sHeading = "Results of consolidation after " + FixedText(m_results.m_dDays, 1) + " days.";
+    if (shown.m_bStaged == 1) {
+        m_sHeading += "  For loading stage # " + IntText(shown.m_nStage);
     }
-    const CPvdResults results = Results();
-    const auto uv = PvdVerticalDegrees(theApp, results.m_shown);
-    m_dUMin = LowestVerticalDegree(theApp, results.m_shown);
+    const auto uv = PvdVerticalDegrees(theApp, shown);
+    m_dUMin = LowestVerticalDegree(theApp, shown);
 
     const int nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
     constexpr CCellGround kResult = CCellGround::Result;
@@ -128,9 +112,9 @@ bool CPvdResultsTimeRateDlg::OnInitDialog() {
             {ConsolidatingPicture(bConsolidates),
              bConsolidates ? RadioPicture(!bDrains, kResult) : NotApplicablePicture(kResult),
              bConsolidates ? RadioPicture(bDrains, kResult) : NotApplicablePicture(kResult), uv[j],
-             m_dUh[j], m_dUCombined[j],
-             LayerUltimateSettlement(theApp, results.m_shown, j) * factors.m_dLengthFactor,
-             m_dScAtTime[j]});
+             m_results.m_dUh[j], m_results.m_dUCombined[j],
+             LayerUltimateSettlement(theApp, shown, j) * factors.m_dLengthFactor,
+             m_results.m_dScAtTime[j]});
     }
     m_pGrid->SetRedraw(true);
     for (int j = 0; j < nLayers; ++j) {
@@ -140,7 +124,8 @@ bool CPvdResultsTimeRateDlg::OnInitDialog() {
     }
     CDialog::OnInitDialog();
     GetDlgItem(kShearResults)
-        ->setVisible(m_bStaged == 1 && theApp.m_bCalcPvd == 1 && theApp.m_bCalcShearStrength == 1);
+        ->setVisible(shown.m_bStaged == 1 && theApp.m_bCalcPvd == 1 &&
+                     theApp.m_bCalcShearStrength == 1);
     return true;
 }
 
@@ -153,20 +138,14 @@ void CPvdResultsTimeRateDlg::DoDataExchange(CDataExchange& dx) {
 void CPvdResultsTimeRateDlg::OnShearResults() {
     CShearResultsDlg dlg(this);
     dlg.m_dResultX = m_dResultX;
-    dlg.m_nResultStage = m_nStage;
+    dlg.m_nResultStage = m_results.m_shown.m_nStage;
     dlg.m_dSuMax = m_dSuMax;
     dlg.m_dUMin = m_dUMin;
     // The degrees go on to the strength table, whose note needs them.
-    dlg.m_dUCombined = m_dUCombined;
+    dlg.m_dUCombined = m_results.m_dUCombined;
     dlg.DoModal();
 }
 
-void CPvdResultsTimeRateDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Text,
-                             PvdResultsExport(theApp, Results(), CExportKind::Text));
-}
-
-void CPvdResultsTimeRateDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
-                             PvdResultsExport(theApp, Results(), CExportKind::Spreadsheet));
+std::vector<std::string> CPvdResultsTimeRateDlg::ExportLines(CExportKind eKind) const {
+    return PvdResultsExport(theApp, m_results, eKind);
 }

@@ -6,38 +6,31 @@
 // strengths are asked for, a button opens their plot, handing on the degrees. The opener
 // computes Uh, Uave and Sc(t). It changes nothing in the project.
 
-#include "platform/CDialog.h"
 #include "results/core/StagedResultTables.h"
+#include "results/gui/CResultTableDlg.h"
 
 #include <string>
+#include <vector>
 
 class CDatatbl5;
 
-class CPvdResultsTimeRateDlg : public CDialog {
+class CPvdResultsTimeRateDlg : public CResultTableDlg {
 public:
     explicit CPvdResultsTimeRateDlg(QWidget* pParent = nullptr);
 
-    int m_bStaged = 0;
-    double m_dDays = 0.0;                               // days of the results
-    int m_nStage = 1;                                   // 1-based (staged only)
-    std::array<double, kMaxFoundLayers> m_dUh{};        // %
-    std::array<double, kMaxFoundLayers> m_dUCombined{}; // %
-    std::array<double, kMaxFoundLayers> m_dScAtTime{};  // display length units
-    int m_nUe0Radio = 0;                                // time-rate only
-    double m_dSuMax = -10000000.0;                      // kPa (staged only)
-    double m_dResultX = 0.0;                            // display length units (staged only)
+    CPvdResults m_results;         // the run or stage shown, with the opener's degrees
+    double m_dSuMax = -10000000.0; // kPa (staged only)
+    double m_dResultX = 0.0;       // display length units (staged only)
 
     double m_dUMin = 101.0; // %, the lowest Uv, worked out at initialisation
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
 private:
-    CPvdResults Results() const;
     void OnShearResults();
-    void OnSaveAsText();
-    void OnExportToExcel();
 
     CDatatbl5* m_pGrid;
     std::string m_sHeading;    // static 1120

@@ -6,11 +6,12 @@
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
-#include "staged/gui/CProfileResultsDlg.h"
+#include "results/core/TimeRateResultTable.h"
+#include "results/gui/ResultGrid.h"
+#include "settlement/gui/GridFill.h"
+#include "staged/gui/PlotDrawing.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kLengthUnit = 1021;
 constexpr int kStressUnit = 1022;
 constexpr int kPreviousLayer = 1160;
@@ -34,23 +33,13 @@ constexpr int kStrengths = 1164;
 constexpr int kNotApplicable = 1384;
 
 CDatatbl5* ReadOnlyGrid(CDatatbl5* pGrid, int nColumns, const char* sFormat) {
-    pGrid->SetColumnCount(nColumns);
-    for (int c = 0; c < nColumns; ++c) {
-        CDatatblColumn column = pGrid->GetColumns().GetColumn(c);
-        column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat(sFormat);
-        column.SetReadOnly(true);
-    }
+    SetNumberColumns(*pGrid, nColumns, sFormat);
     pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return pGrid;
 }
 
 void FillGrid(CDatatbl5& grid, const std::vector<std::vector<CDatatblVariant>>& rows) {
-    grid.SetRedraw(false);
-    CDatatblRows gridRows = grid.GetRows();
-    gridRows.ClearRows();
-    grid.GetOptions().SetFillOption(true);
-    grid.GetCells().SetNotApplicableText("N/A");
+    CDatatblRows gridRows = BeginGridFill(grid);
     for (const auto& row : rows) {
         gridRows.AddRow(row);
     }
@@ -68,7 +57,8 @@ QStringList TimeHeadings(const char* sPrefix) {
 
 CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic, bool bWithDrains,
                                QWidget* pParent)
-    : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent),
+    : CResultTableDlg(std::move(sTemplateName), std::move(sHelpTopic), bWithDrains ? 'C' : 'H',
+                      pParent),
       m_bWithDrains(bWithDrains) {
     setWindowTitle(bWithDrains ? "Undrained Shear Strength Distribution -- with PVD's"
                                : "Undrained Shear Strength Distribution");
@@ -132,30 +122,20 @@ CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic
     pSelector->addWidget(AddControl<QPushButton>(kPreviousLayer, "<"));
     pSelector->addWidget(AddControl<QLabel>(kLayerLine));
     pSelector->addWidget(AddControl<QPushButton>(kNextLayer, ">"));
-    auto* pExports = new QGroupBox("Tabulated results :", this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-    auto* pBottom = new QHBoxLayout;
-    pBottom->addLayout(pSelector);
-    pBottom->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
-    pBottom->addWidget(pExports);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"), 0, Qt::AlignBottom);
-    pLayout->addLayout(pBottom);
+    auto* pLeft = new QHBoxLayout;
+    pLeft->addLayout(pSelector);
+    pLeft->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
+    pLayout->addLayout(ExportAndReturnRow(pLeft));
     resize(bWithDrains ? 560 : 900, bWithDrains ? 470 : 500);
 
     OnClicked(kPreviousLayer, &CShearTableDlg::OnPreviousLayer);
     OnClicked(kNextLayer, &CShearTableDlg::OnNextLayer);
-    OnClicked(kSaveAsText, &CShearTableDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CShearTableDlg::OnExportToExcel);
 }
 
 bool CShearTableDlg::OnInitDialog() {
     SetUnitFactors(m_factors, theApp.m_nUnits);
     m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
-    m_sStressUnit = theApp.m_nUnits == 0
-                        ? "[ kPa ]"
-                        : "[ " + UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels) + " ]";
+    m_sStressUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_nShownLayer = 1;
     m_sLayerLine = "Didplay data for layer # 1";
     ShowLayer(0);
@@ -170,11 +150,6 @@ void CShearTableDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kLayerLine, m_sLayerLine);
     DDX_Text(dx, kLengthUnit, m_sLengthUnit);
     DDX_Text(dx, kStressUnit, m_sStressUnit);
-}
-
-int CShearTableDlg::LastLayer() const {
-    // The lowest layer is the base of the section and is never shown.
-    return std::max(std::clamp(theApp.m_nFoundLayers, 1, kMaxFoundLayers) - 1, 1);
 }
 
 void CShearTableDlg::ShowLayer(int j) {
@@ -218,22 +193,14 @@ void CShearTableDlg::OnPreviousLayer() {
 }
 
 void CShearTableDlg::OnNextLayer() {
-    m_nShownLayer = std::min(m_nShownLayer + 1, LastLayer());
+    m_nShownLayer = std::min(m_nShownLayer + 1, LastTimeRateTableLayer(theApp));
     GetDlgItem(kPreviousLayer)->setEnabled(true);
-    GetDlgItem(kNextLayer)->setEnabled(m_nShownLayer < LastLayer());
+    GetDlgItem(kNextLayer)->setEnabled(m_nShownLayer < LastTimeRateTableLayer(theApp));
     ShowSelectedLayer();
 }
 
-void CShearTableDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(
-        m_bWithDrains ? 'C' : 'H', CExportKind::Text,
-        ShearTableExport(theApp, m_nShownLayer, m_nResultStage, m_bWithDrains, CExportKind::Text));
-}
-
-void CShearTableDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(m_bWithDrains ? 'C' : 'H', CExportKind::Spreadsheet,
-                             ShearTableExport(theApp, m_nShownLayer, m_nResultStage, m_bWithDrains,
-                                              CExportKind::Spreadsheet));
+std::vector<std::string> CShearTableDlg::ExportLines(CExportKind eKind) const {
+    return ShearTableExport(theApp, m_nShownLayer, m_nResultStage, m_bWithDrains, eKind);
 }
 
 void CShearTableDlg::paintEvent(QPaintEvent* /*pEvent*/) {
@@ -250,7 +217,7 @@ void CShearTableDlg::paintEvent(QPaintEvent* /*pEvent*/) {
     dc.FillSolidRect(CRect{static_cast<int>(0.075 * W - 10), static_cast<int>(0.142 * H - 10),
                            static_cast<int>(0.075 * W + 390), static_cast<int>(0.218 * H + 20)},
                      RGB(255, 255, 255));
-    const CFont font = SansSerifFont(dc, 10);
+    const CFont font = PlotFont(dc, 10);
     dc.SelectObject(font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(255, 0, 0));

@@ -7,15 +7,16 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "platform/CDialog.h"
+#include "results/gui/CResultTableDlg.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CDatatbl5;
 class QPaintEvent;
 
-class CShearTableDlg : public CDialog {
+class CShearTableDlg : public CResultTableDlg {
 public:
     int m_nResultStage = -1;                            // 1-based stage, -1 time-rate run
     double m_dUMin = 0.0;                               // % (with drains)
@@ -27,17 +28,15 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
 private:
     void OnPreviousLayer();
     void OnNextLayer();
-    void OnSaveAsText();
-    void OnExportToExcel();
     // Fills the grids with layer j (0-based).
     void ShowLayer(int j);
     // After "<" or ">": the grids, the selector's text and buttons, the "N/A" picture.
     void ShowSelectedLayer();
-    int LastLayer() const;
 
     const bool m_bWithDrains;
     int m_nShownLayer = 1;

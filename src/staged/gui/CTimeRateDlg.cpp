@@ -331,11 +331,11 @@ void CTimeRateDlg::OnTabulatedResults() {
     }
     // Likewise the period the run reached, not the days typed since.
     CPvdResultsTimeRateDlg dlg(this);
-    dlg.m_dDays = m_run.m_dPeriod;
-    dlg.m_dUh = m_run.m_dUh;
-    dlg.m_dUCombined = m_run.m_dUCombined;
-    dlg.m_dScAtTime = m_run.m_dScAtTime;
-    dlg.m_nUe0Radio = m_nUe0SourceShown;
+    dlg.m_results = {{0, 1, m_nUe0SourceShown},
+                     m_run.m_dPeriod,
+                     m_run.m_dUh,
+                     m_run.m_dUCombined,
+                     m_run.m_dScAtTime};
     dlg.DoModal();
 }
 

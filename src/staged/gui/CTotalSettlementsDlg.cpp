@@ -4,30 +4,26 @@
 #include "app/core/VeldoApp.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/SaveAndOpenTemporaryFile.h"
+#include "results/gui/ResultGrid.h"
+#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <vector>
 
 namespace {
-constexpr int kSaveAsText = 1004;
-constexpr int kExportToExcel = 1005;
 constexpr int kUnit = 1021;
 constexpr int kGrid = 1164;
 constexpr int kFirstTotal = 1427; // to 1437, t0 to t10
-constexpr char kLetter = 'K';
 } // namespace
 
 CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
-    : CDialog("IDD_TOTAL_SETTLEMENTS", "", pParent) {
+    : CResultTableDlg("IDD_TOTAL_SETTLEMENTS", "", 'K', pParent) {
     // Unlike the other result dialogs it keeps the system's colours and has no help topic.
     setWindowTitle("Total Settlements");
     EnableContextHelp();
@@ -39,14 +35,10 @@ CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
     pHeading->addStretch(1);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    m_pGrid->SetColumnCount(kTimes);
+    SetNumberColumns(*m_pGrid, kTimes, "0.0000");
     QStringList headings;
     auto* pTotals = new QHBoxLayout;
     for (int k = 0; k < kTimes; ++k) {
-        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(k);
-        column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat("0.0000");
-        column.SetReadOnly(true);
         headings << QString("t(%1)").arg(k);
         auto* pTotal = AddControl<QLabel>(kFirstTotal + k);
         pTotal->setAlignment(Qt::AlignCenter);
@@ -58,38 +50,21 @@ CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
     pTotals->setContentsMargins(m_pGrid->TableWidget()->verticalHeader()->sizeHint().width(), 0, 0,
                                 0);
 
-    auto* pExports = new QGroupBox(this);
-    auto* pExportButtons = new QHBoxLayout(pExports);
-    pExportButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-    pExportButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
-    auto* pBottom = new QHBoxLayout;
-    pBottom->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
-    pBottom->addWidget(pExports);
-    pBottom->addWidget(AddControl<QPushButton>(IDOK, "OK"), 0, Qt::AlignBottom);
+    auto* pLeft = new QHBoxLayout;
+    pLeft->addWidget(AddDialogIdLabel(), 1, Qt::AlignBottom);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pHeading);
     pLayout->addLayout(pTotals);
     pLayout->addWidget(m_pGrid, 1);
-    pLayout->addLayout(pBottom);
+    pLayout->addLayout(ExportAndReturnRow(pLeft, "", "OK"));
     resize(860, 420);
-
-    OnClicked(kSaveAsText, &CTotalSettlementsDlg::OnSaveAsText);
-    OnClicked(kExportToExcel, &CTotalSettlementsDlg::OnExportToExcel);
-}
-
-CConsolidationShown CTotalSettlementsDlg::Shown() const {
-    return {m_bStaged, m_nStage, m_nUe0Radio};
 }
 
 bool CTotalSettlementsDlg::OnInitDialog() {
     m_sUnit = ScreenLengthLabel(theApp.m_nUnits);
-    const CTotalSettlements table = TotalSettlements(theApp, Shown());
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    const CTotalSettlements table = TotalSettlements(theApp, m_shown);
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < table.m_nLayers; ++j) {
         rows.AddRow(
             std::vector<CDatatblVariant>(table.m_dLayer[j].begin(), table.m_dLayer[j].end()));
@@ -109,14 +84,6 @@ void CTotalSettlementsDlg::DoDataExchange(CDataExchange& dx) {
     }
 }
 
-void CTotalSettlementsDlg::OnSaveAsText() {
-    SaveAndOpenTemporaryFile(
-        kLetter, CExportKind::Text,
-        TotalSettlementsExport(TotalSettlements(theApp, Shown()), Shown(), CExportKind::Text));
-}
-
-void CTotalSettlementsDlg::OnExportToExcel() {
-    SaveAndOpenTemporaryFile(kLetter, CExportKind::Spreadsheet,
-                             TotalSettlementsExport(TotalSettlements(theApp, Shown()), Shown(),
-                                                    CExportKind::Spreadsheet));
+std::vector<std::string> CTotalSettlementsDlg::ExportLines(CExportKind eKind) const {
+    return TotalSettlementsExport(TotalSettlements(theApp, m_shown), m_shown, eKind);
 }

@@ -4,31 +4,27 @@
 // the cumulative settlement of the consolidating layers (export K). The opener sets which run it
 // shows. It changes nothing in the project.
 
-#include "platform/CDialog.h"
 #include "results/core/StagedResultTables.h"
+#include "results/gui/CResultTableDlg.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CDatatbl5;
 
-class CTotalSettlementsDlg : public CDialog {
+class CTotalSettlementsDlg : public CResultTableDlg {
 public:
     explicit CTotalSettlementsDlg(QWidget* pParent = nullptr);
 
-    int m_bStaged = 0;   // 0 the time-rate run, 1 a stage
-    int m_nStage = 1;    // 1-based (staged only)
-    int m_nUe0Radio = 0; // time-rate only: 1 user-defined initial pressures
+    CConsolidationShown m_shown; // the run or stage shown
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
+    std::vector<std::string> ExportLines(CExportKind eKind) const override;
 
 private:
-    CConsolidationShown Shown() const;
-    void OnSaveAsText();
-    void OnExportToExcel();
-
     CDatatbl5* m_pGrid;
     std::string m_sUnit;                      // static 1021
     std::array<std::string, kTimes> m_sTotal; // statics 1427 to 1437

@@ -2,6 +2,7 @@
 
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
+#include "settlement/gui/GridFill.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/core/StagedSession.h"
 
@@ -57,11 +58,7 @@ CViewStagesDlg::CViewStagesDlg(std::span<const int, kHistoryStages> topLayers,
 
 bool CViewStagesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_pGrid->SetRedraw(false);
-    CDatatblRows rows = m_pGrid->GetRows();
-    rows.ClearRows();
-    m_pGrid->GetOptions().SetFillOption(true);
-    m_pGrid->GetCells().SetNotApplicableText("N/A");
+    CDatatblRows rows = BeginGridFill(*m_pGrid);
     const auto history =
         LoadingHistoryRows(m_nStageTopLayerList, m_dStageDaysList, theApp.m_nStages);
     for (const CStageHistoryRow& row : history)

@@ -127,8 +127,8 @@ TEST_F(TimeRateTable, StagedResultsInEnglishUnits) {
         // The totals of all layers at the same stage.
         CModalRunner::Expect("IDD_TOTAL_SETTLEMENTS", [](QDialog& totals) {
             const auto& dlgTotals = static_cast<CTotalSettlementsDlg&>(totals);
-            EXPECT_EQ(dlgTotals.m_bStaged, 1);
-            EXPECT_EQ(dlgTotals.m_nStage, 3);
+            EXPECT_EQ(dlgTotals.m_shown.m_bStaged, 1);
+            EXPECT_EQ(dlgTotals.m_shown.m_nStage, 3);
             Click(totals, IDOK);
         });
         Click(dialog, kSummation);

@@ -168,13 +168,14 @@ TEST_F(TimeRateDlg, TabulatedResultsOpenTheTablesOfTheRun) {
             }
             EXPECT_TRUE(OpensResult<CPvdResultsTimeRateDlg>(
                 dlg, kTabulatedResults, "IDD_PVD_RESULTS_TIME_RATE", [&dlg](auto& pvd) {
-                    EXPECT_EQ(pvd.m_bStaged, 0);
-                    EXPECT_EQ(pvd.m_nUe0Radio, 1);
-                    EXPECT_NEAR(pvd.m_dDays, 103.0, 1e-9);
-                    EXPECT_EQ(pvd.m_dUh[0], dlg.m_run.m_dUh[0]);
-                    EXPECT_GT(pvd.m_dUCombined[0], 0.0);
-                    EXPECT_EQ(pvd.m_dUCombined[0], dlg.m_run.m_dUCombined[0]);
-                    EXPECT_EQ(pvd.m_dScAtTime[0], dlg.m_run.m_dScAtTime[0]);
+                    const CPvdResults& results = pvd.m_results;
+                    EXPECT_EQ(results.m_shown.m_bStaged, 0);
+                    EXPECT_EQ(results.m_shown.m_nUe0Radio, 1);
+                    EXPECT_NEAR(results.m_dDays, 103.0, 1e-9);
+                    EXPECT_EQ(results.m_dUh[0], dlg.m_run.m_dUh[0]);
+                    EXPECT_GT(results.m_dUCombined[0], 0.0);
+                    EXPECT_EQ(results.m_dUCombined[0], dlg.m_run.m_dUCombined[0]);
+                    EXPECT_EQ(results.m_dScAtTime[0], dlg.m_run.m_dScAtTime[0]);
                 }));
         });
     }

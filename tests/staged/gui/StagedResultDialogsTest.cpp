@@ -61,8 +61,7 @@ TEST_F(StagedResultDialogs, TotalSettlementsShowTheSumsOverTheLayers) {
         Click(dialog, IDOK);
     });
     CTotalSettlementsDlg dlg;
-    dlg.m_bStaged = 1;
-    dlg.m_nStage = 2;
+    dlg.m_shown = {1, 2, 0};
     dlg.DoModal();
     const CConsolidationShown stage2{1, 2, 0};
     EXPECT_EQ(FileBytes("TemporaryTextK.txt"),
@@ -99,12 +98,11 @@ TEST_F(StagedResultDialogs, DrainResultsHandTheirDegreesToTheStrengthTable) {
         Click(dialog, IDOK);
     });
     CPvdResultsTimeRateDlg dlg;
-    dlg.m_bStaged = 1;
-    dlg.m_nStage = 2;
-    dlg.m_dDays = 700.0;
-    dlg.m_dUh[0] = 46.67;
-    dlg.m_dUCombined[0] = 90.0;
-    dlg.m_dScAtTime[0] = 0.36;
+    dlg.m_results.m_shown = {1, 2, 0};
+    dlg.m_results.m_dDays = 700.0;
+    dlg.m_results.m_dUh[0] = 46.67;
+    dlg.m_results.m_dUCombined[0] = 90.0;
+    dlg.m_results.m_dScAtTime[0] = 0.36;
     dlg.DoModal();
     EXPECT_NE(FileBytes("TemporaryExcelA.xls").find(" 1\tYES\tYES\t             81.25\t"),
               std::string::npos);
