@@ -2,7 +2,10 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/StressResultTables.h"
 #include "settlement/core/ConsolidationSoil.h"
+#include "staged/core/TimeRatePlots.h"
+#include "staged/gui/PlotDrawing.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -42,22 +46,6 @@ void HorizontalLine(CDC& dc, const CProfileFrame& f, double y) {
     dc.LineTo(Pixel(f.m_dRight), Pixel(y));
 }
 } // namespace
-
-CPen TimePen(int k) {
-    static constexpr COLORREF kColors[] = {RGB(255, 0, 0),   RGB(0, 255, 255),  RGB(0, 0, 255),
-                                           RGB(0, 0, 0),     RGB(255, 0, 0),    RGB(0, 128, 0),
-                                           RGB(255, 0, 255), RGB(0, 0, 128),    RGB(255, 102, 0),
-                                           RGB(0, 255, 0),   RGB(128, 128, 128)};
-    const int t = std::clamp(k, 0, kTimes - 1);
-    return CPen(PS_SOLID, t == 0 ? 3 : 1, kColors[t]);
-}
-
-CFont SansSerifFont(CDC& dc, int nPoints) {
-    CFont font;
-    font.CreateFont(-MulDiv(nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                    0, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
 
 CProfileResultsDlg::CProfileResultsDlg(std::string sTemplateName, std::string sHelpTopic,
                                        double& dLargest, QWidget* pParent)
@@ -106,9 +94,7 @@ void CProfileResultsDlg::LayOut(const char* sValueLabel, QGridLayout* pButtons) 
 
 bool CProfileResultsDlg::OnInitDialog() {
     SetUnitFactors(m_factors, theApp.m_nUnits);
-    m_sUnit = theApp.m_nUnits == 0
-                  ? "[ kPa ]"
-                  : "[ " + UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels) + " ]";
+    m_sUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_dLayerTop = LayerTopsAtPoint(theApp, m_dResultX / m_factors.m_dLengthFactor);
     CDialog::OnInitDialog();
     return true;
@@ -145,7 +131,7 @@ void CProfileResultsDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
     }
     const CProfileFrame f = Frame();
 
-    const CFont oldFont = dc.SelectObject(SansSerifFont(dc, 8));
+    const CFont oldFont = dc.SelectObject(PlotFont(dc, 8));
     const CBrush oldBrush = dc.SelectObject(CBrush(kDialogGrey));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     dc.SetBkMode(TRANSPARENT);
@@ -199,38 +185,24 @@ void CProfileResultsDlg::DrawBands(CDC& dc, const CProfileFrame& f) {
 void CProfileResultsDlg::DrawLabels(CDC& dc, const CProfileFrame& f) {
     const int n = LayerCount();
     const double fL = m_factors.m_dLengthFactor;
-    const std::string sUnit = theApp.m_nUnits == 0 ? " m" : " ft";
     const int x0 = Pixel(f.m_dLeft);
-    const int y0 = Pixel(f.m_dTop);
-    const int y1 = Pixel(f.m_dBottom);
-    auto text = [&dc](int x, int y, const std::string& s) {
-        dc.TextOut(x, y, QString::fromStdString(s));
-    };
-    text(x0 - 80, y0 - 20, "Top of Section");
-    text(x0 - 70, y0 - 5, "Z = " + FixedText(f.m_dTopZ * fL, 2) + sUnit);
-    text(x0 - 80, y1 + 20, "Bottom of Section");
-    text(x0 - 70, y1 - 5, "Z = " + FixedText(f.m_dBottomZ * fL, 2) + sUnit);
+    DrawSectionLabels(dc, f.m_dLeft, f.m_dTop, f.m_dBottom,
+                      ElevationText(f.m_dTopZ * fL, theApp.m_nUnits),
+                      ElevationText(f.m_dBottomZ * fL, theApp.m_nUnits));
 
     for (int j = 0; j < n; ++j) {
         const double y = f.Y(m_dLayerTop[j]);
         HorizontalLine(dc, f, y);
         if (j > 0 && j < n - 1) {
-            text(x0 - 70, Pixel(y) - 10, "Z = " + FixedText(m_dLayerTop[j] * fL, 2));
+            dc.TextOut(x0 - 70, Pixel(y) - 10,
+                       QString::fromStdString("Z = " + FixedText(m_dLayerTop[j] * fL, 2)));
         }
     }
-    const CPen solid = dc.SelectObject(CPen(PS_DASH, 1, kBlack));
-    for (int j = 0; j + 1 < n; ++j) {
-        if (theApp.m_bLayerConsolidates[j] == 1 && theApp.m_nDrainage[j] == 0) {
-            HorizontalLine(dc, f, f.Y(0.5 * (m_dLayerTop[j] + m_dLayerTop[j + 1])));
-        }
-    }
-    dc.SelectObject(solid);
-    for (int i = 0; i <= f.m_nIntervals; ++i) {
-        const int x = Pixel(f.m_dLeft + i * f.m_dIntervalWidth);
-        dc.MoveTo(x, y0);
-        dc.LineTo(x, y1);
-        text(x - 10, y1 + 10, FixedText(i * f.m_dStep, 1));
-    }
+    DrawMidPlanes(dc, theApp, f.m_dLeft, f.m_dRight,
+                  std::span<const double>(m_dLayerTop).first(static_cast<std::size_t>(n)),
+                  [&f](double dZ) { return f.Y(dZ); });
+    DrawValueGrid(dc, f.m_dLeft, f.m_dTop, f.m_dBottom, f.m_nIntervals, f.m_dIntervalWidth,
+                  f.m_dStep);
 }
 
 void CProfileResultsDlg::DrawProfiles(CDC& dc, const CProfileFrame& f) {
@@ -258,13 +230,8 @@ void CProfileResultsDlg::DrawProfiles(CDC& dc, const CProfileFrame& f) {
                     nMarked = p;
                 }
             }
-            dc.SelectObject(TimePen(k));
-            dc.Polyline(points.data(), static_cast<int>(points.size()));
-            if (nMarked >= 0 && points[nMarked].x - f.m_dLeft < m_nClientWidth) {
-                const CPoint& at = points[nMarked];
-                dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
-                dc.Ellipse(at.x - 2, at.y - 2, at.x + 2, at.y + 2);
-            }
+            const bool bShowsMark = nMarked >= 0 && points[nMarked].x - f.m_dLeft < m_nClientWidth;
+            DrawTimeProfile(dc, k, points, bShowsMark ? nMarked : -1);
         }
     }
     dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -284,8 +251,7 @@ void CProfileResultsDlg::mouseMoveEvent(QMouseEvent* pEvent) {
                 break;
             }
         }
-        m_sElevationText = "Z = " + FixedText(e * m_factors.m_dLengthFactor, 2) +
-                           (theApp.m_nUnits == 0 ? " m." : " ft.");
+        m_sElevationText = ElevationText(e * m_factors.m_dLengthFactor, theApp.m_nUnits, ".");
     } else {
         unsetCursor();
         m_sValueText = " ";

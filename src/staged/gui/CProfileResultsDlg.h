@@ -21,11 +21,6 @@ class QGridLayout;
 class QMouseEvent;
 class QPaintEvent;
 
-// The pens of the tabulated times t0 to t10 in every profile plot.
-CPen TimePen(int k);
-// "MS Sans Serif" of nPoints points on the device of dc, the font of the plots and their notes.
-CFont SansSerifFont(CDC& dc, int nPoints);
-
 class CProfileResultsDlg : public CDialog {
 public:
     double m_dResultX = 0.0; // X of the point, display length units

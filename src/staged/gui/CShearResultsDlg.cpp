@@ -5,6 +5,7 @@
 #include "app/gui/PrintScreen.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CResultsShearStrengthTableDlg.h"
+#include "staged/gui/PlotDrawing.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -67,7 +68,7 @@ void CShearResultsDlg::DrawNote(CDC& dc) {
     dc.FillSolidRect(CRect{static_cast<int>(0.69 * W - 10), static_cast<int>(0.1 * H - 10),
                            static_cast<int>(0.69 * W + 190), static_cast<int>(0.38 * H + 20)},
                      RGB(255, 255, 255));
-    const CFont font = SansSerifFont(dc, 10);
+    const CFont font = PlotFont(dc, 10);
     const CFont oldFont = dc.SelectObject(font);
     const COLORREF oldColor = dc.SetTextColor(RGB(255, 0, 0));
     const char* const lines[] = {

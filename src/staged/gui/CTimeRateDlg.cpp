@@ -8,7 +8,9 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
+#include "results/core/StressResultTables.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
+#include "settlement/core/ConsolidationSoil.h"
 #include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
@@ -27,7 +29,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -66,15 +67,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kTan = RGB(233, 197, 143);
 constexpr COLORREF kLightYellow = RGB(255, 255, 204);
 constexpr COLORREF kLightCyan = RGB(204, 255, 255);
-
-// The pens of the isochrones t0 .. t10.
-const std::array<CPen, kTimes> kTimePens{
-    CPen(PS_SOLID, 3, RGB(255, 0, 0)),    CPen(PS_SOLID, 1, RGB(0, 255, 255)),
-    CPen(PS_SOLID, 1, RGB(0, 0, 255)),    CPen(PS_SOLID, 1, RGB(0, 0, 0)),
-    CPen(PS_SOLID, 1, RGB(255, 0, 0)),    CPen(PS_SOLID, 1, RGB(0, 128, 0)),
-    CPen(PS_SOLID, 1, RGB(255, 0, 255)),  CPen(PS_SOLID, 1, RGB(0, 0, 128)),
-    CPen(PS_SOLID, 1, RGB(255, 102, 0)),  CPen(PS_SOLID, 1, RGB(0, 255, 0)),
-    CPen(PS_SOLID, 1, RGB(128, 128, 128))};
 
 // The client area of the template, 470 x 324 dialog units.
 constexpr int kClientWidth = 705;
@@ -196,9 +188,7 @@ CTimeRateDlg::CTimeRateDlg(const CTimeRateHandOver& handOver, QWidget* pParent)
 
 bool CTimeRateDlg::OnInitDialog() {
     SetUnitFactors(m_units, theApp.m_nUnits);
-    m_sStressUnit = theApp.m_nUnits == 0
-                        ? "[ kPa ]"
-                        : "[ " + UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels) + " ]";
+    m_sStressUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_sTabulatedCaption = kNotTabulated;
     m_sShearCaption = kNotTabulated;
     m_bShearRequested = theApp.m_bCalcShearStrength;
@@ -380,7 +370,7 @@ double CTimeRateDlg::CPlotFrame::Y(double dElevation) const {
     return y0 + (dTop - dElevation) * dPixelsPerMetre;
 }
 
-CTimeRateDlg::CPlotFrame CTimeRateDlg::Frame(int nWidth, int nHeight, bool bPaint) const {
+CTimeRateDlg::CPlotFrame CTimeRateDlg::Frame(int nWidth, int nHeight) const {
     CPlotFrame f{};
     f.x0 = 0.13 * nWidth;
     f.y0 = 0.15 * nHeight;
@@ -392,9 +382,8 @@ CTimeRateDlg::CPlotFrame CTimeRateDlg::Frame(int nWidth, int nHeight, bool bPain
     f.dBottom = m_dLayerTopShown[Slot(LayerCount() - 1)];
     const double dSection = f.dTop - f.dBottom;
     f.dPixelsPerMetre = dSection > 0.0 ? f.dHeight / dSection : 0.0;
-    double dUeMax = m_dUeMaxShown <= kNoUeMax ? 0.0 : m_dUeMaxShown;
-    if (bPaint && DrainsOn())
-        dUeMax = 0.0;
+    // With drains no Ue distribution is computed: the axis keeps its smallest ladder.
+    const double dUeMax = m_dUeMaxShown <= kNoUeMax || DrainsOn() ? 0.0 : m_dUeMaxShown;
     f.axis = UeAxisFor(dUeMax * m_units.m_dStressFactor, f.dWidth);
     return f;
 }
@@ -407,12 +396,12 @@ void CTimeRateDlg::paintEvent(QPaintEvent*) {
 void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
-    const CPlotFrame f = Frame(nWidth, nHeight, true);
+    const CPlotFrame f = Frame(nWidth, nHeight);
     const int n = LayerCount();
     const double x1 = f.x0 + f.dWidth;
     const double y1 = f.y0 + f.dHeight;
     const auto elevation = [&](double dZ) {
-        return QString::fromStdString(ElevationText(dZ * m_units.m_dLengthFactor, theApp.m_nUnits));
+        return ElevationText(dZ * m_units.m_dLengthFactor, theApp.m_nUnits);
     };
 
     const CFont oldFont = dc.SelectObject(PlotFont(dc, 8));
@@ -424,10 +413,7 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
     if (f.dPixelsPerMetre > 0.0)
         DrawBands(dc, f);
 
-    dc.TextOut(Pix(f.x0 - 80), Pix(f.y0 - 20), "Top of Section");
-    dc.TextOut(Pix(f.x0 - 70), Pix(f.y0 - 5), elevation(f.dTop));
-    dc.TextOut(Pix(f.x0 - 80), Pix(y1 + 20), "Bottom of Section");
-    dc.TextOut(Pix(f.x0 - 70), Pix(y1 - 5), elevation(f.dBottom));
+    DrawSectionLabels(dc, f.x0, f.y0, y1, elevation(f.dTop), elevation(f.dBottom));
 
     // The frame's top and bottom are the ground and the lowest layer's top.
     dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -437,25 +423,16 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
         for (int j = 1; j + 1 < n; ++j) {
             const double y = f.Y(m_dLayerTopShown[Slot(j)]);
             PlotLine(dc, f.x0, y, x1, y);
-            dc.TextOut(Pix(f.x0 - 70), Pix(y - 10), elevation(m_dLayerTopShown[Slot(j)]));
+            dc.TextOut(Pix(f.x0 - 70), Pix(y - 10),
+                       QString::fromStdString(elevation(m_dLayerTopShown[Slot(j)])));
         }
         // The drainage mid-plane of layers drained at top and bottom.
-        dc.SelectObject(CPen(PS_DASH, 1, kBlack));
-        for (int j = 0; j + 1 < n; ++j) {
-            if (!LayerConsolidates(theApp, j) || theApp.m_nDrainage[Slot(j)] != 0)
-                continue;
-            const double y = f.Y(0.5 * (m_dLayerTopShown[Slot(j)] + m_dLayerTopShown[Slot(j + 1)]));
-            PlotLine(dc, f.x0, y, x1, y);
-        }
+        DrawMidPlanes(dc, theApp, f.x0, x1, std::span(m_dLayerTopShown).first(Slot(n)),
+                      [&f](double dZ) { return f.Y(dZ); });
     }
 
     dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
-    for (int i = 0; i <= f.axis.nDivisions; ++i) {
-        const double x = f.x0 + i * f.axis.dDivision;
-        PlotLine(dc, x, f.y0, x, y1);
-        dc.TextOut(Pix(x - 10), Pix(y1 + 10),
-                   QString::fromStdString(FixedText(i * f.axis.dStep, 1)));
-    }
+    DrawValueGrid(dc, f.x0, f.y0, y1, f.axis.nDivisions, f.axis.dDivision, f.axis.dStep);
 
     if (DrainsOn()) {
         dc.SetTextColor(kRed);
@@ -505,21 +482,18 @@ void CTimeRateDlg::DrawBands(CDC& dc, const CPlotFrame& f) {
             continue;
         }
         // Sub-layers from the deepest up, each from its base to the base of the one above.
-        const double dHeight = dTop - dBottom;
+        const auto bases = ComputeSubLayerBounds(theApp, j, dTop, dBottom);
         const int nSubLayers = std::clamp(theApp.m_nSubLayerCount[Slot(j)], 0, kSubLayers);
-        std::array<double, kSubLayers> base{};
-        int nPercent = 0;
-        for (int s = 0; s < nSubLayers; ++s) {
-            nPercent += theApp.m_nSubLayerPercent[Slot(j)][Slot(s)];
-            base[Slot(s)] = dBottom + (1.0 - 0.01 * nPercent) * dHeight;
-        }
         for (int s = nSubLayers - 1; s >= 0; --s)
-            fill(s > 0 ? base[Slot(s - 1)] : dTop, base[Slot(s)], nextColour());
+            fill(s > 0 ? dBottom + bases[Slot(s - 1)] : dTop, dBottom + bases[Slot(s)],
+                 nextColour());
     }
 }
 
 void CTimeRateDlg::DrawIsochroneLines(CDC& dc, const CPlotFrame& f) {
     const double dFactor = m_units.m_dStressFactor;
+    // The peaks are rings.
+    dc.SelectObject(CBrush::Null());
     for (int j = 0; j + 1 < LayerCount(); ++j) {
         if (!LayerConsolidates(theApp, j))
             continue;
@@ -536,14 +510,9 @@ void CTimeRateDlg::DrawIsochroneLines(CDC& dc, const CPlotFrame& f) {
                 if (ue[Slot(p)] > ue[Slot(nMax)])
                     nMax = p;
             }
-            dc.SelectObject(kTimePens[Slot(k)]);
-            dc.Polyline(line.data(), static_cast<int>(line.size()));
-            const CPoint peak = line[Slot(nMax)];
-            if (m_bResultsShown == 1 && ue[Slot(nMax)] >= 0.0 && peak.x - f.x0 < m_nClientWidth) {
-                dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
-                dc.SelectObject(CBrush::Null());
-                dc.Ellipse(peak.x - 2, peak.y - 2, peak.x + 2, peak.y + 2);
-            }
+            const bool bShowsPeak = m_bResultsShown == 1 && ue[Slot(nMax)] >= 0.0 &&
+                                    line[Slot(nMax)].x - f.x0 < m_nClientWidth;
+            DrawTimeProfile(dc, k, line, bShowsPeak ? nMax : -1);
         }
     }
 }
@@ -563,7 +532,7 @@ void CTimeRateDlg::mouseMoveEvent(QMouseEvent* pEvent) {
 }
 
 void CTimeRateDlg::OnMouseMove(int x, int y) {
-    const CPlotFrame f = Frame(m_nClientWidth, m_nClientHeight, false);
+    const CPlotFrame f = Frame(m_nClientWidth, m_nClientHeight);
     const bool bInside = x > f.x0 && x < f.x0 + f.dWidth && y > f.y0 && y < f.y0 + f.dHeight;
     if (bInside) {
         setCursor(Qt::CrossCursor);

@@ -82,7 +82,7 @@ private:
         double Y(double dElevation) const;
         double X(double dDisplayUe) const { return x0 + axis.Offset(dDisplayUe); }
     };
-    CPlotFrame Frame(int nWidth, int nHeight, bool bPaint) const;
+    CPlotFrame Frame(int nWidth, int nHeight) const;
     int LayerCount() const;
     bool DrainsOn() const;
     void DrawBands(CDC& dc, const CPlotFrame& f);

@@ -9,6 +9,7 @@
 #include "editors/gui/GridNumbers.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
+#include "results/core/StressResultTables.h"
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
@@ -140,16 +141,14 @@ bool CUserUe0Dlg::OnInitDialog() {
     SetUnitFactors(factors, theApp.m_nUnits);
     m_dLengthFactor = factors.m_dLengthFactor;
     m_dStressFactor = factors.m_dStressFactor;
-    const std::string sStressUnit =
-        theApp.m_nUnits == 0 ? "kPa" : UnitLabel("lb / ft^2", theApp.m_bCaretUnitLabels);
-    m_sStressUnit = "[ " + sStressUnit + " ]";
+    m_sStressUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_nLayer = 1;
     m_sLayerLine = "Display data for consolidating layer # 1";
     m_nMouseMode = 0;
     m_dLayerTop = LayerTopsAt(theApp, m_dPointX);
     m_lists.Load(theApp, m_dStressFactor);
     m_pGrid->GetColumns().GetColumn(kUeColumn).SetHeading(
-        QString::fromStdString("Ue @ ( t=0)\r[ " + sStressUnit + " ]"));
+        QString::fromStdString("Ue @ ( t=0)\r" + m_sStressUnit));
     m_pGrid->GetOptions().SetFillOption(true);
     m_pGrid->GetCells().SetNotApplicableText("N/A");
     ShowUe0Layer(0);
@@ -194,9 +193,8 @@ void CUserUe0Dlg::ShowUe0Layer(int a) {
         m_pGrid->SetRedraw(true);
     }
     m_nLayer = static_cast<int>(aa) + 1;
-    const char* sUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
-    m_sTopZ = "Z = " + FixedText(m_dLayerTop[aa] * m_dLengthFactor, 2) + sUnit;
-    m_sBottomZ = "Z = " + FixedText(m_dLayerTop[aa + 1] * m_dLengthFactor, 2) + sUnit;
+    m_sTopZ = ElevationText(m_dLayerTop[aa] * m_dLengthFactor, theApp.m_nUnits, ".");
+    m_sBottomZ = ElevationText(m_dLayerTop[aa + 1] * m_dLengthFactor, theApp.m_nUnits, ".");
     ReadShownLayer();
     UpdateData(false);
     InvalidateDrawing();
@@ -371,8 +369,7 @@ void CUserUe0Dlg::OnMouseMove(int x, int y) {
     const bool bInside = x > area.dLeft && x < area.dLeft + area.dWidth && y > area.dTop &&
                          y < area.dTop + area.dHeight;
     if (bInside && ShownLayerConsolidates()) {
-        m_sUeUnderCursor = "Excess Ue = " + FixedText(area.axis.ValueAt(x - area.dLeft), 1) +
-                           (theApp.m_nUnits == 0 ? " kPa." : " lb/ft\u00b2");
+        m_sUeUnderCursor = ExcessUeText(area.axis.ValueAt(x - area.dLeft), theApp.m_nUnits);
         m_sZHUnderCursor = "Z/H = " + FixedText((y - area.dTop) / area.dHeight, 2);
     } else {
         m_sUeUnderCursor = m_sZHUnderCursor = " ";
