@@ -2,10 +2,8 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/CModifyFoundSoilsDlg.h"
 #include "app/gui/CStartDlg.h"
-#include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -202,7 +200,7 @@ constexpr int kPanelControls[] = {
 } // namespace
 
 CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
-    : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", pParent),
+    : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", 'B', pParent),
       m_dFrom(theApp.m_dSettleFromX), m_dTo(theApp.m_dSettleToX),
       m_nSettleNodeCount(theApp.m_nSettlePointsX), m_dAtX(theApp.m_dSectionX),
       m_dAtY(theApp.m_dSectionY) {
@@ -888,17 +886,4 @@ void CDefineSettlementComplexDlg::OnHistory() {
     history.m_dLayerU = m_dLayerUave;
     history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
     history.DoModal();
-}
-
-void CDefineSettlementComplexDlg::OnCaptureToBitmapFile() {
-    CaptureToBitmapFile(*Drawing(), m_nDrawWidth, m_nDrawHeight);
-}
-
-void CDefineSettlementComplexDlg::OnPrintScreen() {
-    PrintScreen(*Drawing(), 'B', m_nDrawWidth, m_nDrawHeight);
-}
-
-void CDefineSettlementComplexDlg::OnPrintReport() {
-    CHowPrintReportDlg notice(this);
-    notice.DoModal();
 }

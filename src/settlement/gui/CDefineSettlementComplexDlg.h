@@ -127,9 +127,6 @@ private:
     void OnResults1D();
     void OnResultsElastic();
     void OnHistory();
-    void OnCaptureToBitmapFile();
-    void OnPrintScreen();
-    void OnPrintReport();
 
     bool m_bRunning = false;
 };

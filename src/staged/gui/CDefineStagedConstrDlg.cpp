@@ -2,9 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/CModifyFoundSoilsDlg.h"
-#include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "editors/gui/CBirdEyeDlg.h"
@@ -97,7 +95,7 @@ constexpr int kStageControls[] = {kGrid, kAddLayer, kRemoveLayer, kDaysFrame};
 } // namespace
 
 CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
-    : CSectionRunDlg("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", pParent),
+    : CSectionRunDlg("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", 'C', pParent),
       m_runInterface(*this, kReadoutX),
       m_pSession(std::make_unique<CStagedSession>(theApp, StageStressSource(), m_runInterface)),
       m_dAtY(theApp.m_dSectionY) {
@@ -591,19 +589,6 @@ void CDefineStagedConstrDlg::OnColorsEmbankment() {
     dlg.DoModal();
     UpdateData(false);
     Repaint();
-}
-
-void CDefineStagedConstrDlg::OnPrintScreen() {
-    PrintScreen(*Drawing(), 'C', m_nDrawWidth, m_nDrawHeight);
-}
-
-void CDefineStagedConstrDlg::OnCaptureToBitmapFile() {
-    CaptureToBitmapFile(*Drawing(), m_nDrawWidth, m_nDrawHeight);
-}
-
-void CDefineStagedConstrDlg::OnPrintReport() {
-    CHowPrintReportDlg dlg(this);
-    dlg.DoModal();
 }
 
 void CDefineStagedConstrDlg::OnOK() {

@@ -67,9 +67,6 @@ private:
     void OnBirdseyeView();
     void OnColorsFoundation();
     void OnColorsEmbankment();
-    void OnPrintScreen();
-    void OnCaptureToBitmapFile();
-    void OnPrintReport();
 
     // Nudges the section by dStep length units and arms the pick.
     void MoveSection(double dStep);

@@ -1,8 +1,6 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
 #include "app/core/VeldoApp.h"
-#include "app/gui/CHowPrintReportDlg.h"
-#include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
@@ -248,7 +246,7 @@ std::string RunStatusText(int nDone, int nTotal) {
 } // namespace
 
 CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
-    : CSectionRunDlg("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", pParent),
+    : CSectionRunDlg("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", 'A', pParent),
       m_dRefX(theApp.m_dRefX), m_dRefZ(theApp.m_dRefZ), m_dNodeFromX(theApp.m_dStressDomain[0]),
       m_dNodeFromZ(theApp.m_dStressDomain[2]), m_dNodeToX(theApp.m_dStressDomain[1]),
       m_dNodeToZ(theApp.m_dStressDomain[3]), m_nNodeMode(theApp.m_nNodeMode),
@@ -1027,17 +1025,4 @@ void CDefineStressComplexDlg::OnResultsStressIncrease() {
 
 void CDefineStressComplexDlg::OnResultsOverburden() {
     ShowStressResults(CStressResultsItem::Overburden, m_lastRun);
-}
-
-void CDefineStressComplexDlg::OnCaptureToBitmapFile() {
-    CaptureToBitmapFile(*this, m_nClientWidth, m_nClientHeight);
-}
-
-void CDefineStressComplexDlg::OnPrintScreen() {
-    PrintScreen(*this, 'A', m_nClientWidth, m_nClientHeight);
-}
-
-void CDefineStressComplexDlg::OnPrintReport() {
-    CHowPrintReportDlg notice;
-    notice.DoModal();
 }

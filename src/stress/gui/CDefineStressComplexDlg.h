@@ -148,9 +148,6 @@ private:
     void UpdateSurchargeDiagram();
     void OnResultsStressIncrease();
     void OnResultsOverburden();
-    void OnCaptureToBitmapFile();
-    void OnPrintScreen();
-    void OnPrintReport();
 
     bool m_bRunning = false;
     CStressRunInput m_lastRun; // the nodes of the results shown, for the result tables

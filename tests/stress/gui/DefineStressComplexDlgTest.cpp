@@ -14,10 +14,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,8 @@ constexpr int kTruncate = 1058;
 constexpr int kWaterBox = 1088;
 constexpr int kRotate = 32800;
 constexpr int kDefineAccuracy = 32779;
+constexpr int kCaptureToBitmapFile = 32791;
+constexpr int kPrintScreen = 32792;
 constexpr double kFeetPerMetre = 3.28084;
 
 class StressDlg : public CProjectDialogTest {
@@ -519,3 +524,35 @@ TEST_F(StressDlg, BirdseyeViewGetsTheNodesOfTheViewInMetres) {
 }
 
 } // namespace
+
+TEST_F(StressDlg, BothCapturesTakeTheDrawingBelowTheMenuBar) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "veldo_stress_capture";
+    std::filesystem::create_directories(folder);
+    theApp.m_sAppDataDir = folder.string();
+    theApp.m_sShowMsPaintNote = "NOSHOW";
+    const std::string sPrintScreenFile = theApp.m_sAppDataDir + "/TemporaryFileA.bmp";
+    const std::string sChosenFile = theApp.m_sAppDataDir + "/chosen.bmp";
+    for (const std::string& sFile : {sPrintScreenFile, sChosenFile}) {
+        std::filesystem::remove(sFile);
+    }
+    CModalRunner::Expect("SaveFileDialog", [sChosenFile](QDialog& save) {
+        save.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(sChosenFile));
+        save.accept();
+    });
+    QImage drawing;
+    Open([&drawing](CDefineStressComplexDlg& dialog) {
+        Command(dialog, kPrintScreen);
+        Command(dialog, kCaptureToBitmapFile);
+        drawing = GetDlgItem(dialog, kRunStatus)->parentWidget()->grab().toImage();
+    });
+    EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{sPrintScreenFile});
+    // Pixel for pixel the drawing, from its top-left corner: no menu bar above it, no row of it
+    // lost below.
+    const QImage expected = drawing.convertToFormat(QImage::Format_RGB888);
+    for (const std::string& sFile : {sPrintScreenFile, sChosenFile}) {
+        const QImage written(QString::fromStdString(sFile));
+        ASSERT_FALSE(written.isNull()) << sFile;
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB888), expected) << sFile;
+    }
+}

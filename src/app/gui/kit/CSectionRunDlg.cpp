@@ -1,6 +1,8 @@
 #include "app/gui/kit/CSectionRunDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "app/gui/CHowPrintReportDlg.h"
+#include "app/gui/PrintScreen.h"
 #include "editors/core/SectionMapping.h"
 
 #include <QVBoxLayout>
@@ -13,9 +15,10 @@ constexpr int kZoomOut = 1181;
 constexpr int kDefaultScale = 1205;
 } // namespace
 
-CSectionRunDlg::CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
+CSectionRunDlg::CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic,
+                               char cPrintScreenLetter, QWidget* pParent)
     : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent),
-      m_dScale(theApp.m_dSavedScale) {
+      m_dScale(theApp.m_dSavedScale), m_cPrintScreenLetter(cPrintScreenLetter) {
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
     QFont dialogFont("Arial");
@@ -100,4 +103,19 @@ void CSectionRunDlg::OnSaveScale() {
 void CSectionRunDlg::OnBackToSavedScale() {
     m_dScale = theApp.m_dSavedScale;
     Repaint();
+}
+
+// The drawing area is the client area below the menu bar, and of a fixed size: the size its
+// paints draw on.
+void CSectionRunDlg::OnCaptureToBitmapFile() {
+    CaptureToBitmapFile(*m_pDrawing, m_pDrawing->width(), m_pDrawing->height());
+}
+
+void CSectionRunDlg::OnPrintScreen() {
+    PrintScreen(*m_pDrawing, m_cPrintScreenLetter, m_pDrawing->width(), m_pDrawing->height());
+}
+
+void CSectionRunDlg::OnPrintReport() {
+    CHowPrintReportDlg notice(this);
+    notice.DoModal();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // CSectionRunDlg: the base of the analysis dialogs that draw the section over their whole
-// client area, under a menu bar, with their controls on top of the drawing: the stress and the
-// settlement dialogs. It holds the drawing scale with the five buttons of the scale box (ZOOM_IN
-// 1180 by 1.1, ZOOM_OUT 1181 by 0.9090909090909091, "Defa&ult Scale" 1205 back to 1, "Save Scale"
-// 1023 into the project, 1024 back to the project's saved scale), and builds the menu bar from a
-// table whose items are brought up to date by OnInitMenuPopup whenever a popup opens, as a frame
-// window does it.
+// client area, under a menu bar, with their controls on top of the drawing: the stress, the
+// settlement and the staged-construction dialogs. It holds the drawing scale with the five buttons
+// of the scale box (ZOOM_IN 1180 by 1.1, ZOOM_OUT 1181 by 0.9090909090909091, "Defa&ult Scale" 1205
+// back to 1, "Save Scale" 1023 into the project, 1024 back to the project's saved scale), and
+// builds the menu bar from a table whose items are brought up to date by OnInitMenuPopup whenever a
+// popup opens, as a frame window does it. Its "Plot / Print" commands capture the drawing (the
+// client area under the menu bar) to a bitmap file or to the dialog's print-screen file, and show
+// how to print the report.
 
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDialog.h"
@@ -23,7 +25,9 @@ public:
     double m_dScale; // zoom of the drawing; starts at the project's saved scale
 
 protected:
-    CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent);
+    // cPrintScreenLetter names the dialog's print-screen file (PrintScreen.h).
+    CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, char cPrintScreenLetter,
+                   QWidget* pParent);
 
     // The client area: nWidth x nHeight pixels, on which the controls are placed; the dialog
     // paints it and takes its mouse moves and left-button releases.
@@ -53,6 +57,11 @@ protected:
     // Invalidates the drawing: the next paint draws it again.
     void Repaint();
 
+    // The "Plot / Print" commands.
+    void OnCaptureToBitmapFile();
+    void OnPrintScreen();
+    void OnPrintReport();
+
 private:
     void AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
                      std::function<void()> handler);
@@ -62,6 +71,7 @@ private:
     void OnSaveScale();
     void OnBackToSavedScale();
 
+    char m_cPrintScreenLetter;
     CDrawingArea* m_pDrawing = nullptr;
     std::map<int, QAction*> m_menuItems;
     std::map<QString, QMenu*> m_popups;
