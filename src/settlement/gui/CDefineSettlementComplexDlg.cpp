@@ -85,8 +85,6 @@ constexpr int kModifyInfo = 32799;
 constexpr int kBirdsEye = 32780;
 constexpr int kDefineAccuracy = 32779;
 constexpr int kRotate = 32800;
-constexpr int kSurchargeProportionate = 32782;
-constexpr int kSurchargeUniform = 32783;
 constexpr int kResults1D = 32798;
 constexpr int kResultsElastic = 32795;
 constexpr int kHistory = 32805;
@@ -307,13 +305,13 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    MenuItem(kSurchargeProportionate)->setCheckable(true);
-    MenuItem(kSurchargeUniform)->setCheckable(true);
+    WireSurchargeItems([this] {
+        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
+    });
 }
 
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {
-    UpdateSurchargeItems(kSurchargeProportionate, m_bSurchargeProportionate, kSurchargeUniform,
-                         m_bSurchargeUniform);
+    UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
     MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
     MenuItem(kResults1D)->setEnabled(m_b1DResultsReady == 1);
@@ -363,7 +361,6 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     }
     m_sUnitLabel = m_nUnits == 0 ? "[ m ]" : "[ ft ]";
     ApplyAccuracy();
-    m_surcharge = CSurchargeDiagram{};
     m_sStatus = " ";
     m_b1DResultsReady = 0;
     const int nType = theApp.m_nGeometryType;
@@ -834,34 +831,6 @@ void CDefineSettlementComplexDlg::OnRotate() {
     // The edits now hold the other view's line: the last run's settlements are not its own.
     ClearLineResults();
     UpdateData(false);
-    Repaint();
-}
-
-void CDefineSettlementComplexDlg::OnSurchargeProportionate() {
-    m_bSurchargeProportionate = m_bSurchargeProportionate == 1 ? 0 : 1;
-    UpdateSurchargeDiagram();
-}
-
-void CDefineSettlementComplexDlg::OnSurchargeUniform() {
-    m_bSurchargeUniform = m_bSurchargeUniform == 1 ? 0 : 1;
-    UpdateSurchargeDiagram();
-}
-
-void CDefineSettlementComplexDlg::UpdateSurchargeDiagram() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    const double dSectionX = m_dAtX / m_units.m_dLengthFactor;
-    if (const auto fault = SurchargeDiagramFault(theApp, m_dRefZ, dSectionX)) {
-        m_bSurchargeProportionate = m_bSurchargeUniform = 0;
-        ShowPolicingMessage(*fault, this);
-        return;
-    }
-    m_surcharge = ComputeSurchargeDiagram(theApp, m_bRotated != 0, m_dRefZ, dSectionX);
-    if (m_surcharge.message) {
-        m_bSurchargeProportionate = m_bSurchargeUniform = 0;
-        ShowPolicingMessage(*m_surcharge.message, this);
-    }
     Repaint();
 }
 

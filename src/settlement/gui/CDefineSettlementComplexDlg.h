@@ -18,7 +18,6 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SettlementSection.h"
-#include "settlement/core/SurchargeDiagram.h"
 
 #include <array>
 #include <string>
@@ -37,8 +36,7 @@ public:
     CUnitFactors m_units;
     int m_nDrawWidth = 0; // the client area of the last paint, pixels
     int m_nDrawHeight = 0;
-    int m_nPickMode = 0; // 0 none, 1 the next click sets From, 2 it sets To
-    CSurchargeDiagram m_surcharge;
+    int m_nPickMode = 0;  // 0 none, 1 the next click sets From, 2 it sets To
     double m_dRefX = 0.0; // m, copies of the reference point at opening
     double m_dRefZ = 0.0;
     int m_nIncrements1 = 20; // the stress engine's integration, from the accuracy sliders
@@ -54,8 +52,6 @@ public:
     double m_dLineFromY = 0.0; // the Y-Z node line while the X-Z view is shown
     double m_dLineToY = 0.0;
     int m_nLineNodesY = 1;
-    int m_bSurchargeProportionate = 0;
-    int m_bSurchargeUniform = 0;
     int m_bElasticResultsReady = 0; // an immediate-settlement run was made
     int m_b1DResultsReady = 0;      // a 1D run was made and the node line is unchanged since
     int m_bElasticOnly = 0;         // consolidation off, immediate settlement on
@@ -121,9 +117,6 @@ private:
     void OnDefineAccuracy();
     void OnModifyInfo();
     void OnRotate();
-    void OnSurchargeProportionate();
-    void OnSurchargeUniform();
-    void UpdateSurchargeDiagram();
     void OnResults1D();
     void OnResultsElastic();
     void OnHistory();

@@ -70,8 +70,6 @@ constexpr int kBirdseyeView = 32780;
 constexpr int kDefineDomain = 32781;
 constexpr int kDefineAccuracy = 32779;
 constexpr int kRotate = 32800;
-constexpr int kSurchargeProportionate = 32782;
-constexpr int kSurchargeUniform = 32783;
 constexpr int kResultsStressIncrease = 32793;
 constexpr int kResultsOverburden = 32796;
 constexpr int kCaptureToBitmapFile = 32791;
@@ -373,13 +371,13 @@ void CDefineStressComplexDlg::BuildMenu() {
         {"&Plot / Print", nullptr, 0, nullptr},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    MenuItem(kSurchargeProportionate)->setCheckable(true);
-    MenuItem(kSurchargeUniform)->setCheckable(true);
+    WireSurchargeItems([this] {
+        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dSectionX / m_units.m_dLengthFactor};
+    });
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {
-    UpdateSurchargeItems(kSurchargeProportionate, m_bSurchargeProportionate, kSurchargeUniform,
-                         m_bSurchargeUniform);
+    UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
     MenuItem(kResultsStressIncrease)->setEnabled(m_bResultsValid != 0);
     MenuItem(kResultsOverburden)->setEnabled(m_bResultsValid != 0);
@@ -438,7 +436,6 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
     m_dContourStep.fill(5.0);
     ApplyAccuracy();
-    m_surcharge = CSurchargeDiagram{};
     TieToFrom();
     const int nType = theApp.m_nGeometryType;
     if (nType >= 0 && nType <= 2) {
@@ -997,25 +994,6 @@ void CDefineStressComplexDlg::OnRotate() {
     m_bSurchargeProportionate = m_bSurchargeUniform = 0;
     m_surcharge = CSurchargeDiagram{};
     UpdateData(false);
-    Repaint();
-}
-
-void CDefineStressComplexDlg::OnSurchargeProportionate() {
-    m_bSurchargeProportionate = m_bSurchargeProportionate == 1 ? 0 : 1;
-    UpdateSurchargeDiagram();
-}
-
-void CDefineStressComplexDlg::OnSurchargeUniform() {
-    m_bSurchargeUniform = m_bSurchargeUniform == 1 ? 0 : 1;
-    UpdateSurchargeDiagram();
-}
-
-void CDefineStressComplexDlg::UpdateSurchargeDiagram() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    m_surcharge = ComputeSurchargeDiagram(theApp, m_bRotated != 0, m_dRefZ,
-                                          m_dSectionX / m_units.m_dLengthFactor);
     Repaint();
 }
 

@@ -15,7 +15,6 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/CSectionRunDlg.h"
-#include "settlement/core/SurchargeDiagram.h"
 #include "stress/core/StressRun.h"
 
 #include <array>
@@ -41,7 +40,6 @@ public:
     int m_nFoundLayers = 1;
     int m_nEmbankLayers = 1;
     int m_nFootings = 0;
-    CSurchargeDiagram m_surcharge; // the embankment surcharge diagram of the current view
     std::array<double, 8> m_dComponentMax{};
     double m_dViewHeight = 1.0;  // m of section over the client height at zoom factor 1
     double m_dOriginFracX = 0.5; // where the reference point is drawn, fractions of the client
@@ -65,8 +63,6 @@ public:
     double m_dXzToX = 0.0;
     double m_dFromY = 0.0;
     double m_dToY = 0.0;
-    int m_bSurchargeProportionate = 0;
-    int m_bSurchargeUniform = 0;
     int m_bResultsValid = 0;
     int m_bRunDone = 0;
 
@@ -143,9 +139,6 @@ private:
     void OnDefineDomain();
     void OnDefineAccuracy();
     void OnRotate();
-    void OnSurchargeProportionate();
-    void OnSurchargeUniform();
-    void UpdateSurchargeDiagram();
     void OnResultsStressIncrease();
     void OnResultsOverburden();
 

@@ -393,6 +393,33 @@ TEST_F(StressDlg, MenuItemsFollowTheGeometryAndTheSurchargeTicksExcludeEachOther
     });
 }
 
+TEST_F(StressDlg, ASurchargeDiagramTheProjectCannotGiveIsRefusedAndNotShown) {
+    constexpr int kProportionate = 32782;
+    struct {
+        void (*damage)(CVeldoApp&);
+        const char* sMessage;
+    } const cases[] = {
+        {[](CVeldoApp& a) { a.m_nFoundLayers = 0; }, "The project holds 0 foundation layers."},
+        {[](CVeldoApp& a) { a.m_dSectionX = 2.0e7; },
+         "A position of the analysed section is 2e+07 m."},
+    };
+    for (const auto& c : cases) {
+        theApp.ResetProjectData();
+        SetFlatModel(theApp);
+        SetTrapezoid(theApp);
+        c.damage(theApp);
+        Open([&c](CDefineStressComplexDlg& dialog) {
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+            Command(dialog, kProportionate);
+            EXPECT_THAT(CModalRunner::Shown().back().texts,
+                        ::testing::Contains(::testing::HasSubstr(c.sMessage)));
+            EXPECT_EQ(dialog.m_bSurchargeProportionate, 0) << c.sMessage;
+            EXPECT_EQ(dialog.m_surcharge.dMax, -1.0) << c.sMessage; // no diagram taken
+            EXPECT_EQ(Item(dialog, kProportionate), (CItemState{true, false})) << c.sMessage;
+        });
+    }
+}
+
 TEST_F(StressDlg, ResultItemsOpenTheTablesOfTheLastRunWhileItsNodesStand) {
     constexpr int kStressIncrease = 32793;
     constexpr int kOverburden = 32796;

@@ -3,7 +3,9 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CPolicingDlg.h"
 #include "editors/core/SectionMapping.h"
+#include "settlement/core/SettlementPreflight.h"
 
 #include <QVBoxLayout>
 
@@ -66,15 +68,51 @@ void CSectionRunDlg::AddMenuItem(QMenuBar& bar, const char* pszPopup, const char
     }
 }
 
-void CSectionRunDlg::UpdateSurchargeItems(int nProportionateId, int bProportionate, int nUniformId,
-                                          int bUniform) {
+void CSectionRunDlg::UpdateSurchargeItems() {
     const bool bEmbankment = theApp.m_nGeometryType != 0;
-    QAction* pProportionate = MenuItem(nProportionateId);
-    pProportionate->setEnabled(bUniform == 0 && bEmbankment);
-    pProportionate->setChecked(bProportionate == 1);
-    QAction* pUniform = MenuItem(nUniformId);
-    pUniform->setEnabled(bProportionate == 0 && bEmbankment);
-    pUniform->setChecked(bUniform == 1);
+    QAction* pProportionate = MenuItem(kSurchargeProportionate);
+    pProportionate->setEnabled(m_bSurchargeUniform == 0 && bEmbankment);
+    pProportionate->setChecked(m_bSurchargeProportionate == 1);
+    QAction* pUniform = MenuItem(kSurchargeUniform);
+    pUniform->setEnabled(m_bSurchargeProportionate == 0 && bEmbankment);
+    pUniform->setChecked(m_bSurchargeUniform == 1);
+}
+
+void CSectionRunDlg::WireSurchargeItems(std::function<CSurchargeSection()> fnSection) {
+    MenuItem(kSurchargeProportionate)->setCheckable(true);
+    MenuItem(kSurchargeUniform)->setCheckable(true);
+    m_surchargeSection = std::move(fnSection);
+}
+
+void CSectionRunDlg::OnSurchargeProportionate() {
+    m_bSurchargeProportionate = m_bSurchargeProportionate == 1 ? 0 : 1;
+    UpdateSurchargeDiagram();
+}
+
+void CSectionRunDlg::OnSurchargeUniform() {
+    m_bSurchargeUniform = m_bSurchargeUniform == 1 ? 0 : 1;
+    UpdateSurchargeDiagram();
+}
+
+// A project the diagram cannot be taken from, or a diagram that gave up (Error No.2153), is
+// refused with its message and both representations go off: such a diagram is not shown.
+void CSectionRunDlg::UpdateSurchargeDiagram() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const CSurchargeSection section = m_surchargeSection();
+    if (const auto fault = SurchargeDiagramFault(theApp, section.dRefZ, section.dSectionX)) {
+        m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+        ShowPolicingMessage(*fault, this);
+        return;
+    }
+    m_surcharge =
+        ComputeSurchargeDiagram(theApp, section.bRotated, section.dRefZ, section.dSectionX);
+    if (m_surcharge.message) {
+        m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+        ShowPolicingMessage(*m_surcharge.message, this);
+    }
+    Repaint();
 }
 
 void CSectionRunDlg::Repaint() {

@@ -11,11 +11,13 @@
 
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDialog.h"
+#include "settlement/core/SurchargeDiagram.h"
 
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -23,6 +25,10 @@
 class CSectionRunDlg : public CDialog {
 public:
     double m_dScale; // zoom of the drawing; starts at the project's saved scale
+    // The embankment surcharge diagram of the view, and which of its two representations is on.
+    CSurchargeDiagram m_surcharge;
+    int m_bSurchargeProportionate = 0;
+    int m_bSurchargeUniform = 0;
 
 protected:
     // cPrintScreenLetter names the dialog's print-screen file (PrintScreen.h).
@@ -51,8 +57,22 @@ protected:
     virtual void OnInitMenuPopup() = 0;
     // The two surcharge items of an embankment: each enabled while the other is off, both
     // disabled for multiple footings; ticked while on.
-    void UpdateSurchargeItems(int nProportionateId, int bProportionate, int nUniformId,
-                              int bUniform);
+    static constexpr int kSurchargeProportionate = 32782;
+    static constexpr int kSurchargeUniform = 32783;
+    void UpdateSurchargeItems();
+    // Where the surcharge diagram is taken: the view, the reference elevation and the X of the
+    // analysed section, in m.
+    struct CSurchargeSection {
+        bool bRotated = false;
+        double dRefZ = 0.0;
+        double dSectionX = 0.0;
+    };
+    // Makes the two surcharge items (in the menu built before) checkable; fnSection gives the
+    // section as the fields stand, after they have been read in.
+    void WireSurchargeItems(std::function<CSurchargeSection()> fnSection);
+    // Each switches its representation on or off and takes the diagram of the view again.
+    void OnSurchargeProportionate();
+    void OnSurchargeUniform();
 
     // Invalidates the drawing: the next paint draws it again.
     void Repaint();
@@ -70,8 +90,10 @@ private:
     void OnDefaultScale();
     void OnSaveScale();
     void OnBackToSavedScale();
+    void UpdateSurchargeDiagram();
 
     char m_cPrintScreenLetter;
+    std::function<CSurchargeSection()> m_surchargeSection;
     CDrawingArea* m_pDrawing = nullptr;
     std::map<int, QAction*> m_menuItems;
     std::map<QString, QMenu*> m_popups;
