@@ -16,7 +16,6 @@
 #include "stress/gui/StressSectionDrawing.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,9 +340,11 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     }
     connect(GetDlgItem<QAbstractButton>(kWaterBox), &QAbstractButton::clicked, this,
             [this] { OnComponentBox(kWaterBox); });
-    for (int nId : {kFromX, kFromZ, kToX, kToZ, kSectionX, kSectionY}) {
-        GetDlgItem(nId)->installEventFilter(this);
+    for (int nId : {kFromX, kFromZ, kToX, kToZ}) {
+        OnKillFocus(nId, &CDefineStressComplexDlg::OnKillFocusNodeEdit);
     }
+    OnKillFocus(kSectionX, &CDefineStressComplexDlg::RedrawOnEdit);
+    OnKillFocus(kSectionY, &CDefineStressComplexDlg::RedrawOnEdit);
 }
 
 void CDefineStressComplexDlg::BuildMenu() {
@@ -663,24 +664,6 @@ void CDefineStressComplexDlg::OnPickTo() {
     m_nPickTarget = 2;
     ClearResultDisplay(false);
     UpdateData(false);
-}
-
-bool CDefineStressComplexDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::FocusOut) {
-        // Only a move of the focus inside the dialog leaves an edit; a message box or a menu
-        // taking the focus for a moment does not.
-        const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
-        if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason &&
-            isVisible()) {
-            const int nId = GetDlgCtrlID(qobject_cast<QWidget*>(pWatched));
-            if (nId == kSectionX || nId == kSectionY) {
-                RedrawOnEdit();
-            } else {
-                OnKillFocusNodeEdit();
-            }
-        }
-    }
-    return CDialog::eventFilter(pWatched, pEvent);
 }
 
 void CDefineStressComplexDlg::OnKillFocusNodeEdit() {

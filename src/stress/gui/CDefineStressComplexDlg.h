@@ -102,7 +102,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void BuildMenu();

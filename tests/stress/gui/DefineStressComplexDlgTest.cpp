@@ -90,6 +90,7 @@ void TypeAndLeave(QDialog& dialog, int nId, const QString& sText, int nNextId) {
     GetDlgItem(dialog, nId)->setFocus();
     SetControlText(GetDlgItem(dialog, nId), sText);
     GetDlgItem(dialog, nNextId)->setFocus();
+    QCoreApplication::processEvents(); // the dialog handles the edit's loss of focus queued
 }
 
 // The engine's own answer at one point, with the integration of the default sliders.
