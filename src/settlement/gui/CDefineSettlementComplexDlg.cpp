@@ -8,7 +8,6 @@
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
-#include "editors/core/BoundaryPage.h"
 #include "editors/gui/CBirdEyeDlg.h"
 #include "editors/gui/CColorSoilsEmbankDlg.h"
 #include "editors/gui/CColorSoilsFoundDlg.h"
@@ -37,6 +36,8 @@
 #include <algorithm>
 #include <span>
 
+using namespace section_run;
+
 namespace {
 
 constexpr int kScaleFrame = 1053;
@@ -46,8 +47,6 @@ constexpr int kZoomOut = 1181;
 constexpr int kZoomIn = 1180;
 constexpr int kDefaultScale = 1205;
 constexpr int kBackToSavedScale = 1024;
-constexpr int kReadoutX = 1178;
-constexpr int kReadoutZ = 1177;
 constexpr int kHidePanel = 1078;
 constexpr int kTruncate = 1058;
 constexpr int kAtXLabel = 1080;
@@ -466,19 +465,9 @@ void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
 void CDefineSettlementComplexDlg::OnMouseMove(int x, int y) {
     // Only the readouts change: reading the edits on every move would complain about a field
     // the user is still typing.
-    if (x > 5 && x < m_nDrawWidth - 5 && y > 5 && y < m_nDrawHeight - 5) {
-        Drawing()->setCursor(Qt::CrossCursor);
-        CSectionView view{m_nDrawWidth, m_nDrawHeight, m_dScale, m_dRefX, m_dRefZ, m_bRotated != 0};
-        const CSectionMapping map = view.Mapping();
-        const double f = m_units.m_dLengthFactor;
-        m_sReadoutX = CursorReadout(m_bRotated ? "Y" : "X", map.SectionX(x) * f, m_nUnits);
-        m_sReadoutZ = CursorReadout("Z", map.SectionZ(y) * f, m_nUnits);
-    } else {
-        Drawing()->setCursor(Qt::ArrowCursor);
-        m_sReadoutX = m_sReadoutZ = " ";
-    }
-    SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
-    SetControlText(GetDlgItem(kReadoutZ), QString::fromStdString(m_sReadoutZ));
+    const CSectionView view{m_nDrawWidth, m_nDrawHeight, m_dScale,
+                            m_dRefX,      m_dRefZ,       m_bRotated != 0};
+    ShowReadouts(x, y, view.Mapping(), m_bRotated ? "Y" : "X", m_units.m_dLengthFactor, m_nUnits);
 }
 
 void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {

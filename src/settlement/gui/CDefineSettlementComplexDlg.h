@@ -61,8 +61,6 @@ public:
     std::array<double, kMaxFoundLayers> m_dLayerUave{};
 
     // Exchanged with the controls.
-    std::string m_sReadoutX;
-    std::string m_sReadoutZ;
     double m_dFrom = 0.0;
     double m_dTo = 0.0;
     int m_nSettleNodeCount = 1;

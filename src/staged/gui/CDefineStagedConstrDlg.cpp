@@ -37,6 +37,8 @@
 #include <numeric>
 #include <span>
 
+using namespace section_run;
+
 namespace {
 constexpr int kSectionUnit = 1021;
 constexpr int kSaveScale = 1023;
@@ -53,8 +55,6 @@ constexpr int kPanelHeading = 1084;
 constexpr int kAtYLabel = 1141;
 constexpr int kAtY = 1142;
 constexpr int kAtX = 1143;
-constexpr int kReadoutZ = 1177;
-constexpr int kReadoutX = 1178;
 constexpr int kZoomIn = 1180;
 constexpr int kZoomOut = 1181;
 constexpr int kNextStep = 1186;

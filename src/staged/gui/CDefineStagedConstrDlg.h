@@ -93,8 +93,6 @@ private:
     double m_dAtY = 0.0; // display units
     double m_dSavedX = 0.0;
     double m_dSavedY = 0.0;
-    std::string m_sReadoutX;
-    std::string m_sReadoutZ;
     std::string m_sSectionLabel = "X =";
     std::string m_sUnitLabel;
     std::string m_sResultsCaption = "No Results Yet";

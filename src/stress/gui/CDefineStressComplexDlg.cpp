@@ -9,6 +9,7 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
+#include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/gui/CDefineAccuracyDlg.h"
@@ -20,9 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 #include <optional>
 #include <utility>
+
+using namespace section_run;
 
 namespace {
 
@@ -33,8 +35,6 @@ constexpr int kZoomOut = 1181;
 constexpr int kZoomIn = 1180;
 constexpr int kDefaultScale = 1205;
 constexpr int kBackToSavedScale = 1024;
-constexpr int kCursorX = 1178;
-constexpr int kCursorZ = 1177;
 constexpr int kPanelsOnOff = 1078;
 constexpr int kMoveSectionText = 1084;
 constexpr int kSectionXLabel = 1089;
@@ -109,8 +109,8 @@ constexpr CControlRow kControls[] = {
     {kZoomIn, CKind::Button, "+", 42, 258, 18, 14},
     {kDefaultScale, CKind::Button, "Defa&ult Scale", 16, 274, 51, 14},
     {kBackToSavedScale, CKind::Button, "&Back to Saved Scale", 68, 274, 75, 14},
-    {kCursorX, CKind::Centred, "", 72, 245, 55, 8},
-    {kCursorZ, CKind::Centred, "", 72, 255, 55, 8},
+    {kReadoutX, CKind::Centred, "", 72, 245, 55, 8},
+    {kReadoutZ, CKind::Centred, "", 72, 255, 55, 8},
     {kPanelsOnOff, CKind::PushCheck, "On/Off", 502, 0, 28, 13},
     {kMoveSectionText, CKind::Static,
      "Move analyzed vertical section to(relevant in 3D geometry only) :", 440, 16, 90, 24},
@@ -385,8 +385,8 @@ void CDefineStressComplexDlg::OnInitMenuPopup() {
 }
 
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, kCursorX, m_sCursorX);
-    DDX_Text(dx, kCursorZ, m_sCursorZ);
+    DDX_Text(dx, kReadoutX, m_sReadoutX);
+    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
     DDX_Text(dx, kFromX, m_dFromX);
     DDX_Text(dx, kToX, m_dToX);
     DDX_Text(dx, kFromZ, m_dFromZ);
@@ -431,9 +431,6 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     m_nRefNode = theApp.m_nRefNode;
     m_dRefX = theApp.m_dRefX;
     m_dRefZ = theApp.m_dRefZ;
-    m_dViewHeight = 20.0;
-    m_dOriginFracX = 0.5;
-    m_dOriginFracY = 0.3;
     m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
     m_dContourStep.fill(5.0);
     ApplyAccuracy();
@@ -535,17 +532,8 @@ bool CDefineStressComplexDlg::WaterBoxAllowed() const {
     return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == 0) || theApp.m_nWaterMode == 1;
 }
 
-double CDefineStressComplexDlg::PixelsPerMetre() const {
-    return m_nClientHeight / m_dViewHeight * m_dScale;
-}
-
-void CDefineStressComplexDlg::ScreenToSection(double x, double y, double& h, double& z) const {
-    const double s = PixelsPerMetre();
-    const double x0 = m_nClientWidth * m_dOriginFracX;
-    const double y0 = m_nClientHeight * m_dOriginFracY;
-    // In the Y-Z view Y = 0 lies at the middle of the drawing, whatever the reference X.
-    h = (x - x0) / s + (m_bRotated ? 0.0 : m_dRefX);
-    z = (y0 - y) / s + m_dRefZ;
+CSectionView CDefineStressComplexDlg::View() const {
+    return {m_nClientWidth, m_nClientHeight, m_dScale, m_dRefX, m_dRefZ, m_bRotated != 0};
 }
 
 void CDefineStressComplexDlg::OnPaint(CDC& dc) {
@@ -562,9 +550,11 @@ void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
     state.nWidth = m_nClientWidth;
     state.nHeight = m_nClientHeight;
     state.dScale = m_dScale;
-    state.dViewHeight = m_dViewHeight;
-    state.dOriginFracX = m_dOriginFracX;
-    state.dOriginFracY = m_dOriginFracY;
+    // The picture is drawn with the mapping the mouse reads.
+    const CSectionMapping map = View().Mapping();
+    state.dViewHeight = CSectionMapping::kViewHeightMetres;
+    state.dOriginFracX = map.m_dOriginFracX;
+    state.dOriginFracY = map.m_dOriginFracY;
     state.dRefX = m_dRefX;
     state.dRefZ = m_dRefZ;
     state.bRotated = m_bRotated != 0;
@@ -601,35 +591,18 @@ void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
 void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
     // Only the readouts change here: reading the edits on every move would complain about a
     // field the user is still typing ("-", "1e").
-    double h = 0.0;
-    double z = 0.0;
-    ScreenToSection(x, y, h, z);
-    if (x > 5 && x < m_nClientWidth - 5 && y > 5 && y < m_nClientHeight - 5) {
-        Drawing()->setCursor(Qt::CrossCursor);
-        const char* sUnit = m_nUnitSystem == 0 ? " m." : " ft.";
-        char sValue[64];
-        std::snprintf(sValue, sizeof sValue, "%.2f", h * m_units.m_dLengthFactor);
-        m_sCursorX = std::string(m_bRotated ? "Y = " : "X = ") + sValue + sUnit;
-        std::snprintf(sValue, sizeof sValue, "%.2f", z * m_units.m_dLengthFactor);
-        m_sCursorZ = std::string("Z = ") + sValue + sUnit;
-    } else {
-        Drawing()->setCursor(Qt::ArrowCursor);
-        m_sCursorX = m_sCursorZ = " ";
-    }
-    SetControlText(GetDlgItem(kCursorX), QString::fromStdString(m_sCursorX));
-    SetControlText(GetDlgItem(kCursorZ), QString::fromStdString(m_sCursorZ));
+    ShowReadouts(x, y, View().Mapping(), m_bRotated ? "Y" : "X", m_units.m_dLengthFactor,
+                 m_nUnitSystem);
 }
 
 void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
     if (!UpdateData(true)) {
         return;
     }
-    double h = 0.0;
-    double z = 0.0;
-    ScreenToSection(x, y, h, z);
+    const CSectionMapping map = View().Mapping();
     const double f = m_units.m_dLengthFactor;
-    const double hs = theApp.SnapCoordinate(h * f);
-    const double zs = theApp.SnapCoordinate(z * f);
+    const double hs = theApp.SnapCoordinate(map.SectionX(x) * f);
+    const double zs = theApp.SnapCoordinate(map.SectionZ(y) * f);
     const int nTarget = m_nPickTarget;
     if (nTarget == 1) {
         m_dNodeFromX = hs;

@@ -21,6 +21,7 @@
 #include <string>
 
 class CDC;
+struct CSectionView;
 class QWidget;
 
 class CDefineStressComplexDlg : public CSectionRunDlg {
@@ -41,9 +42,6 @@ public:
     int m_nEmbankLayers = 1;
     int m_nFootings = 0;
     std::array<double, 8> m_dComponentMax{};
-    double m_dViewHeight = 1.0;  // m of section over the client height at zoom factor 1
-    double m_dOriginFracX = 0.5; // where the reference point is drawn, fractions of the client
-    double m_dOriginFracY = 0.3;
     int m_nRefNode = 0;
     double m_dRefX = 0.0; // m
     double m_dRefZ = 0.0; // m
@@ -67,8 +65,6 @@ public:
     int m_bRunDone = 0;
 
     // Exchanged with the controls.
-    std::string m_sCursorX;
-    std::string m_sCursorZ;
     double m_dFromX = 0.0;
     double m_dToX = 0.0;
     double m_dFromZ = 0.0;
@@ -115,9 +111,8 @@ private:
     bool WaterBoxAllowed() const;
     void ShowRunStatus(const std::string& sText);
 
-    // The screen transform: pixels per metre, and the section point (m) under a client pixel.
-    double PixelsPerMetre() const;
-    void ScreenToSection(double x, double y, double& h, double& z) const;
+    // The drawing's scale and origin, for the mouse and the picture.
+    CSectionView View() const;
 
     void OnPaint(CDC& dc);
     void OnMouseMove(int x, int y);

@@ -4,10 +4,12 @@
 #include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "editors/core/SectionMapping.h"
+#include "editors/core/BoundaryPage.h"
 #include "settlement/core/SettlementPreflight.h"
 
 #include <QVBoxLayout>
+
+using namespace section_run;
 
 namespace {
 constexpr int kSaveScale = 1023;
@@ -113,6 +115,20 @@ void CSectionRunDlg::UpdateSurchargeDiagram() {
         ShowPolicingMessage(*m_surcharge.message, this);
     }
     Repaint();
+}
+
+void CSectionRunDlg::ShowReadouts(int x, int y, const CSectionMapping& map, const char* pszAxis,
+                                  double dLengthFactor, int nUnits) {
+    if (x > 5 && x < map.m_nWidth - 5 && y > 5 && y < map.m_nHeight - 5) {
+        m_pDrawing->setCursor(Qt::CrossCursor);
+        m_sReadoutX = CursorReadout(pszAxis, map.SectionX(x) * dLengthFactor, nUnits);
+        m_sReadoutZ = CursorReadout("Z", map.SectionZ(y) * dLengthFactor, nUnits);
+    } else {
+        m_pDrawing->setCursor(Qt::ArrowCursor);
+        m_sReadoutX = m_sReadoutZ = " ";
+    }
+    SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
+    SetControlText(GetDlgItem(kReadoutZ), QString::fromStdString(m_sReadoutZ));
 }
 
 void CSectionRunDlg::Repaint() {

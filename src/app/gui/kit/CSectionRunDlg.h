@@ -10,6 +10,7 @@
 // how to print the report.
 
 #include "app/gui/kit/WorkerRun.h"
+#include "editors/core/SectionMapping.h"
 #include "platform/CDialog.h"
 #include "settlement/core/SurchargeDiagram.h"
 
@@ -22,6 +23,13 @@
 #include <map>
 #include <string>
 
+// The ids that are the same in every section dialog; a dialog's source takes them with
+// `using namespace section_run;`.
+namespace section_run {
+inline constexpr int kReadoutX = 1178; // the readouts of the section point under the mouse
+inline constexpr int kReadoutZ = 1177;
+} // namespace section_run
+
 class CSectionRunDlg : public CDialog {
 public:
     double m_dScale; // zoom of the drawing; starts at the project's saved scale
@@ -29,6 +37,10 @@ public:
     CSurchargeDiagram m_surcharge;
     int m_bSurchargeProportionate = 0;
     int m_bSurchargeUniform = 0;
+    // The readouts of the section point under the mouse ("X = 1.50 m."), blank (" ") while the
+    // mouse is near the drawing's edge.
+    std::string m_sReadoutX;
+    std::string m_sReadoutZ;
 
 protected:
     // cPrintScreenLetter names the dialog's print-screen file (PrintScreen.h).
@@ -73,6 +85,13 @@ protected:
     // Each switches its representation on or off and takes the diagram of the view again.
     void OnSurchargeProportionate();
     void OnSurchargeUniform();
+
+    // Shows in the readouts the section point under client pixel (x, y) of map, in display units
+    // (dLengthFactor, nUnits): the horizontal coordinate as pszAxis ("X", or "Y" in the Y-Z
+    // view) and Z, with the cross cursor; within 5 pixels of the drawing's edge blanks them
+    // under the arrow cursor.
+    void ShowReadouts(int x, int y, const CSectionMapping& map, const char* pszAxis,
+                      double dLengthFactor, int nUnits);
 
     // Invalidates the drawing: the next paint draws it again.
     void Repaint();
