@@ -2,6 +2,7 @@
 
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "editors/gui/CBirdEyeDlg.h"
@@ -9,6 +10,7 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
+#include "settlement/core/RunFormat.h"
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
@@ -234,10 +236,6 @@ constexpr int kOverburdenBox = 1087;
 
 QRect ToPixels(const QRect& r) {
     return FromDialogUnits(r.left(), r.top(), r.width(), r.height());
-}
-
-std::string RunStatusText(int nDone, int nTotal) {
-    return "Running  " + std::to_string(nDone) + " out of " + std::to_string(nTotal);
 }
 
 } // namespace
@@ -735,13 +733,6 @@ CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
     return in;
 }
 
-void CDefineStressComplexDlg::ShowRunStatus(const std::string& sText) {
-    m_sRunStatus = sText;
-    const QString sShown = QString::fromStdString(sText);
-    SetControlText(GetDlgItem(kRunStatus), sShown);
-    emit RunStatusShown(sShown);
-}
-
 void CDefineStressComplexDlg::OnCalcStress() {
     if (m_bRunning || !UpdateData(true)) {
         return;
@@ -756,17 +747,16 @@ void CDefineStressComplexDlg::OnCalcStress() {
     UpdateData(false);
 
     CStressRunResult result;
+    CDialogRunInterface ui(*this, kRunStatus);
     m_bRunning = true;
-    // The worker only reports; the dialog shows the progress in its own thread.
-    RunOnWorkerThread(*this, [this, &in, &result] {
-        result = RunStressAnalysis(theApp, in, [this](int nDone, int nTotal) {
-            QMetaObject::invokeMethod(
-                this, [this, nDone, nTotal] { ShowRunStatus(RunStatusText(nDone, nTotal)); },
-                Qt::QueuedConnection);
+    RunOnWorkerThread(*this, [&in, &result, &ui] {
+        result = RunStressAnalysis(theApp, in, [&ui](int nDone, int nTotal) {
+            ui.SetProgressText(RunningText(nDone - 1, nTotal));
         });
     });
     m_bRunning = false;
-    ShowRunStatus("");
+    m_sRunStatus = "";
+    SetControlText(GetDlgItem(kRunStatus), "");
     if (result.eStatus != CStressRunStatus::Done) {
         // Nothing was stored; the results shown before the run are gone with their nodes.
         if (result.message) {

@@ -25,7 +25,6 @@ struct CSectionView;
 class QWidget;
 
 class CDefineStressComplexDlg : public CSectionRunDlg {
-    Q_OBJECT
 public:
     explicit CDefineStressComplexDlg(QWidget* pParent = nullptr);
 
@@ -90,10 +89,6 @@ public:
     std::string m_sUnitLabelY;
     std::string m_sUnitLabelX;
 
-signals:
-    // The progress text of control 1060 changed (during a run and when it ends).
-    void RunStatusShown(const QString& sText);
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
@@ -109,7 +104,6 @@ private:
     void ClearResultDisplay(bool bPlaneLabels);
     void EnableResultDisplay();
     bool WaterBoxAllowed() const;
-    void ShowRunStatus(const std::string& sText);
 
     // The drawing's scale and origin, for the mouse and the picture.
     CSectionView View() const;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,31 @@ protected:
         m_nPaints += pEvent->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
+};
+
+// Calls fnAfter after each call posted to the dialog has been carried out, such as the run's
+// progress reports.
+class CPostedCallWatcher : public QObject {
+public:
+    CPostedCallWatcher(QDialog& dialog, std::function<void()> fnAfter)
+        : m_dialog(dialog), m_fnAfter(std::move(fnAfter)) {
+        m_dialog.installEventFilter(this);
+    }
+    ~CPostedCallWatcher() override { m_dialog.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pWatched != &m_dialog || pEvent->type() != QEvent::MetaCall) {
+            return false;
+        }
+        static_cast<QObject&>(m_dialog).event(pEvent);
+        m_fnAfter();
+        return true;
+    }
+
+private:
+    QDialog& m_dialog;
+    std::function<void()> m_fnAfter;
 };
 
 void Command(QDialog& dialog, int nId) {
@@ -153,16 +179,19 @@ TEST_F(StressDlg, GridRunTurnsTheEventLoopAndEqualsTheCoreRun) {
     int nTicks = 0;
     CStressRunInput run;
     Open([&](CDefineStressComplexDlg& dialog) {
-        QObject::connect(&dialog, &CDefineStressComplexDlg::RunStatusShown,
-                         [&texts, &dialog](const QString& sText) {
-                             if (texts.empty()) {
-                                 // Under way: the wait cursor, and a click on Cancel is lost.
-                                 ASSERT_NE(QApplication::overrideCursor(), nullptr);
-                                 EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-                                 Click(dialog, IDCANCEL);
-                             }
-                             texts.push_back(sText);
-                         });
+        CPostedCallWatcher progress(dialog, [&texts, &dialog] {
+            const QString sText = Text(dialog, kRunStatus);
+            if (sText == (texts.empty() ? QString() : texts.back())) {
+                return;
+            }
+            if (texts.empty()) {
+                // Under way: the wait cursor, and a click on Cancel is lost.
+                ASSERT_NE(QApplication::overrideCursor(), nullptr);
+                EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+                Click(dialog, IDCANCEL);
+            }
+            texts.push_back(sText);
+        });
         CPaintCounter paints;
         GetDlgItem(dialog, kRunStatus)->installEventFilter(&paints);
         QTimer ticker;
@@ -170,6 +199,7 @@ TEST_F(StressDlg, GridRunTurnsTheEventLoopAndEqualsTheCoreRun) {
         ticker.start(0);
         Click(dialog, kCalcStress);
         ticker.stop();
+        texts.push_back(Text(dialog, kRunStatus));
         EXPECT_GT(paints.m_nPaints, 0); // the progress text was painted while the run went on
         run = dialog.MakeRunInput();
         EXPECT_TRUE(dialog.isVisible());
