@@ -359,7 +359,7 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
         SetCaption("Define Scope of Settlement Analysis and Run");
     }
     m_sUnitLabel = m_nUnits == 0 ? "[ m ]" : "[ ft ]";
-    ApplyAccuracy();
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
     m_sStatus = " ";
     m_b1DResultsReady = 0;
     const int nType = theApp.m_nGeometryType;
@@ -400,14 +400,6 @@ void CDefineSettlementComplexDlg::SetCaption(const char* pszWithoutElastic) {
                    (theApp.m_bCalcPvd == 1 ? " -- With PVD's" : " -- No PVD's"));
 }
 
-void CDefineSettlementComplexDlg::ApplyAccuracy() {
-    const CAccuracySettings accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
-    m_nIncrements1 = accuracy.nIncX;
-    m_nIncrements2 = accuracy.nIncY;
-    m_dTolerance = accuracy.dTolerance;
-    m_dSliceThickness = accuracy.dSubLayerDZ;
-}
-
 CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
     const double f = m_units.m_dLengthFactor;
     CSettlementSection section;
@@ -418,10 +410,10 @@ CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
     section.dSectionX = m_dAtX / f;
     section.dSectionY = m_dAtY / f;
     section.dLengthFactor = f;
-    section.nIncrements1 = m_nIncrements1;
-    section.nIncrements2 = m_nIncrements2;
-    section.dTolerance = m_dTolerance;
-    section.dSliceThickness = m_dSliceThickness;
+    section.nIncrements1 = m_accuracy.nIncX;
+    section.nIncrements2 = m_accuracy.nIncY;
+    section.dTolerance = m_accuracy.dTolerance;
+    section.dSliceThickness = m_accuracy.dSubLayerDZ;
     return section;
 }
 
@@ -669,9 +661,9 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
     handOver.dFromY = (bRotated ? m_dFrom : m_dLineFromY) / f;
     handOver.dAtX = m_dAtX / f;
     handOver.dAtY = m_dAtY / f;
-    handOver.nIncrements1 = m_nIncrements1;
-    handOver.nIncrements2 = m_nIncrements2;
-    handOver.dTolerance = m_dTolerance;
+    handOver.nIncrements1 = m_accuracy.nIncX;
+    handOver.nIncrements2 = m_accuracy.nIncY;
+    handOver.dTolerance = m_accuracy.dTolerance;
     CTimeRateDlg timeRate(handOver, this);
     timeRate.DoModal();
     // The degrees of the last run there, whatever the button, for the history of runs.
@@ -782,7 +774,8 @@ void CDefineSettlementComplexDlg::OnBirdsEye() {
 void CDefineSettlementComplexDlg::OnDefineAccuracy() {
     CDefineAccuracyDlg accuracy(this);
     accuracy.DoModal();
-    ApplyAccuracy(); // after Cancel too: the sliders in the project are the truth
+    // After Cancel too: the sliders in the project are the truth.
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
 }
 
 void CDefineSettlementComplexDlg::OnModifyInfo() {

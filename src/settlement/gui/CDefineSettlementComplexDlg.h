@@ -18,6 +18,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SettlementSection.h"
+#include "stress/core/StressEngine.h"
 
 #include <array>
 #include <string>
@@ -39,10 +40,9 @@ public:
     int m_nPickMode = 0;  // 0 none, 1 the next click sets From, 2 it sets To
     double m_dRefX = 0.0; // m, copies of the reference point at opening
     double m_dRefZ = 0.0;
-    int m_nIncrements1 = 20; // the stress engine's integration, from the accuracy sliders
-    int m_nIncrements2 = 20;
-    double m_dTolerance = 1.0e-6;
-    double m_dSliceThickness = 1.0;   // m, slice of the consolidation walk
+    // The stress engine's integration and the consolidation walk's slice, from the accuracy
+    // sliders.
+    CAccuracySettings m_accuracy;
     double m_dMaxNodeSc = -1000000.0; // m, largest node settlement of the last 1D run
     int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
     int m_bRotated = 0;               // 0 X-Z view, 1 Y-Z view
@@ -86,7 +86,6 @@ private:
     void BuildControls();
     void BuildMenu();
     void OnInitMenuPopup() override;
-    void ApplyAccuracy();
     void SetCaption(const char* pszWithoutElastic);
     // What editing or picking the node line clears: time rate, status, the 1D results and the
     // profile checks.

@@ -286,8 +286,12 @@ CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders) {
     r.nIncY = static_cast<int>(20.0 - std::trunc(80.0 * s[1] * -0.01));
     const int k = static_cast<int>(std::trunc(8.0 * s[2] * 0.01 + 6.0));
     r.dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
-    r.dSubLayerDZ = std::min(10.1 - 0.1 * s[3], 10.0);
+    r.dSubLayerDZ = SubLayerThickness(s[3]);
     return r;
+}
+
+double SubLayerThickness(int nSlider) {
+    return std::min(10.1 - 0.1 * std::clamp(nSlider, 0, 100), 10.0);
 }
 
 double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary) {

@@ -47,6 +47,9 @@ struct CAccuracySettings {
     double dSubLayerDZ = 1.0; // m
 };
 CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders);
+// The largest sub-layer thickness (m) for a position of the sub-layer slider m_nAccuracy[3]
+// (0..100, a position beyond taken at the nearer end): 10.1 - 0.1 p, at most 10 m.
+double SubLayerThickness(int nSlider);
 
 // Elevation (m) of the upper boundary of foundation layer nBoundary at x (0 the ground
 // surface), linear between the merged abscissae; at a merged abscissa the node's elevation.

@@ -2,6 +2,7 @@
 
 #include "app/core/VeldoApp.h"
 #include "settlement/gui/CShowEquation2Dlg.h"
+#include "stress/core/StressEngine.h"
 #include "stress/gui/CShowEquation1Dlg.h"
 
 #include <QGridLayout>
@@ -24,13 +25,9 @@ constexpr int kShowEquations = 1388;
 constexpr int kShowEquation = 1389;
 constexpr int kDefaultPositions[4] = {0, 0, 0, 91};
 
-// dZ of a slider position in display units: 10.1 - 0.1 p metres, at most 10 m, to 2 decimals.
+// dZ of a slider position in display units, to 2 decimals.
 double SubLayerDZ(int nPosition, double dLengthFactor) {
-    double dDZ = (10.1 - 0.1 * nPosition) * dLengthFactor;
-    if (dDZ / dLengthFactor > 10.0) {
-        dDZ = 10.0 * dLengthFactor;
-    }
-    return CVeldoApp::RoundToDecimals(dDZ, 2);
+    return CVeldoApp::RoundToDecimals(SubLayerThickness(nPosition) * dLengthFactor, 2);
 }
 
 } // namespace
@@ -161,7 +158,8 @@ void CDefineAccuracyDlg::OnDefault() {
         GetDlgItem<QSlider>(kSliderIds[i])->setValue(kDefaultPositions[i]);
     }
     m_nPercentShown = {0, 0, 0};
-    m_dSubLayerDZ = 1.0 * m_units.m_dLengthFactor;
+    // Unlike a slider move, DEFAULT shows the thickness unrounded.
+    m_dSubLayerDZ = SubLayerThickness(kDefaultPositions[3]) * m_units.m_dLengthFactor;
     UpdateData(false);
 }
 

@@ -431,7 +431,7 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     m_dRefZ = theApp.m_dRefZ;
     m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
     m_dContourStep.fill(5.0);
-    ApplyAccuracy();
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
     TieToFrom();
     const int nType = theApp.m_nGeometryType;
     if (nType >= 0 && nType <= 2) {
@@ -458,13 +458,6 @@ bool CDefineStressComplexDlg::OnInitDialog() {
         GetDlgItem(kSectionY)->setEnabled(true);
     }
     return true;
-}
-
-void CDefineStressComplexDlg::ApplyAccuracy() {
-    const CAccuracySettings accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
-    m_nIncrementsX = accuracy.nIncX;
-    m_nIncrementsY = accuracy.nIncY;
-    m_dTolerance = accuracy.dTolerance;
 }
 
 // Which To controls the node mode leaves to the user: a horizontal line fixes To Z, a
@@ -727,9 +720,9 @@ CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
     in.bRotated = m_bRotated != 0;
     in.dLengthFactor = f;
     in.dStressFactor = m_units.m_dStressFactor;
-    in.settings.nIncX = m_nIncrementsX;
-    in.settings.nIncY = m_nIncrementsY;
-    in.settings.dTolerance = m_dTolerance;
+    in.settings.nIncX = m_accuracy.nIncX;
+    in.settings.nIncY = m_accuracy.nIncY;
+    in.settings.dTolerance = m_accuracy.dTolerance;
     return in;
 }
 
@@ -899,7 +892,8 @@ void CDefineStressComplexDlg::OnBirdseyeView() {
 void CDefineStressComplexDlg::OnDefineAccuracy() {
     CDefineAccuracyDlg accuracy;
     accuracy.DoModal();
-    ApplyAccuracy(); // after Cancel too: the sliders in the project are the truth
+    // After Cancel too: the sliders in the project are the truth.
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
 }
 
 void CDefineStressComplexDlg::OnRotate() {

@@ -15,6 +15,7 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/CSectionRunDlg.h"
+#include "stress/core/StressEngine.h"
 #include "stress/core/StressRun.h"
 
 #include <array>
@@ -52,9 +53,7 @@ public:
     int m_nNodeMode = 0;
     std::array<double, 12> m_dNodeResult{}; // τzx at 4, τyz at 5
     std::array<double, 8> m_dContourStep{};
-    int m_nIncrementsX = 50;
-    int m_nIncrementsY = 50;
-    double m_dTolerance = 13.0;
+    CAccuracySettings m_accuracy; // the integration of the stress runs, from the accuracy sliders
     int m_bRotated = 0;
     double m_dXzFromX = 0.0;
     double m_dXzToX = 0.0;
@@ -97,7 +96,6 @@ protected:
 private:
     void BuildMenu();
     void OnInitMenuPopup() override;
-    void ApplyAccuracy();
     void EnableToControls();
     void TieNodePoints();
     void TieToFrom();

@@ -483,15 +483,15 @@ TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
 TEST_F(StressDlg, AccuracyCommandRecomputesTheIntegrationAfterCancelToo) {
     theApp.m_nAccuracy = {0, 0, 0, 91};
     Open([](CDefineStressComplexDlg& dialog) {
-        EXPECT_EQ(dialog.m_nIncrementsX, 20);
+        EXPECT_EQ(dialog.m_accuracy.nIncX, 20);
         // The project's sliders changed behind the dialog; cancelling the accuracy dialog
         // still takes them.
         theApp.m_nAccuracy = {100, 50, 13, 91};
         CModalRunner::Expect("IDD_DEFINE_ACCURACY", ClickScript(IDCANCEL));
         Command(dialog, kDefineAccuracy);
-        EXPECT_EQ(dialog.m_nIncrementsX, 100);
-        EXPECT_EQ(dialog.m_nIncrementsY, 60);
-        EXPECT_EQ(dialog.m_dTolerance, 1.0e-7);
+        EXPECT_EQ(dialog.m_accuracy.nIncX, 100);
+        EXPECT_EQ(dialog.m_accuracy.nIncY, 60);
+        EXPECT_EQ(dialog.m_accuracy.dTolerance, 1.0e-7);
     });
 }
 
