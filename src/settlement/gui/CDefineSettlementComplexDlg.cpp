@@ -1,9 +1,7 @@
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
-#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CModifyFoundSoilsDlg.h"
-#include "app/gui/CStartDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"

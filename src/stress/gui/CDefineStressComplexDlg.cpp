@@ -242,13 +242,12 @@ QRect ToPixels(const QRect& r) {
 
 CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     : CSectionRunDlg("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", 'A', pParent),
-      m_dRefX(theApp.m_dRefX), m_dRefZ(theApp.m_dRefZ), m_dNodeFromX(theApp.m_dStressDomain[0]),
-      m_dNodeFromZ(theApp.m_dStressDomain[2]), m_dNodeToX(theApp.m_dStressDomain[1]),
-      m_dNodeToZ(theApp.m_dStressDomain[3]), m_nNodeMode(theApp.m_nNodeMode),
-      m_dFromX(theApp.m_dStressDomain[0]), m_dToX(theApp.m_dStressDomain[1]),
-      m_dFromZ(theApp.m_dStressDomain[2]), m_dToZ(theApp.m_dStressDomain[3]),
-      m_dSectionX(theApp.m_dSectionX), m_dSectionY(theApp.m_dSectionY) {
-    m_dContourStep.fill(1.0);
+      m_dNodeFromX(theApp.m_dStressDomain[0]), m_dNodeFromZ(theApp.m_dStressDomain[2]),
+      m_dNodeToX(theApp.m_dStressDomain[1]), m_dNodeToZ(theApp.m_dStressDomain[3]),
+      m_nNodeMode(theApp.m_nNodeMode), m_dFromX(theApp.m_dStressDomain[0]),
+      m_dToX(theApp.m_dStressDomain[1]), m_dFromZ(theApp.m_dStressDomain[2]),
+      m_dToZ(theApp.m_dStressDomain[3]), m_dSectionX(theApp.m_dSectionX),
+      m_dSectionY(theApp.m_dSectionY) {
     setWindowTitle("Define Scope of Stress Analysis and Run");
 
     const QSize client = FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size();
@@ -423,10 +422,6 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     m_dSectionY *= f;
     m_dFromY = theApp.m_dStressDomain[4] * f;
     m_dToY = theApp.m_dStressDomain[5] * f;
-    m_nFoundLayers = theApp.m_nFoundLayers;
-    m_nEmbankLayers = theApp.m_nEmbankLayers;
-    m_nFootings = theApp.m_nFootings;
-    m_nRefNode = theApp.m_nRefNode;
     m_dRefX = theApp.m_dRefX;
     m_dRefZ = theApp.m_dRefZ;
     m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
@@ -735,7 +730,6 @@ void CDefineStressComplexDlg::OnCalcStress() {
         ShowPolicingMessage(*fault, this);
         return;
     }
-    m_nRefNode = theApp.m_nRefNode;
     ClearResultDisplay(true);
     UpdateData(false);
 

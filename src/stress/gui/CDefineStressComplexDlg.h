@@ -38,11 +38,7 @@ public:
     CUnitFactors m_units;
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
-    int m_nFoundLayers = 1;
-    int m_nEmbankLayers = 1;
-    int m_nFootings = 0;
     std::array<double, 8> m_dComponentMax{};
-    int m_nRefNode = 0;
     double m_dRefX = 0.0; // m
     double m_dRefZ = 0.0; // m
     double m_dNodeFromX = 0.0;
