@@ -470,10 +470,7 @@ void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {
         const double f = m_units.m_dLengthFactor;
         const double v =
             CVeldoApp::RoundToDecimals(theApp.SnapCoordinate(view.Mapping().SectionX(x) * f), 1);
-        double& dStored = m_nPickMode == 1 ? (m_bRotated ? m_dLineFromY : m_dLineFromX)
-                                           : (m_bRotated ? m_dLineToY : m_dLineToX);
         (m_nPickMode == 1 ? m_dFrom : m_dTo) = v;
-        dStored = v;
     }
     m_nPickMode = 0;
     m_bPickFrom = m_bPickTo = 0;
@@ -514,21 +511,13 @@ void CDefineSettlementComplexDlg::OnKillfocusFromTo() {
         return;
     }
     ClearLineResults();
-    if (m_bRotated) {
-        m_dLineFromY = m_dFrom;
-        m_dLineToY = m_dTo;
-    }
     UpdateData(false);
     Repaint();
 }
 
+// A new count changes the node line as a new From or To does.
 void CDefineSettlementComplexDlg::OnKillfocusNodeCount() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    ClearLineResults();
-    UpdateData(false);
-    Repaint();
+    OnKillfocusFromTo();
 }
 
 void CDefineSettlementComplexDlg::RedrawOnEdit() {
