@@ -40,11 +40,6 @@ namespace {
 
 constexpr int kScaleFrame = 1053;
 constexpr int kPanelFrame = 1120;
-constexpr int kSaveScale = 1023;
-constexpr int kZoomOut = 1181;
-constexpr int kZoomIn = 1180;
-constexpr int kDefaultScale = 1205;
-constexpr int kBackToSavedScale = 1024;
 constexpr int kHidePanel = 1078;
 constexpr int kTruncate = 1058;
 constexpr int kAtXLabel = 1080;
@@ -85,9 +80,6 @@ constexpr int kRotate = 32800;
 constexpr int kResults1D = 32798;
 constexpr int kResultsElastic = 32795;
 constexpr int kHistory = 32805;
-constexpr int kCaptureToBitmapFile = 32791;
-constexpr int kPrintScreen = 32792;
-constexpr int kPrintReport = 32785;
 
 // The layout is given in dialog units of Arial 8: 6 x 13 pixels per 4 x 8 units.
 QRect Pixels(int l, int t, int w, int h) {

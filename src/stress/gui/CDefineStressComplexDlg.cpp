@@ -32,11 +32,6 @@ namespace {
 
 constexpr int kScaleFrame = 1053;
 constexpr int kNodeFrame = 1120;
-constexpr int kSaveScale = 1023;
-constexpr int kZoomOut = 1181;
-constexpr int kZoomIn = 1180;
-constexpr int kDefaultScale = 1205;
-constexpr int kBackToSavedScale = 1024;
 constexpr int kPanelsOnOff = 1078;
 constexpr int kMoveSectionText = 1084;
 constexpr int kSectionXLabel = 1089;
@@ -73,9 +68,6 @@ constexpr int kDefineAccuracy = 32779;
 constexpr int kRotate = 32800;
 constexpr int kResultsStressIncrease = 32793;
 constexpr int kResultsOverburden = 32796;
-constexpr int kCaptureToBitmapFile = 32791;
-constexpr int kPrintScreen = 32792;
-constexpr int kPrintReport = 32785;
 
 // The template is laid out in dialog units of Arial 8: 6 x 13 pixels per 4 x 8 units.
 QRect FromDialogUnits(int l, int t, int w, int h) {

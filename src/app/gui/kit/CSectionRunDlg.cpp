@@ -11,14 +11,6 @@
 
 using namespace section_run;
 
-namespace {
-constexpr int kSaveScale = 1023;
-constexpr int kBackToSavedScale = 1024;
-constexpr int kZoomIn = 1180;
-constexpr int kZoomOut = 1181;
-constexpr int kDefaultScale = 1205;
-} // namespace
-
 CSectionRunDlg::CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic,
                                char cPrintScreenLetter, QWidget* pParent)
     : CDialog(std::move(sTemplateName), std::move(sHelpTopic), pParent),

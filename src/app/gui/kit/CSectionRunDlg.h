@@ -26,8 +26,21 @@
 // The ids that are the same in every section dialog; a dialog's source takes them with
 // `using namespace section_run;`.
 namespace section_run {
-inline constexpr int kReadoutX = 1178; // the readouts of the section point under the mouse
+// The scale box.
+inline constexpr int kSaveScale = 1023;
+inline constexpr int kBackToSavedScale = 1024;
+inline constexpr int kZoomIn = 1180;
+inline constexpr int kZoomOut = 1181;
+inline constexpr int kDefaultScale = 1205;
+// The readouts of the section point under the mouse.
+inline constexpr int kReadoutX = 1178;
 inline constexpr int kReadoutZ = 1177;
+// The commands of the menu bar that the base handles.
+inline constexpr int kSurchargeProportionate = 32782;
+inline constexpr int kSurchargeUniform = 32783;
+inline constexpr int kCaptureToBitmapFile = 32791;
+inline constexpr int kPrintScreen = 32792;
+inline constexpr int kPrintReport = 32785;
 } // namespace section_run
 
 class CSectionRunDlg : public CDialog {
@@ -69,8 +82,6 @@ protected:
     virtual void OnInitMenuPopup() = 0;
     // The two surcharge items of an embankment: each enabled while the other is off, both
     // disabled for multiple footings; ticked while on.
-    static constexpr int kSurchargeProportionate = 32782;
-    static constexpr int kSurchargeUniform = 32783;
     void UpdateSurchargeItems();
     // Where the surcharge diagram is taken: the view, the reference elevation and the X of the
     // analysed section, in m.
