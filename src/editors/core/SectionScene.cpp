@@ -119,9 +119,12 @@ CDrawOutline EmbankmentAlongYOutline(const CVeldoApp& app, const CSceneFrame& fr
     const double dTop = EmbankLayerTopElevationAt(app, dSectionX, nLayer);
     const double dRun = (dTop - dBase) / EndSlopeTangent(app.m_dEmbEndSlopeAngle);
     const double dHalfCrest = app.m_dEmbCrestLengthY / 2;
-    return {frame.PointOf(0.0, dBase), frame.PointOf(dHalfCrest + dRun, dBase),
-            frame.PointOf(dHalfCrest, dTop), frame.PointOf(-dHalfCrest, dTop),
-            frame.PointOf(-dHalfCrest - dRun, dBase)};
+    return {frame.PointOf(0.0, dBase),
+            frame.PointOf(dHalfCrest + dRun, dBase),
+            frame.PointOf(dHalfCrest, dTop),
+            frame.PointOf(-dHalfCrest, dTop),
+            frame.PointOf(-dHalfCrest - dRun, dBase),
+            frame.PointOf(0.0, dBase)};
 }
 
 CDrawOutline WaterLinePoints(const CSceneFrame& frame, std::span<const double> xs,

@@ -78,7 +78,8 @@ CDrawOutline LevelRegionOutline(const CSceneFrame& frame, double dZ);
 // trapezoid standing on the origin level, as high as the layer's top above that level at
 // dSectionX, its crest m_dEmbCrestLengthY long centred on Y 0 and its ends sloping down at
 // m_dEmbEndSlopeAngle (with the engine's end-slope tangent, so that 0 and 90 degrees stay
-// finite).
+// finite). The ring ends where it began, under the centre of the crest, so that a layer drawn
+// unfilled is outlined all round.
 CDrawOutline EmbankmentAlongYOutline(const CVeldoApp& app, const CSceneFrame& frame, int nLayer,
                                      double dSectionX);
 

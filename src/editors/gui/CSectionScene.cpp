@@ -31,10 +31,13 @@ CBrush CSectionScene::SoilBrush(int nCode) const {
     return CBrush(m_style.m_bWhiteSoils ? RGB(255, 255, 255) : PaletteColor(nCode));
 }
 
-void CSectionScene::Fill(const CDrawOutline& outline, const CBrush& brush) {
+void CSectionScene::Fill(const CDrawOutline& outline, const CBrush& brush, bool bFilled) {
     const CBrush oldBrush = m_dc.SelectObject(brush);
     const std::vector<CPoint> points = Points(outline);
-    m_dc.Polygon(points.data(), static_cast<int>(points.size()));
+    if (bFilled)
+        m_dc.Polygon(points.data(), static_cast<int>(points.size()));
+    else
+        m_dc.Polyline(points.data(), static_cast<int>(points.size()));
     m_dc.SelectObject(oldBrush);
 }
 
@@ -76,7 +79,8 @@ void CSectionScene::DrawEmbankmentLayers() {
         const CDrawOutline outline =
             m_style.m_dAlongYAtX ? EmbankmentAlongYOutline(m_app, m_frame, b, *m_style.m_dAlongYAtX)
                                  : EmbankmentLayerOutline(m_app, m_frame, b);
-        Fill(outline, SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(b % kColorSlots)]));
+        Fill(outline, SoilBrush(m_app.m_nEmbankColor[static_cast<std::size_t>(b % kColorSlots)]),
+             !m_style.m_nTopFilledLayer || b <= *m_style.m_nTopFilledLayer);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // CSectionScene: the section as the merged grids describe it, drawn through a CDC: the water
 // region, the foundation soils, the loads (embankment layers or footing blocks), the water line
-// and the prescribed-pressure rows. The water editors, the stress dialog and the report page draw
-// their section with it, each in its own order and frame (editors/core/SectionScene.h works out
-// the outlines); the soil pages and the simple geometry editors draw the project's water with it
-// (DrawWater, BoundaryDrawing.h).
+// and the prescribed-pressure rows. The water editors, the stress, settlement and staged dialogs
+// and the report page draw their section with it, each in its own order and frame
+// (editors/core/SectionScene.h works out the outlines); the soil pages and the simple geometry
+// editors draw the project's water with it (DrawWater, BoundaryDrawing.h).
 //
 // Each step selects the pens, brushes and background mode it needs and selects back what was
 // selected before it returns; the caller's font, text and background colours are left alone.
@@ -28,6 +28,9 @@ struct CSceneStyle {
     // elevation there, the embankment layers as trapezoids along Y, the footings across their
     // width in the order of m_nFootingOrderX (right edge, smallest first).
     std::optional<double> m_dAlongYAtX;
+    // Embankment layers above this one (0-based) are outlined, not filled: the layers a
+    // construction stage has not loaded yet.
+    std::optional<int> m_nTopFilledLayer;
 };
 
 class CSectionScene {
@@ -41,7 +44,8 @@ public:
     // Foundation soils 0 to m_nFoundLayers - 1, in their colour slots (i mod 10).
     void DrawFoundationLayers();
     // Geometry types 1 and 2: the embankment layers, top layer first so that each lower layer
-    // covers the upper ones' fill; any other type: the footing blocks.
+    // covers the upper ones' fill (a layer above m_nTopFilledLayer is an open outline through the
+    // same points); any other type: the footing blocks.
     void DrawLoads();
     // The phreatic line through (xs, zs), 3 units wide.
     void DrawWaterLine(std::span<const double> xs, std::span<const double> zs);
@@ -51,7 +55,7 @@ public:
 
 private:
     CBrush SoilBrush(int nCode) const;
-    void Fill(const CDrawOutline& outline, const CBrush& brush);
+    void Fill(const CDrawOutline& outline, const CBrush& brush, bool bFilled = true);
     void DrawEmbankmentLayers();
     void DrawFootings();
 

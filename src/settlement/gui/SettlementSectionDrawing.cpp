@@ -1,7 +1,6 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 
 #include "app/core/NumberText.h"
-#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "editors/core/SectionScene.h"
 #include "editors/gui/BoundaryDrawing.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,8 +24,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kExaggerated = RGB(179, 89, 0);
-constexpr double kDegree = 0.017453292519444445;
-constexpr double kSteepestEndSlope = 89.999; // degrees; steeper ends are drawn at this angle
 
 int Px(double d) {
     return CSectionMapping::Pixel(d);
@@ -36,23 +34,6 @@ void Line(CDC& dc, double x1, double y1, double x2, double y2) {
     dc.LineTo(Px(x2), Px(y2));
 }
 
-void Shape(CDC& dc, const std::vector<CPoint>& points, bool bFilled) {
-    if (bFilled) {
-        dc.Polygon(points.data(), static_cast<int>(points.size()));
-    } else {
-        dc.Polyline(points.data(), static_cast<int>(points.size()));
-    }
-}
-
-std::vector<CPoint> Points(const CDrawOutline& outline) {
-    std::vector<CPoint> points;
-    points.reserve(outline.size());
-    for (const CDrawPoint& p : outline) {
-        points.push_back({p.x, p.y});
-    }
-    return points;
-}
-
 int Clamped(int n, int nMax) {
     return std::clamp(n, 0, nMax);
 }
@@ -60,11 +41,12 @@ int Clamped(int n, int nMax) {
 // The pieces both dialogs draw, in the view's mapping.
 class CSectionPainter {
 public:
-    CSectionPainter(CDC& dc, const CVeldoApp& app, const CSectionView& view)
+    // Embankment layers above nTopFilledLayer (0-based) are outlined only.
+    CSectionPainter(CDC& dc, const CVeldoApp& app, const CSectionView& view,
+                    std::optional<int> nTopFilledLayer = {})
         : m_dc(dc), m_app(app), m_view(view), m_map(view.Mapping()),
-          m_frame(ClientSceneFrame(m_map)), m_scene(dc, app, m_frame, SceneStyle()) {}
+          m_scene(dc, app, ClientSceneFrame(m_map), SceneStyle(view, nTopFilledLayer)) {}
 
-    const CSectionMapping& Map() const { return m_map; }
     double X0() const { return m_map.X0(); }
     double Y0() const { return m_map.Y0(); }
     double S() const { return m_map.Scale(); }
@@ -84,47 +66,8 @@ public:
         }
     }
 
-    void DrawFoundationLayers() {
-        if (!m_view.m_bRotated) {
-            m_scene.DrawFoundationLayers();
-            return;
-        }
-        // Across the Y-Z view each soil is a band from its top at the section down.
-        const CPen oldPen = m_dc.SelectObject(SoilPen());
-        for (int j = 0; j < Clamped(m_app.m_nFoundLayers, kMaxFoundLayers); ++j) {
-            const int y = ::Px(Py(GetBoundaryElevation(m_app, m_view.m_dSectionX, j)));
-            const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nFoundColor, j));
-            const std::vector<CPoint> band = {{0, y},
-                                              {m_map.m_nWidth, y},
-                                              {m_map.m_nWidth, m_map.m_nHeight},
-                                              {0, m_map.m_nHeight}};
-            Shape(m_dc, band, true);
-            m_dc.SelectObject(oldBrush);
-        }
-        m_dc.SelectObject(oldPen);
-    }
-
-    // Embankment layers from the top one down (each lower one covers the fill of those above);
-    // layers above nTopFilled are outlined only. Footings as blocks, whose height shows their
-    // share of the largest load.
-    void DrawLoads(int nTopFilled) {
-        const bool bEmbankment = m_app.m_nGeometryType == 1 || m_app.m_nGeometryType == 2;
-        if (!m_view.m_bRotated && (!bEmbankment || nTopFilled >= kMaxEmbankLayers)) {
-            m_scene.DrawLoads();
-            return;
-        }
-        const CPen oldPen = m_dc.SelectObject(SoilPen());
-        if (bEmbankment) {
-            for (int j = Clamped(m_app.m_nEmbankLayers, kMaxEmbankLayers) - 1; j >= 0; --j) {
-                const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nEmbankColor, j));
-                Shape(m_dc, EmbankmentLayer(j), j <= nTopFilled);
-                m_dc.SelectObject(oldBrush);
-            }
-        } else {
-            DrawFootingsAlongY();
-        }
-        m_dc.SelectObject(oldPen);
-    }
+    void DrawFoundationLayers() { m_scene.DrawFoundationLayers(); }
+    void DrawLoads() { m_scene.DrawLoads(); }
 
     void DrawWaterLevels() {
         if (PhreaticSurface()) {
@@ -159,14 +102,13 @@ public:
     }
 
 private:
-    static CSceneStyle SceneStyle() {
+    static CSceneStyle SceneStyle(const CSectionView& view, std::optional<int> nTopFilledLayer) {
         CSceneStyle style;
         style.m_bFootingsByY = true;
+        if (view.m_bRotated)
+            style.m_dAlongYAtX = view.m_dSectionX;
+        style.m_nTopFilledLayer = nTopFilledLayer;
         return style;
-    }
-    static CPen SoilPen() { return CPen(PS_SOLID, 1, RGB(255, 255, 0)); }
-    template <class Slots> static CBrush SlotBrush(const Slots& colorSlots, int j) {
-        return CBrush(PaletteColor(colorSlots[static_cast<std::size_t>(j % kColorSlots)]));
     }
     bool PhreaticSurface() const { return m_app.m_bWaterPresent == 1 && m_app.m_nWaterMode == 0; }
     std::size_t N() const {
@@ -176,57 +118,10 @@ private:
         return std::span(m_app.m_dFoundMergedX).subspan(1, N());
     }
 
-    std::vector<CPoint> EmbankmentLayer(int j) const {
-        if (!m_view.m_bRotated) {
-            return Points(EmbankmentLayerOutline(m_app, m_frame, j));
-        }
-        // The approximate 3D embankment across: a trapezoid on the reference level, its crest
-        // centred on Y = 0, its ends sloping at the end-slope angle.
-        const double dTop = EmbankLayerTopElevationAt(m_app, m_view.m_dSectionX, j);
-        const double dAngle = std::min(m_app.m_dEmbEndSlopeAngle, kSteepestEndSlope);
-        const double dRun = (dTop - m_view.m_dRefZ) / EndSlopeTangent(dAngle);
-        const double dHalf = m_app.m_dEmbCrestLengthY / 2;
-        const double x0 = X0();
-        const double y0 = Y0();
-        const double yTop = Py(dTop);
-        return {{::Px(x0), ::Px(y0)},
-                {::Px(x0 + S() * (dHalf + dRun)), ::Px(y0)},
-                {::Px(x0 + S() * dHalf), ::Px(yTop)},
-                {::Px(x0 - S() * dHalf), ::Px(yTop)},
-                {::Px(x0 - S() * (dHalf + dRun)), ::Px(y0)},
-                {::Px(x0), ::Px(y0)}};
-    }
-
-    // Across the Y-Z view each footing shows its width B, in the order of its right edge X.
-    void DrawFootingsAlongY() {
-        const int n = Clamped(m_app.m_nFootings, kMaxFootings);
-        for (int k = 0; k < n; ++k) {
-            const int i = m_app.m_nFootingOrderX[static_cast<std::size_t>(k)];
-            if (i < 0 || i >= n) {
-                continue;
-            }
-            const auto ii = static_cast<std::size_t>(i);
-            const double dHalf = m_app.m_dFootingB[ii] / 2;
-            const int xl = ::Px(Px(m_app.m_dFootingY[ii] - dHalf));
-            const int xr = ::Px(Px(m_app.m_dFootingY[ii] + dHalf));
-            const double dHeight =
-                FootingBlockHeight(m_app.m_dFootingQ[ii], m_app.m_dMaxFootingLoad, 100.0);
-            const CBrush oldBrush = m_dc.SelectObject(SlotBrush(m_app.m_nEmbankColor, i));
-            Shape(m_dc,
-                  {{xr, ::Px(Y0() - dHeight)},
-                   {xl, ::Px(Y0() - dHeight)},
-                   {xl, ::Px(Y0())},
-                   {xr, ::Px(Y0())}},
-                  true);
-            m_dc.SelectObject(oldBrush);
-        }
-    }
-
     CDC& m_dc;
     const CVeldoApp& m_app;
     const CSectionView& m_view;
     CSectionMapping m_map;
-    CSceneFrame m_frame;
     CSectionScene m_scene;
 };
 
@@ -363,7 +258,7 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
     CSectionPainter painter(dc, app, p.m_view);
     painter.DrawWaterRegion();
     painter.DrawFoundationLayers();
-    painter.DrawLoads(kMaxEmbankLayers);
+    painter.DrawLoads();
     if (p.m_bSectionMarker) {
         if (p.m_view.m_bRotated) {
             DrawSectionMarker(dc, painter.Px(p.m_dSectionY), painter.Y0(), 1);
@@ -428,10 +323,10 @@ void DrawStagedSection(CDC& dc, const CVeldoApp& app, const CSectionView& view, 
     const CSelectionKeeper keeper(dc);
     const CFont labelFont = SectionFont(dc, 8);
     BeginDrawing(dc, labelFont);
-    CSectionPainter painter(dc, app, view);
+    CSectionPainter painter(dc, app, view, nTopLoadLayer);
     painter.DrawWaterRegion();
     painter.DrawFoundationLayers();
-    painter.DrawLoads(std::min(nTopLoadLayer, kMaxEmbankLayers - 1));
+    painter.DrawLoads();
     painter.DrawWaterLevels();
     painter.DrawAxes(labelFont);
     const double dGroundX = view.m_bRotated ? view.m_dSectionX : dSectionPos;

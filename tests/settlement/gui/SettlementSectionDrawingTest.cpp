@@ -291,4 +291,23 @@ TEST(StagedSectionDrawing, FillsTheLoadedLayersOutlinesTheOthersAndMarksTheSecti
     EXPECT_EQ(LogicalOf(marks[0]), (std::vector<CPoint>{{290, 119}, {290, 118}}));
 }
 
+TEST(StagedSectionDrawing, OutlinesAnUnloadedLayerAllRoundInTheYzView) {
+    // No layer loaded yet: the 4 m layer seen along Y is an open outline that still returns to
+    // its first point, so the base of the trapezoid shows. At 0 degrees the ends run 4 / 0.0002 m.
+    auto app = LevelGround(2);
+    AddEmbankment(*app, 0.0);
+    const auto records = Record([&](CDC& dc) {
+        DrawStagedSection(dc, *app, ViewAround100(true), /*nTopLoadLayer*/ -1, 0.0);
+    });
+    const auto layer = std::find_if(records.begin(), records.end(), [](const CDCRecord& r) {
+        return r.m_eOp == CDCOp::Polyline && r.m_pen == CPen(PS_SOLID, 1, RGB(255, 255, 0));
+    });
+    ASSERT_NE(layer, records.end());
+    const int xFar = static_cast<int>(250 + 20 * (5.0 + 4.0 / 0.0002));
+    const int xNear = static_cast<int>(250 - 20 * (5.0 + 4.0 / 0.0002));
+    EXPECT_EQ(layer->m_logical,
+              (std::vector<CPoint>{
+                  {250, 120}, {xFar, 120}, {350, 40}, {150, 40}, {xNear, 120}, {250, 120}}));
+}
+
 } // namespace

@@ -124,7 +124,8 @@ TEST(StressPicture, XzViewDrawsSoilEmbankmentAxesAndNodesAroundTheReferencePoint
 
 TEST(StressPicture, YzViewShowsEachLayerAsATrapezoidWhateverTheEndSlope) {
     // Approximate 3D, crest length 20 m, seen along Y at X 100: the layer is 5 m high. The end
-    // slopes run h / tan(α), with the engine's tangent at 0 and 90 degrees.
+    // slopes run h / tan(α), with the engine's tangent at 0 and 90 degrees. The outline closes
+    // under the centre of the crest.
     struct {
         double dAngle;
         double dTangent;
@@ -144,11 +145,9 @@ TEST(StressPicture, YzViewShowsEachLayerAsATrapezoidWhateverTheEndSlope) {
         EXPECT_EQ(polygons[0].m_logical,
                   (std::vector<CPoint>{{0, 120}, {800, 120}, {800, 400}, {0, 400}}));
         const double dRun = 20.0 * 5.0 / c.dTangent;
-        const std::vector<CPoint> expected = {{400, 120},
-                                              {CSectionMapping::Pixel(600 + dRun), 120},
-                                              {600, 20},
-                                              {200, 20},
-                                              {CSectionMapping::Pixel(200 - dRun), 120}};
+        const std::vector<CPoint> expected = {
+            {400, 120}, {CSectionMapping::Pixel(600 + dRun), 120}, {600, 20},
+            {200, 20},  {CSectionMapping::Pixel(200 - dRun), 120}, {400, 120}};
         EXPECT_EQ(polygons[1].m_logical, expected) << c.dAngle;
     }
 }
