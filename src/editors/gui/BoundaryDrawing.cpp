@@ -14,12 +14,12 @@ int Px(double d) {
     return CSectionMapping::Pixel(d);
 }
 
-void Line(CDC& dc, double x1, double y1, double x2, double y2) {
+} // namespace
+
+void PixelLine(CDC& dc, double x1, double y1, double x2, double y2) {
     dc.MoveTo(Px(x1), Px(y1));
     dc.LineTo(Px(x2), Px(y2));
 }
-
-} // namespace
 
 COLORREF PaletteColor(int nCode) {
     auto component = [nCode](int n) { return CVeldoApp::SoilColorComponent(n, nCode); };
@@ -64,14 +64,14 @@ void DrawAxisArrows(CDC& dc, double xr, double yr, double dLength, const QString
     const CPen stem(PS_SOLID, 2, RGB(0, 0, 0));
     const CPen thin(PS_SOLID, 1, RGB(0, 0, 0));
     dc.SelectObject(stem);
-    Line(dc, xr, yr, xr, yr - 50);
+    PixelLine(dc, xr, yr, xr, yr - 50);
     dc.SelectObject(thin);
     const CPoint zHead[] = {
         {Px(xr - 4), Px(yr - 42)}, {Px(xr), Px(yr - 50)}, {Px(xr + 4), Px(yr - 42)}};
     dc.Polyline(zHead, 3);
     dc.TextOut(Px(xr + 10), Px(yr - 55), QStringLiteral("Z"));
     dc.SelectObject(stem);
-    Line(dc, xr, yr, xr + dLength, yr);
+    PixelLine(dc, xr, yr, xr + dLength, yr);
     dc.SelectObject(thin);
     const CPoint xHead[] = {{Px(xr + dLength - 8), Px(yr + 4)},
                             {Px(xr + dLength), Px(yr)},
@@ -96,7 +96,7 @@ void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectio
         DrawDot(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ));
     dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
     for (const CSectionPoint& p : points)
-        Line(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ), map.XOf(p.m_dX), map.m_nHeight);
+        PixelLine(dc, map.XOf(p.m_dX), map.YOf(p.m_dZ), map.XOf(p.m_dX), map.m_nHeight);
     DrawEditMarks(dc, map, points, nEditMode);
 }
 
@@ -106,8 +106,8 @@ void DrawEditMarks(CDC& dc, const CSectionMapping& map, std::span<const CSection
         dc.SelectObject(CPen(PS_DOT, 1, RGB(0, 0, 0)));
         for (const CSectionPoint& p : points) {
             const double x = map.XOf(p.m_dX);
-            Line(dc, x - 3, 0, x - 3, map.m_nHeight);
-            Line(dc, x + 3, 0, x + 3, map.m_nHeight);
+            PixelLine(dc, x - 3, 0, x - 3, map.m_nHeight);
+            PixelLine(dc, x + 3, 0, x + 3, map.m_nHeight);
         }
     } else if (nEditMode == kModeDelete) {
         const CBrush red(RGB(255, 0, 0));

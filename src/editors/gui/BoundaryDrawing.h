@@ -51,5 +51,9 @@ void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectio
 void DrawEditMarks(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
                    int nEditMode);
 
+// A line with the selected pen between pixel positions worked out in double, each cut toward
+// zero only here.
+void PixelLine(CDC& dc, double x1, double y1, double x2, double y2);
+
 // A small circle at a pixel position with the selected pen and brush.
 void DrawDot(CDC& dc, double x, double y);

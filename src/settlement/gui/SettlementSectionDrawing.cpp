@@ -1,12 +1,11 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 
-#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "editors/core/SectionScene.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CSectionScene.h"
+#include "editors/gui/SectionOverlays.h"
 #include "platform/CDC.h"
-#include "results/core/StressResultTables.h"
 #include "settlement/core/SurchargeDiagram.h"
 #include "stress/core/StressEngine.h"
 
@@ -22,16 +21,10 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kExaggerated = RGB(179, 89, 0);
 
 int Px(double d) {
     return CSectionMapping::Pixel(d);
-}
-
-void Line(CDC& dc, double x1, double y1, double x2, double y2) {
-    dc.MoveTo(Px(x1), Px(y1));
-    dc.LineTo(Px(x2), Px(y2));
 }
 
 int Clamped(int n, int nMax) {
@@ -45,8 +38,10 @@ public:
     CSectionPainter(CDC& dc, const CVeldoApp& app, const CSectionView& view,
                     std::optional<int> nTopFilledLayer = {})
         : m_dc(dc), m_app(app), m_view(view), m_map(view.Mapping()),
-          m_scene(dc, app, ClientSceneFrame(m_map), SceneStyle(view, nTopFilledLayer)) {}
+          m_frame(ClientSceneFrame(m_map)),
+          m_scene(dc, app, m_frame, SceneStyle(view, nTopFilledLayer)) {}
 
+    const CSceneFrame& Frame() const { return m_frame; }
     double X0() const { return m_map.X0(); }
     double Y0() const { return m_map.Y0(); }
     double S() const { return m_map.Scale(); }
@@ -97,7 +92,7 @@ public:
     // A red dot just above the ground at pixel x over ground elevation dGround.
     void DrawGroundMark(double x, double dGround) {
         const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 3, kRed));
-        Line(m_dc, x, Py(dGround) - 1, x, Py(dGround) - 2);
+        PixelLine(m_dc, x, Py(dGround) - 1, x, Py(dGround) - 2);
         m_dc.SelectObject(oldPen);
     }
 
@@ -122,6 +117,7 @@ private:
     const CVeldoApp& m_app;
     const CSectionView& m_view;
     CSectionMapping m_map;
+    CSceneFrame m_frame;
     CSectionScene m_scene;
 };
 
@@ -154,88 +150,6 @@ void BeginDrawing(CDC& dc, const CFont& labelFont) {
     dc.SetBkColor(kGrey);
 }
 
-// The dashed triple line of the analysed section at pixel x, with its two ticks pointing
-// toward nTickSide (-1 left, +1 right).
-void DrawSectionMarker(CDC& dc, double x, double y0, int nTickSide) {
-    dc.SelectObject(CPen(PS_DASH, 1, kBlack));
-    for (const double dx : {-1.0, 0.0, 1.0}) {
-        Line(dc, x + dx, y0 + 150, x + dx, y0 - 150);
-    }
-    dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
-    for (const double y : {y0 + 150, y0 - 150}) {
-        Line(dc, x + 20 * nTickSide, y, x, y);
-    }
-}
-
-const char* const kUniformNote[] = {
-    "NOTE:  In computing stresses and settlements, Veldo is",
-    "using the proportional surcharge approximation.",
-    "The representation of this equivalent uniform surcharge ",
-    "is for information only.",
-};
-
-void DrawUniformNote(CDC& dc, int w, int h, const CFont& noteFont) {
-    const double x = 0.2 * w;
-    const double y = 0.5 * h;
-    dc.SelectObject(CBrush(kWhite));
-    dc.Rectangle(Px(x - 20), Px(y), Px(x + 480), Px(y + 90));
-    dc.SelectObject(noteFont);
-    for (const auto& [crText, dShift] : {std::pair{kRed, 0.0}, std::pair{kBlack, 1.0}}) {
-        dc.SetTextColor(crText);
-        for (int nLine = 0; nLine < 4; ++nLine) {
-            const double dIndent = nLine == 0 ? 0.0 : 50.0;
-            dc.TextOut(Px(x + dIndent + dShift), Px(y + 0.04 * nLine * h),
-                       QString::fromLatin1(kUniformNote[nLine]));
-        }
-    }
-}
-
-// The surcharge value and the arrows of the diagram, standing on the reference level; the
-// largest is 100 pixels long.
-void DrawSurcharge(CDC& dc, const CVeldoApp& app, const CSettlementPicture& p,
-                   const CSectionPainter& painter, const CFont& labelFont, const CFont& noteFont) {
-    if (!p.m_pSurcharge || (!p.m_bSurchargeProportionate && !p.m_bSurchargeUniform)) {
-        return;
-    }
-    const CSurchargeDiagram& diagram = *p.m_pSurcharge;
-    const double dMax = std::max(diagram.dMax, 0.000001);
-    const double qs = 100.0 / dMax;
-    const double x0 = painter.X0();
-    const double y0 = painter.Y0();
-    const double dShown = p.m_bSurchargeProportionate ? dMax : diagram.dEquiv;
-    const std::string sText =
-        std::string(p.m_bSurchargeProportionate ? "Maximum Embankment Surcharge = "
-                                                : "Equivalent Uniform Surcharge = ") +
-        FixedText(dShown * p.m_dStressFactor, 2) + " " +
-        ScreenStressUnit(app.m_nUnits, app.m_bCaretUnitLabels);
-    dc.SetTextColor(kRed);
-    dc.TextOut(Px(x0 + 10), Px(y0 - 115), QString::fromStdString(sText));
-    if (p.m_bSurchargeUniform) {
-        DrawUniformNote(dc, p.m_view.m_nWidth, p.m_view.m_nHeight, noteFont);
-        dc.SelectObject(labelFont);
-    }
-    dc.SelectObject(CPen(PS_SOLID, 1, kRed));
-    auto arrow = [&dc, y0](double x, double q, double dLength) {
-        Line(dc, x, y0, x, y0 - q * dLength);
-        const CPoint head[] = {{Px(x + 3), Px(y0 - 6)}, {Px(x), Px(y0)}, {Px(x - 3), Px(y0 - 6)}};
-        dc.Polyline(head, 3);
-    };
-    for (int k = 0; k + 1 < kSurchargeSlots; ++k) {
-        const double q =
-            p.m_bSurchargeProportionate ? diagram.dQ[static_cast<std::size_t>(k)] : diagram.dEquiv;
-        if (k == 0) {
-            arrow(x0, q, qs); // the start marker stands at the reference point
-            continue;
-        }
-        const double dPos = diagram.dPos[static_cast<std::size_t>(k)];
-        if (dPos >= 100000.0 || q <= 0.00001) {
-            continue;
-        }
-        const double xm = (dPos + diagram.dPos[static_cast<std::size_t>(k + 1)]) / 2;
-        arrow(painter.Px(xm), q, qs);
-    }
-}
-
 } // namespace
 
 CSectionMapping CSectionView::Mapping() const {
@@ -260,11 +174,8 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
     painter.DrawFoundationLayers();
     painter.DrawLoads();
     if (p.m_bSectionMarker) {
-        if (p.m_view.m_bRotated) {
-            DrawSectionMarker(dc, painter.Px(p.m_dSectionY), painter.Y0(), 1);
-        } else if (app.m_nGeometryType == 2) {
-            DrawSectionMarker(dc, painter.Px(p.m_view.m_dSectionX), painter.Y0(), -1);
-        }
+        DrawSectionMarker(dc, app, painter.Frame(), p.m_view.m_bRotated, p.m_view.m_dSectionX,
+                          p.m_dSectionY);
     }
     painter.DrawWaterLevels();
     painter.DrawAxes(labelFont);
@@ -285,7 +196,15 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
                                    grounds[static_cast<std::size_t>(i)]);
         }
     }
-    DrawSurcharge(dc, app, p, painter, labelFont, noteFont);
+    if (p.m_pSurcharge) {
+        DrawSurchargeDiagram(dc, painter.Frame(), *p.m_pSurcharge, p.m_bSurchargeProportionate,
+                             p.m_bSurchargeUniform, p.m_dStressFactor, app.m_nUnits,
+                             app.m_bCaretUnitLabels);
+        if (p.m_bSurchargeUniform) {
+            DrawUniformSurchargeNote(dc, p.m_view.m_nWidth, p.m_view.m_nHeight, noteFont,
+                                     /*bFramed*/ true);
+        }
+    }
 
     // The profiles show the settlements of the last run only, at the nodes it computed.
     const int nProfile = std::min(n, static_cast<int>(p.m_nodeSettlements.size()));
@@ -295,10 +214,10 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
         const double dLargest = std::max(p.m_dLargestSettlement, 0.001);
         const double y0 = painter.Y0();
         const double xFrom = painter.Px(p.m_dFrom);
-        Line(dc, xFrom, y0, xFrom + (n - 1) * painter.S() * d, y0);
+        PixelLine(dc, xFrom, y0, xFrom + (n - 1) * painter.S() * d, y0);
         for (int i = 0; i < nProfile; ++i) {
             const double x = painter.Px(ordinates[static_cast<std::size_t>(i)]);
-            Line(dc, x, y0, x, y0 + 200 * settlement(i) / dLargest);
+            PixelLine(dc, x, y0, x, y0 + 200 * settlement(i) / dLargest);
         }
     }
     if (p.m_bShowToScale && nProfile > 0) {
@@ -313,7 +232,7 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
         for (int i = 0; i < nProfile; ++i) {
             const auto ii = static_cast<std::size_t>(i);
             const double x = painter.Px(ordinates[ii]);
-            Line(dc, x, painter.Py(grounds[ii]), x, painter.Py(grounds[ii] - settlement(i)));
+            PixelLine(dc, x, painter.Py(grounds[ii]), x, painter.Py(grounds[ii] - settlement(i)));
         }
     }
 }

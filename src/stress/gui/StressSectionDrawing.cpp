@@ -1,8 +1,10 @@
 #include "stress/gui/StressSectionDrawing.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CSectionScene.h"
+#include "editors/gui/SectionOverlays.h"
 #include "platform/CDC.h"
 #include "stress/core/ContourCell.h"
 
@@ -61,11 +63,6 @@ int Px(double d) {
     return CSectionMapping::Pixel(d);
 }
 
-void Line(CDC& dc, double x1, double y1, double x2, double y2) {
-    dc.MoveTo(Px(x1), Px(y1));
-    dc.LineTo(Px(x2), Px(y2));
-}
-
 // The divisor of a line or grid of nCount nodes: the spaces between them, at least 1 (a count of
 // 1 draws its node at both From and To). Counts from a damaged file stop at the grid's 50.
 int NodeSpaces(int nCount) {
@@ -75,12 +72,6 @@ int NodeSpaces(int nCount) {
 // Unit labels: -1, like 0, asks for the superscript form here.
 int CaretFlag(const CVeldoApp& app) {
     return app.m_bCaretUnitLabels == -1 ? 0 : app.m_bCaretUnitLabels;
-}
-
-std::string Fixed2(double d) {
-    char s[64];
-    std::snprintf(s, sizeof s, "%.2f", d);
-    return s;
 }
 
 class CStressPicture {
@@ -108,10 +99,8 @@ public:
 
 private:
     void DrawSection();
-    void DrawSectionMarker();
     void DrawAxes();
     void DrawSurcharge();
-    void DrawSurchargeNote();
     void DrawNodes();
     void DrawLegend();
     void DrawBars(const CBoxDrawing& box);
@@ -154,7 +143,8 @@ void CStressPicture::Draw() {
     DrawLegend();
     DrawNegativeNote();
     if (m_state.bSurchargeUniform && !m_state.bSurchargeProportionate)
-        DrawSurchargeNote();
+        DrawUniformSurchargeNote(m_dc, m_state.nWidth, m_state.nHeight, m_font13,
+                                 /*bFramed*/ false);
 
     m_dc.SelectObject(oldFont);
     m_dc.SelectObject(oldBrush);
@@ -189,7 +179,9 @@ void CStressPicture::DrawSection() {
         scene.DrawWaterRegion(xs, zs);
     scene.DrawFoundationLayers();
     scene.DrawLoads();
-    DrawSectionMarker();
+    if (!m_state.bPanelsHidden)
+        DrawSectionMarker(m_dc, app, m_frame, m_state.bRotated, dSectionX,
+                          m_state.dSectionY / m_state.units.m_dLengthFactor);
     if (bPhreatic)
         scene.DrawWaterLine(xs, zs);
     if (app.m_nWaterMode == 1) {
@@ -200,23 +192,6 @@ void CStressPicture::DrawSection() {
     DrawAxes();
 }
 
-void CStressPicture::DrawSectionMarker() {
-    if (m_state.bPanelsHidden || (!m_state.bRotated && m_app.m_nGeometryType != 2))
-        return;
-    const double f = m_state.units.m_dLengthFactor;
-    const double x = m_frame.XOf((m_state.bRotated ? m_state.dSectionY : m_state.dSectionX) / f);
-    const double y0 = m_frame.m_dY0;
-    const CPen oldPen = m_dc.SelectObject(CPen(PS_DASH, 1, kBlack));
-    for (const double dOffset : {-1.0, 0.0, 1.0})
-        Line(m_dc, x + dOffset, y0 + 150, x + dOffset, y0 - 150);
-    m_dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
-    // The ticks point to the side of the view's own section: left in X-Z, right in Y-Z.
-    const double xTick = m_state.bRotated ? x + 20 : x - 20;
-    Line(m_dc, xTick, y0 + 150, x, y0 + 150);
-    Line(m_dc, xTick, y0 - 150, x, y0 - 150);
-    m_dc.SelectObject(oldPen);
-}
-
 void CStressPicture::DrawAxes() {
     m_dc.SetBkMode(TRANSPARENT);
     DrawAxisArrows(m_dc, m_frame.m_dX0, m_frame.m_dY0, 100,
@@ -225,66 +200,9 @@ void CStressPicture::DrawAxes() {
 
 void CStressPicture::DrawSurcharge() {
     const CSurchargeDiagram empty;
-    const CSurchargeDiagram& diagram = m_state.pSurcharge ? *m_state.pSurcharge : empty;
-    // Before any profile the maximum is -1; the arrows are scaled to the largest, 100 pixels.
-    const double dMax = std::max(diagram.dMax, 0.000001);
-    const double k = 100 / dMax;
-    const bool bProportionate = m_state.bSurchargeProportionate;
-    if (!bProportionate && !m_state.bSurchargeUniform)
-        return;
-
-    m_dc.SetTextColor(kRed);
-    const CVeldoApp& app = m_app;
-    std::string sText = bProportionate ? "Maximum Embankment Surcharge = " +
-                                             Fixed2(dMax * m_state.units.m_dStressFactor)
-                                       : "Equivalent Uniform Surcharge = " +
-                                             Fixed2(diagram.dEquiv * m_state.units.m_dStressFactor);
-    sText += m_state.nUnits == 0 ? " kPa" : " " + UnitLabel("lb/ft^2", CaretFlag(app));
-    const double x0 = m_frame.m_dX0;
-    const double y0 = m_frame.m_dY0;
-    m_dc.TextOut(Px(x0 + 10), Px(y0 - 115), QString::fromStdString(sText));
-
-    const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kRed));
-    auto arrow = [this, y0, k](double x, double v) {
-        Line(m_dc, x, y0, x, y0 - k * v);
-        const CPoint head[] = {{Px(x + 3), Px(y0 - 6)}, {Px(x), Px(y0)}, {Px(x - 3), Px(y0 - 6)}};
-        m_dc.Polyline(head, 3);
-    };
-    for (std::size_t i = 0; i + 1 < diagram.dPos.size(); ++i) {
-        const double v = bProportionate ? diagram.dQ[i] : diagram.dEquiv;
-        if (i == 0)
-            arrow(x0, v);
-        else if (diagram.dPos[i] < 100000 && v > 0.00001)
-            arrow(m_frame.XOf((diagram.dPos[i] + diagram.dPos[i + 1]) / 2), v);
-    }
-    m_dc.SelectObject(oldPen);
-}
-
-void CStressPicture::DrawSurchargeNote() {
-    const double W = m_state.nWidth;
-    const double H = m_state.nHeight;
-    m_dc.FillRect(CRect{Px(0.2 * W - 20), Px(0.5 * H), Px(0.2 * W + 480), Px(0.5 * H + 90)},
-                  CBrush(kWhite));
-    m_dc.SelectObject(m_font13);
-    m_dc.SetBkMode(TRANSPARENT);
-    struct {
-        double dx;
-        double dyH; // fraction of H below 0.5 H
-        const char* s;
-    } const lines[] = {
-        {0, 0.0, "NOTE:  In computing stresses and settlements, Veldo is"},
-        {50, 0.04, "using the proportional surcharge approximation."},
-        {50, 0.08, "The representation of this equivalent uniform surcharge "},
-        {50, 0.12, "is for information only."},
-    };
-    // Red first, then black one pixel to the right: black letters with a red edge.
-    for (const auto& [crText, dShift] : {std::pair{kRed, 0.0}, std::pair{kBlack, 1.0}}) {
-        m_dc.SetTextColor(crText);
-        for (const auto& line : lines)
-            m_dc.TextOut(Px(0.2 * W + line.dx + dShift), Px(0.5 * H + line.dyH * H),
-                         QString::fromUtf8(line.s));
-    }
-    m_dc.SelectObject(m_font8);
+    DrawSurchargeDiagram(m_dc, m_frame, m_state.pSurcharge ? *m_state.pSurcharge : empty,
+                         m_state.bSurchargeProportionate, m_state.bSurchargeUniform,
+                         m_state.units.m_dStressFactor, m_state.nUnits, m_app.m_bCaretUnitLabels);
 }
 
 void CStressPicture::DrawNodes() {
@@ -292,15 +210,15 @@ void CStressPicture::DrawNodes() {
     const auto& counts = m_app.m_nNodeCount;
     const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     if (nMode == 0 || nMode == 1) {
-        Line(m_dc, m_xF, m_yF, m_xT, m_yT);
+        PixelLine(m_dc, m_xF, m_yF, m_xT, m_yT);
         const int n = NodeSpaces(counts[nMode]);
         for (int i = 0; i <= n; ++i) {
             if (nMode == 0) {
                 const double x = m_xF + i * (m_xT - m_xF) / n;
-                Line(m_dc, x, m_yF - 5, x, m_yF + 5);
+                PixelLine(m_dc, x, m_yF - 5, x, m_yF + 5);
             } else {
                 const double y = m_yF - i * (m_yF - m_yT) / n;
-                Line(m_dc, m_xF - 5, y, m_xF + 5, y);
+                PixelLine(m_dc, m_xF - 5, y, m_xF + 5, y);
             }
         }
     } else if (nMode == 3) {
@@ -314,11 +232,11 @@ void CStressPicture::DrawNodes() {
         const int nz = NodeSpaces(counts[3]);
         for (int i = 0; i <= nx; ++i) {
             const double x = m_xF + i * (m_xT - m_xF) / nx;
-            Line(m_dc, x, m_yF, x, m_yT);
+            PixelLine(m_dc, x, m_yF, x, m_yT);
         }
         for (int j = 0; j <= nz; ++j) {
             const double y = m_yF + j * (m_yT - m_yF) / nz;
-            Line(m_dc, m_xF, y, m_xT, y);
+            PixelLine(m_dc, m_xF, y, m_xT, y);
         }
     }
     const CBrush oldBrush = m_dc.SelectObject(CBrush(kRed));
@@ -366,7 +284,7 @@ void CStressPicture::DrawLegend() {
         RightAlignedText(100, y, LegendBoundaryText(k, dDisplay));
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     for (const int y : {45, 115, 190, 265, 340})
-        Line(m_dc, 60, y, 65, y);
+        PixelLine(m_dc, 60, y, 65, y);
 }
 
 void CStressPicture::DrawBars(const CBoxDrawing& box) {
@@ -394,19 +312,20 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
         const double d = p * v[static_cast<std::size_t>(i)];
         // Along a vertical line the bars lie to the left for positive values.
         if (nMode == 1)
-            Line(m_dc, x, y, x - d, y);
+            PixelLine(m_dc, x, y, x - d, y);
         else
-            Line(m_dc, x, y, x, y - d);
+            PixelLine(m_dc, x, y, x, y - d);
     }
 
     const int q = box.bLabelAtMiddle ? n / 2 : n / 4;
     const auto [xa, ya] = at(q);
-    std::string sText = Fixed2(v[static_cast<std::size_t>(q)] * m_state.units.m_dStressFactor);
+    std::string sText =
+        FixedText(v[static_cast<std::size_t>(q)] * m_state.units.m_dStressFactor, 2);
     sText += " " + UnitLabel(m_state.nUnits == 0 ? "kN/m^2" : "lb/ft^2", CaretFlag(m_app));
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.TextOut(Px(xa + 20), Px(ya + 20), QString::fromStdString(sText));
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
-    Line(m_dc, xa + 19, ya + 19, xa, ya);
+    PixelLine(m_dc, xa + 19, ya + 19, xa, ya);
     const CPoint head[] = {{Px(xa + 8), Px(ya + 4)}, {Px(xa), Px(ya)}, {Px(xa + 4), Px(ya + 8)}};
     m_dc.Polyline(head, 3);
 }
