@@ -23,11 +23,15 @@ struct CNodePosition {
     double y = 0.0;
 };
 
+// Spacing (m) of nNodes nodes from From to To: (To - From)/(N - 1), 0 for a single node.
+inline double NodeStep(const CSettlementSection& s, int nNodes) {
+    return nNodes > 1 ? (s.dTo - s.dFrom) / (nNodes - 1) : 0.0;
+}
+
 // Node i of nNodes (at least 1): X-Z view along X at y = dSectionY, Y-Z view along Y at x =
-// dSectionX; the step is (To - From)/(N - 1), 0 for a single node.
+// dSectionX, From + i x NodeStep along the line.
 inline CNodePosition NodePosition(const CSettlementSection& s, int nNodes, int i) {
-    const double dStep = nNodes > 1 ? (s.dTo - s.dFrom) / (nNodes - 1) : 0.0;
-    const double dOrdinate = s.dFrom + i * dStep;
+    const double dOrdinate = s.dFrom + i * NodeStep(s, nNodes);
     if (s.nAlongY == 1)
         return {s.dSectionX, dOrdinate};
     return {dOrdinate, s.dSectionY};

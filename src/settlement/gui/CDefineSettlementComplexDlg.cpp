@@ -413,20 +413,16 @@ void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
     if (m_nSettleNodeCount <= 1) {
         m_nSettleNodeCount = 1;
     }
-    const double f = m_units.m_dLengthFactor;
     CSettlementPicture picture;
+    picture.m_section = MakeSection();
     picture.m_view.m_nWidth = m_nDrawWidth;
     picture.m_view.m_nHeight = m_nDrawHeight;
     picture.m_view.m_dZoom = m_dScale;
     picture.m_view.m_dRefX = m_dRefX;
     picture.m_view.m_dRefZ = m_dRefZ;
     picture.m_view.m_bRotated = m_bRotated != 0;
-    picture.m_view.m_dSectionX = m_dAtX / f;
+    picture.m_view.m_dSectionX = picture.m_section.dSectionX;
     picture.m_bSectionMarker = m_bHidePanel == 0;
-    picture.m_dSectionY = m_dAtY / f;
-    picture.m_dFrom = m_dFrom / f;
-    picture.m_dTo = m_dTo / f;
-    picture.m_nNodes = m_nSettleNodeCount;
     picture.m_bShowExaggerated = m_bShowExaggerated == 1;
     picture.m_bShowToScale = m_bShowToScale == 1;
     // While a run writes the settlements, none is shown.

@@ -175,20 +175,19 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
     painter.DrawLoads();
     if (p.m_bSectionMarker) {
         DrawSectionMarker(dc, app, painter.Frame(), p.m_view.m_bRotated, p.m_view.m_dSectionX,
-                          p.m_dSectionY);
+                          p.m_section.dSectionY);
     }
     painter.DrawWaterLevels();
     painter.DrawAxes(labelFont);
 
-    const int n = std::max(p.m_nNodes, 1);
-    const double d = n > 1 ? (p.m_dTo - p.m_dFrom) / (n - 1) : 0.0;
+    const int n = std::max(p.m_section.nNodes, 1);
+    const double d = NodeStep(p.m_section, n);
     std::vector<double> ordinates(static_cast<std::size_t>(n));
     std::vector<double> grounds(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const double c = p.m_dFrom + i * d;
-        ordinates[static_cast<std::size_t>(i)] = c;
-        grounds[static_cast<std::size_t>(i)] =
-            GetBoundaryElevation(app, p.m_view.m_bRotated ? p.m_view.m_dSectionX : c, 0);
+        const CNodePosition pos = NodePosition(p.m_section, n, i);
+        ordinates[static_cast<std::size_t>(i)] = p.m_section.nAlongY == 1 ? pos.y : pos.x;
+        grounds[static_cast<std::size_t>(i)] = GetBoundaryElevation(app, pos.x, 0);
     }
     if (!p.m_bShowExaggerated && !p.m_bShowToScale) {
         for (int i = 0; i < n; ++i) {
@@ -213,7 +212,7 @@ void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPictu
         dc.SelectObject(CPen(PS_SOLID, 3, kExaggerated));
         const double dLargest = std::max(p.m_dLargestSettlement, 0.001);
         const double y0 = painter.Y0();
-        const double xFrom = painter.Px(p.m_dFrom);
+        const double xFrom = painter.Px(p.m_section.dFrom);
         PixelLine(dc, xFrom, y0, xFrom + (n - 1) * painter.S() * d, y0);
         for (int i = 0; i < nProfile; ++i) {
             const double x = painter.Px(ordinates[static_cast<std::size_t>(i)]);

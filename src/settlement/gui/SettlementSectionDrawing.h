@@ -16,6 +16,7 @@
 // nothing. Lengths in m, surcharges in kPa.
 
 #include "editors/core/SectionMapping.h"
+#include "settlement/core/SettlementSection.h"
 
 #include <span>
 
@@ -40,10 +41,10 @@ struct CSectionView {
 struct CSettlementPicture {
     CSectionView m_view;
     bool m_bSectionMarker = true; // the control panel is shown
-    double m_dSectionY = 0.0;     // m, "@ Y =": where the marker stands in the Y-Z view
-    double m_dFrom = 0.0;         // m, the node line of the view shown
-    double m_dTo = 0.0;
-    int m_nNodes = 1; // below 1 draws one node at From
+    // The node line of the view shown (a node count below 1 draws one node at From) and "@ Y =",
+    // where the marker stands in the Y-Z view. The view's m_bRotated and m_dSectionX are its
+    // nAlongY and dSectionX.
+    CSettlementSection m_section;
     bool m_bShowExaggerated = false;
     bool m_bShowToScale = false;
     // Settlements (m) of the nodes of the last consolidation run; a node beyond them has none to

@@ -101,9 +101,9 @@ TEST(SettlementSectionDrawing, MarksEachNodeOnTheGroundUntilAProfileIsShown) {
     const auto app = LevelGround(1);
     CSettlementPicture picture;
     picture.m_view = ViewAround100();
-    picture.m_dFrom = 99.0;
-    picture.m_dTo = 101.0;
-    picture.m_nNodes = 3;
+    picture.m_section.dFrom = 99.0;
+    picture.m_section.dTo = 101.0;
+    picture.m_section.nNodes = 3;
     const auto records = Record([&](CDC& dc) { DrawSettlementSection(dc, *app, picture); });
     const auto nodes = WithPen(records, kNodePen);
     ASSERT_EQ(nodes.size(), 3u);
@@ -120,9 +120,9 @@ TEST(SettlementSectionDrawing, ProfilesShowOnlyTheNodesOfTheLastRun) {
     const std::array<double, 2> settlements{0.125, 0.0625};
     CSettlementPicture picture;
     picture.m_view = ViewAround100();
-    picture.m_dFrom = 98.0;
-    picture.m_dTo = 102.0;
-    picture.m_nNodes = 5;
+    picture.m_section.dFrom = 98.0;
+    picture.m_section.dTo = 102.0;
+    picture.m_section.nNodes = 5;
     picture.m_bShowExaggerated = true;
     picture.m_bShowToScale = true;
     picture.m_nodeSettlements = settlements;
@@ -177,7 +177,7 @@ TEST(SettlementSectionDrawing, WritesTheSurchargeInTheProjectsUnitsAndDrawsItsAr
         app->m_bCaretUnitLabels = c.nCaret;
         CSettlementPicture picture;
         picture.m_view = ViewAround100();
-        picture.m_dFrom = picture.m_dTo = 100.0;
+        picture.m_section.dFrom = picture.m_section.dTo = 100.0;
         picture.m_pSurcharge = &diagram;
         picture.m_bSurchargeProportionate = !c.bUniform;
         picture.m_bSurchargeUniform = c.bUniform;
