@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the tests of the section editors: an open document whose modified flag the editors
-// raise, numbered messages read back, fields typed into as a user does, and the picture a paint
-// of a 500 x 400 client area draws (SectionClient.h).
+// raise, numbered messages read back, and the picture a paint of a 500 x 400 client area draws
+// (SectionClient.h).
 
 #include "app/gui/CVeldoDoc.h"
 #include "editors/gui/CSectionDrawingDlg.h"
@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QLineEdit>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,14 +41,6 @@ protected:
     QWidget m_mainWindow;
     std::unique_ptr<CVeldoDoc> m_pDoc;
 };
-
-// Types text into an edit field, which takes the focus.
-inline void TypeInto(QDialog& dialog, int nId, const QString& sText) {
-    auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
-    ASSERT_NE(pEdit, nullptr);
-    pEdit->setFocus();
-    pEdit->setText(sText);
-}
 
 // What a paint of the 500 x 400 client area draws.
 inline CDCRecorder Picture(QDialog& dialog) {

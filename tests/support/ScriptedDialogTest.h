@@ -7,6 +7,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,16 @@ inline void Click(const QDialog& dialog, int nId) {
 inline void Press(QDialog& dialog, Qt::Key key) {
     QWidget* pTarget = GetFocus();
     QTest::keyClick(pTarget ? pTarget : &dialog, key);
+}
+
+// Replaces the text of edit nId by typing sText into it, key by key, as a user does: the edit
+// takes the focus and reports each key as an edit.
+inline void TypeInto(QDialog& dialog, int nId, const QString& sText) {
+    auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
+    ASSERT_NE(pEdit, nullptr) << "no edit " << nId;
+    pEdit->setFocus();
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, sText);
 }
 
 // Scripts for the common answers.

@@ -1,22 +1,11 @@
 #pragma once
-// What the tests of the drain dialogs share: typing into an edit as the user does, and the
-// numbered messages shown.
+// What the tests of the drain dialogs share: the value an edit shows and the numbered messages
+// shown.
 
 #include "support/ProjectDialogTest.h"
 
-#include <QLineEdit>
-
 #include <string>
 #include <vector>
-
-// Replaces the text of edit nId by typing sText into it.
-inline void TypeInto(QDialog& dialog, int nId, const QString& sText) {
-    auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
-    ASSERT_NE(pEdit, nullptr) << "no edit " << nId;
-    pEdit->setFocus();
-    pEdit->selectAll();
-    QTest::keyClicks(pEdit, sText);
-}
 
 inline double ShownValue(QDialog& dialog, int nId) {
     return GetControlText(GetDlgItem(dialog, nId)).toDouble();
