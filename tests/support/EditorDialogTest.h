@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the tests of the section editors: an open document whose modified flag the editors
-// raise, numbered messages read back, and the picture a paint of a 500 x 400 client area draws
-// (SectionClient.h).
+// raise, and the picture a paint of a 500 x 400 client area draws (SectionClient.h).
 
 #include "app/gui/CVeldoDoc.h"
 #include "editors/gui/CSectionDrawingDlg.h"
@@ -14,7 +13,6 @@
 #include <QImage>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class CEditorDialogTest : public CProjectDialogTest {
@@ -26,16 +24,6 @@ protected:
     void TearDown() override {
         m_pDoc.reset();
         CProjectDialogTest::TearDown();
-    }
-
-    // The number lines and texts of the numbered messages shown so far.
-    static std::vector<std::pair<std::string, std::string>> NumberedMessages() {
-        std::vector<std::pair<std::string, std::string>> messages;
-        for (const CShownModal& modal : CModalRunner::Shown()) {
-            if (modal.sName == "IDD_POLICING" && modal.texts.size() >= 2)
-                messages.emplace_back(modal.texts[1], modal.texts[0]);
-        }
-        return messages;
     }
 
     QWidget m_mainWindow;

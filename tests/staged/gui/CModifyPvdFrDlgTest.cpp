@@ -44,7 +44,7 @@ TEST_F(ModifyPvdFrDlg, RefusesADischargeCapacityOfZero) {
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     CModifyPvdFrDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(ShownMessages(),
+    EXPECT_EQ(ShownNumberedMessages(),
               std::vector<std::string>{"Error No.1302: \n The discharge capacity of the drain, "
                                        "qw, should be greater than zero and the permeability kh "
                                        "should not be negative.\nPlease correct."});

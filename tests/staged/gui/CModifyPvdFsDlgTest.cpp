@@ -38,9 +38,10 @@ TEST_F(ModifyPvdFsDlg, ShowsDsAndFsOfTheSmearDataAsTheyAreTyped) {
     CModifyPvdFsDlg dlg;
     dlg.m_dDrainDiameter = kDw;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(ShownMessages(), std::vector<std::string>{
-                                   "Warning No.1313: \n When ds over dw is zero the program may "
-                                   "yield an error.....\nPlease correct."});
+    EXPECT_EQ(
+        ShownNumberedMessages(),
+        std::vector<std::string>{"Warning No.1313: \n When ds over dw is zero the program may "
+                                 "yield an error.....\nPlease correct."});
     EXPECT_EQ(theApp.m_dKhOverKs, 2.0);
 }
 

@@ -170,7 +170,7 @@ TEST_F(PvdInputDataDlg, OkRefusesInOrderAndKeepsTheDialogAndTheProject) {
         CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
         CPvdInputDataDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.sShown});
+        EXPECT_EQ(ShownNumberedMessages(), std::vector<std::string>{c.sShown});
         EXPECT_EQ(theApp.m_dFn, 0.0);
         EXPECT_EQ(theApp.m_dPvdSpacingSquare, 2.0);
         EXPECT_EQ(theApp.m_dCv[2], 0.01);
