@@ -8,12 +8,11 @@
 #include "platform/Datatbl5.h"
 #include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <memory>
-#include <string>
-#include <vector>
 
 class CEditorDialogTest : public CProjectDialogTest {
 protected:
@@ -38,12 +37,4 @@ inline CDCRecorder Picture(QDialog& dialog) {
     dc.AttachRecorder(&recorder);
     static_cast<CSectionDrawingDlg&>(dialog).DrawPicture(dc, 500, 400);
     return recorder;
-}
-
-// The texts a recorder holds, in drawing order.
-inline std::vector<std::string> TextsOf(const CDCRecorder& recorder) {
-    std::vector<std::string> texts;
-    for (const CDCRecord& record : recorder.Texts())
-        texts.push_back(record.m_sText.toStdString());
-    return texts;
 }

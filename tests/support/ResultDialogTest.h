@@ -30,9 +30,6 @@ protected:
     static int Rows(const QDialog& dialog, int nGrid) {
         return GetDlgItem<CDatatbl5>(dialog, nGrid)->GetRows().GetCount();
     }
-    static QString Text(const QDialog& dialog, int nId) {
-        return GetControlText(GetDlgItem(dialog, nId));
-    }
     // The bytes of an export file in the data folder.
     std::string ExportFile(const std::string& sName) const {
         std::ifstream in(m_folder.File(sName), std::ios::binary);

@@ -7,6 +7,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -33,6 +34,18 @@ inline void Click(const QDialog& dialog, int nId) {
     QWidget* pControl = GetDlgItem(dialog, nId);
     ASSERT_NE(pControl, nullptr) << "no control " << nId;
     QTest::mouseClick(pControl, Qt::LeftButton);
+}
+
+// Chooses menu command nId, as a click on its item does.
+inline void Command(const QDialog& dialog, int nId) {
+    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
+    ASSERT_NE(pAction, nullptr) << "no command " << nId;
+    pAction->trigger();
+}
+
+// The text control nId shows.
+inline QString Text(const QDialog& dialog, int nId) {
+    return GetControlText(GetDlgItem(dialog, nId));
 }
 
 // Presses a key where the keyboard focus is.

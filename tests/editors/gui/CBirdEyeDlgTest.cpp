@@ -4,6 +4,7 @@
 
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 
 #include <QImage>
 #include <algorithm>
@@ -25,13 +26,6 @@ protected:
         dc.AttachRecorder(&recorder);
         dlg.DrawPlan(dc, 600, 400);
         return recorder;
-    }
-    static std::vector<CDCRecord> Ops(const CDCRecorder& recorder, CDCOp eOp) {
-        std::vector<CDCRecord> records;
-        std::copy_if(recorder.m_records.begin(), recorder.m_records.end(),
-                     std::back_inserter(records),
-                     [eOp](const CDCRecord& r) { return r.m_eOp == eOp; });
-        return records;
     }
 };
 

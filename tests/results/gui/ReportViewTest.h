@@ -6,6 +6,7 @@
 #include "platform/PrintToPdf.h"
 #include "results/gui/report/CVeldoView.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 
 #include <QTemporaryDir>
 
@@ -27,15 +28,6 @@ inline std::vector<std::string> TextsAt(const CDCRecorder& recorder, int x, int 
 inline std::string TextAt(const CDCRecorder& recorder, int x, int y) {
     const std::vector<std::string> found = TextsAt(recorder, x, y);
     return found.empty() ? "" : found.size() == 1 ? found[0] : "<several>";
-}
-
-// The texts drawn, in drawing order.
-inline std::vector<std::string> TextsOf(const CDCRecorder& recorder) {
-    std::vector<std::string> texts;
-    for (const CDCRecord& record : recorder.Texts()) {
-        texts.push_back(record.m_sText.toStdString());
-    }
-    return texts;
 }
 
 // The records of the texts that start with sStart.

@@ -26,9 +26,6 @@ protected:
         theApp.m_bLayerOverConsolidated.fill(0);
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1108); }
-    static QString Text(QDialog& dialog, int nId) {
-        return GetDlgItem<QLineEdit>(dialog, nId)->text();
-    }
     // Runs the dialog with script, then Cancel if it is still open.
     void Run(std::function<void(QDialog&)> script, int nHighlightRow = -1) {
         CModalRunner::Expect("IDD_CONSOLIDATION_DATA", [script](QDialog& dialog) {

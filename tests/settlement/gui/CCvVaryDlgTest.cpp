@@ -14,9 +14,6 @@ constexpr int kT10 = 1415;
 class CvVaryDlg : public CEditorDialogTest {
 protected:
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1016); }
-    static QString Text(QDialog& dialog, int nId) {
-        return GetDlgItem<QLineEdit>(dialog, nId)->text();
-    }
     int Run(double dLayerCv, std::function<void(QDialog&)> script) {
         CModalRunner::Expect("IDD_CV_VARY", [script](QDialog& dialog) {
             script(dialog);

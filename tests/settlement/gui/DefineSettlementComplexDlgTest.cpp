@@ -23,8 +23,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -103,16 +103,6 @@ protected:
         return settlement.DoModal();
     }
 };
-
-QString Text(QDialog& dialog, int nId) {
-    return GetControlText(GetDlgItem(dialog, nId));
-}
-
-void Command(QDialog& dialog, int nId) {
-    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
-    ASSERT_NE(pAction, nullptr) << nId;
-    pAction->trigger();
-}
 
 TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishUnits) {
     auto core = std::make_unique<CVeldoApp>();

@@ -5,6 +5,7 @@
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 
 #include <QImage>
 #include <algorithm>
@@ -49,11 +50,6 @@ protected:
         dc.AttachRecorder(&recorder);
         dlg.DrawPlot(dc, 600, 500);
         return recorder;
-    }
-    static bool HasText(const CDCRecorder& recorder, const char* sText) {
-        const auto texts = recorder.Texts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const CDCRecord& r) { return r.m_sText == sText; });
     }
     // The bars (3-px lines) of one colour, in drawing order.
     static std::vector<CDCRecord> Bars(const CDCRecorder& recorder, COLORREF color) {

@@ -43,11 +43,6 @@ protected:
         theApp.m_dDw = kDw;
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1200); }
-    static void PressCell(QDialog& dialog, int nRow, int nColumn) {
-        QTableWidget* pTable = Grid(dialog).TableWidget();
-        QTest::mousePress(pTable->viewport(), Qt::LeftButton, {},
-                          pTable->visualItemRect(pTable->item(nRow, nColumn)).center());
-    }
 };
 
 TEST_F(PvdInputDataDlg, ShowsTheDiameterOfEachPatternInTheProjectUnits) {
@@ -200,8 +195,8 @@ TEST_F(PvdInputDataDlg, StoresTheDrainsChAndCvOfTheGrid) {
     ComputeDw();
     theApp.m_nUnits = 1; // ch and Cv show in ft2/day
     CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
-        PressCell(dialog, 0, 2); // "Yes" on a consolidating layer
-        PressCell(dialog, 1, 2); // and on one that does not consolidate
+        PressCell(Grid(dialog), 0, 2); // "Yes" on a consolidating layer
+        PressCell(Grid(dialog), 1, 2); // and on one that does not consolidate
         EXPECT_EQ(Grid(dialog).GetCells().GetCell(1, 1).GetValue().IsPicture(), true);
         TypeIntoCell(Grid(dialog), 2, 3, "1.0763911");
         TypeIntoCell(Grid(dialog), 2, 4, "0.21527822");

@@ -13,6 +13,7 @@
 #include "staged/core/TimeRateFixture.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
+#include "support/RecordedDrawing.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -64,10 +65,6 @@ protected:
         return dlg.DoModal();
     }
 };
-
-QString Text(QDialog& dialog, int nId) {
-    return GetControlText(GetDlgItem(dialog, nId));
-}
 
 bool Enabled(QDialog& dialog, int nId) {
     return GetDlgItem(dialog, nId)->isEnabled();
@@ -311,19 +308,6 @@ CDCRecorder Draw(CTimeRateDlg& dlg, int nWidth = 700, int nHeight = 520) {
     dc.AttachRecorder(&recorder);
     dlg.DrawIsochrones(dc, nWidth, nHeight);
     return recorder;
-}
-
-std::vector<CDCRecord> Ops(const CDCRecorder& recorder, CDCOp eOp) {
-    std::vector<CDCRecord> records;
-    std::copy_if(recorder.m_records.begin(), recorder.m_records.end(), std::back_inserter(records),
-                 [eOp](const CDCRecord& r) { return r.m_eOp == eOp; });
-    return records;
-}
-
-bool HasText(const CDCRecorder& recorder, const QString& sText) {
-    const auto texts = recorder.Texts();
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const CDCRecord& r) { return r.m_sText == sText; });
 }
 
 TEST_F(TimeRateDlg, PlotBeforeAndAfterTheRun) {

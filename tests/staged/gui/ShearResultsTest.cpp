@@ -9,6 +9,7 @@
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 #include "support/ShellTestSupport.h"
 
 #include <QImage>
@@ -65,20 +66,6 @@ protected:
         dlg.DoModal();
         return recorder;
     }
-    static std::vector<std::string> Texts(const CDCRecorder& recorder) {
-        std::vector<std::string> texts;
-        for (const CDCRecord& r : recorder.Texts())
-            texts.push_back(r.m_sText.toStdString());
-        return texts;
-    }
-    static int Count(const CDCRecorder& recorder, CDCOp eOp) {
-        return static_cast<int>(
-            std::count_if(recorder.m_records.begin(), recorder.m_records.end(),
-                          [eOp](const CDCRecord& r) { return r.m_eOp == eOp; }));
-    }
-    static bool Has(const std::vector<std::string>& texts, const std::string& s) {
-        return std::find(texts.begin(), texts.end(), s) != texts.end();
-    }
     CTestFolder m_folder;
 };
 
@@ -89,17 +76,16 @@ TEST_F(ShearResults, StrengthOfTenGivesThreeIntervalsOfFour) {
     dlg.m_dSuMax = 10.0;
     const CDCRecorder recorder = Draw(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Undrained Shear Strength Results (Stage # 3)");
-    const std::vector<std::string> texts = Texts(recorder);
     for (const char* sLabel : {"0.0", "4.0", "8.0", "12.0"})
-        EXPECT_TRUE(Has(texts, sLabel)) << sLabel;
-    EXPECT_FALSE(Has(texts, "16.0"));
-    EXPECT_TRUE(Has(texts, "Z = 100.00 m"));
-    EXPECT_TRUE(Has(texts, "Z = 90.00 m"));
-    EXPECT_TRUE(Has(texts, "Z = 96.00")); // the inner boundary, without unit
+        EXPECT_TRUE(HasText(recorder, sLabel)) << sLabel;
+    EXPECT_FALSE(HasText(recorder, "16.0"));
+    EXPECT_TRUE(HasText(recorder, "Z = 100.00 m"));
+    EXPECT_TRUE(HasText(recorder, "Z = 90.00 m"));
+    EXPECT_TRUE(HasText(recorder, "Z = 96.00")); // the inner boundary, without unit
     // Without drains all eleven times of the clay are drawn, the sand and the base have none.
-    EXPECT_EQ(Count(recorder, CDCOp::Polyline), 11);
-    EXPECT_EQ(Count(recorder, CDCOp::Ellipse), 11);
-    EXPECT_FALSE(Has(texts, "gained, yet. "));
+    EXPECT_EQ(Ops(recorder, CDCOp::Polyline).size(), 11u);
+    EXPECT_EQ(Ops(recorder, CDCOp::Ellipse).size(), 11u);
+    EXPECT_FALSE(HasText(recorder, "gained, yet. "));
 }
 
 TEST_F(ShearResults, WithDrainsStartAndEndAndTheNoteWhileIncomplete) {
@@ -112,10 +98,10 @@ TEST_F(ShearResults, WithDrainsStartAndEndAndTheNoteWhileIncomplete) {
         dlg.m_dUMin = dUMin;
         const CDCRecorder recorder = Draw(dlg);
         EXPECT_EQ(dlg.windowTitle(), "Undrained Shear Strength Results");
-        EXPECT_EQ(Count(recorder, CDCOp::Polyline), 2);
-        EXPECT_EQ(Has(Texts(recorder), "gained, yet. "), dUMin < 99.999);
+        EXPECT_EQ(Ops(recorder, CDCOp::Polyline).size(), 2u);
+        EXPECT_EQ(HasText(recorder, "gained, yet. "), dUMin < 99.999);
         // No maximum handed over: the axis runs to 2 in one interval.
-        EXPECT_TRUE(Has(Texts(recorder), "2.0"));
+        EXPECT_TRUE(HasText(recorder, "2.0"));
         EXPECT_EQ(dlg.m_dSuMax, 0.0);
     }
 }
@@ -126,9 +112,9 @@ TEST_F(ShearResults, ColumnOfNoHeightIsAnEmptyFrame) {
     dlg.m_dResultX = 100.0;
     dlg.m_dSuMax = 10.0;
     const CDCRecorder recorder = Draw(dlg);
-    EXPECT_EQ(Count(recorder, CDCOp::Rectangle), 1);
-    EXPECT_EQ(Count(recorder, CDCOp::Polyline), 0);
-    EXPECT_EQ(Count(recorder, CDCOp::TextOut), 0);
+    EXPECT_EQ(Ops(recorder, CDCOp::Rectangle).size(), 1u);
+    EXPECT_EQ(Ops(recorder, CDCOp::Polyline).size(), 0u);
+    EXPECT_EQ(Ops(recorder, CDCOp::TextOut).size(), 0u);
 }
 
 TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {

@@ -101,16 +101,6 @@ private:
     std::function<void()> m_fnAfter;
 };
 
-void Command(QDialog& dialog, int nId) {
-    auto* pAction = dialog.findChild<QAction*>(QString::number(nId));
-    ASSERT_NE(pAction, nullptr) << nId;
-    pAction->trigger();
-}
-
-QString Text(QDialog& dialog, int nId) {
-    return GetControlText(GetDlgItem(dialog, nId));
-}
-
 // Types into an edit and leaves it for the next one, as the Tab key would.
 void TypeAndLeave(QDialog& dialog, int nId, const QString& sText, int nNextId) {
     GetDlgItem(dialog, nId)->setFocus();

@@ -5,6 +5,7 @@
 #include "../core/StressTestModels.h"
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 #include "support/ShellTestSupport.h"
 
 #include <QAction>
@@ -51,16 +52,6 @@ std::vector<CDCRecord> Picture(CDefineStressComplexDlg& dialog) {
         dialog.DrawPicture(dc);
     }
     return recorder.m_records;
-}
-
-bool HasText(const std::vector<CDCRecord>& records, const std::string& sText) {
-    return std::any_of(records.begin(), records.end(), [&sText](const CDCRecord& r) {
-        return r.m_eOp == CDCOp::TextOut && r.m_sText.toStdString() == sText;
-    });
-}
-
-void Command(QDialog& dialog, int nId) {
-    dialog.findChild<QAction*>(QString::number(nId))->trigger();
 }
 
 TEST_F(StressDlgPicture, AxesStandAtHalfTheWidthAndThreeTenthsOfTheHeight) {

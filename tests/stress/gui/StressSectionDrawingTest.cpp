@@ -7,6 +7,7 @@
 #include "app/core/UnitFactors.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
+#include "support/RecordedDrawing.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -51,17 +52,6 @@ template <class F> std::vector<CDCRecord> Select(const std::vector<CDCRecord>& r
     std::vector<CDCRecord> out;
     std::copy_if(records.begin(), records.end(), std::back_inserter(out), pred);
     return out;
-}
-
-std::vector<CDCRecord> Ops(const std::vector<CDCRecord>& records, CDCOp eOp) {
-    return Select(records, [eOp](const CDCRecord& r) { return r.m_eOp == eOp; });
-}
-
-std::vector<std::string> Texts(const std::vector<CDCRecord>& records) {
-    std::vector<std::string> texts;
-    for (const CDCRecord& r : Ops(records, CDCOp::TextOut))
-        texts.push_back(r.m_sText.toStdString());
-    return texts;
 }
 
 const CDCRecord* FindText(const std::vector<CDCRecord>& records, const std::string& sText) {
@@ -357,7 +347,7 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
         state.dContourStep[0] = c.dInterval;
         state.bShown[static_cast<std::size_t>(c.eBox)] = true;
         const std::vector<CDCRecord> r = Draw(*app, state);
-        EXPECT_EQ(Texts(r), c.texts) << c.dInterval;
+        EXPECT_EQ(TextsOf(r), c.texts) << c.dInterval;
         // The labels end at x 100; the frame and the twenty swatches.
         const CDCRecord* pLast = FindText(r, c.texts.back());
         ASSERT_NE(pLast, nullptr);
@@ -379,7 +369,7 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
     // No legend in the line modes, nor without a ticked box.
     auto app = MakeFlatModel();
     CStressPictureState state = OneCellGrid(*app);
-    EXPECT_TRUE(Texts(Draw(*app, state)) == (std::vector<std::string>{"Z", "X"}));
+    EXPECT_TRUE(TextsOf(Draw(*app, state)) == (std::vector<std::string>{"Z", "X"}));
 }
 
 TEST(StressPicture, LineValuesAreBarsScaledToTheLargestNormalStressWithOneLabel) {
