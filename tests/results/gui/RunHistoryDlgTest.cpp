@@ -5,8 +5,8 @@
 #include "platform/Datatbl5.h"
 #include "results/gui/CHistorySettleDlg.h"
 #include "results/gui/CHistoryStageDlg.h"
-#include "support/ProjectDialogTest.h"
-#include "support/ShellTestSupport.h"
+#include "support/GridTyping.h"
+#include "support/ResultDialogTest.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,14 +27,13 @@ constexpr int kMove = 1382;
 constexpr int kDelete = 1383;
 constexpr int kGrid = 1164;
 
-class RunHistoryDialogs : public CProjectDialogTest {
+class RunHistoryDialogs : public CResultDialogTest {
 protected:
     // The last runs: the settlement run left Sc 0.25 m at the first node and layer settlements
     // 0.1 and 0.15 m there after 365 days of time rate; the staged run's current stage settles
     // the layers by 0.3 and 0.2 m.
     void SetUp() override {
-        CProjectDialogTest::SetUp();
-        theApp.m_nUnits = 0;
+        CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 2;
         theApp.m_dNodeSc[0] = 0.25;
         theApp.m_dLayerSc[0][0] = 0.1;
@@ -53,29 +52,15 @@ protected:
         dlg.m_dCaseDays = 200.0;
     }
     static CDatatbl5* Grid(QDialog& dialog) { return GetDlgItem<CDatatbl5>(dialog, kGrid); }
-    static QString Cell(QDialog& dialog, int nRow, int nColumn) {
-        QTableWidgetItem* pItem = Grid(dialog)->TableWidget()->item(nRow, nColumn);
-        return pItem ? pItem->text() : QString("(no cell)");
-    }
     static QStringList Row(QDialog& dialog, int nRow) {
         QStringList cells;
         for (int c = 0; c < 7; ++c) {
-            cells << Cell(dialog, nRow, c);
+            cells << Cell(dialog, kGrid, nRow, c);
         }
         return cells;
     }
     static void Type(QDialog& dialog, int nId, const char* sText) {
         GetDlgItem<QLineEdit>(dialog, nId)->setText(sText);
-    }
-    // Types a remark into a row as the user does.
-    static void TypeRemark(QDialog& dialog, int nRow, const char* sText) {
-        QTableWidget* pTable = Grid(dialog)->TableWidget();
-        pTable->setCurrentCell(nRow, 6);
-        pTable->editItem(pTable->item(nRow, 6));
-        auto* pEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(pEditor, nullptr);
-        pEditor->setText(sText);
-        QTest::keyClick(pEditor, Qt::Key_Return);
     }
 };
 
@@ -163,27 +148,27 @@ TEST_F(RunHistoryDialogs, RemarksTypedSurviveTheButtonsAndMoveWithTheirCase) {
     theApp.m_sSettleHistDesc[6] = "old";
     CHistorySettleDlg dlg;
     CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& dialog) {
-        TypeRemark(dialog, 4, "typed");
-        TypeRemark(dialog, 2, "second fill");
+        TypeIntoCell(*Grid(dialog), 4, 6, "typed", Qt::Key_Return);
+        TypeIntoCell(*Grid(dialog), 2, 6, "second fill", Qt::Key_Return);
         Type(dialog, kMoveFrom, "3");
         Type(dialog, kMoveTo, "7");
         Click(dialog, kMove);
-        EXPECT_EQ(Cell(dialog, 6, 0), "10.00");
-        EXPECT_EQ(Cell(dialog, 6, 6), "second fill");
+        EXPECT_EQ(Cell(dialog, kGrid, 6, 0), "10.00");
+        EXPECT_EQ(Cell(dialog, kGrid, 6, 6), "second fill");
         EXPECT_EQ(Row(dialog, 2), (QStringList{" ", " ", " ", " ", " ", " ", " "}));
-        EXPECT_EQ(Cell(dialog, 4, 6), "typed") << "a remark typed before Move stays";
+        EXPECT_EQ(Cell(dialog, kGrid, 4, 6), "typed") << "a remark typed before Move stays";
         EXPECT_EQ(GetControlText(GetDlgItem(dialog, kMoveFrom)), "0");
 
         // Moving a case onto its own number keeps it.
         Type(dialog, kMoveFrom, "7");
         Type(dialog, kMoveTo, "7");
         Click(dialog, kMove);
-        EXPECT_EQ(Cell(dialog, 6, 0), "10.00");
+        EXPECT_EQ(Cell(dialog, kGrid, 6, 0), "10.00");
 
         Type(dialog, kDeleteCase, "7");
         Click(dialog, kDelete);
-        EXPECT_EQ(Cell(dialog, 6, 6), " ");
-        EXPECT_EQ(Cell(dialog, 4, 6), "typed");
+        EXPECT_EQ(Cell(dialog, kGrid, 6, 6), " ");
+        EXPECT_EQ(Cell(dialog, kGrid, 4, 6), "typed");
         Click(dialog, IDOK);
     });
     dlg.DoModal();
@@ -222,7 +207,7 @@ TEST_F(RunHistoryDialogs, EnterWalksTheNumberFieldsAndACaseAbove15IsRefused) {
         Type(dialog, kSaveCase, "16");
         Click(dialog, kOkToSave); // the range message
         for (int r = 0; r < kHistoryRows; ++r) {
-            EXPECT_EQ(Cell(dialog, r, 0), " ") << r;
+            EXPECT_EQ(Cell(dialog, kGrid, r, 0), " ") << r;
         }
         Type(dialog, kSaveCase, "15");
         GetDlgItem(dialog, IDOK)->setFocus();

@@ -6,26 +6,18 @@
 
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "support/ProjectDialogTest.h"
-#include "support/ShellTestSupport.h"
+#include "support/ResultDialogTest.h"
 
 #include <QLabel>
-#include <QTableWidget>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 const double kTops[] = {100.0, 97.0, 93.0};
 
-class CreepResultsDlg : public CProjectDialogTest {
+class CreepResultsDlg : public CResultDialogTest {
 protected:
     void SetUp() override {
-        CProjectDialogTest::SetUp();
-        theApp.m_sAppDataDir = m_folder.File("");
-        theApp.m_sAppDataDir.pop_back(); // no trailing separator
-        theApp.m_nUnits = 0;
+        CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 3;
         for (int j = 0; j < 3; ++j) {
             theApp.m_bLayerConsolidates[j] = j == 0 ? 0 : 1;
@@ -35,10 +27,6 @@ protected:
         }
         theApp.m_dCreepT2T1 = 10.0;
     }
-    static QString Cell(QDialog& dialog, int nRow, int nColumn) {
-        return GetDlgItem<CDatatbl5>(dialog, 1243)->TableWidget()->item(nRow, nColumn)->text();
-    }
-    CTestFolder m_folder;
 };
 
 TEST_F(CreepResultsDlg, ComputesShowsAndStoresTheCreepOfEachLayer) {
@@ -59,12 +47,12 @@ TEST_F(CreepResultsDlg, ComputesShowsAndStoresTheCreepOfEachLayer) {
         theApp.m_bE0NotGiven = c.bE0NotGiven;
         CModalRunner::Reset();
         CModalRunner::Expect("IDD_CREEP_RESULTS", [&c](QDialog& dialog) {
-            EXPECT_EQ(Cell(dialog, 1, 7), c.sSs);
-            EXPECT_EQ(Cell(dialog, 1, 5), "4.00");
-            EXPECT_EQ(Cell(dialog, 1, 4), c.sE0);
-            EXPECT_EQ(Cell(dialog, 2, 5), "N/A"); // the lowest layer has no thickness
-            EXPECT_EQ(Cell(dialog, 2, 7), "N/A");
-            EXPECT_EQ(Cell(dialog, 0, 1), "N/A"); // layer 1 does not consolidate
+            EXPECT_EQ(Cell(dialog, 1243, 1, 7), c.sSs);
+            EXPECT_EQ(Cell(dialog, 1243, 1, 5), "4.00");
+            EXPECT_EQ(Cell(dialog, 1243, 1, 4), c.sE0);
+            EXPECT_EQ(Cell(dialog, 1243, 2, 5), "N/A"); // the lowest layer has no thickness
+            EXPECT_EQ(Cell(dialog, 1243, 2, 7), "N/A");
+            EXPECT_EQ(Cell(dialog, 1243, 0, 1), "N/A"); // layer 1 does not consolidate
             EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1120)->text(), c.sTotal);
             EXPECT_EQ(GetDlgItem(dialog, 1503)->isVisible(), c.bE0NotGiven == 1);
             Click(dialog, IDOK);
@@ -91,14 +79,13 @@ TEST_F(CreepResultsDlg, ExportsTheTableShownAndOpensIt) {
     const CCreepTable table = ComputeSecondaryCompression(theApp, tops);
     const std::string sText = m_folder.File("TemporaryTextJ.txt");
     const std::string sSheet = m_folder.File("TemporaryExcelJ.xls");
-    auto bytes = [](const std::string& sPath) {
-        std::ifstream file(sPath, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    EXPECT_EQ(bytes(sText), ExportBytes(CreepExport(theApp, table, CExportKind::Text)));
-    EXPECT_EQ(bytes(sSheet), ExportBytes(CreepExport(theApp, table, CExportKind::Spreadsheet)));
-    EXPECT_NE(bytes(sText).find("    3   YES        0.0500    0.6000    0.0300    0.7000     N/A"
-                                "        10.0     N/A  "),
+    EXPECT_EQ(ExportFile("TemporaryTextJ.txt"),
+              ExportBytes(CreepExport(theApp, table, CExportKind::Text)));
+    EXPECT_EQ(ExportFile("TemporaryExcelJ.xls"),
+              ExportBytes(CreepExport(theApp, table, CExportKind::Spreadsheet)));
+    EXPECT_NE(ExportFile("TemporaryTextJ.txt")
+                  .find("    3   YES        0.0500    0.6000    0.0300    0.7000     N/A"
+                        "        10.0     N/A  "),
               std::string::npos);
     EXPECT_EQ(m_services.m_shell.m_paths, (std::vector<std::string>{sText, sSheet}));
 }

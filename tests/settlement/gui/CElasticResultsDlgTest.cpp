@@ -5,26 +5,17 @@
 
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "support/ProjectDialogTest.h"
-#include "support/ShellTestSupport.h"
-
-#include <QLabel>
-
-#include <fstream>
-#include <iterator>
+#include "support/ResultDialogTest.h"
 
 namespace {
 
 constexpr int kPrev = 1160;
 constexpr int kNext = 1161;
 
-class ElasticResultsDlg : public CProjectDialogTest {
+class ElasticResultsDlg : public CResultDialogTest {
 protected:
     void SetUp() override {
-        CProjectDialogTest::SetUp();
-        theApp.m_sAppDataDir = m_folder.File("");
-        theApp.m_sAppDataDir.pop_back(); // no trailing separator
-        theApp.m_nUnits = 0;
+        CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 2;
         theApp.m_dYoungModulus[0] = 5000.0;
         theApp.m_dYoungModulus[1] = 12000.0;
@@ -38,15 +29,7 @@ protected:
         theApp.m_dElasticLayerSettlement[1][0] = 0.0123;
         theApp.m_dElasticLayerSettlement[1][1] = 0.0045;
     }
-    static std::string Text(QDialog& dialog, int nId) {
-        return GetDlgItem<QLabel>(dialog, nId)->text().toStdString();
-    }
     static bool Enabled(QDialog& dialog, int nId) { return GetDlgItem(dialog, nId)->isEnabled(); }
-    static std::string FileBytes(const std::string& sPath) {
-        std::ifstream file(sPath, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    CTestFolder m_folder;
 };
 
 TEST_F(ElasticResultsDlg, StepsThroughTheNodesAndShowsEachOnesTotals) {
@@ -104,10 +87,11 @@ TEST_F(ElasticResultsDlg, ExportsTheNodeShownAndOpensIt) {
     CElasticResultsDlg dlg;
     dlg.m_nNodes = 2;
     dlg.DoModal();
-    const std::string sBytes = FileBytes(sText);
+    const std::string sBytes = ExportFile("TemporaryTextD.txt");
     EXPECT_EQ(sBytes.substr(0, sBytes.find('\r')), "    Immediate Settlement Si -- Node # 2");
     EXPECT_EQ(sBytes, ExportBytes(ElasticExport(theApp, 1, CExportKind::Text)));
-    EXPECT_EQ(FileBytes(sSheet), ExportBytes(ElasticExport(theApp, 1, CExportKind::Spreadsheet)));
+    EXPECT_EQ(ExportFile("TemporaryExcelD.xls"),
+              ExportBytes(ElasticExport(theApp, 1, CExportKind::Spreadsheet)));
     EXPECT_EQ(m_services.m_shell.m_paths, (std::vector<std::string>{sText, sSheet}));
 }
 

@@ -27,7 +27,6 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -400,13 +399,11 @@ TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
 }
 
 TEST_F(SettlementDlg, PrintScreenWritesTheDrawingToFileBAndOpensIt) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "veldo_settlement_print_screen";
-    std::filesystem::create_directories(folder);
-    theApp.m_sAppDataDir = folder.string();
+    const CTestFolder folder;
+    theApp.m_sAppDataDir = folder.File("");
+    theApp.m_sAppDataDir.pop_back(); // no trailing separator
     theApp.m_sShowMsPaintNote = "NOSHOW";
-    const std::string sFile = theApp.m_sAppDataDir + "/TemporaryFileB.bmp";
-    std::filesystem::remove(sFile);
+    const std::string sFile = folder.File("TemporaryFileB.bmp");
     Open([](CDefineSettlementComplexDlg& dialog) { Command(dialog, kPrintScreen); });
     EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{sFile});
     // The whole client area below the menu bar: 550 x 300 dialog units of 1.5 x 1.625 pixels.

@@ -8,29 +8,23 @@
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
-#include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
-#include "support/ShellTestSupport.h"
+#include "support/ResultDialogTest.h"
 
 #include <QImage>
 #include <QLabel>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 // Three foundation layers with flat tops at 100, 96 and 90 m: a consolidating clay with two
 // depth points (Su 10 + k + p kPa at time k, point p), a sand, and the lowest layer, the base of
 // the section. Every interval of the clay is 2 steps of 0.5 day; stage 3 starts at day 200.
-class ShearResults : public CProjectDialogTest {
+class ShearResults : public CResultDialogTest {
 protected:
     void SetUp() override {
-        CProjectDialogTest::SetUp();
-        theApp.m_sAppDataDir = m_folder.File("");
-        theApp.m_sAppDataDir.pop_back();
-        theApp.m_nUnits = 0;
+        CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 3;
         theApp.m_dFoundMergedX[0] = -100000.0;
         for (std::size_t i = 1; i < kFoundSlots; ++i)
@@ -66,7 +60,6 @@ protected:
         dlg.DoModal();
         return recorder;
     }
-    CTestFolder m_folder;
 };
 
 TEST_F(ShearResults, StrengthOfTenGivesThreeIntervalsOfFour) {
@@ -144,9 +137,7 @@ TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {
     dlg.m_nResultStage = 3;
     dlg.DoModal();
     // The export wrote the layer shown then: headings without rows.
-    std::ifstream file(m_folder.File("TemporaryTextH.txt"), std::ios::binary);
-    const std::string sBytes{std::istreambuf_iterator<char>(file),
-                             std::istreambuf_iterator<char>()};
+    const std::string sBytes = ExportFile("TemporaryTextH.txt");
     EXPECT_EQ(sBytes, ExportBytes(ShearTableExport(theApp, 2, 3, false, CExportKind::Text)));
     EXPECT_NE(sBytes.find("\tFor Layer Number 2\r\n"), std::string::npos);
 }
@@ -168,9 +159,7 @@ TEST_F(ShearResults, PlotOpensTheTableOfItsRunWithTheDegrees) {
     dlg.m_dResultX = 100.0;
     dlg.m_nResultStage = 2;
     dlg.DoModal();
-    std::ifstream file(m_folder.File("TemporaryExcelC.xls"), std::ios::binary);
-    const std::string sBytes{std::istreambuf_iterator<char>(file),
-                             std::istreambuf_iterator<char>()};
+    const std::string sBytes = ExportFile("TemporaryExcelC.xls");
     EXPECT_EQ(sBytes, ExportBytes(ShearTableExport(theApp, 1, 2, true, CExportKind::Spreadsheet)));
 }
 

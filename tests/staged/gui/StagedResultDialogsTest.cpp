@@ -8,29 +8,22 @@
 #include "app/core/NumberText.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
-#include "support/ProjectDialogTest.h"
-#include "support/ShellTestSupport.h"
+#include "support/ResultDialogTest.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QTableWidget>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 // Two layers: a consolidating clay with drains and a sand. Stage 2 of a staged run: areas 120
 // at t0 and 30 at t10 against the reference 160, so U(t0) = 25 % and Uv = U(t10) = 81.25 %;
 // Sc-ult 0.4 m, so the clay has settled 0.1 m at t0 and 0.325 m at t10.
-class StagedResultDialogs : public CProjectDialogTest {
+class StagedResultDialogs : public CResultDialogTest {
 protected:
     void SetUp() override {
-        CProjectDialogTest::SetUp();
-        theApp.m_sAppDataDir = m_folder.File("");
-        theApp.m_sAppDataDir.pop_back();
-        theApp.m_nUnits = 0;
+        CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 2;
         theApp.m_bLayerConsolidates[0] = 1;
         theApp.m_bPvdInstalled[0] = 1;
@@ -39,14 +32,6 @@ protected:
         theApp.m_dStageUeAreaRef[1][0] = 160.0;
         theApp.m_dStageLayerSc[0] = 0.4;
     }
-    std::string FileBytes(const std::string& sName) const {
-        std::ifstream file(m_folder.File(sName), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    static std::string Text(QDialog& dialog, int nId) {
-        return GetDlgItem<QLabel>(dialog, nId)->text().toStdString();
-    }
-    CTestFolder m_folder;
 };
 
 TEST_F(StagedResultDialogs, TotalSettlementsShowTheSumsOverTheLayers) {
@@ -64,7 +49,7 @@ TEST_F(StagedResultDialogs, TotalSettlementsShowTheSumsOverTheLayers) {
     dlg.m_shown = {1, 2, 0};
     dlg.DoModal();
     const CConsolidationShown stage2{1, 2, 0};
-    EXPECT_EQ(FileBytes("TemporaryTextK.txt"),
+    EXPECT_EQ(ExportFile("TemporaryTextK.txt"),
               ExportBytes(TotalSettlementsExport(TotalSettlements(theApp, stage2), stage2,
                                                  CExportKind::Text)));
 }
@@ -104,7 +89,7 @@ TEST_F(StagedResultDialogs, DrainResultsHandTheirDegreesToTheStrengthTable) {
     dlg.m_results.m_dUCombined[0] = 90.0;
     dlg.m_results.m_dScAtTime[0] = 0.36;
     dlg.DoModal();
-    EXPECT_NE(FileBytes("TemporaryExcelA.xls").find(" 1\tYES\tYES\t             81.25\t"),
+    EXPECT_NE(ExportFile("TemporaryExcelA.xls").find(" 1\tYES\tYES\t             81.25\t"),
               std::string::npos);
 }
 
