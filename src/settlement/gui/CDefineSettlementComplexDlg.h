@@ -32,6 +32,9 @@ public:
 
     // The run's section as the edits stand, in m.
     CSettlementSection MakeSection() const;
+    // Paints the section, the node line and the profiles of the last run on the drawing area
+    // (the paint handler, also used by tests with a recorder).
+    void OnPaint(CDC& dc);
 
     int m_nUnits = 0; // copy of the project's unit system
     CUnitFactors m_units;
@@ -92,7 +95,6 @@ private:
     void ClearLineResults();
     void ShowSectionEdits();
 
-    void OnPaint(CDC& dc);
     void OnMouseMove(int x, int y);
     void OnLButtonUp(int x, int y);
     void OnPickFrom();

@@ -8,6 +8,7 @@
 
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationRun.h"
 #include "settlement/core/ImmediateSettlementRun.h"
@@ -15,6 +16,7 @@
 #include "settlement/core/StressSource.h"
 #include "support/Clay4.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 #include "support/RecordingRunInterface.h"
 #include "support/ShellTestSupport.h"
 
@@ -103,6 +105,31 @@ protected:
     }
 };
 
+// What a paint of the dialog's drawing area draws, at the size it has on screen.
+CDCRecorder Paint(CDefineSettlementComplexDlg& dialog) {
+    dialog.grab(); // lays the dialog out and paints it: the drawing area's size is known
+    QImage image(dialog.m_nDrawWidth, dialog.m_nDrawHeight, QImage::Format_RGB32);
+    CDCRecorder recorder;
+    CDC dc(&image);
+    dc.AttachRecorder(&recorder);
+    dialog.OnPaint(dc);
+    return recorder;
+}
+
+// The lines drawn with pen.
+std::vector<CDCRecord> LinesWithPen(const CDCRecorder& recorder, const CPen& pen) {
+    std::vector<CDCRecord> lines;
+    for (const CDCRecord& r : Ops(recorder, CDCOp::LineTo)) {
+        if (r.m_pen == pen)
+            lines.push_back(r);
+    }
+    return lines;
+}
+
+const CPen kToScalePen(PS_SOLID, 1, RGB(255, 0, 0));
+const CPen kExaggeratedPen(PS_SOLID, 3, RGB(179, 89, 0));
+const CPen kNodeMarkPen(PS_SOLID, 3, RGB(255, 0, 0));
+
 TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishUnits) {
     auto core = std::make_unique<CVeldoApp>();
     SetClay4UnderFooting(*core);
@@ -133,9 +160,20 @@ TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishU
             EXPECT_EQ(dialog.m_b1DResultsReady, 1);
             EXPECT_TRUE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
             EXPECT_TRUE(GetDlgItem(dialog, kShowToScale)->isEnabled());
-            // The dialog draws the profile of the run.
+            // The dialog draws the profile of the run to scale: at the node, X 100 m under the
+            // reference point and so half the width across, a drop from the ground by the
+            // settlement, at zoom x H / 20 pixels per metre.
             Click(dialog, kShowToScale);
-            EXPECT_FALSE(dialog.grab().isNull());
+            const CDCRecorder picture = Paint(dialog);
+            const std::vector<CDCRecord> drops = LinesWithPen(picture, kToScalePen);
+            ASSERT_EQ(drops.size(), 1u);
+            const std::vector<CPoint>& drop = drops[0].m_logical;
+            ASSERT_EQ(drop.size(), 2u);
+            EXPECT_NEAR(drop[0].x, dialog.m_nDrawWidth / 2, 1); // feet round X to 100 m
+            EXPECT_EQ(drop[1].x, drop[0].x);
+            EXPECT_NEAR(drop[1].y - drop[0].y,
+                        dCore * dialog.m_dScale * dialog.m_nDrawHeight / 20.0, 1.0);
+            EXPECT_TRUE(LinesWithPen(picture, kExaggeratedPen).empty());
         });
     }
 }
@@ -270,7 +308,11 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
         EXPECT_EQ(dialog.m_bShowExaggerated, 0);
         EXPECT_EQ(dialog.m_b1DResultsReady, 0);
         EXPECT_FALSE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
-        EXPECT_FALSE(dialog.grab().isNull());
+        // No profile is drawn, only the marks of the three nodes on the ground.
+        const CDCRecorder picture = Paint(dialog);
+        EXPECT_TRUE(LinesWithPen(picture, kExaggeratedPen).empty());
+        EXPECT_TRUE(LinesWithPen(picture, kToScalePen).empty());
+        EXPECT_EQ(LinesWithPen(picture, kNodeMarkPen).size(), 3u);
 
         SetControlText(GetDlgItem(dialog, kTo), "7");
         Command(dialog, kRotate);
