@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -79,6 +80,14 @@ TEST_F(StressDlgPicture, SurchargeOfTheTrapezoidIsShownAsItsMaximumOrItsUniformE
     // (30 + 10) / 2 x 100 / 30 = 66.67 kPa.
     InDialog([](CDefineStressComplexDlg& dialog) {
         Command(dialog, kProportionate);
+        // The profile steps along the base from toe 85 to toe 115 on the ground at 100 m, each
+        // step 2.5 % of its start's distance from the focus (100, 95): 5 m below the reference
+        // point, as a seventh of the 30 m base is less. Near the focus a step is 0.125 m; over
+        // the base they add up to about 40 x 2 asinh(15 / 5) = 145.5 steps, and exactly to:
+        int nHandSteps = 0;
+        for (double x = 85.0; x < 115.0; ++nHandSteps)
+            x += 0.025 * std::hypot(x - 100.0, 5.0);
+        EXPECT_EQ(nHandSteps, 146);
         EXPECT_EQ(dialog.m_surcharge.nSteps, 146);
         EXPECT_TRUE(HasText(Picture(dialog), "Maximum Embankment Surcharge = 100.00 kPa"));
 
@@ -95,7 +104,8 @@ TEST_F(StressDlgPicture, SurchargeOfTheTrapezoidIsShownAsItsMaximumOrItsUniformE
                 ++nArrows;
             }
         }
-        EXPECT_GT(nArrows, 146);
+        // One at the axis, one on each of the 146 steps and one on the end of the base.
+        EXPECT_EQ(nArrows, 1 + 146 + 1);
         ASSERT_EQ(lengths.size(), 1u);
         EXPECT_NEAR(*lengths.begin(), 66.67, 1.0); // both ends cut to whole pixels
     });
