@@ -17,6 +17,12 @@ using ::testing::ElementsAre;
 
 using FoundSoilEditor = CProjectDialogTest;
 
+// Swallows the paint events of the widgets it filters.
+class CPaintBlocker : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override { return pEvent->type() == QEvent::Paint; }
+};
+
 CFoundSoilSheet& Sheet(QDialog& dialog) {
     return static_cast<CFoundSoilSheet&>(dialog);
 }
@@ -121,19 +127,28 @@ TEST_F(FoundSoilEditor, AHalfTypedNumberIsRefusedOnlyWhenThePageIsLeft) {
 // puts a point into the table.
 TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
     theApp.m_nGeomFoundationLayers = 2;
+    theApp.m_nUnits = 0;
     CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
         CFoundSoilSheet& sheet = Sheet(dialog);
         ASSERT_TRUE(sheet.SetActivePage(1));
         CFoundSoilPage& page = sheet.Page(1);
         page.repaint();
         const int nRows = page.RowCount();
-        const CSectionMapping map = page.m_core.Mapping();
-        ASSERT_TRUE(map.IsDefined());
+        // A client of 800 x 400 at zoom 1 around the reference point (100 m, 100 m): 20 pixels
+        // per metre with that point at (0.6 x 800, 0.46 x 400) = (480, 184), so the pixel
+        // (600, 300) is X = 100 + 120 / 20 = 106 m and Z = 100 - 116 / 20 = 94.2 m.
+        page.m_core.m_nClientWidth = 800;
+        page.m_core.m_nClientHeight = 400;
+        page.m_core.m_dZoom = 1.0;
+        page.m_core.m_dRefPointX = 100.0;
+        page.m_core.m_dRefPointZ = 100.0;
+        CPaintBlocker noPaint; // a paint would take the client size from the screen again
+        page.installEventFilter(&noPaint);
         QTest::mouseMove(&page, QPoint(600, 300));
+        page.removeEventFilter(&noPaint);
         EXPECT_EQ(page.cursor().shape(), Qt::CrossCursor);
-        EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorX)).toStdString(),
-                  CursorReadout("X", map.SectionX(600) * page.m_core.m_dLengthFactor,
-                                page.m_core.m_nUnits));
+        EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorX)), "X = 106.00 m.");
+        EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorZ)), "Z = 94.20 m.");
         Click(page, 1203);
         QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(600, 300));
         EXPECT_EQ(page.RowCount(), nRows + 1);
