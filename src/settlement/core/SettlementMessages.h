@@ -64,9 +64,5 @@ CCheckMessage NumberedMessage(CSettlementMessage eName,
 CCheckMessage LayerCvMessage(int nLayer);
 CCheckMessage SubLayerCvMessage(int nSubLayer);
 
-// Error No.1900 for Cv not above 0 in foundation layer # nLayer, or in sub-layer # nSubLayer.
-CCheckMessage LayerCvMessage(int nLayer);
-CCheckMessage SubLayerCvMessage(int nSubLayer);
-
 // Restriction No.2002 when more than 50 nodes are asked for on the section.
 std::optional<CCheckMessage> CheckNodeCount(int nNodes);
