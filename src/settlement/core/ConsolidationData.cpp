@@ -7,10 +7,6 @@
 
 namespace {
 
-int LayerCount(int nLayers) {
-    return std::clamp(nLayers, 0, kMaxFoundLayers);
-}
-
 // The values OK would leave in the project for layer j.
 CConsolidationLayer ValuesAfterStore(const CConsolidationInput& input, const CVeldoApp& app,
                                      int j) {
@@ -29,38 +25,35 @@ CConsolidationLayer ValuesAfterStore(const CConsolidationInput& input, const CVe
 // The last consolidating layer (1-based) for which failed holds, 0 for none.
 template <class CFailed>
 int LastConsolidatingLayer(const CConsolidationInput& input, CFailed failed) {
-    int nLayer = 0;
-    for (int j = 0; j < LayerCount(input.nLayers); ++j) {
-        if (input.layers[j].bConsolidates == 1 && failed(input.layers[j])) {
-            nLayer = j + 1;
-        }
-    }
-    return nLayer;
-}
-
-std::optional<CCheckMessage> LayerMessage(CSettlementMessage eName, int nLayer) {
-    if (nLayer == 0)
-        return std::nullopt;
-    return NumberedMessage(eName, {nLayer});
+    return LastWhere(input.layers, input.nLayers, [&failed](const CConsolidationLayer& s) {
+        return s.bConsolidates == 1 && failed(s);
+    });
 }
 
 } // namespace
 
+CSoilState LayerSoilState(const CVeldoApp& app, int j) {
+    return {app.m_bLayerOverConsolidated[j],
+            app.m_dCc[j],
+            app.m_dCr[j],
+            app.m_dE0[j],
+            app.m_dCv[j],
+            app.m_dOcr[j],
+            app.m_dPopTop[j],
+            app.m_dPopBottom[j]};
+}
+
+bool NormallyConsolidatedConflicts(const CSoilState& soil, bool bPreconsolidationByPop) {
+    if (soil.bOverConsolidated != 0)
+        return false;
+    return bPreconsolidationByPop ? soil.dPopTop > 0.0 || soil.dPopBottom > 0.0 : soil.dOcr > 1.0;
+}
+
 CConsolidationInput ReadConsolidationInput(const CVeldoApp& app) {
     CConsolidationInput input;
-    input.nLayers = LayerCount(app.m_nFoundLayers);
-    for (int j = 0; j < input.nLayers; ++j) {
-        input.layers[j] = {app.m_bLayerConsolidates[j],
-                           app.m_bLayerOverConsolidated[j],
-                           app.m_dCc[j],
-                           app.m_dCr[j],
-                           app.m_dE0[j],
-                           app.m_dCv[j],
-                           app.m_nDrainage[j],
-                           app.m_dOcr[j],
-                           app.m_dPopTop[j],
-                           app.m_dPopBottom[j]};
-    }
+    input.nLayers = LayersInUse(app.m_nFoundLayers);
+    for (int j = 0; j < input.nLayers; ++j)
+        input.layers[j] = {LayerSoilState(app, j), app.m_bLayerConsolidates[j], app.m_nDrainage[j]};
     input.bPreconsolidationByPop = app.m_bPreconsolidationByPop;
     input.bCvVaries = app.m_bCvVaries;
     input.bE0NotGiven = app.m_bE0NotGiven;
@@ -71,7 +64,7 @@ CConsolidationInput ReadConsolidationInput(const CVeldoApp& app) {
 std::optional<CCheckMessage> NormaliseConsolidationStates(CConsolidationInput& input) {
     bool bReset = false;
     int nLowOcr = 0;
-    for (int j = 0; j < LayerCount(input.nLayers); ++j) {
+    for (int j = 0; j < LayersInUse(input.nLayers); ++j) {
         CConsolidationLayer& soil = input.layers[j];
         if (soil.bOverConsolidated == 0 &&
             (soil.dOcr > 1.0 || soil.dPopTop > 0.0 || soil.dPopBottom > 0.0)) {
@@ -86,12 +79,12 @@ std::optional<CCheckMessage> NormaliseConsolidationStates(CConsolidationInput& i
     }
     if (bReset)
         return NumberedMessage(CSettlementMessage::NormallyConsolidatedReset);
-    return LayerMessage(CSettlementMessage::Ocr, nLowOcr);
+    return MessageNaming(CSettlementMessage::Ocr, nLowOcr);
 }
 
 std::optional<CCheckMessage> CheckConsolidationData(const CConsolidationInput& input,
                                                     const CVeldoApp& app) {
-    for (int j = 0; j < LayerCount(input.nLayers); ++j) {
+    for (int j = 0; j < LayersInUse(input.nLayers); ++j) {
         const CConsolidationLayer soil = ValuesAfterStore(input, app, j);
         if (soil.dCc < 0.0 || soil.dCr < 0.0 || soil.dE0 < 0.0)
             return NumberedMessage(CSettlementMessage::Compressibility, {j + 1});
@@ -99,33 +92,31 @@ std::optional<CCheckMessage> CheckConsolidationData(const CConsolidationInput& i
             return LayerCvMessage(j + 1);
     }
     if (input.bPreconsolidationByPop == 0) {
-        return LayerMessage(CSettlementMessage::Ocr,
-                            LastConsolidatingLayer(
-                                input, [](const CConsolidationLayer& s) { return s.dOcr < 1.0; }));
+        return MessageNaming(CSettlementMessage::Ocr,
+                             LastConsolidatingLayer(
+                                 input, [](const CConsolidationLayer& s) { return s.dOcr < 1.0; }));
     }
-    if (auto top = LayerMessage(CSettlementMessage::PopTop,
-                                LastConsolidatingLayer(input, [](const CConsolidationLayer& s) {
-                                    return s.dPopTop < 0.0;
-                                })))
+    if (auto top = MessageNaming(CSettlementMessage::PopTop,
+                                 LastConsolidatingLayer(input, [](const CConsolidationLayer& s) {
+                                     return s.dPopTop < 0.0;
+                                 })))
         return top;
-    return LayerMessage(CSettlementMessage::PopBottom,
-                        LastConsolidatingLayer(input, [](const CConsolidationLayer& s) {
-                            return s.dPopBottom < 0.0;
-                        }));
+    return MessageNaming(CSettlementMessage::PopBottom,
+                         LastConsolidatingLayer(input, [](const CConsolidationLayer& s) {
+                             return s.dPopBottom < 0.0;
+                         }));
 }
 
 std::optional<CCheckMessage> NormallyConsolidatedConflict(const CConsolidationInput& input) {
     const bool bByPop = input.bPreconsolidationByPop == 1;
-    return LayerMessage(CSettlementMessage::NormallyConsolidatedConflict,
-                        LastConsolidatingLayer(input, [bByPop](const CConsolidationLayer& s) {
-                            if (s.bOverConsolidated != 0)
-                                return false;
-                            return bByPop ? s.dPopTop > 0.0 || s.dPopBottom > 0.0 : s.dOcr > 1.0;
-                        }));
+    return MessageNaming(CSettlementMessage::NormallyConsolidatedConflict,
+                         LastConsolidatingLayer(input, [bByPop](const CSoilState& s) {
+                             return NormallyConsolidatedConflicts(s, bByPop);
+                         }));
 }
 
 void StoreConsolidationData(CVeldoApp& app, const CConsolidationInput& input) {
-    for (int j = 0; j < LayerCount(input.nLayers); ++j) {
+    for (int j = 0; j < LayersInUse(input.nLayers); ++j) {
         const CConsolidationLayer& soil = input.layers[j];
         app.m_bLayerConsolidates[j] = soil.bConsolidates;
         app.m_bLayerOverConsolidated[j] = soil.bOverConsolidated;
@@ -146,12 +137,6 @@ void StoreConsolidationData(CVeldoApp& app, const CConsolidationInput& input) {
     app.m_bPreconsolidationByPop = input.bPreconsolidationByPop;
     app.m_bCvVaries = input.bCvVaries;
     app.m_bE0NotGiven = input.bE0NotGiven;
-}
-
-std::optional<CCheckMessage> CheckSubLayerCount(int nSubLayers) {
-    if (nSubLayers >= 1 && nSubLayers <= kSubLayers)
-        return std::nullopt;
-    return NumberedMessage(CSettlementMessage::SubLayerCount);
 }
 
 std::optional<CCheckMessage> CheckCvVariation(const CCvVariation& cv) {

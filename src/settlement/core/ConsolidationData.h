@@ -11,20 +11,48 @@
 #include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 
-struct CConsolidationLayer {
-    int bConsolidates = 0;
+// The consolidation state of one layer or sub-layer.
+struct CSoilState {
     int bOverConsolidated = 0; // 0 N.C., 1 O.C.
     double dCc = 0.0;
     double dCr = 0.0;
     double dE0 = 0.0;
-    double dCv = 0.0;  // m²/day
-    int nDrainage = 0; // 0 top and bottom, 1 top only, 2 bottom only
+    double dCv = 0.0; // m²/day
     double dOcr = 1.0;
     double dPopTop = 0.0;    // kPa
     double dPopBottom = 0.0; // kPa
+};
+
+// nLayers within 0..kMaxFoundLayers: the layers whose rows the tables hold.
+inline int LayersInUse(int nLayers) {
+    return std::clamp(nLayers, 0, kMaxFoundLayers);
+}
+
+// The state of foundation layer j (0-based) as the project holds it.
+CSoilState LayerSoilState(const CVeldoApp& app, int j);
+// Whether a state described as normally consolidated says otherwise: OCR above 1 (OCR mode) or
+// (Pc-Po) above 0 at the top or bottom ((Pc-Po) mode).
+bool NormallyConsolidatedConflicts(const CSoilState& soil, bool bPreconsolidationByPop);
+
+// The number of the last (1-based) of the first nCount items for which holds is true, 0 for none.
+template <class T, std::size_t N, class CHolds>
+int LastWhere(const std::array<T, N>& items, int nCount, CHolds holds) {
+    int nLast = 0;
+    for (int k = 0; k < std::clamp(nCount, 0, static_cast<int>(N)); ++k) {
+        if (holds(items[static_cast<std::size_t>(k)]))
+            nLast = k + 1;
+    }
+    return nLast;
+}
+
+struct CConsolidationLayer : CSoilState {
+    int bConsolidates = 0;
+    int nDrainage = 0; // 0 top and bottom, 1 top only, 2 bottom only
 };
 
 struct CConsolidationInput {
@@ -60,9 +88,6 @@ std::optional<CCheckMessage> NormallyConsolidatedConflict(const CConsolidationIn
 // Stores checked input: flags, states, drainage, OCR and (Pc-Po) of every layer; Cc, Cr, Cv and
 // (when it is given) e0 of the consolidating layers; the four choices of the dialog.
 void StoreConsolidationData(CVeldoApp& app, const CConsolidationInput& input);
-
-// Error No.2084 when a layer is to be cut into fewer than 1 or more than 10 sub-layers.
-std::optional<CCheckMessage> CheckSubLayerCount(int nSubLayers);
 
 // Cv of one layer at the tabulated times t0..t10 and during the loading stages 1..100 (m²/day).
 struct CCvVariation {

@@ -69,6 +69,12 @@ CCheckMessage SubLayerCvMessage(int nSubLayer) {
     return NumberedMessage(SubLayerCv, {nSubLayer});
 }
 
+std::optional<CCheckMessage> MessageNaming(CSettlementMessage eName, int n) {
+    if (n == 0)
+        return std::nullopt;
+    return NumberedMessage(eName, {n});
+}
+
 std::optional<CCheckMessage> CheckNodeCount(int nNodes) {
     if (nNodes <= kSettleNodes)
         return std::nullopt;

@@ -64,5 +64,8 @@ CCheckMessage NumberedMessage(CSettlementMessage eName,
 CCheckMessage LayerCvMessage(int nLayer);
 CCheckMessage SubLayerCvMessage(int nSubLayer);
 
+// eName naming layer or sub-layer # n (1-based); none for n 0, when no layer is at fault.
+std::optional<CCheckMessage> MessageNaming(CSettlementMessage eName, int n);
+
 // Restriction No.2002 when more than 50 nodes are asked for on the section.
 std::optional<CCheckMessage> CheckNodeCount(int nNodes);

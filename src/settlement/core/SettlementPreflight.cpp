@@ -4,6 +4,7 @@
 #include "settlement/core/ElasticInput.h"
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/core/SubLayerData.h"
 #include "stress/core/StressPreflight.h"
 
 #include <algorithm>
@@ -28,12 +29,7 @@ constexpr CSoilMessages kSubLayerMessages{
     S::SubLayerCc,  S::SubLayerCr,       S::SubLayerE0,      S::SubLayerCompressibility,
     S::SubLayerOcr, S::SubLayerOcrRange, S::SubLayerPopRange};
 
-// The values of one layer or sub-layer, numbered n (1-based) in the messages.
-struct CSoilValues {
-    double dCc, dCr, dE0, dOcr, dPopTop, dPopBottom;
-};
-
-std::optional<CCheckMessage> CompressibilityFault(const CVeldoApp& app, const CSoilValues& v, int n,
+std::optional<CCheckMessage> CompressibilityFault(const CVeldoApp& app, const CSoilState& v, int n,
                                                   const CSoilMessages& m) {
     const bool bE0 = app.m_bE0NotGiven != 1;
     const std::pair<double, S> values[] = {
@@ -47,8 +43,8 @@ std::optional<CCheckMessage> CompressibilityFault(const CVeldoApp& app, const CS
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> PreconsolidationFault(const CVeldoApp& app, const CSoilValues& v,
-                                                   int n, const CSoilMessages& m) {
+std::optional<CCheckMessage> PreconsolidationFault(const CVeldoApp& app, const CSoilState& v, int n,
+                                                   const CSoilMessages& m) {
     if (app.m_bPreconsolidationByPop == 0) {
         if (v.dOcr < 1.0)
             return NumberedMessage(m.eOcr, {n});
@@ -66,29 +62,15 @@ std::optional<CCheckMessage> PreconsolidationFault(const CVeldoApp& app, const C
     return std::nullopt;
 }
 
-CSoilValues LayerValues(const CVeldoApp& app, int j) {
-    const auto jj = Index(j);
-    return {app.m_dCc[jj],  app.m_dCr[jj],     app.m_dE0[jj],
-            app.m_dOcr[jj], app.m_dPopTop[jj], app.m_dPopBottom[jj]};
-}
-
-CSoilValues SubLayerValues(const CVeldoApp& app, int j, int k) {
-    const auto jj = Index(j);
-    const auto kk = Index(k);
-    return {app.m_dSubLayerCc[jj][kk],     app.m_dSubLayerCr[jj][kk],
-            app.m_dSubLayerE0[jj][kk],     app.m_dSubLayerOcr[jj][kk],
-            app.m_dSubLayerPopTop[jj][kk], app.m_dSubLayerPopBottom[jj][kk]};
-}
-
 } // namespace
 
 std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
                                                     CPreconsolidationSource eSource) {
     const bool bSubLayers = app.m_nConsolLayerModel == 1;
-    for (int j = 0; j < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++j) {
+    for (int j = 0; j < LayersInUse(app.m_nFoundLayers); ++j) {
         if (app.m_bLayerConsolidates[Index(j)] != 1)
             continue;
-        const CSoilValues layer = LayerValues(app, j);
+        const CSoilState layer = LayerSoilState(app, j);
         if (!bSubLayers) {
             if (auto m = CompressibilityFault(app, layer, j + 1, kLayerMessages))
                 return m;
@@ -98,7 +80,7 @@ std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
         }
         const int nCount = std::clamp(app.m_nSubLayerCount[Index(j)], 1, kSubLayers);
         for (int k = 0; k < nCount; ++k) {
-            const CSoilValues sub = SubLayerValues(app, j, k);
+            const CSoilState sub = SubLayerSoilState(app, j, k);
             if (auto m = CompressibilityFault(app, sub, k + 1, kSubLayerMessages))
                 return m;
             if (eSource == CPreconsolidationSource::ByModel)
@@ -139,8 +121,7 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
     if (auto m = SectionFault(section))
         return m;
     const auto& e = app.m_dYoungModulus;
-    if (auto m = CheckYoungModuli(
-            std::span(e.data(), Index(std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers)))))
+    if (auto m = CheckYoungModuli(std::span(e.data(), Index(LayersInUse(app.m_nFoundLayers)))))
         return m;
     for (int b = 0; b < app.m_nFoundLayers; ++b)
         if (!WithinLimits(e[Index(b)], kMinYoungModulus, kMaxYoungModulus))
@@ -164,7 +145,7 @@ std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app) {
             continue;
         if (!WithinLimits(ratios[Index(j)], 0.0, kMaxCreepRatio))
             return NumberedMessage(S::CreepRatioRange, {j + 1, ratios[Index(j)]});
-        if (auto m = CompressibilityFault(app, LayerValues(app, j), j + 1, kLayerMessages))
+        if (auto m = CompressibilityFault(app, LayerSoilState(app, j), j + 1, kLayerMessages))
             return m;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/ConsolidationData.h"
 
 #include <array>
 #include <optional>
@@ -22,6 +23,9 @@ struct CSingleLayerInput {
     int nFdScheme = 0;
 };
 
+// Error No.2084 when a layer is to be cut into fewer than 1 or more than 10 sub-layers.
+std::optional<CCheckMessage> CheckSubLayerCount(int nSubLayers);
+
 CSingleLayerInput ReadSingleLayerInput(const CVeldoApp& app);
 // Error No.2083 unless exactly one layer consolidates, then Error No.2084 when its sub-layer
 // count lies outside 1..10.
@@ -30,17 +34,12 @@ std::optional<CCheckMessage> CheckSingleLayerData(const CSingleLayerInput& input
 // the consolidating layer and the finite-difference scheme.
 void StoreSingleLayerData(CVeldoApp& app, const CSingleLayerInput& input);
 
-struct CSubLayer {
-    int bOverConsolidated = 0; // 0 N.C., 1 O.C.
-    double dCc = 0.0;
-    double dCr = 0.0;
-    double dE0 = 0.0;
-    double dCv = 0.0; // m²/day
+struct CSubLayer : CSoilState {
     int nPercent = 0; // of the layer's thickness
-    double dOcr = 1.0;
-    double dPopTop = 0.0;    // kPa
-    double dPopBottom = 0.0; // kPa
 };
+
+// The state of sub-layer k of foundation layer j (both 0-based) as the project holds it.
+CSoilState SubLayerSoilState(const CVeldoApp& app, int j, int k);
 
 // The ten sub-layers of foundation layer nLayer (1-based), of which the first nSubLayers are used.
 struct CSubLayerInput {

@@ -217,20 +217,6 @@ TEST(ConsolidationData, StoresIndicesOfConsolidatingLayersAndE0OnlyWhenGiven) {
     EXPECT_EQ(pApp->m_bE0NotGiven, 1);
 }
 
-TEST(ConsolidationData, RefusesSubLayerCountsOutsideOneToTen) {
-    for (int n : {-1, 0, 11, 50}) {
-        SCOPED_TRACE(n);
-        const std::optional<CCheckMessage> message = CheckSubLayerCount(n);
-        ASSERT_TRUE(message);
-        EXPECT_EQ(message->m_sErrorNo, "Error No.2084");
-        EXPECT_EQ(message->m_sWhatIsWrong,
-                  "The number of sub-layers must be between 1 and 10.\nPlease correct.");
-    }
-    for (int n : {1, 10}) {
-        EXPECT_FALSE(CheckSubLayerCount(n)) << n;
-    }
-}
-
 TEST(ConsolidationData, RefusesCvTablesWithAValueNotAboveZero) {
     struct CCase {
         const char* name;

@@ -35,6 +35,20 @@ CSingleLayerInput SingleLayer() {
     return input;
 }
 
+TEST(SingleLayerData, RefusesSubLayerCountsOutsideOneToTen) {
+    for (int n : {-1, 0, 11, 50}) {
+        SCOPED_TRACE(n);
+        const std::optional<CCheckMessage> message = CheckSubLayerCount(n);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->m_sErrorNo, "Error No.2084");
+        EXPECT_EQ(message->m_sWhatIsWrong,
+                  "The number of sub-layers must be between 1 and 10.\nPlease correct.");
+    }
+    for (int n : {1, 10}) {
+        EXPECT_FALSE(CheckSubLayerCount(n)) << n;
+    }
+}
+
 TEST(SingleLayerData, RefusesAnythingButOneConsolidatingLayerInOneToTenSubLayers) {
     struct CCase {
         const char* name;
@@ -95,7 +109,7 @@ CSubLayerInput FourSubLayers() {
     input.nLayer = 5;
     input.nSubLayers = 4;
     for (CSubLayer& s : input.subLayers)
-        s = {0, 0.6, 0.07, 0.7, 0.02, 25, 1.0, 0.0, 0.0};
+        s = {{0, 0.6, 0.07, 0.7, 0.02, 1.0, 0.0, 0.0}, 25};
     return input;
 }
 
@@ -188,7 +202,7 @@ TEST(SubLayerData, FindsNormallyConsolidatedSubLayersThatAreNot) {
 TEST(SubLayerData, StoresAllTenSubLayersAndTheSharedFlags) {
     auto pApp = std::make_unique<CVeldoApp>();
     CSubLayerInput input = FourSubLayers();
-    input.subLayers[9] = {1, 0.5, 0.05, 1.1, 0.03, 7, 2.0, 10.0, 20.0};
+    input.subLayers[9] = {{1, 0.5, 0.05, 1.1, 0.03, 2.0, 10.0, 20.0}, 7};
     input.bE0NotGiven = 1;
     input.bPreconsolidationByPop = 1;
     StoreSubLayerData(*pApp, input);
