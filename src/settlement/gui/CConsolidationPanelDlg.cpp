@@ -259,7 +259,6 @@ void CConsolidationPanelDlg::OnPreconsolidationByOcr() {
         return;
     m_bPreconsolidationByPop = 0;
     ShowPreconsolidationMode();
-    OnPreconsolidationModeChanged();
     UpdateData(false);
 }
 
@@ -268,7 +267,6 @@ void CConsolidationPanelDlg::OnPreconsolidationByPop() {
         return;
     m_bPreconsolidationByPop = 1;
     ShowPreconsolidationMode();
-    OnPreconsolidationModeChanged();
     UpdateData(false);
 }
 

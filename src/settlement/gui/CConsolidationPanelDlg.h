@@ -56,8 +56,7 @@ protected:
 
     // The panel's edit lost the focus with its value read: store it for the current layer.
     virtual void StorePanelValues() {}
-    // The preconsolidation or e0 choice changed (controls read).
-    virtual void OnPreconsolidationModeChanged() {}
+    // The e0 choice changed (controls read).
     virtual void OnE0ModeChanged() {}
 
     CUnitFactors m_factors;
