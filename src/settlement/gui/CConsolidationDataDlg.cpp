@@ -130,24 +130,16 @@ bool CConsolidationDataDlg::OnInitDialog() {
     return true;
 }
 
-void CConsolidationDataDlg::ShowCurrentLayer() {
-    if (m_nCurrentLayer >= m_input.nLayers)
-        return;
-    const CConsolidationLayer& soil = m_input.layers[m_nCurrentLayer];
-    m_dPanelOcr = soil.dOcr;
-    m_dPanelTop = soil.dPopTop * m_factors.m_dStressFactor;
-    m_dPanelBottom = soil.dPopBottom * m_factors.m_dStressFactor;
-    m_sCurrent = "Data for Layer # " + std::to_string(m_nCurrentLayer + 1);
-    ShowSoilDescription(m_nCurrentLayer + 1);
+CSoilState* CConsolidationDataDlg::PanelSoil() {
+    return m_nCurrentLayer < m_input.nLayers ? &m_input.layers[m_nCurrentLayer] : nullptr;
 }
 
-void CConsolidationDataDlg::StorePanelValues() {
-    if (m_nCurrentLayer >= m_input.nLayers)
+void CConsolidationDataDlg::ShowCurrentLayer() {
+    if (!PanelSoil())
         return;
-    CConsolidationLayer& soil = m_input.layers[m_nCurrentLayer];
-    soil.dOcr = m_dPanelOcr;
-    soil.dPopTop = m_dPanelTop / m_factors.m_dStressFactor;
-    soil.dPopBottom = m_dPanelBottom / m_factors.m_dStressFactor;
+    LoadPanelValues();
+    m_sCurrent = "Data for Layer # " + std::to_string(m_nCurrentLayer + 1);
+    ShowSoilDescription(m_nCurrentLayer + 1);
 }
 
 void CConsolidationDataDlg::FillGrid(bool bRefill) {

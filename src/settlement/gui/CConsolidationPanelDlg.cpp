@@ -1,6 +1,7 @@
 #include "settlement/gui/CConsolidationPanelDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CImportantConsolDataDlg.h"
 #include "settlement/gui/CShowEquation2Dlg.h"
 #include "staged/gui/CShowEquation3Dlg.h"
@@ -252,6 +253,24 @@ void CConsolidationPanelDlg::ShowSoilDescription(int nLayer) {
     const int j = std::clamp(nLayer, 1, kMaxFoundLayers) - 1;
     const std::string& sText = theApp.m_sFoundDescription[j];
     m_sDescription = "Soil description:  " + (sText.empty() ? std::string("---") : sText);
+}
+
+void CConsolidationPanelDlg::LoadPanelValues() {
+    const CSoilState* pSoil = PanelSoil();
+    if (!pSoil)
+        return;
+    m_dPanelOcr = pSoil->dOcr;
+    m_dPanelTop = pSoil->dPopTop * m_factors.m_dStressFactor;
+    m_dPanelBottom = pSoil->dPopBottom * m_factors.m_dStressFactor;
+}
+
+void CConsolidationPanelDlg::StorePanelValues() {
+    CSoilState* pSoil = PanelSoil();
+    if (!pSoil)
+        return;
+    pSoil->dOcr = m_dPanelOcr;
+    pSoil->dPopTop = m_dPanelTop / m_factors.m_dStressFactor;
+    pSoil->dPopBottom = m_dPanelBottom / m_factors.m_dStressFactor;
 }
 
 void CConsolidationPanelDlg::OnPreconsolidationByOcr() {

@@ -16,6 +16,7 @@
 
 class QLayout;
 class QWidget;
+struct CSoilState;
 
 // The unit of Cv in the project's units: "m ² / day" or "ft ²/day" (or their caret forms).
 std::string CvUnitLabel();
@@ -54,8 +55,11 @@ protected:
     // what they show); false when an edit does not convert.
     bool ExchangePanel(bool bSaveAndValidate);
 
-    // The panel's edit lost the focus with its value read: store it for the current layer.
-    virtual void StorePanelValues() {}
+    // The layer or sub-layer whose preconsolidation the panel shows, nullptr for none.
+    virtual CSoilState* PanelSoil() { return nullptr; }
+    // Moves the preconsolidation of PanelSoil() into the panel's members, or back from them.
+    void LoadPanelValues();
+    void StorePanelValues();
     // The e0 choice changed (controls read).
     virtual void OnE0ModeChanged() {}
 

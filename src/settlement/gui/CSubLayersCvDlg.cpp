@@ -179,19 +179,13 @@ bool CSubLayersCvDlg::OnInitDialog() {
     return true;
 }
 
-void CSubLayersCvDlg::LoadPanel() {
-    const CSubLayer& s = m_input.subLayers[m_nCurrentSubLayer - 1];
-    m_dPanelOcr = s.dOcr;
-    m_dPanelTop = s.dPopTop * m_factors.m_dStressFactor;
-    m_dPanelBottom = s.dPopBottom * m_factors.m_dStressFactor;
-    m_sCurrent = "Data for Sub-Layer # " + std::to_string(m_nCurrentSubLayer);
+CSoilState* CSubLayersCvDlg::PanelSoil() {
+    return &m_input.subLayers[m_nCurrentSubLayer - 1];
 }
 
-void CSubLayersCvDlg::StorePanelValues() {
-    CSubLayer& s = m_input.subLayers[m_nCurrentSubLayer - 1];
-    s.dOcr = m_dPanelOcr;
-    s.dPopTop = m_dPanelTop / m_factors.m_dStressFactor;
-    s.dPopBottom = m_dPanelBottom / m_factors.m_dStressFactor;
+void CSubLayersCvDlg::LoadPanel() {
+    LoadPanelValues();
+    m_sCurrent = "Data for Sub-Layer # " + std::to_string(m_nCurrentSubLayer);
 }
 
 void CSubLayersCvDlg::OnSubLayerStateClicked(int k) {

@@ -22,7 +22,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
-    void StorePanelValues() override;
+    CSoilState* PanelSoil() override;
     void OnE0ModeChanged() override;
 
 private:
