@@ -48,7 +48,7 @@ CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pGrid, 1);
-    pLayout->addLayout(AddSchemeAndNotices());
+    pLayout->addLayout(AddSchemeAndNotices(m_input.nFdScheme));
     pLayout->addLayout(AddOkCancel());
 
     connect(m_pGrid, &CDatatbl5::MouseDown, this,
@@ -58,7 +58,6 @@ CConDataSingleDlg::CConDataSingleDlg(QWidget* pParent)
 
 bool CConDataSingleDlg::OnInitDialog() {
     m_input = ReadSingleLayerInput(theApp);
-    m_nFdScheme = m_input.nFdScheme;
     RefreshSingleLayerGrid();
     ShowSoilDescription(1);
     CConsolidationPanelDlg::OnInitDialog();
@@ -143,7 +142,6 @@ void CConDataSingleDlg::OnOK() {
 void CConDataSingleDlg::CheckSingleLayerData() {
     if (!UpdateData(true))
         return;
-    m_input.nFdScheme = m_nFdScheme;
     for (int j = 0; j < m_input.nLayers; ++j) {
         if (m_input.bConsolidates[j] == 1)
             m_input.nSubLayers[j] = TypedSubLayerCount(j);

@@ -60,7 +60,7 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
         pCvRow->addWidget(pRadio);
     }
     auto* pChoices = new QHBoxLayout;
-    pChoices->addWidget(AddE0Choice());
+    pChoices->addWidget(AddE0Choice(m_input.bE0NotGiven));
     pChoices->addSpacing(40);
     pChoices->addWidget(pCvChoice);
     pChoices->addWidget(m_pCvUnit);
@@ -90,10 +90,11 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
     auto* pLower = new QHBoxLayout;
     pLower->addLayout(AddPreconsolidationPanel("(Click on row in table to change Layer #)",
                                                "Level of overconsolidation within the layer "
-                                               "defined by :"),
+                                               "defined by :",
+                                               m_input.bPreconsolidationByPop),
                       1);
     pLower->addSpacing(20);
-    pLower->addLayout(AddSchemeAndNotices(), 1);
+    pLower->addLayout(AddSchemeAndNotices(m_input.nFdScheme), 1);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pChoices);
@@ -111,16 +112,12 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
 
 void CConsolidationDataDlg::DoDataExchange(CDataExchange& dx) {
     CConsolidationPanelDlg::DoDataExchange(dx);
-    DDX_Radio(dx, kCvConstant, m_bCvVaries);
+    DDX_Radio(dx, kCvConstant, m_input.bCvVaries);
 }
 
 bool CConsolidationDataDlg::OnInitDialog() {
     SetUnits();
     m_input = ReadConsolidationInput(theApp);
-    m_nFdScheme = m_input.nFdScheme;
-    m_bE0NotGiven = m_input.bE0NotGiven;
-    m_bPreconsolidationByPop = m_input.bPreconsolidationByPop;
-    m_bCvVaries = m_input.bCvVaries;
     m_nCurrentLayer = 0;
     ShowCurrentLayer();
     FillGrid(false);
@@ -146,8 +143,8 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
     std::optional<CCheckMessage> message;
     if (bRefill)
         message = NormaliseConsolidationStates(m_input);
-    const bool bE0NotGiven = m_bE0NotGiven == 1;
-    const bool bCvVaries = m_bCvVaries == 1;
+    const bool bE0NotGiven = m_input.bE0NotGiven == 1;
+    const bool bCvVaries = m_input.bCvVaries == 1;
     const QString sOverE0 = bE0NotGiven ? "\r/ (1 + e\u2080)" : "";
     const QString headings[Columns] = {"Layer\rUndergoing\rConsolidation",
                                        "N.C.",
@@ -208,14 +205,14 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
 void CConsolidationDataDlg::OnCvConstant() {
     if (!UpdateData(true))
         return;
-    m_bCvVaries = 0;
+    m_input.bCvVaries = 0;
     FillGrid(true);
 }
 
 void CConsolidationDataDlg::OnCvVaries() {
     if (!UpdateData(true))
         return;
-    m_bCvVaries = 1;
+    m_input.bCvVaries = 1;
     if (theApp.m_sShowCvNote == "SHOW") {
         CShowNoShowCvDlg note(this);
         note.DoModal();
@@ -256,7 +253,7 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
         FillGrid(true);
         break;
     case CvTable:
-        if (m_bCvVaries != 1)
+        if (m_input.bCvVaries != 1)
             break;
         if (soil.bConsolidates != 1) {
             ShowPolicingMessage(NumberedMessage(CSettlementMessage::NotConsolidating, {r + 1}),
@@ -316,7 +313,7 @@ void CConsolidationDataDlg::CheckConsolidationData() {
     std::vector<double> cc(n), cr(n), e0(n), cv(n);
     if (!ReadGridNumbers(*m_pGrid, Cc, cc) || !ReadGridNumbers(*m_pGrid, Cr, cr) ||
         !ReadGridNumbers(*m_pGrid, Cv, cv) ||
-        (m_bE0NotGiven != 1 && !ReadGridNumbers(*m_pGrid, E0, e0)))
+        (m_input.bE0NotGiven != 1 && !ReadGridNumbers(*m_pGrid, E0, e0)))
         return;
     for (std::size_t j = 0; j < n; ++j) {
         CConsolidationLayer& soil = m_input.layers[j];
@@ -325,13 +322,9 @@ void CConsolidationDataDlg::CheckConsolidationData() {
         soil.dCc = cc[j];
         soil.dCr = cr[j];
         soil.dCv = cv[j] / m_factors.m_dAreaFactor;
-        if (m_bE0NotGiven != 1)
+        if (m_input.bE0NotGiven != 1)
             soil.dE0 = e0[j];
     }
-    m_input.nFdScheme = m_nFdScheme;
-    m_input.bPreconsolidationByPop = m_bPreconsolidationByPop;
-    m_input.bCvVaries = m_bCvVaries;
-    m_input.bE0NotGiven = m_bE0NotGiven;
     if (const auto message = ::CheckConsolidationData(m_input, theApp)) {
         ShowPolicingMessage(*message, this);
         return;

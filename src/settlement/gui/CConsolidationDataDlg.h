@@ -19,7 +19,6 @@ public:
     explicit CConsolidationDataDlg(QWidget* pParent = nullptr);
 
     int m_nHighlightRow = -1; // the layer's row to highlight (0-based), -1 for none
-    int m_bCvVaries = 0;      // radios 1404 / 1405
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -41,6 +40,6 @@ private:
     void CheckConsolidationData();
 
     CDatatbl5* m_pGrid;
-    CConsolidationInput m_input; // SI units
+    CConsolidationInput m_input; // SI units; also what the radios choose
     int m_nCurrentLayer = 0;
 };

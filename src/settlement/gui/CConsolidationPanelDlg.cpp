@@ -68,8 +68,8 @@ CConsolidationPanelDlg::CConsolidationPanelDlg(std::string sTemplateName, std::s
     EnableContextHelp();
 }
 
-QLayout* CConsolidationPanelDlg::AddSchemeAndNotices() {
-    m_bScheme = true;
+QLayout* CConsolidationPanelDlg::AddSchemeAndNotices(int& nFdScheme) {
+    m_pFdScheme = &nFdScheme;
     auto* pSchemes = new QWidget(this);
     auto* pSchemeRow = new QHBoxLayout(pSchemes);
     pSchemeRow->setContentsMargins(0, 0, 0, 0);
@@ -115,8 +115,8 @@ QLayout* CConsolidationPanelDlg::AddOkCancel() {
     return pButtons;
 }
 
-QWidget* CConsolidationPanelDlg::AddE0Choice() {
-    m_bE0 = true;
+QWidget* CConsolidationPanelDlg::AddE0Choice(int& bE0NotGiven) {
+    m_pE0NotGiven = &bE0NotGiven;
     auto* pChoice = new QWidget(this);
     auto* pRow = new QHBoxLayout(pChoice);
     pRow->setContentsMargins(0, 0, 0, 0);
@@ -134,8 +134,9 @@ QWidget* CConsolidationPanelDlg::AddE0Choice() {
 }
 
 QLayout* CConsolidationPanelDlg::AddPreconsolidationPanel(const char* sCurrentNote,
-                                                          const char* sDefinedBy) {
-    m_bPanel = true;
+                                                          const char* sDefinedBy,
+                                                          int& bPreconsolidationByPop) {
+    m_pPreconsolidationByPop = &bPreconsolidationByPop;
     auto* pPanel = new QGridLayout;
     pPanel->addWidget(AddControl<QLabel>(kCurrent), 0, 0, 1, 3);
     pPanel->addWidget(new QLabel(sCurrentNote, this), 1, 0, 1, 3);
@@ -192,17 +193,17 @@ QLayout* CConsolidationPanelDlg::AddPreconsolidationPanel(const char* sCurrentNo
 }
 
 void CConsolidationPanelDlg::DoDataExchange(CDataExchange& dx) {
-    if (m_bScheme) {
-        DDX_Radio(dx, kSchemeHalf, m_nFdScheme);
+    if (m_pFdScheme) {
+        DDX_Radio(dx, kSchemeHalf, *m_pFdScheme);
         DDX_Text(dx, kDescription, m_sDescription);
     }
-    if (m_bE0) {
-        DDX_Radio(dx, kE0Given, m_bE0NotGiven);
+    if (m_pE0NotGiven) {
+        DDX_Radio(dx, kE0Given, *m_pE0NotGiven);
     }
     if (m_pCvUnit)
         DDX_Text(dx, kCvUnit, m_sCvUnit);
-    if (m_bPanel) {
-        DDX_Radio(dx, kByOcr, m_bPreconsolidationByPop);
+    if (m_pPreconsolidationByPop) {
+        DDX_Radio(dx, kByOcr, *m_pPreconsolidationByPop);
         DDX_Text(dx, kTopUnit, m_sTopUnit);
         DDX_Text(dx, kBottomUnit, m_sBottomUnit);
         ExchangePanelValues(dx);
@@ -233,7 +234,7 @@ void CConsolidationPanelDlg::SetUnits() {
 }
 
 void CConsolidationPanelDlg::ShowPreconsolidationMode() {
-    const bool bByPop = m_bPreconsolidationByPop == 1;
+    const bool bByPop = *m_pPreconsolidationByPop == 1;
     for (int nId : {kBoundariesNote, kTopUnit, kBottomUnit, kPopTop, kPopBottom})
         GetDlgItem(nId)->setEnabled(bByPop);
     GetDlgItem(kOcr)->setEnabled(!bByPop);
@@ -276,7 +277,7 @@ void CConsolidationPanelDlg::StorePanelValues() {
 void CConsolidationPanelDlg::OnPreconsolidationByOcr() {
     if (!UpdateData(true))
         return;
-    m_bPreconsolidationByPop = 0;
+    *m_pPreconsolidationByPop = 0;
     ShowPreconsolidationMode();
     UpdateData(false);
 }
@@ -284,7 +285,7 @@ void CConsolidationPanelDlg::OnPreconsolidationByOcr() {
 void CConsolidationPanelDlg::OnPreconsolidationByPop() {
     if (!UpdateData(true))
         return;
-    m_bPreconsolidationByPop = 1;
+    *m_pPreconsolidationByPop = 1;
     ShowPreconsolidationMode();
     UpdateData(false);
 }
@@ -292,14 +293,14 @@ void CConsolidationPanelDlg::OnPreconsolidationByPop() {
 void CConsolidationPanelDlg::OnE0Given() {
     if (!UpdateData(true))
         return;
-    m_bE0NotGiven = 0;
+    *m_pE0NotGiven = 0;
     OnE0ModeChanged();
 }
 
 void CConsolidationPanelDlg::OnE0NotGiven() {
     if (!UpdateData(true))
         return;
-    m_bE0NotGiven = 1;
+    *m_pE0NotGiven = 1;
     OnE0ModeChanged();
 }
 

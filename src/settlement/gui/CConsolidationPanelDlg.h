@@ -23,28 +23,27 @@ std::string CvUnitLabel();
 
 class CConsolidationPanelDlg : public CDialog {
 public:
-    int m_nFdScheme = 0;              // radios 1153 / 1155
-    int m_bE0NotGiven = 0;            // radios 1441 / 1442
-    int m_bPreconsolidationByPop = 0; // radios 1395 / 1396
-    double m_dPanelOcr = 1.0;         // edit 1399
-    double m_dPanelTop = 0.0;         // edit 1397, display units
-    double m_dPanelBottom = 0.0;      // edit 1398, display units
+    double m_dPanelOcr = 1.0;    // edit 1399
+    double m_dPanelTop = 0.0;    // edit 1397, display units
+    double m_dPanelBottom = 0.0; // edit 1398, display units
 
 protected:
     CConsolidationPanelDlg(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent);
 
-    QLayout* AddSchemeAndNotices();
+    // Each part exchanges its radios with the dialog's own member that it is given.
+    QLayout* AddSchemeAndNotices(int& nFdScheme);
     // The label 1154 left, OK and Cancel right.
     QLayout* AddOkCancel();
     // The e0 radios; also makes the Cv units label, m_pCvUnit, for the dialog to place.
-    QWidget* AddE0Choice();
+    QWidget* AddE0Choice(int& bE0NotGiven);
     // sCurrentNote is the hint under the current layer's number (static 1080).
-    QLayout* AddPreconsolidationPanel(const char* sCurrentNote, const char* sDefinedBy);
+    QLayout* AddPreconsolidationPanel(const char* sCurrentNote, const char* sDefinedBy,
+                                      int& bPreconsolidationByPop);
 
     void DoDataExchange(CDataExchange& dx) override;
     // The unit factors and labels of the project.
     void SetUnits();
-    // Enables and shows the panel's controls by m_bPreconsolidationByPop.
+    // Enables and shows the panel's controls by the preconsolidation mode.
     void ShowPreconsolidationMode();
     // Shows the edits 1397, 1398 and 1399, or hides them for a layer that does not consolidate.
     void ShowPanelEdits(bool bShown);
@@ -78,11 +77,11 @@ private:
     void OnUltimateSettlementEquation();
     void OnTimeRateEquation();
 
-    bool m_bScheme = false;
-    bool m_bE0 = false;
-    bool m_bPanel = false;
-    std::string m_sDescription; // static 1425
-    std::string m_sCvUnit;      // static 1021
-    std::string m_sTopUnit;     // static 1022
-    std::string m_sBottomUnit;  // static 1025
+    int* m_pFdScheme = nullptr;              // radios 1153 / 1155
+    int* m_pE0NotGiven = nullptr;            // radios 1441 / 1442
+    int* m_pPreconsolidationByPop = nullptr; // radios 1395 / 1396
+    std::string m_sDescription;              // static 1425
+    std::string m_sCvUnit;                   // static 1021
+    std::string m_sTopUnit;                  // static 1022
+    std::string m_sBottomUnit;               // static 1025
 };

@@ -122,7 +122,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pTable->addLayout(pAccumulated, kSubLayers + 2, 1, 1, 6);
 
     auto* pChoices = new QHBoxLayout;
-    pChoices->addWidget(AddE0Choice());
+    pChoices->addWidget(AddE0Choice(m_input.bE0NotGiven));
     pChoices->addSpacing(30);
     pChoices->addWidget(new QLabel("Cv :", this));
     pChoices->addWidget(m_pCvUnit);
@@ -133,7 +133,8 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pUpper->addSpacing(10);
     pUpper->addLayout(AddPreconsolidationPanel("(Click on rany cell to change Sub-layer #)",
                                                "Level of overconsolidation within the Sub-layer "
-                                               "defined by :"));
+                                               "defined by :",
+                                               m_input.bPreconsolidationByPop));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pChoices);
@@ -162,8 +163,6 @@ bool CSubLayersCvDlg::OnInitDialog() {
     m_nShown = std::clamp(m_nSubLayers, 0, kSubLayers);
     for (int k = 0; k < kSubLayers; ++k)
         m_dCv[k] = m_input.subLayers[k].dCv * m_factors.m_dAreaFactor;
-    m_bE0NotGiven = m_input.bE0NotGiven;
-    m_bPreconsolidationByPop = m_input.bPreconsolidationByPop;
     m_nCurrentSubLayer = 1;
     LoadPanel();
     CConsolidationPanelDlg::OnInitDialog();
@@ -229,7 +228,7 @@ void CSubLayersCvDlg::OnE0ModeChanged() {
 }
 
 void CSubLayersCvDlg::ShowE0Edits() {
-    const bool bGiven = m_bE0NotGiven != 1;
+    const bool bGiven = m_input.bE0NotGiven != 1;
     GetDlgItem(kCcOverE0)->setVisible(!bGiven);
     GetDlgItem(kCrOverE0)->setVisible(!bGiven);
     for (int k = 0; k < kSubLayers; ++k)
@@ -246,8 +245,6 @@ void CSubLayersCvDlg::CheckSubLayerData() {
     StorePanelValues();
     for (int k = 0; k < kSubLayers; ++k)
         m_input.subLayers[k].dCv = m_dCv[k] / m_factors.m_dAreaFactor;
-    m_input.bE0NotGiven = m_bE0NotGiven;
-    m_input.bPreconsolidationByPop = m_bPreconsolidationByPop;
     if (const auto message = ::CheckSubLayerData(m_input)) {
         ShowPolicingMessage(*message, this);
         return;

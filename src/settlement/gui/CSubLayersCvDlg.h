@@ -34,7 +34,7 @@ private:
     void ShowE0Edits();
     void CheckSubLayerData();
 
-    CSubLayerInput m_input;                 // SI units, but for Cv
+    CSubLayerInput m_input;                 // SI units, but for Cv; also what the radios choose
     std::array<double, kSubLayers> m_dCv{}; // display units
     int m_nCurrentSubLayer = 1;             // 1-based
     int m_nShown = 1;                       // rows shown
