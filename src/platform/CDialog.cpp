@@ -12,27 +12,21 @@
 namespace {
 std::function<bool()> s_dialogIdLabelsHidden;
 
-// Watches one control for the loss of its focus to another control of its shown dialog.
-class CKillFocusFilter : public QObject {
+// Watches one control for the focus coming in (FocusIn) or going out (FocusOut) as the user
+// moves it within its shown dialog: a box or another window taking it or giving it back is no
+// such move.
+class CFocusFilter : public QObject {
 public:
-    CKillFocusFilter(QDialog* pDialog, std::function<void()> handler)
-        : QObject(pDialog), m_pDialog(pDialog), m_handler(std::move(handler)) {}
+    CFocusFilter(QDialog* pDialog, QEvent::Type eType, std::function<void()> handler)
+        : QObject(pDialog), m_pDialog(pDialog), m_eType(eType), m_handler(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::FocusOut) {
+        if (pEvent->type() == m_eType) {
             const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
             if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason &&
                 m_pDialog->isVisible()) {
-                // Queued: the handler sees the focus where it went, and may move it back.
-                QMetaObject::invokeMethod(
-                    m_pDialog,
-                    [pDialog = m_pDialog, handler = m_handler] {
-                        if (pDialog->isVisible()) {
-                            handler();
-                        }
-                    },
-                    Qt::QueuedConnection);
+                m_handler();
             }
         }
         return QObject::eventFilter(pWatched, pEvent);
@@ -40,8 +34,15 @@ protected:
 
 private:
     QDialog* m_pDialog;
+    QEvent::Type m_eType;
     std::function<void()> m_handler;
 };
+
+void WatchFocus(CDialog& dialog, int nId, QEvent::Type eType, std::function<void()> handler) {
+    QWidget* pControl = dialog.GetDlgItem(nId);
+    Q_ASSERT(pControl);
+    pControl->installEventFilter(new CFocusFilter(&dialog, eType, std::move(handler)));
+}
 } // namespace
 
 void SetDialogIdLabelRule(std::function<bool()> isHidden) {
@@ -165,9 +166,21 @@ void CDialog::reject() {
 }
 
 void CDialog::BindKillFocus(int nId, std::function<void()> handler) {
-    QWidget* pControl = GetDlgItem(nId);
-    Q_ASSERT(pControl);
-    pControl->installEventFilter(new CKillFocusFilter(this, std::move(handler)));
+    // Queued: the handler sees the focus where it went, and may move it back.
+    WatchFocus(*this, nId, QEvent::FocusOut, [this, handler = std::move(handler)] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, handler] {
+                if (isVisible()) {
+                    handler();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CDialog::OnSetFocus(int nId, std::function<void()> handler) {
+    WatchFocus(*this, nId, QEvent::FocusIn, std::move(handler));
 }
 
 void CDialog::WireStandardButton(QAbstractButton* pButton, int nId) {

@@ -146,6 +146,10 @@ protected:
     // may show a box without being called again), and the handler runs once the focus has
     // settled on its new control, so it may put the focus back.
     template <class D> void OnKillFocus(int nId, void (D::*pHandler)());
+    // Binds the coming of the focus to a control to a handler, called at once. As
+    // with OnKillFocus, only a move of the focus within the shown dialog counts, not the focus
+    // coming back from a box or another window.
+    void OnSetFocus(int nId, std::function<void()> handler);
 
     void keyPressEvent(QKeyEvent* pEvent) override;
     void reject() override;

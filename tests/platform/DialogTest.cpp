@@ -20,11 +20,13 @@ public:
         AddDialogIdLabel();
         OnClicked(1017, &CRoutingDlg::OnApply);
         OnKillFocus(1012, &CRoutingDlg::OnKillFocusEdit);
+        OnSetFocus(1012, [this] { ++m_nEditFocused; });
     }
     using CDialog::SetDialogColors;
     int m_nApplied = 0;
     int m_nFocusAtOk = 0;
     std::vector<int> m_focusAtKillFocus; // where the focus was when the edit's handler ran
+    int m_nEditFocused = 0;              // times the edit's set-focus handler ran
 
 protected:
     void OnOK() override {
@@ -80,6 +82,26 @@ TEST_F(Dialog, KillFocusRunsOnceTheFocusMovedOnWithinTheDialogOnly) {
     dlg.DoModal();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.m_focusAtKillFocus, std::vector<int>{1017});
+}
+
+TEST_F(Dialog, SetFocusRunsAtOnceWhenTheFocusMovesInWithinTheDialogOnly) {
+    CRoutingDlg dlg;
+    CModalRunner::Expect("IDD_ROUTING", [&dlg](QDialog& dialog) {
+        Click(dialog, 1017);
+        const int nBefore = dlg.m_nEditFocused; // the focus the dialog got as it opened
+        GetDlgItem(dialog, 1012)->setFocus();
+        EXPECT_EQ(dlg.m_nEditFocused, nBefore + 1);
+        // A box giving the focus back to the edit is no coming to it.
+        CModalRunner::Expect("IDD_ROUTING_BOX", KeyScript(Qt::Key_Escape));
+        CDialog box("IDD_ROUTING_BOX", {}, &dialog);
+        box.DoModal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1012));
+        EXPECT_EQ(dlg.m_nEditFocused, nBefore + 1);
+        Press(dialog, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_nEditFocused, 1);
 }
 
 TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {

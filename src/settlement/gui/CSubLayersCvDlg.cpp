@@ -3,7 +3,6 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 constexpr int kCcOverE0 = 1443;
@@ -50,25 +48,6 @@ int EditId(Edit eEdit, int k) {
     }
 }
 
-// Calls a handler when the focus enters a control, as the user moves it there.
-class CFocusInFilter : public QObject {
-public:
-    CFocusInFilter(QObject* pParent, std::function<void()> handler)
-        : QObject(pParent), m_handler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::FocusIn) {
-            const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
-            if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 } // namespace
 
 CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
@@ -105,8 +84,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
         for (int e = Cc; e < Edits; ++e) {
             auto* pEdit = AddControl<QLineEdit>(EditId(static_cast<Edit>(e), k));
             pEdit->setFixedWidth(80);
-            pEdit->installEventFilter(
-                new CFocusInFilter(this, [this, k] { OnSubLayerRowFocus(k); }));
+            OnSetFocus(EditId(static_cast<Edit>(e), k), [this, k] { OnSubLayerRowFocus(k); });
             if (e == Percent)
                 connect(pEdit, &QLineEdit::textChanged, this,
                         &CSubLayersCvDlg::UpdateAccumulatedPercent);
