@@ -183,35 +183,26 @@ void DDX_CBString(CDataExchange& dx, int nId, std::string& value) {
 }
 
 void DDX_Check(CDataExchange& dx, int nId, int& value) {
-    QWidget* pControl = dx.PrepareCtrl(nId);
-    auto* pBox = qobject_cast<QCheckBox*>(pControl);
-    if (!pBox) {
-        // A push-like check box: a push button that stays in while checked.
-        auto* pButton = qobject_cast<QAbstractButton*>(pControl);
-        if (pButton && pButton->isCheckable()) {
-            if (dx.m_bSaveAndValidate) {
-                value = pButton->isChecked() ? 1 : 0;
-            } else {
-                pButton->setChecked(value == 1);
-            }
-        }
+    // A check box, or a push-like one: a push button that stays in while checked.
+    auto* pButton = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(nId));
+    if (!pButton || !pButton->isCheckable()) {
         return;
     }
+    // Only a three-state check box shows the indeterminate state.
+    auto* pThreeState = qobject_cast<QCheckBox*>(pButton);
+    if (pThreeState && !pThreeState->isTristate()) {
+        pThreeState = nullptr;
+    }
     if (dx.m_bSaveAndValidate) {
-        switch (pBox->checkState()) {
-        case Qt::Checked:
-            value = 1;
-            break;
-        case Qt::PartiallyChecked:
-            value = 2;
-            break;
-        default:
-            value = 0;
-        }
+        const bool bIndeterminate =
+            pThreeState && pThreeState->checkState() == Qt::PartiallyChecked;
+        value = bIndeterminate ? 2 : pButton->isChecked() ? 1 : 0;
+    } else if (pThreeState) {
+        pThreeState->setCheckState(value == 1   ? Qt::Checked
+                                   : value == 2 ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
     } else {
-        pBox->setCheckState(value == 1   ? Qt::Checked
-                            : value == 2 ? Qt::PartiallyChecked
-                                         : Qt::Unchecked);
+        pButton->setChecked(value == 1);
     }
 }
 
