@@ -91,6 +91,7 @@ void CDialog::EndDialog(int nResult) {
 bool CDialog::UpdateData(bool bSaveAndValidate) {
     CDataExchange dx(*this, bSaveAndValidate);
     DoDataExchange(dx);
+    m_pRefusedControl = dx.RefusedControl();
     return !dx.Failed();
 }
 

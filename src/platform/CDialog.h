@@ -111,6 +111,8 @@ public:
     // Moves members to controls (false) or controls to members (true). Stops at the first
     // control that does not convert, after telling the user and focusing it; returns false then.
     bool UpdateData(bool bSaveAndValidate = true);
+    // The control the last UpdateData refused, nullptr when it refused none.
+    QWidget* RefusedControl() const { return m_pRefusedControl; }
 
     QWidget* GetDlgItem(int nId) const { return ::GetDlgItem(*this, nId); }
     template <class T> T* GetDlgItem(int nId) const { return ::GetDlgItem<T>(*this, nId); }
@@ -161,6 +163,7 @@ private:
     std::string m_sTemplateName;
     std::string m_sHelpTopic;
     CIdLabel m_eIdLabel = CIdLabel::ByRule;
+    QWidget* m_pRefusedControl = nullptr;
 };
 
 template <class T, class... Args> T* CDialog::AddControl(int nId, Args&&... args) {

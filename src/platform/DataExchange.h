@@ -25,6 +25,8 @@ public:
     // Tells the user sPrompt, focuses and selects the prepared control, and stops the exchange.
     void Fail(const QString& sPrompt);
     bool Failed() const { return m_bFailed; }
+    // The control that stopped the exchange, nullptr while none has.
+    QWidget* RefusedControl() const { return m_bFailed ? m_pLastControl : nullptr; }
 
     const bool m_bSaveAndValidate; // true: controls to members
 

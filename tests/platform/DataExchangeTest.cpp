@@ -85,6 +85,7 @@ TEST_F(DataExchange, ARefusedFieldIsPromptedFocusedAndStopsTheExchange) {
             GetDlgItem<QRadioButton>(dialog, 1012)->setChecked(true);
 
             EXPECT_FALSE(dlg.UpdateData(true));
+            EXPECT_EQ(dlg.RefusedControl(), dlg.GetDlgItem(c.nId));
             EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.nId);
             EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, c.nId)->selectedText(), c.sText);
             EXPECT_EQ(dlg.m_dWetUnitWeight, 19.25) << "the field before it is read";
@@ -110,7 +111,7 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
         EXPECT_EQ(GetControlText(dlg.GetDlgItem(1198)), "18.5");
         EXPECT_TRUE(GetDlgItem<QRadioButton>(dialog, 1011)->isChecked());
         EXPECT_TRUE(GetDlgItem<QPushButton>(dialog, 1078)->isChecked());
-        Click(dialog, 1078); // out again
+        Click(dialog, 1078);                 // out again
         dlg.SetText(1030, QString(50, 'e')); // exactly the maximum
         dlg.SetText(1089, " +0.35 ");
         GetDlgItem<QCheckBox>(dialog, 1044)->setChecked(true);
@@ -119,6 +120,7 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
     });
     CExchangeDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.RefusedControl(), nullptr);
     EXPECT_EQ(dlg.m_sDescription, std::string(50, 'e'));
     EXPECT_EQ(dlg.m_dPoisson, 0.35);
     EXPECT_EQ(dlg.m_bTick, 1);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <optional>
 
 namespace {
 
@@ -99,18 +98,11 @@ void CDefineSearchScopeDlg::EnableForMode() {
 bool CDefineSearchScopeDlg::ReadControls() {
     const bool bRead = UpdateData(true);
     EnableForMode();
-    if (!bRead) {
-        // The refused count may belong to a mode not chosen, whose edit is disabled: it is
-        // enabled so that the focus can go there and the user can mend it.
-        for (int nId : kCountEdits) {
-            const std::optional<int> nCount =
-                ParseInt(GetControlText(GetDlgItem(nId)).toStdString());
-            if (!nCount || *nCount < kMinCount || *nCount > kMaxCount) {
-                GetDlgItem(nId)->setEnabled(true);
-                GetDlgItem(nId)->setFocus();
-                break;
-            }
-        }
+    // The refused count may belong to a mode not chosen, whose edit is disabled: it is enabled
+    // so that the focus can go there and the user can mend it.
+    if (QWidget* pRefused = RefusedControl()) {
+        pRefused->setEnabled(true);
+        pRefused->setFocus();
     }
     return bRead;
 }
