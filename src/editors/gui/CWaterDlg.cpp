@@ -145,15 +145,17 @@ std::optional<std::vector<CWaterRow>> CWaterDlg::ReadTable() {
     return rows;
 }
 
-std::vector<CWaterRow> CWaterDlg::DrawnRows() const {
-    std::vector<CWaterRow> rows;
+CWaterDlg::CDrawnRows CWaterDlg::DrawnRows() const {
+    CDrawnRows drawn;
     for (int i = 0; i < m_pGrid->GetRows().GetCount(); ++i) {
         const auto dFirst = GridNumber(*m_pGrid, i, 0);
         const auto dSecond = GridNumber(*m_pGrid, i, 1);
-        if (dFirst && dSecond)
-            rows.push_back({*dFirst, *dSecond});
+        if (dFirst && dSecond) {
+            drawn.m_rows.push_back({*dFirst, *dSecond});
+            drawn.m_tableRows.push_back(i);
+        }
     }
-    return rows;
+    return drawn;
 }
 
 bool CWaterDlg::TableHasFocus() const {
@@ -226,13 +228,13 @@ void CWaterDlg::OnLButtonUp(int x, int y) {
     const CSectionMapping map = Mapping();
     if (!map.IsDefined())
         return;
-    const std::vector<CWaterRow> rows = DrawnRows();
     if (m_nMouseMode == kModeDelete) {
+        const CDrawnRows drawn = DrawnRows();
         // A click that hits nothing leaves the mode on for the next one.
-        const int nRow = PickRow(map, rows, x, y);
+        const int nRow = PickRow(map, drawn.m_rows, x, y);
         if (nRow < 0)
             return;
-        m_pGrid->GetRows().RemoveRow(nRow);
+        m_pGrid->GetRows().RemoveRow(drawn.m_tableRows[static_cast<std::size_t>(nRow)]);
         GetDlgItem(m_look.nFocusAfterEdit)->setFocus(Qt::OtherFocusReason);
         Redraw();
     } else if (m_nMouseMode == kModeAdd) {
@@ -313,7 +315,7 @@ void CWaterDlg::DrawBehind(CSectionScene& /*scene*/, std::span<const CWaterRow> 
 
 void CWaterDlg::OnDraw(CDC& dc) {
     const CSectionMapping map = Mapping();
-    const std::vector<CWaterRow> rows = DrawnRows();
+    const std::vector<CWaterRow> rows = DrawnRows().m_rows;
     const auto P = [](double d) { return CSectionMapping::Pixel(d); };
     const double x0 = map.X0();
     const double y0 = map.Y0();

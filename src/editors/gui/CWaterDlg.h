@@ -72,8 +72,13 @@ protected:
     // The table's rows, display units; std::nullopt (the user told, the cell focused) at a cell
     // that holds no number.
     std::optional<std::vector<CWaterRow>> ReadTable();
-    // The rows whose cells hold numbers, for the drawing: a cell being typed into does not stop it.
-    std::vector<CWaterRow> DrawnRows() const;
+    // The rows whose cells hold numbers, for the drawing and the mouse: a cell being typed into
+    // does not stop it. Each keeps its table row, which a mouse delete removes.
+    struct CDrawnRows {
+        std::vector<CWaterRow> m_rows;
+        std::vector<int> m_tableRows;
+    };
+    CDrawnRows DrawnRows() const;
     bool TableHasFocus() const;
     void FocusTable();
     void ResetMode();

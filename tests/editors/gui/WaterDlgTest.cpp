@@ -142,6 +142,27 @@ TEST_F(WaterDlg, DeletePicksTheLastLineWithinThreePixelsAtAnyX) {
     EXPECT_EQ(theApp.m_nPressurePoints, 3) << "Cancel stores nothing";
 }
 
+TEST_F(WaterDlg, DeleteRemovesTheClickedRowPastARowThatHoldsText) {
+    // The text row is not drawn, so the picks count fewer rows than the table holds. Each click
+    // is on the second row: the line Z 99 m at y 204, the point (102, 101) at (340, 164).
+    SetPressure({{100.0, 0.0}, {99.0, 9.81}});
+    SetPhreatic({{100.0, 100.0}, {102.0, 101.0}});
+    const struct {
+        int (*pRun)(CModalScript);
+        int x, y;
+        double dTextRowSecond; // the second cell of the text row
+    } cases[] = {{&RunPressure, 20, 204, 0.0}, {&RunPhreatic, 340, 164, 100.0}};
+    for (const auto& c : cases) {
+        c.pRun([&c](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 0, 0, "abc");
+            MouseEdit(dialog, kPointDelete, c.x, c.y);
+            ASSERT_EQ(Rows(dialog), 1);
+            EXPECT_EQ(Cell(dialog, 0, 1), c.dTextRowSecond) << "the text row stays";
+            Press(dialog, Qt::Key_Escape);
+        });
+    }
+}
+
 TEST_F(WaterDlg, PressureEnterWalksBetweenTableAndUnitWeight) {
     SetPressure({{100.0, 0.0}});
     RunPressure([](QDialog& dialog) {
