@@ -204,17 +204,22 @@ void OrderFootings(const std::array<double, kMaxFootings>& keys, std::size_t n,
 
 } // namespace
 
+double MaxFootingLoad(const CVeldoApp& app) {
+    double dMax = 0.0;
+    for (int i = 0; i < std::clamp(app.m_nFootings, 0, kMaxFootings); ++i)
+        dMax = std::max(dMax, app.m_dFootingQ[static_cast<std::size_t>(i)]);
+    return dMax;
+}
+
 void UpdateFootingOrders(CVeldoApp& app) {
     const auto n = static_cast<std::size_t>(std::clamp(app.m_nFootings, 0, kMaxFootings));
-    double dMax = 0.0;
     std::array<double, kMaxFootings> lowerEdge{};
     std::array<double, kMaxFootings> rightEdge{};
     for (std::size_t i = 0; i < n; ++i) {
-        dMax = std::max(dMax, app.m_dFootingQ[i]);
         lowerEdge[i] = app.m_dFootingY[i] - app.m_dFootingB[i] / 2;
         rightEdge[i] = app.m_dFootingX[i] + app.m_dFootingL[i] / 2;
     }
-    app.m_dMaxFootingLoad = dMax;
+    app.m_dMaxFootingLoad = MaxFootingLoad(app);
     OrderFootings(lowerEdge, n, app.m_nFootingOrderY, [](double a, double b) { return a > b; });
     OrderFootings(rightEdge, n, app.m_nFootingOrderX, [](double a, double b) { return a < b; });
 }

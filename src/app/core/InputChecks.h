@@ -82,6 +82,9 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
                                        double dLengthFactor);
 
 // ---- Input-data menu OK: footings ---------------------------------------------------------------
+// The largest load (kPa) of the first m_nFootings footings, 0 when none is positive.
+double MaxFootingLoad(const CVeldoApp& app);
+
 // For the first m_nFootings footings: m_dMaxFootingLoad, the largest load and at least 0;
 // m_nFootingOrderY, indices by lower edge Y - B/2, largest first; m_nFootingOrderX, by right
 // edge X + L/2, smallest first. Ties go to the lower index. Entries past the count are kept.

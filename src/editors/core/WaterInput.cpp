@@ -23,13 +23,6 @@ std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int
     return WaterUnitWeightMessage(nUnits, bCaretUnitLabels != 0);
 }
 
-double MaxFootingLoad(const CVeldoApp& app) {
-    double dMax = 0.0;
-    for (int i = 0; i < std::min(app.m_nFootings, kMaxFootings); ++i)
-        dMax = std::max(dMax, app.m_dFootingQ[i]);
-    return dMax;
-}
-
 std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
                                                    std::vector<CWaterRow> rows, double dGammaShown,
                                                    const CWaterFactors& factors) {

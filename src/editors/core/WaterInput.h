@@ -43,9 +43,6 @@ void SortWaterRows(std::vector<CWaterRow>& rows);
 // converted by the factor, ends included; the unit in the project's form.
 std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int bCaretUnitLabels);
 
-// The largest footing load (kPa) of the project's footings, 0 when none is positive.
-double MaxFootingLoad(const CVeldoApp& app);
-
 // Writes the phreatic surface: the water flag, the points (sorted by X, stably) and the unit
 // weight. With no water an empty table keeps the stored points. Returns the message that
 // refuses the input, the project unchanged: an empty table with water present.

@@ -1,5 +1,6 @@
 #include "editors/gui/CWaterDlg.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"

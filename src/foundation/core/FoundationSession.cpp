@@ -1,5 +1,6 @@
 #include "foundation/core/FoundationSession.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "editors/core/ReferencePoint.h"
@@ -58,10 +59,7 @@ void CFoundationSession::Open() {
             zs[i] = zSaved[last];
         }
     }
-    m_app.m_dMaxFootingLoad = 0.0;
-    const int nFootings = std::clamp(m_app.m_nFootings, 0, kMaxFootings);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(nFootings); ++i)
-        m_app.m_dMaxFootingLoad = std::max(m_app.m_dMaxFootingLoad, m_app.m_dFootingQ[i]);
+    m_app.m_dMaxFootingLoad = MaxFootingLoad(m_app);
 }
 
 void CFoundationSession::WriteBack(int nSoil, const CFoundSoilPageFields& page) {

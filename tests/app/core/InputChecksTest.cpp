@@ -399,6 +399,17 @@ TEST(InputChecks, FootingOrdersAndLargestLoad) {
     }
 }
 
+TEST(InputChecks, MaxFootingLoadIsTheLargestPositiveLoad) {
+    auto app = NewApp();
+    app->m_nFootings = 2;
+    app->m_dFootingQ[0] = -5.0;
+    app->m_dFootingQ[1] = 0.0;
+    app->m_dFootingQ[2] = 500.0; // not one of the project's footings
+    EXPECT_EQ(MaxFootingLoad(*app), 0.0);
+    app->m_dFootingQ[1] = 200.0;
+    EXPECT_EQ(MaxFootingLoad(*app), 200.0);
+}
+
 TEST(InputChecks, FootingCountBeyondTheTableIsReadOnlyAsFarAsTheTable) {
     auto app = NewApp();
     app->m_nFootings = 150;

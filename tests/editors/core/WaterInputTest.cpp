@@ -135,17 +135,6 @@ TEST(WaterInput, MouseAdditionGivesTheHydrostaticPressure) {
     EXPECT_NEAR(HydrostaticPressure(2.0 - 1.0 / 3.28084, 2.0, 62.44, 3.28084), 62.44, 1e-9);
 }
 
-TEST(WaterInput, MaxFootingLoadIsTheLargestPositiveLoad) {
-    auto app = std::make_unique<CVeldoApp>();
-    app->m_nFootings = 2;
-    app->m_dFootingQ[0] = -5.0;
-    app->m_dFootingQ[1] = 0.0;
-    app->m_dFootingQ[2] = 500.0; // not one of the project's footings
-    EXPECT_EQ(MaxFootingLoad(*app), 0.0);
-    app->m_dFootingQ[1] = 200.0;
-    EXPECT_EQ(MaxFootingLoad(*app), 200.0);
-}
-
 TEST(WaterInput, PicksTakeTheLastRowWithinReach) {
     const std::vector<double> lines{100.0, 103.0, 97.0, 110.0};
     EXPECT_EQ(LastRowWithin(lines, 100.0, 4.0), 2);
