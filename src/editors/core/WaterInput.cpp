@@ -25,21 +25,21 @@ std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int
 
 std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
                                                    std::vector<CWaterRow> rows, double dGammaShown,
-                                                   const CWaterFactors& factors) {
+                                                   const CUnitFactors& factors) {
     if (rows.empty() && bWaterPresent)
         return NumberedMessage(CEditorMessage::NoPhreaticPoints);
     if (rows.size() > static_cast<std::size_t>(kMaxPhreaticPoints))
         return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPhreaticPoints});
     app.m_bWaterPresent = bWaterPresent ? 1 : 0;
-    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
+    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeightFactor;
     if (rows.empty())
         return std::nullopt;
     SortWaterRows(rows);
     const int m = static_cast<int>(rows.size());
     for (int k = 1; k <= kMaxPhreaticPoints; ++k) {
         const CWaterRow& row = rows[std::min(k, m) - 1];
-        app.m_dPhreaticX[k] = k <= m ? row.m_dFirst / factors.m_dLength : kWaterSlotFiller;
-        app.m_dPhreaticZ[k] = row.m_dSecond / factors.m_dLength;
+        app.m_dPhreaticX[k] = k <= m ? row.m_dFirst / factors.m_dLengthFactor : kWaterSlotFiller;
+        app.m_dPhreaticZ[k] = row.m_dSecond / factors.m_dLengthFactor;
     }
     app.m_nPhreaticPoints = m;
     return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<CCheckMessage> CheckNegativePressure(std::span<const CWaterRow> ro
 }
 
 std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows,
-                                                 double dGammaShown, const CWaterFactors& factors) {
+                                                 double dGammaShown, const CUnitFactors& factors) {
     if (rows.empty())
         return NumberedMessage(CEditorMessage::NoPressureRows);
     if (rows.size() > static_cast<std::size_t>(kMaxPressureRows))
@@ -62,11 +62,11 @@ std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWa
     // Slot 114 is written only by a full table.
     for (int i = 0; i < std::max(m, kMaxPressureRows - 1); ++i) {
         const CWaterRow& row = rows[std::min(i, m - 1)];
-        app.m_dPressureZ[i] = i < m ? row.m_dFirst / factors.m_dLength : kWaterSlotFiller;
-        app.m_dPressureU[i] = row.m_dSecond / factors.m_dStress;
+        app.m_dPressureZ[i] = i < m ? row.m_dFirst / factors.m_dLengthFactor : kWaterSlotFiller;
+        app.m_dPressureU[i] = row.m_dSecond / factors.m_dStressFactor;
     }
     app.m_nPressurePoints = m;
-    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeight;
+    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeightFactor;
     return std::nullopt;
 }
 

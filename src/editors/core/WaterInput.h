@@ -18,6 +18,7 @@
 #include <vector>
 
 class CVeldoApp;
+struct CUnitFactors;
 
 // Rows of the phreatic table (slot 0 of the project is a sentinel) and of the pressure table.
 inline constexpr int kMaxPhreaticPoints = 114;
@@ -27,12 +28,6 @@ inline constexpr double kWaterSlotFiller = 10000001.0; // m
 struct CWaterRow {
     double m_dFirst = 0.0;  // X of a point, or Z of a pressure line (display length units)
     double m_dSecond = 0.0; // Z of a point (display length), or U of a line (display stress)
-};
-
-struct CWaterFactors {
-    double m_dLength = 1.0;     // ft per m
-    double m_dStress = 1.0;     // lb/ft2 per kPa
-    double m_dUnitWeight = 1.0; // lb/ft3 per kN/m3
 };
 
 // Sorts rows by their first value (X of a point, Z of a pressure line), keeping the table order
@@ -48,7 +43,7 @@ std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int
 // refuses the input, the project unchanged: an empty table with water present.
 std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
                                                    std::vector<CWaterRow> rows, double dGammaShown,
-                                                   const CWaterFactors& factors);
+                                                   const CUnitFactors& factors);
 
 // Error No.1244 when any pressure row has a negative U; the pressure editor checks it before
 // anything else.
@@ -57,7 +52,7 @@ std::optional<CCheckMessage> CheckNegativePressure(std::span<const CWaterRow> ro
 // refuses the input, the project unchanged: an empty table (the stress analysis needs a row) or
 // more rows than the project holds.
 std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWaterRow> rows,
-                                                 double dGammaShown, const CWaterFactors& factors);
+                                                 double dGammaShown, const CUnitFactors& factors);
 
 // The hydrostatic pressure (display stress units) at the elevation Z (m) under a water table at
 // the reference elevation Zo (m): (Zo - Z) gamma x length factor, 0 above Zo.

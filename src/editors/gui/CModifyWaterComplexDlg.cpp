@@ -167,5 +167,5 @@ void CModifyWaterComplexDlg::DrawFront(CDC& dc, CSectionScene& scene,
 
 std::optional<CCheckMessage> CModifyWaterComplexDlg::Commit(std::vector<CWaterRow> rows) {
     return CommitPhreaticSurface(theApp, m_nWaterRadio == 1, std::move(rows), m_dGammaShown,
-                                 Factors());
+                                 m_factors);
 }

@@ -157,5 +157,5 @@ CModifyWaterPressureDlg::RefuseAlways(std::span<const CWaterRow> rows) const {
 }
 
 std::optional<CCheckMessage> CModifyWaterPressureDlg::Commit(std::vector<CWaterRow> rows) {
-    return CommitWaterPressure(theApp, std::move(rows), m_dGammaShown, Factors());
+    return CommitWaterPressure(theApp, std::move(rows), m_dGammaShown, m_factors);
 }

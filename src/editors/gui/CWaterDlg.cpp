@@ -120,10 +120,6 @@ void CWaterDlg::DoDataExchange(CDataExchange& dx) {
     CSectionDrawingDlg::DoDataExchange(dx);
 }
 
-CWaterFactors CWaterDlg::Factors() const {
-    return {m_factors.m_dLengthFactor, m_factors.m_dStressFactor, m_factors.m_dUnitWeightFactor};
-}
-
 void CWaterDlg::FillTable(std::span<const CWaterRow> rows) {
     m_pGrid->SetRedraw(false);
     m_pGrid->GetRows().ClearRows();

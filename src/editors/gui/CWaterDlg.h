@@ -83,8 +83,6 @@ protected:
     void FocusTable();
     void ResetMode();
     CSectionMapping Mapping() const override;
-    // The water factors of the display units.
-    CWaterFactors Factors() const;
 
     // The top frame of the fields (rows for the dialog's own controls go above the unit weight),
     // and the row of the mouse-mode buttons.

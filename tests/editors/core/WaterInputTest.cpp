@@ -3,6 +3,7 @@
 // picks.
 #include "editors/core/WaterInput.h"
 
+#include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,9 @@
 
 namespace {
 
-const CWaterFactors kSi{};
-const CWaterFactors kEnglish{3.28084, 20.8846, 6.365627};
+const CUnitFactors kSi{};
+const CUnitFactors kEnglish{
+    .m_dLengthFactor = 3.28084, .m_dStressFactor = 20.8846, .m_dUnitWeightFactor = 6.365627};
 
 TEST(WaterInput, UnitWeightOfWaterIsLimitedToFiveToFifteenKilonewtons) {
     // 5 and 15 kN/m3 are 31.828 and 95.484 lb/ft3 (6.365627 lb/ft3 per kN/m3).
