@@ -57,9 +57,8 @@ void CVeldoApp::SetDefaults() {
     m_nGeometryType = -1;
     m_nGeometryReserved = -1;
     m_bInputTouched = 0;
-    m_nFoundColor = {11, 15, 16, 17, 18, 19, 15, 10, 13, 14};
-    for (int i = 0; i < kColorSlots; ++i)
-        m_nEmbankColor[i] = 50 + i;
+    m_nFoundColor = kDefaultFoundColors;
+    m_nEmbankColor = kDefaultEmbankColors;
     m_nFoundLayers = 2;
     m_nEmbankLayers = 2;
     m_bComplexGeometry = 1;

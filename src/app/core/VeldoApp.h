@@ -18,6 +18,7 @@
 #include "app/core/AppDataFolder.h"
 #include "app/core/FixedArrays.h"
 
+#include <array>
 #include <string>
 
 // Limits that size the data model.
@@ -37,6 +38,13 @@ inline constexpr int kStagedResults = 50;
 inline constexpr int kHistoryRows = 15;
 inline constexpr int kColorSlots = 10;
 inline constexpr int kStressComponents = 12;
+
+// A new project's soil colour slots, palette codes (10..59): the foundation soils in browns,
+// the embankment layers in the ten grays.
+inline constexpr std::array<int, kColorSlots> kDefaultFoundColors{11, 15, 16, 17, 18,
+                                                                  19, 15, 10, 13, 14};
+inline constexpr std::array<int, kColorSlots> kDefaultEmbankColors{50, 51, 52, 53, 54,
+                                                                   55, 56, 57, 58, 59};
 
 class CVeldoApp {
 public:

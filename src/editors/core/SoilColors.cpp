@@ -43,28 +43,24 @@ int ColorCodeOfName(const std::string& sName) {
     return 0;
 }
 
-void SetColorRowsFromCodes(CColorRowNames& rows, const std::array<int, kColorRows>& codes) {
-    for (int k = 0; k < kColorRows; ++k) {
+void SetColorRowsFromCodes(CColorRowNames& rows, const std::array<int, kColorSlots>& codes) {
+    for (int k = 0; k < kColorSlots; ++k) {
         if (std::string sName = ColorNameOfCode(codes[k]); !sName.empty())
             rows[k] = std::move(sName);
     }
 }
 
-std::array<int, kColorRows> ColorCodesOfRows(const CColorRowNames& rows) {
-    std::array<int, kColorRows> codes{};
-    for (int k = 0; k < kColorRows; ++k)
+std::array<int, kColorSlots> ColorCodesOfRows(const CColorRowNames& rows) {
+    std::array<int, kColorSlots> codes{};
+    for (int k = 0; k < kColorSlots; ++k)
         codes[k] = ColorCodeOfName(rows[k]);
     return codes;
 }
 
 CColorRowNames DefaultColorRows(CColorSet eSet) {
-    std::array<int, kColorRows> codes{11, 15, 16, 17, 18, 19, 15, 10, 13, 14};
-    if (eSet == CColorSet::Embankment) {
-        for (int k = 0; k < kColorRows; ++k)
-            codes[k] = 50 + k;
-    }
     CColorRowNames rows;
-    SetColorRowsFromCodes(rows, codes);
+    SetColorRowsFromCodes(rows, eSet == CColorSet::Embankment ? kDefaultEmbankColors
+                                                              : kDefaultFoundColors);
     return rows;
 }
 
@@ -75,15 +71,15 @@ std::filesystem::path ColorFilePath(const std::string& sAppDataDir, CColorSet eS
 
 bool ReadColorFile(const std::filesystem::path& path, CColorRowNames& rows) {
     // A line is read up to 99 characters; what follows on a longer line is not a new line.
-    const std::vector<int> maxChars(kColorRows, 99);
+    const std::vector<int> maxChars(kColorSlots, 99);
     const auto lines = ReadInfLines(path, maxChars);
     if (!lines)
         return false;
     // An empty or missing line keeps the previous value, which is also what reading the last
     // line again at the end of the file gives.
-    std::array<int, kColorRows> codes{};
+    std::array<int, kColorSlots> codes{};
     int nValue = 0;
-    for (int k = 0; k < kColorRows; ++k) {
+    for (int k = 0; k < kColorSlots; ++k) {
         if (const auto nRead = LeadingInteger((*lines)[k]))
             nValue = *nRead;
         codes[k] = nValue;
@@ -127,10 +123,10 @@ std::array<int, 4> CPaletteGeometry::SwatchBounds(int j, int i) const {
 
 std::array<int, 4> CPaletteGeometry::RowSwatchBounds(int k) const {
     // Written out rather than computed, so that each edge cuts to the same pixel as the paint.
-    static constexpr double kTop[kColorRows] = {0.10, 0.17, 0.24, 0.31, 0.38,
-                                                0.45, 0.52, 0.59, 0.66, 0.73};
-    static constexpr double kBottom[kColorRows] = {0.16, 0.23, 0.30, 0.37, 0.44,
-                                                   0.51, 0.58, 0.65, 0.72, 0.79};
+    static constexpr double kTop[kColorSlots] = {0.10, 0.17, 0.24, 0.31, 0.38,
+                                                 0.45, 0.52, 0.59, 0.66, 0.73};
+    static constexpr double kBottom[kColorSlots] = {0.16, 0.23, 0.30, 0.37, 0.44,
+                                                    0.51, 0.58, 0.65, 0.72, 0.79};
     return {static_cast<int>(kRowSwatchLeft * m_nWidth), static_cast<int>(kTop[k] * m_nHeight),
             static_cast<int>(kRowSwatchRight * m_nWidth), static_cast<int>(kBottom[k] * m_nHeight)};
 }

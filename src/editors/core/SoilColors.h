@@ -9,12 +9,13 @@
 // The rows can be kept for later projects in a colour file of the per-user data folder: ten
 // lines, the code of each row as a decimal integer.
 
+#include "app/core/VeldoApp.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 
-inline constexpr int kColorRows = 10;
-using CColorRowNames = std::array<std::string, kColorRows>;
+using CColorRowNames = std::array<std::string, kColorSlots>;
 
 // Which of the two colour dialogs: they differ by file, defaults and slot array.
 enum class CColorSet { Foundation, Embankment };
@@ -25,8 +26,8 @@ std::string ColorNameOfCode(int nCode);
 int ColorCodeOfName(const std::string& sName);
 
 // Sets each row to the name of its code; a code outside 10..59 leaves the row as it is.
-void SetColorRowsFromCodes(CColorRowNames& rows, const std::array<int, kColorRows>& codes);
-std::array<int, kColorRows> ColorCodesOfRows(const CColorRowNames& rows);
+void SetColorRowsFromCodes(CColorRowNames& rows, const std::array<int, kColorSlots>& codes);
+std::array<int, kColorSlots> ColorCodesOfRows(const CColorRowNames& rows);
 
 // The rows of the "&DEFAULT" button, the same as a new project's slots.
 CColorRowNames DefaultColorRows(CColorSet eSet);

@@ -37,7 +37,7 @@ void FillBounds(CDC& dc, const std::array<int, 4>& bounds, int nCode) {
 }
 } // namespace
 
-CColorSoilsDlg::CColorSoilsDlg(const CLook& look, std::array<int, kColorRows>& colorSlots,
+CColorSoilsDlg::CColorSoilsDlg(const CLook& look, std::array<int, kColorSlots>& colorSlots,
                                QWidget* pParent)
     : CDialog(look.sTemplateName, look.sHelpTopic, pParent), m_look(look), m_pSlots(&colorSlots) {
     setWindowTitle(look.sTitle);
@@ -48,7 +48,7 @@ CColorSoilsDlg::CColorSoilsDlg(const CLook& look, std::array<int, kColorRows>& c
     Place(SunkenFrame(this), 7, 7, 205, 190);
     auto* pHeading = new QLabel("Assigned Color", this);
     Place(pHeading, look.labelIds[0] ? 91 : 86, 10, 67, 8);
-    for (int k = 0; k < kColorRows; ++k) {
+    for (int k = 0; k < kColorSlots; ++k) {
         const int nId = look.labelIds[k];
         QLabel* pLabel =
             nId ? AddControl<QLabel>(nId, QString())
@@ -98,7 +98,7 @@ void CColorSoilsDlg::DrawColorPalette(CDC& dc, int nWidth, int nHeight) {
                 FillBounds(dc, geometry.SwatchBounds(j, i), 10 + 10 * j + i);
         }
     }
-    for (int k = 0; k < kColorRows; ++k) {
+    for (int k = 0; k < kColorSlots; ++k) {
         if (const int nCode = ColorCodeOfName(m_sRowColor[k]))
             FillBounds(dc, geometry.RowSwatchBounds(k), nCode);
     }

@@ -25,7 +25,7 @@ public:
         const char* sTitle;
         CColorSet eSet;
         // The ids of the row labels, or all 0 when the labels are fixed texts.
-        std::array<int, kColorRows> labelIds;
+        std::array<int, kColorSlots> labelIds;
     };
 
     CColorRowNames m_sRowColor; // the colour names of the rows
@@ -40,7 +40,7 @@ public:
     void OnPickColor(double x, double y);
 
 protected:
-    CColorSoilsDlg(const CLook& look, std::array<int, kColorRows>& colorSlots, QWidget* pParent);
+    CColorSoilsDlg(const CLook& look, std::array<int, kColorSlots>& colorSlots, QWidget* pParent);
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -57,5 +57,5 @@ private:
     CPaletteGeometry Geometry() const { return {m_nClientWidth, m_nClientHeight}; }
 
     const CLook& m_look;
-    std::array<int, kColorRows>* m_pSlots; // the project's slots that OK writes
+    std::array<int, kColorSlots>* m_pSlots; // the project's slots that OK writes
 };

@@ -18,7 +18,7 @@ bool CColorSoilsEmbankDlg::OnInitDialog() {
     const bool bEmbankment = theApp.m_nGeometryType == 1 || theApp.m_nGeometryType == 2;
     setWindowTitle(bEmbankment ? "Setting Colors of Embankment Soil Layer"
                                : "Setting Colors of Footings");
-    for (int k = 0; k < kColorRows; ++k) {
+    for (int k = 0; k < kColorSlots; ++k) {
         m_sRowLabel[k] = (bEmbankment ? "Embankment layer #" : "Footings number #") +
                          std::to_string(k + 1) + "," + std::to_string(k + 11);
     }
@@ -26,6 +26,6 @@ bool CColorSoilsEmbankDlg::OnInitDialog() {
 }
 
 void CColorSoilsEmbankDlg::DoDataExchange(CDataExchange& dx) {
-    for (int k = 0; k < kColorRows; ++k)
+    for (int k = 0; k < kColorSlots; ++k)
         DDX_Text(dx, kLook.labelIds[k], m_sRowLabel[k]);
 }

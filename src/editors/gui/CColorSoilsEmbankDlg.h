@@ -10,7 +10,7 @@ class CColorSoilsEmbankDlg : public CColorSoilsDlg {
 public:
     explicit CColorSoilsEmbankDlg(QWidget* pParent = nullptr);
 
-    std::array<std::string, kColorRows> m_sRowLabel; // the texts of the row labels
+    std::array<std::string, kColorSlots> m_sRowLabel; // the texts of the row labels
 
 protected:
     bool OnInitDialog() override;

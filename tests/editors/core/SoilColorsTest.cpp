@@ -63,7 +63,7 @@ TEST_F(ColorFiles, ReadLinesGiveTheirRowsAndRepeatTheLastValue) {
     const CColorRowNames start = DefaultColorRows(CColorSet::Foundation);
     const struct {
         const char* sBytes;
-        std::array<const char*, kColorRows> expected; // nullptr: the row as it was
+        std::array<const char*, kColorSlots> expected; // nullptr: the row as it was
     } cases[] = {
         {"12\n33\n45",
          {"Brown3", "Red4", "Blue6", "Blue6", "Blue6", "Blue6", "Blue6", "Blue6", "Blue6",
@@ -81,7 +81,7 @@ TEST_F(ColorFiles, ReadLinesGiveTheirRowsAndRepeatTheLastValue) {
     for (const auto& c : cases) {
         CColorRowNames rows = start;
         ASSERT_TRUE(ReadColorFile(Write(c.sBytes), rows)) << c.sBytes;
-        for (int k = 0; k < kColorRows; ++k)
+        for (int k = 0; k < kColorSlots; ++k)
             EXPECT_EQ(rows[k], c.expected[k] ? c.expected[k] : start[k]) << c.sBytes << k;
     }
 }
