@@ -1,5 +1,6 @@
 #include "app/core/ComplexGeometry.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::optional<CCheckMessage> GenerateComplexGeometry(CVeldoApp& app) {
     const double w = app.m_dEmbankWidth;
     const double cl = app.m_dCenterLineX;
     const double f = app.m_dFoundElevCL[0];
-    const double t = std::tan(app.m_dEmbankSlope * 0.017453292519444445);
+    const double t = std::tan(app.m_dEmbankSlope * kRadiansPerDegree);
 
     // Embankment, lowest layer first: the crest corners of layer k are merged entries k and
     // 2n - 1 - k; every row from k up lies on crest k between them, so a higher layer has zero

@@ -1,5 +1,6 @@
 #include "app/core/InputChecks.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
@@ -66,8 +67,7 @@ std::optional<CCheckMessage> CheckSimpleEmbankmentFits(const CVeldoApp& app) {
     const double dSlope = app.m_dEmbankSlope;
     if (!(dSlope > 0.0 && dSlope < 90.0))
         return NumberedMessage(M::EmbankmentIllogical);
-    // The degree factor is the one the program has always used, slightly below pi / 180.
-    const double t = std::tan(dSlope * 0.017453292519444445);
+    const double t = std::tan(dSlope * kRadiansPerDegree);
     const double dFoundTop = app.m_dFoundElevCL[0];
     const int n = std::clamp(app.m_nEmbankLayers, 0, kMaxEmbankLayers);
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {

@@ -5,6 +5,10 @@
 
 class CVeldoApp;
 
+// Radians per degree for the slopes and view angles the user types: the factor the program has
+// always converted with, 3.1415926535 / 180, so that stored sections keep their exact figures.
+inline constexpr double kRadiansPerDegree = 0.017453292519444445;
+
 // Elevation (m) of the upper boundary of embankment layer nLayer (0-based) at x: linear on the
 // merged embankment grid, ramping to m_dRefZ between the layer's left end X1 and the first
 // merged abscissa and between the last one and its right end X2; m_dRefZ outside [X1, X2].

@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519444445;
-
 // The whole part of a non-negative count, capped; a count that is not a number gets the cap.
 int CappedCount(double dCount) {
     if (!(dCount < kMaxIsometricSections))

@@ -1,5 +1,6 @@
 #include "editors/core/SimpleSection.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 #include <cstddef>
 
 namespace {
-
-// Degrees to radians as the program has always converted them (3.1415926535 / 180).
-constexpr double kDegree = 0.017453292519444445;
 
 // The ten points of a picture outline: the shape, then its first point until there are ten.
 template <std::size_t N> CPictureOutline Outline(const std::array<CDrawPoint, N>& shape) {
@@ -34,7 +32,7 @@ bool RebuildSimpleSection(CVeldoApp& app, const CSimpleSection& section) {
     const std::size_t nf = std::min<std::size_t>(section.m_tops.size(), kMaxFoundLayers);
     const double G = section.m_dGround;
     const double dHalf = section.m_dWidth * 0.5;
-    const double t = std::tan(section.m_dSlope * kDegree);
+    const double t = std::tan(section.m_dSlope * kRadiansPerDegree);
     const double dLeftToe = section.m_dCenterX - dHalf;
     const double dRightToe = section.m_dCenterX + dHalf;
     // h_k is negative for a crest above the ground, so the crest edges lie inside the toes.
@@ -84,7 +82,7 @@ std::optional<CEmbankmentPicture> EmbankmentTrapezoidOutline(const CSectionMappi
     const double e = s * map.m_dOriginZ - s * dCrest; // pixels; negative above the ground
     const double yk = y0 + e;
     const double h = s * dWidth * 0.5;
-    const double d = -e / std::tan(dSlope * kDegree); // the slope's run up to the crest
+    const double d = -e / std::tan(dSlope * kRadiansPerDegree); // the slope's run up to the crest
     const auto P = [](double x, double y) {
         return CDrawPoint{CSectionMapping::Pixel(x), CSectionMapping::Pixel(y)};
     };
