@@ -124,21 +124,14 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
 }
 
 void CBoundaryPage::WireGrid() {
-    CBoundaryPageCore* pCore = nullptr;
-    auto core = [this, pCore]() mutable -> CBoundaryPageCore& {
-        if (!pCore)
-            pCore = &Core();
-        return *pCore;
-    };
-    connect(m_pGrid, &CDatatbl5::RowAdded, this, [core](long) mutable { core().OnGridRowAdded(); });
-    connect(m_pGrid, &CDatatbl5::RowDeleted, this,
-            [core](long) mutable { core().OnGridRowDeleted(); });
-    connect(m_pGrid, &CDatatbl5::Changed, this, [core]() mutable { core().OnGridChanged(); });
+    connect(m_pGrid, &CDatatbl5::RowAdded, this, [this](long) { Core().OnGridRowAdded(); });
+    connect(m_pGrid, &CDatatbl5::RowDeleted, this, [this](long) { Core().OnGridRowDeleted(); });
+    connect(m_pGrid, &CDatatbl5::Changed, this, [this] { Core().OnGridChanged(); });
     connect(m_pGrid, &CDatatbl5::CellChanged, this,
-            [core](long, long) mutable { core().OnGridCellChanged(); });
-    connect(m_pGrid, &CDatatbl5::EditDone, this, [core]() mutable { core().ReadGridIntoLayer(); });
+            [this](long, long) { Core().OnGridCellChanged(); });
+    connect(m_pGrid, &CDatatbl5::EditDone, this, [this] { Core().ReadGridIntoLayer(); });
     connect(m_pGrid, &CDatatbl5::KeyDown, this,
-            [core](short* pnKey, short) mutable { core().OnGridKeyDown(*pnKey); });
+            [this](short* pnKey, short) { Core().OnGridKeyDown(*pnKey); });
 }
 
 // ---- Point table --------------------------------------------------------------------------------
