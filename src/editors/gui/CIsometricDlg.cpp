@@ -269,8 +269,6 @@ void CIsometricDlg::paintEvent(QPaintEvent*) {
 }
 
 void CIsometricDlg::DrawIsometric(CDC& dc, int nWidth, int nHeight) {
-    m_nClientWidth = nWidth;
-    m_nClientHeight = nHeight;
     const double dRefX = theApp.m_dRefX;
     const double dRefZ = theApp.m_dRefZ;
     const CIsometricProjection view(m_angles.m_dAngleX, m_angles.m_dAngleY, m_angles.m_dAngleZ,

@@ -30,8 +30,6 @@ public:
     std::array<int, 20> m_nLayerPoints{};
     CIsometricAngles m_angles;
     double m_dScale;
-    int m_nClientWidth = 0;
-    int m_nClientHeight = 0;
 
     // Draws the layers on a client area of nWidth x nHeight pixels.
     void DrawIsometric(CDC& dc, int nWidth, int nHeight);
