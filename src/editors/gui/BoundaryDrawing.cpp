@@ -28,7 +28,8 @@ COLORREF PaletteColor(int nCode) {
 
 CFont SectionFont(const CDC& dc, int nPoints) {
     CFont font;
-    font.m_nHeight = -(nPoints * dc.GetDeviceCaps(LOGPIXELSY) + 36) / 72;
+    font.CreateFont(-MulDiv(nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                    0, 0, 0, 0, 0, "MS Sans Serif");
     return font;
 }
 

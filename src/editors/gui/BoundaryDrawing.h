@@ -22,7 +22,7 @@ struct CSectionPoint {
 // The colour of palette code nCode (a soil or layer colour slot).
 COLORREF PaletteColor(int nCode);
 
-// The 8-point label font and the 12-point note font on this device.
+// "MS Sans Serif" of nPoints points on this device: the labels and notes of the drawings.
 CFont SectionFont(const CDC& dc, int nPoints);
 
 // A band that fills from a boundary down to the bottom edge: the left edge at dLeftZ, the points,

@@ -120,10 +120,7 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
     m_nClientHeight = nHeight;
     const CBirdEyeTransform plan{nWidth, nHeight, m_dScale, theApp.m_dRefX};
 
-    CFont font;
-    font.CreateFont(-MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0,
-                    0, 0, 0, "MS Sans Serif");
-    const CFont oldFont = dc.SelectObject(font);
+    const CFont oldFont = dc.SelectObject(SectionFont(dc, 8));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     const CBrush oldBrush = dc.SelectObject(CBrush(kDialogGrey));
     dc.SetTextColor(kBlue);

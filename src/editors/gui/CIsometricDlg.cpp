@@ -92,13 +92,6 @@ void DrawEnd(CIsoPen& pen, const CLayerOutline& layer, double L, double side, do
 CPen SlotPen(int nSlot) {
     return CPen(PS_SOLID, 1, PaletteColor(theApp.m_nEmbankColor[nSlot % kColorSlots]));
 }
-
-CFont PointFont(CDC& dc, int nPoints) {
-    CFont font;
-    font.CreateFont(-MulDiv(nPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                    0, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
 } // namespace
 
 CIsometricDlg::CIsometricDlg(QWidget* pParent)
@@ -278,8 +271,8 @@ void CIsometricDlg::DrawIsometric(CDC& dc, int nWidth, int nHeight) {
     const double T = IsometricEndSlopeTangent(m_dEndSlopeAngle);
     const int n = CrestSectionCount(L, sp);
 
-    const CFont small = PointFont(dc, 8);
-    const CFont large = PointFont(dc, 12);
+    const CFont small = SectionFont(dc, 8);
+    const CFont large = SectionFont(dc, 12);
     const CPen thin(PS_SOLID, 1, kBlack);
     const CPen thick(PS_SOLID, 3, kBlack);
     const CFont oldFont = dc.SelectObject(small);
