@@ -3,6 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "editors/core/SectionMapping.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
@@ -300,13 +301,13 @@ void CBirdEyeDlg::OnMouseMove(int x, int y) {
 }
 
 void CBirdEyeDlg::OnZoomIn() {
-    m_dScale *= 1.1;
+    m_dScale *= kZoomInFactor;
     update();
 }
 
 void CBirdEyeDlg::OnZoomOut() {
     if (m_dScale > 1e-10)
-        m_dScale *= 0.9090909090909091;
+        m_dScale *= kZoomOutFactor;
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "editors/core/SectionMapping.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
@@ -206,12 +207,12 @@ void CIsometricDlg::OnHighlightCloseUp() {
 }
 
 void CIsometricDlg::OnZoomIn() {
-    m_dScale *= 1.1;
+    m_dScale *= kZoomInFactor;
     Repaint();
 }
 
 void CIsometricDlg::OnZoomOut() {
-    m_dScale *= 0.9090909090909091;
+    m_dScale *= kZoomOutFactor;
     Repaint();
 }
 
