@@ -1,7 +1,7 @@
 #pragma once
-// The footings seen from above, as the footings editor draws them: X to the right and Y upward
-// on the ground surface, around the plan origin (Xo, Yo) of the mapping (m_dOriginX holds Xo,
-// m_dOriginZ holds Yo).
+// The footings seen from above, as the footings editor and the birdseye view draw them: X to the
+// right and Y upward on the ground surface, around the plan origin (Xo, Yo) of the mapping
+// (m_dOriginX holds Xo, m_dOriginZ holds Yo).
 
 #include "editors/core/SectionScene.h"
 

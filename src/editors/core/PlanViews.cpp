@@ -18,14 +18,16 @@ int CappedCount(double dCount) {
 }
 } // namespace
 
-CPlanPoint CBirdEyeTransform::ToPixel(double X, double Y) const {
-    const double P = PixelsPerMetre();
-    return {0.55 * m_nWidth + (X - m_dRefX) * P, 0.45 * m_nHeight - Y * P};
-}
-
-CPlanPoint CBirdEyeTransform::ToPlan(double x, double y) const {
-    const double P = PixelsPerMetre();
-    return {(x - 0.55 * m_nWidth) / P + m_dRefX, (0.45 * m_nHeight - y) / P};
+CSectionMapping BirdEyeMapping(int nWidth, int nHeight, double dScale, double dRefX) {
+    CSectionMapping plan;
+    plan.m_nWidth = nWidth;
+    plan.m_nHeight = nHeight;
+    plan.m_dZoom = dScale;
+    plan.m_dOriginX = dRefX;
+    plan.m_dOriginZ = 0.0;
+    plan.m_dOriginFracX = 0.55;
+    plan.m_dOriginFracY = 0.45;
+    return plan;
 }
 
 CEmbankFootprint EmbankFootprint(const CVeldoApp& app) {

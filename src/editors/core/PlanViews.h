@@ -4,6 +4,8 @@
 // embankment layers. Everything here is in metres and pixels of the client area, in floating
 // point; the views cut to whole pixels only when they draw.
 
+#include "editors/core/SectionMapping.h"
+
 #include <vector>
 
 class CVeldoApp;
@@ -28,20 +30,10 @@ struct CEmbankFootprint {
 // The footprint of the top embankment layer; app must have at least one layer.
 CEmbankFootprint EmbankFootprint(const CVeldoApp& app);
 
-// The birdseye plan on a client area of w x h pixels: h / 20 x scale pixels per metre (a plan
-// 20 m high at scale 1), the reference point at 0.55 w and the line Y = 0 at 0.45 h.
-struct CBirdEyeTransform {
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    double m_dScale = 0.05;
-    double m_dRefX = 0.0; // m
-
-    double PixelsPerMetre() const { return m_nHeight / 20.0 * m_dScale; }
-    // The pixel of the plan point (X, Y) in metres.
-    CPlanPoint ToPixel(double X, double Y) const;
-    // The plan point (m) under the pixel.
-    CPlanPoint ToPlan(double x, double y) const;
-};
+// The birdseye plan on a client area of w x h pixels, as a section mapping whose Z is the plan's
+// Y: h / 20 x scale pixels per metre (a plan 20 m high at scale 1), the reference point at
+// 0.55 w and the line Y = 0 at 0.45 h.
+CSectionMapping BirdEyeMapping(int nWidth, int nHeight, double dScale, double dRefX);
 
 // The analysis nodes of a line along X (nLineDir 0: nCount nodes from xFrom to xTo at yFrom) or
 // along Y (1: from yFrom to yTo at xFrom), evenly spaced, a single node at the start; no nodes

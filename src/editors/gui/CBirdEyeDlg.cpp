@@ -1,8 +1,9 @@
 #include "editors/gui/CBirdEyeDlg.h"
 
-#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "editors/core/BoundaryPage.h"
+#include "editors/core/FootingPlan.h"
 #include "editors/core/SectionMapping.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
@@ -55,6 +56,11 @@ void DrawTear(CDC& dc, int w, int h, const std::array<double, 19>& depth, bool b
     dc.Polygon(points.data(), static_cast<int>(points.size()));
 }
 
+// The pixel of the plan point (X, Y) in metres.
+CPlanPoint ToPixel(const CSectionMapping& plan, double X, double Y) {
+    return {plan.XOf(X), plan.YOf(Y)};
+}
+
 void Line(CDC& dc, double x1, double y1, double x2, double y2) {
     dc.MoveTo(Pix(x1), Pix(y1));
     dc.LineTo(Pix(x2), Pix(y2));
@@ -101,7 +107,6 @@ bool CBirdEyeDlg::OnInitDialog() {
     CUnitFactors factors;
     SetUnitFactors(factors, theApp.m_nUnits);
     m_dLengthFactor = factors.m_dLengthFactor;
-    m_sLengthUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
     CDialog::OnInitDialog();
     return true;
 }
@@ -119,7 +124,7 @@ void CBirdEyeDlg::paintEvent(QPaintEvent*) {
 void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
-    const CBirdEyeTransform plan{nWidth, nHeight, m_dScale, theApp.m_dRefX};
+    const CSectionMapping plan = BirdEyeMapping(nWidth, nHeight, m_dScale, theApp.m_dRefX);
 
     const CFont oldFont = dc.SelectObject(SectionFont(dc, 8));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -145,7 +150,7 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
     }
 
     // Axes at the reference point.
-    const CPlanPoint ref = plan.ToPixel(theApp.m_dRefX, 0.0);
+    const CPlanPoint ref = ToPixel(plan, theApp.m_dRefX, 0.0);
     const double R = ref.x;
     const double U = ref.y;
     dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
@@ -167,7 +172,7 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
     const int nCount = m_nNodeLineDir == 0 ? m_nNodesX : m_nNodesY;
     for (const CPlanPoint& node :
          NodeLine(m_nNodeLineDir, m_dNodeXFrom, m_dNodeXTo, m_dNodeYFrom, m_dNodeYTo, nCount)) {
-        const CPlanPoint p = plan.ToPixel(node.x, node.y);
+        const CPlanPoint p = ToPixel(plan, node.x, node.y);
         dc.FillRect(CRect{Pix(p.x - 3), Pix(p.y - 3), Pix(p.x + 3), Pix(p.y + 3)}, red);
     }
 
@@ -176,34 +181,31 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
     dc.SelectObject(oldBrush);
 }
 
-void CBirdEyeDlg::DrawFootings(CDC& dc, const CBirdEyeTransform& plan) {
+void CBirdEyeDlg::DrawFootings(CDC& dc, const CSectionMapping& plan) {
     dc.SetBkMode(TRANSPARENT);
     for (int i = 0; i < theApp.m_nFootings; ++i) {
-        const double X = theApp.m_dFootingX[i];
-        const double Y = theApp.m_dFootingY[i];
-        const double halfL = theApp.m_dFootingL[i] / 2.0;
-        const double halfB = theApp.m_dFootingB[i] / 2.0;
+        const CFootingPlan footing =
+            FootingPlanOutline(plan, theApp.m_dFootingX[i], theApp.m_dFootingY[i],
+                               theApp.m_dFootingL[i], theApp.m_dFootingB[i]);
         dc.SelectObject(SlotBrush(i));
-        const CPlanPoint topLeft = plan.ToPixel(X - halfL, Y + halfB);
-        const CPlanPoint bottomRight = plan.ToPixel(X + halfL, Y - halfB);
-        dc.Rectangle(Pix(topLeft.x), Pix(topLeft.y), Pix(bottomRight.x), Pix(bottomRight.y));
+        dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
+                     footing.m_bottomRight.y);
         dc.SetTextColor(kBlack);
-        const CPlanPoint centre = plan.ToPixel(X, Y);
-        dc.TextOut(Pix(centre.x - 4), Pix(centre.y - 5), QString::number(i + 1));
+        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(i + 1));
     }
 }
 
-void CBirdEyeDlg::DrawStrip(CDC& dc, const CBirdEyeTransform& plan) {
+void CBirdEyeDlg::DrawStrip(CDC& dc, const CSectionMapping& plan) {
     const int t = theApp.m_nEmbankLayers - 1;
     const int w = m_nClientWidth;
     const int h = m_nClientHeight;
-    const int xl = Pix(plan.ToPixel(theApp.m_dEmbX1[t], 0.0).x);
-    const int xr = Pix(plan.ToPixel(theApp.m_dEmbX2[t], 0.0).x);
+    const int xl = Pix(plan.XOf(theApp.m_dEmbX1[t]));
+    const int xr = Pix(plan.XOf(theApp.m_dEmbX2[t]));
     dc.SelectObject(SlotBrush(t));
     const CPoint strip[] = {{xl, 0}, {xr, 0}, {xr, h}, {xl, h}};
     dc.Polygon(strip, 4);
     for (int j = 0; j < std::min(theApp.m_nEmbMergedX, kEmbankPoints); ++j) {
-        const int x = Pix(plan.ToPixel(theApp.m_dEmbMergedX[j], 0.0).x);
+        const int x = Pix(plan.XOf(theApp.m_dEmbMergedX[j]));
         dc.MoveTo(x, 0);
         dc.LineTo(x, h);
     }
@@ -214,18 +216,18 @@ void CBirdEyeDlg::DrawStrip(CDC& dc, const CBirdEyeTransform& plan) {
     dc.SelectObject(oldPen);
 }
 
-void CBirdEyeDlg::DrawFootprint(CDC& dc, const CBirdEyeTransform& plan) {
+void CBirdEyeDlg::DrawFootprint(CDC& dc, const CSectionMapping& plan) {
     const CEmbankFootprint footprint = EmbankFootprint(theApp);
-    const double xl = plan.ToPixel(footprint.m_dLeftX, 0.0).x;
-    const double xr = plan.ToPixel(footprint.m_dRightX, 0.0).x;
-    const double yT = plan.ToPixel(0.0, footprint.m_dHalfLength).y;
-    const double yB = plan.ToPixel(0.0, -footprint.m_dHalfLength).y;
-    const double U = plan.ToPixel(0.0, 0.0).y;
+    const double xl = plan.XOf(footprint.m_dLeftX);
+    const double xr = plan.XOf(footprint.m_dRightX);
+    const double yT = plan.YOf(footprint.m_dHalfLength);
+    const double yB = plan.YOf(-footprint.m_dHalfLength);
+    const double U = plan.YOf(0.0);
     std::vector<CPoint> top;
     std::vector<CPoint> bottom;
     for (const CPlanPoint& toe : footprint.m_topToes) {
-        const CPlanPoint a = plan.ToPixel(toe.x, toe.y);
-        const CPlanPoint b = plan.ToPixel(toe.x, -toe.y);
+        const CPlanPoint a = ToPixel(plan, toe.x, toe.y);
+        const CPlanPoint b = ToPixel(plan, toe.x, -toe.y);
         top.push_back({Pix(a.x), Pix(a.y)});
         bottom.push_back({Pix(b.x), Pix(b.y)});
     }
@@ -266,9 +268,9 @@ void CBirdEyeDlg::DrawFootprint(CDC& dc, const CBirdEyeTransform& plan) {
             Line(dc, edge + side * 120, U, edge + side * 120, U - 50);
         }
     } else {
-        const double xs = plan.ToPixel(m_dSectionLineX, 0.0).x;
+        const double xs = plan.XOf(m_dSectionLineX);
         for (const double side : {1.0, -1.0}) {
-            const double edge = plan.ToPixel(0.0, side * footprint.m_dMaxReach).y;
+            const double edge = plan.YOf(side * footprint.m_dMaxReach);
             const double far = edge - side * 100;
             dc.SelectObject(dashed);
             for (const double column : {xs + 1, xs - 1, xs})
@@ -286,12 +288,12 @@ void CBirdEyeDlg::mouseMoveEvent(QMouseEvent* pEvent) {
 }
 
 void CBirdEyeDlg::OnMouseMove(int x, int y) {
-    const CBirdEyeTransform plan{m_nClientWidth, m_nClientHeight, m_dScale, theApp.m_dRefX};
+    const CSectionMapping plan =
+        BirdEyeMapping(m_nClientWidth, m_nClientHeight, m_dScale, theApp.m_dRefX);
     if (5 < x && x < m_nClientWidth - 5 && 5 < y && y < m_nClientHeight - 5) {
         setCursor(Qt::CrossCursor);
-        const CPlanPoint at = plan.ToPlan(x, y);
-        m_sMouseX = "X = " + FixedText(at.x * m_dLengthFactor, 2) + m_sLengthUnit;
-        m_sMouseY = "Y = " + FixedText(at.y * m_dLengthFactor, 2) + m_sLengthUnit;
+        m_sMouseX = CursorReadout("X", plan.SectionX(x) * m_dLengthFactor, theApp.m_nUnits);
+        m_sMouseY = CursorReadout("Y", plan.SectionZ(y) * m_dLengthFactor, theApp.m_nUnits);
     } else {
         setCursor(Qt::ArrowCursor);
         m_sMouseX = " ";

@@ -51,10 +51,9 @@ private:
     void OnDefaultScale();
     void OnSaveScale();
     void OnBackToSavedScale();
-    void DrawFootings(CDC& dc, const CBirdEyeTransform& plan);
-    void DrawStrip(CDC& dc, const CBirdEyeTransform& plan);
-    void DrawFootprint(CDC& dc, const CBirdEyeTransform& plan);
+    void DrawFootings(CDC& dc, const CSectionMapping& plan);
+    void DrawStrip(CDC& dc, const CSectionMapping& plan);
+    void DrawFootprint(CDC& dc, const CSectionMapping& plan);
 
     double m_dLengthFactor = 1.0;
-    const char* m_sLengthUnit = " m.";
 };

@@ -1,4 +1,4 @@
-// The birdseye plan transform and node lines, and the approximate-3D projection, angles and
+// The birdseye plan mapping and node lines, and the approximate-3D projection, angles and
 // section counts.
 #include "editors/core/PlanViews.h"
 
@@ -12,15 +12,13 @@ namespace {
 
 TEST(BirdEyeTransform, PlacesThePlanAroundTheReferencePoint) {
     // 600 x 400 at scale 0.05: 400 / 20 x 0.05 = 1 px per metre, reference at (330, 180).
-    const CBirdEyeTransform transform{600, 400, 0.05, 7.0};
-    const CPlanPoint node = transform.ToPixel(7.0 + 10.0, 5.0);
-    EXPECT_DOUBLE_EQ(node.x, 340.0);
-    EXPECT_DOUBLE_EQ(node.y, 175.0);
-    const CPlanPoint back = transform.ToPlan(node.x, node.y);
-    EXPECT_DOUBLE_EQ(back.x, 17.0);
-    EXPECT_DOUBLE_EQ(back.y, 5.0);
+    const CSectionMapping plan = BirdEyeMapping(600, 400, 0.05, 7.0);
+    EXPECT_DOUBLE_EQ(plan.XOf(7.0 + 10.0), 340.0);
+    EXPECT_DOUBLE_EQ(plan.YOf(5.0), 175.0);
+    EXPECT_DOUBLE_EQ(plan.SectionX(340.0), 17.0);
+    EXPECT_DOUBLE_EQ(plan.SectionZ(175.0), 5.0);
     // Default scale 0.05 shows a plan 400 m high: 20 / 0.05.
-    EXPECT_DOUBLE_EQ(transform.m_nHeight / transform.PixelsPerMetre(), 400.0);
+    EXPECT_DOUBLE_EQ(plan.m_nHeight / plan.Scale(), 400.0);
 }
 
 TEST(BirdEyeNodes, LinesRunAlongTheirDirection) {
