@@ -33,6 +33,14 @@ CFont SectionFont(const CDC& dc, int nPoints) {
     return font;
 }
 
+void DrawOutline(CDC& dc, std::span<const CDrawPoint> outline) {
+    std::vector<CPoint> points;
+    points.reserve(outline.size());
+    for (const CDrawPoint& p : outline)
+        points.push_back({p.x, p.y});
+    dc.Polygon(points.data(), static_cast<int>(points.size()));
+}
+
 void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
                   std::span<const CSectionPoint> points, double dRightZ) {
     std::vector<CPoint> outline;

@@ -5,6 +5,7 @@
 // position goes through the page's CSectionMapping and is cut to a pixel only at the end.
 
 #include "editors/core/SectionMapping.h"
+#include "editors/core/SectionScene.h"
 #include "platform/DCTypes.h"
 
 #include <span>
@@ -24,6 +25,9 @@ COLORREF PaletteColor(int nCode);
 
 // "MS Sans Serif" of nPoints points on this device: the labels and notes of the drawings.
 CFont SectionFont(const CDC& dc, int nPoints);
+
+// The polygon through the outline's points, with the selected pen and brush.
+void DrawOutline(CDC& dc, std::span<const CDrawPoint> outline);
 
 // A band that fills from a boundary down to the bottom edge: the left edge at dLeftZ, the points,
 // the right edge at dRightZ, then the bottom corners; outlined with the selected pen.

@@ -129,12 +129,9 @@ void CModifyWaterPressureDlg::DrawDiagram(CDC& dc, std::span<const CWaterRow> ro
     dc.Polyline(uHead, 3);
 
     if (!diagram.m_outline.empty()) {
-        std::vector<CPoint> outline;
-        for (const CDrawPoint& p : diagram.m_outline)
-            outline.push_back({p.x, p.y});
         dc.SelectObject(CPen(PS_SOLID, 3, kPurple));
         dc.SelectObject(CBrush(HS_HORIZONTAL, kHatch));
-        dc.Polygon(outline.data(), static_cast<int>(outline.size()));
+        DrawOutline(dc, diagram.m_outline);
     }
 
     dc.SetTextColor(kRed);

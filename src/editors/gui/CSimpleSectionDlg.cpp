@@ -151,12 +151,6 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
     const double x0 = map.X0();
     const double y0 = map.Y0();
     const auto P = [](double d) { return CSectionMapping::Pixel(d); };
-    const auto polygon = [&dc](const CPictureOutline& outline) {
-        std::vector<CPoint> points;
-        for (const CDrawPoint& p : outline)
-            points.push_back({p.x, p.y});
-        dc.Polygon(points.data(), static_cast<int>(points.size()));
-    };
 
     const CFont smallFont = SectionFont(dc, 8);
     const CFont largeFont = SectionFont(dc, 20);
@@ -170,7 +164,7 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
     dc.SelectObject(CPen(PS_SOLID, 1, kYellow));
     for (std::size_t i = 0; i < section.m_tops.size(); ++i) {
         dc.SelectObject(CBrush(PaletteColor(theApp.m_nFoundColor[i % kColorSlots])));
-        polygon(FoundationBandOutline(map, section.m_tops[i]));
+        DrawOutline(dc, FoundationBandOutline(map, section.m_tops[i]));
     }
     // Embankment layers, top layer first, so that each lower layer covers the upper ones.
     bool bSlopesMeet = false;
@@ -182,7 +176,7 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
             continue;
         bSlopesMeet = bSlopesMeet || picture->m_bSlopesMeet;
         dc.SelectObject(CBrush(PaletteColor(theApp.m_nEmbankColor[k % kColorSlots])));
-        polygon(picture->m_outline);
+        DrawOutline(dc, picture->m_outline);
     }
     DrawWater(dc, map, theApp);
 

@@ -1,6 +1,7 @@
 #include "embankment/gui/CEmbankPage.h"
 
 #include "app/core/VeldoApp.h"
+#include "editors/core/SectionScene.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CIsometricDlg.h"
 #include "platform/CDC.h"
@@ -93,17 +94,12 @@ void CEmbankPage::DrawSection(CDC& dc) {
     dc.SetBkColor(kDialogGrey);
 
     // Foundation soils on the merged grid, each down to the bottom edge.
-    const int nMerged = std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1);
+    const CSceneFrame frame = ClientSceneFrame(map);
     const int nSoils = std::clamp(page.m_nFoundLayerCount, 0, kMaxFoundLayers);
-    std::vector<CSectionPoint> points;
     for (int i = 0; i < nSoils; ++i) {
-        const auto& zs = app.m_dFoundZAtMergedX[Index(i)];
-        points.clear();
-        for (int j = 1; j <= nMerged; ++j)
-            points.push_back({app.m_dFoundMergedX[Index(j)], zs[Index(j)]});
         dc.SelectObject(outline);
         dc.SelectObject(CBrush(PaletteColor(app.m_nFoundColor[Index(i % kColorSlots)])));
-        DrawSoilBand(dc, map, zs[0], points, zs[Index(nMerged)]);
+        DrawOutline(dc, FoundationLayerOutline(app, frame, i));
     }
 
     // Embankment layers, the lowest index painted last; the page's own layer ends where its
@@ -140,7 +136,7 @@ void CEmbankPage::DrawSection(CDC& dc) {
     DrawReferenceAxes(dc, map.XOf(app.m_dFoundXSaved[0][r]), map.YOf(app.m_dFoundZSaved[0][r]),
                       labelFont);
 
-    points.clear();
+    std::vector<CSectionPoint> points;
     const int nOwn = std::clamp(page.m_nPoints, 0, kEmbankPoints);
     for (int k = 0; k < nOwn; ++k) {
         points.push_back({app.m_dEmbXWork[Index(page.m_nLayerIndex)][Index(k)],
