@@ -165,3 +165,14 @@ void CFoundSoilPageCore::OnPlotTemplateProblem() {
     m_view.ShowFields();
     m_view.Repaint();
 }
+
+CDrawOutline EmbankmentLayerToBottomOutline(const CVeldoApp& app, const CSceneFrame& frame,
+                                            int nLayer) {
+    CDrawOutline outline = EmbankmentLayerOutline(app, frame, nLayer);
+    // The boundary is the two ends and a point at each merged X; the ground after it goes.
+    outline.resize(Index(std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints)) + 2);
+    const auto b = Index(nLayer);
+    outline.push_back({CSectionMapping::Pixel(frame.XOf(app.m_dEmbX2[b])), frame.m_nBottom});
+    outline.push_back({CSectionMapping::Pixel(frame.XOf(app.m_dEmbX1[b])), frame.m_nBottom});
+    return outline;
+}

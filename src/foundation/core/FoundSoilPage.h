@@ -8,6 +8,7 @@
 // ground surface level for their flat-surface geometry types.
 
 #include "editors/core/BoundaryPage.h"
+#include "editors/core/SectionScene.h"
 
 #include <string>
 
@@ -62,3 +63,9 @@ protected:
     void TakeSheetReference() override;
     void AfterPaintRead() override;
 };
+
+// Embankment layer nLayer (0-based) as the soil pages show it over the soils: its upper boundary
+// as EmbankmentLayerOutline runs it, from (X1, Z1) to (X2, Z2), then straight down to the
+// frame's bottom under X2 and back under X1.
+CDrawOutline EmbankmentLayerToBottomOutline(const CVeldoApp& app, const CSceneFrame& frame,
+                                            int nLayer);

@@ -54,44 +54,21 @@ void CFoundSoilPage::OnFieldFocusOut(int nId) {
 // The embankment of a 2D or approximate 3D project, otherwise the footings with their loads.
 void CFoundSoilPage::DrawLoads(CDC& dc, const CSectionMapping& map) const {
     const CVeldoApp& app = theApp;
+    const CSceneFrame frame = ClientSceneFrame(map);
     if (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) {
         dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 0)));
-        const int nMerged = std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints);
         for (int b = std::clamp(m_core.m_nDrawEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {
-            const auto B = Index(b);
-            const double dX1 = app.m_dEmbX1[B];
-            const double dX2 = app.m_dEmbX2[B];
-            const int n = std::clamp(app.m_nEmbPtsWork[B], 1, kEmbankPoints);
-            std::vector<CPoint> outline;
-            auto add = [&](double dX, double dZ) {
-                outline.push_back({Px(map.XOf(dX)), Px(map.YOf(dZ))});
-            };
-            add(dX1, app.m_dEmbZ1[B]);
-            for (int j = 0; j < nMerged; ++j) {
-                const double dMX = app.m_dEmbMergedX[Index(j)];
-                if (dMX <= dX1 && dMX < app.m_dEmbXWork[B][0])
-                    add(dX1, app.m_dEmbZ1[B]);
-                else if (dMX >= dX2 && dMX > app.m_dEmbXWork[B][Index(n - 1)])
-                    add(dX2, app.m_dEmbZ2[B]);
-                else
-                    add(dMX, app.m_dEmbZAtMergedX[B][Index(j)]);
-            }
-            add(dX2, app.m_dEmbZ2[B]);
-            outline.push_back({Px(map.XOf(dX2)), map.m_nHeight});
-            outline.push_back({Px(map.XOf(dX1)), map.m_nHeight});
             dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(b % kColorSlots)])));
-            dc.Polygon(outline.data(), static_cast<int>(outline.size()));
+            DrawOutline(dc, EmbankmentLayerToBottomOutline(app, frame, b));
         }
         return;
     }
     const int nFootings = std::clamp(m_core.m_nDrawFootings, 0, kMaxFootings);
     for (int i = 0; i < nFootings; ++i) {
-        const auto I = Index(i);
-        const double dHalf = app.m_dFootingL[I] / 2;
-        const double dHeight = FootingBlockHeight(app.m_dFootingQ[I], app.m_dMaxFootingLoad, 100.0);
+        // The block's corners run top right, top left, bottom left, bottom right.
+        const CDrawOutline block = FootingBlockOutline(app, frame, i);
         dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(i % kColorSlots)])));
-        dc.Rectangle(Px(map.XOf(app.m_dFootingX[I] - dHalf)), Px(map.Y0() - dHeight),
-                     Px(map.XOf(app.m_dFootingX[I] + dHalf)), Px(map.Y0()));
+        dc.Rectangle(block[1].x, block[1].y, block[3].x, block[3].y);
     }
 }
 

@@ -178,4 +178,34 @@ TEST(FoundSoilFirstPage, PaintStandsTheEmbankmentOnTheEditedGround) {
     EXPECT_DOUBLE_EQ(page.m_app->m_dEmbZ2[0], 97.5);
 }
 
+TEST(FoundSoilPage, EmbankmentLayerFillsFromItsBoundaryDownToTheBottom) {
+    auto app = std::make_unique<CVeldoApp>();
+    app->m_nEmbMergedX = 3;
+    app->m_dEmbMergedX[0] = 0.0; // left of the layer: held at its left end
+    app->m_dEmbMergedX[1] = 5.0;
+    app->m_dEmbMergedX[2] = 12.0; // right of the layer: held at its right end
+    app->m_dEmbX1[0] = 2.0;
+    app->m_dEmbZ1[0] = 1.0;
+    app->m_dEmbX2[0] = 10.0;
+    app->m_dEmbZ2[0] = 2.0;
+    app->m_nEmbPtsWork[0] = 2;
+    app->m_dEmbXWork[0][0] = 3.0;
+    app->m_dEmbXWork[0][1] = 9.0;
+    app->m_dEmbZAtMergedX[0][1] = 4.0;
+    // A ground node between the ends, which the fill down to the bottom leaves out.
+    app->m_nEmbGroundNodeIndex[0].fill(-1);
+    app->m_nEmbGroundNodeIndex[0][4] = 4;
+    app->m_dFoundMergedX[4] = 6.0;
+    // 10 units per metre, the origin (0, 0) at (100, 300), y downward, the bottom at 400.
+    CSceneFrame frame;
+    frame.m_dX0 = 100.0;
+    frame.m_dY0 = 300.0;
+    frame.m_dUnitsPerMetre = 10.0;
+    frame.m_nBottom = 400;
+    EXPECT_EQ(
+        EmbankmentLayerToBottomOutline(*app, frame, 0),
+        (CDrawOutline{
+            {120, 290}, {120, 290}, {150, 260}, {200, 280}, {200, 280}, {200, 400}, {120, 400}}));
+}
+
 } // namespace
