@@ -17,7 +17,6 @@
 namespace {
 constexpr int kGrid = 1030;
 constexpr int kUnitWeightColumn = 0;
-constexpr int kPictureColumn = 1; // foundation only
 constexpr int kPoissonColumn = 2; // foundation only
 
 // The project's arrays of the layers a grid shows.

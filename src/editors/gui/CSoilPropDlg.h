@@ -24,6 +24,9 @@ public:
     };
 
 protected:
+    // The foundation grid's column of the consolidation pictures.
+    static constexpr int kPictureColumn = 1;
+
     CSoilPropDlg(const CLook& look, QWidget* pParent);
 
     bool OnInitDialog() override;

@@ -10,7 +10,6 @@ const CSoilPropDlg::CLook kLook{"IDD_SOIL_PROP_FOUND",
                                 362,
                                 "Wet Unit\rWeight ,\rGamma\r",
                                 true};
-constexpr int kPictureColumn = 1;
 } // namespace
 
 CSoilPropFoundDlg::CSoilPropFoundDlg(QWidget* pParent) : CSoilPropDlg(kLook, pParent) {
