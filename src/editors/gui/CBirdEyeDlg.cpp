@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -183,7 +184,7 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
 
 void CBirdEyeDlg::DrawFootings(CDC& dc, const CSectionMapping& plan) {
     dc.SetBkMode(TRANSPARENT);
-    for (int i = 0; i < theApp.m_nFootings; ++i) {
+    for (int i = 0; i < std::clamp(theApp.m_nFootings, 0, kMaxFootings); ++i) {
         const CFootingPlan footing =
             FootingPlanOutline(plan, theApp.m_dFootingX[i], theApp.m_dFootingY[i],
                                theApp.m_dFootingL[i], theApp.m_dFootingB[i]);

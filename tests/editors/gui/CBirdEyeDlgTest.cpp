@@ -2,6 +2,7 @@
 // buttons.
 #include "editors/gui/CBirdEyeDlg.h"
 
+#include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
@@ -71,6 +72,13 @@ TEST_F(BirdEyeView, FootingsAreNumberedInBlackAndColouredBySlot) {
     // Once a footing is drawn, the axis labels are black too.
     EXPECT_EQ(texts.back().m_sText, "Y");
     EXPECT_EQ(texts.back().m_crText, RGB(0, 0, 0));
+}
+
+TEST_F(BirdEyeView, FootingCountBeyondTheTableDrawsOnlyTheTable) {
+    theApp.m_nGeometryType = 0;
+    theApp.m_nFootings = kMaxFootings + 50;
+    CBirdEyeDlg dlg;
+    EXPECT_EQ(Ops(Draw(dlg), CDCOp::Rectangle).size(), static_cast<std::size_t>(kMaxFootings));
 }
 
 TEST_F(BirdEyeView, FootprintWithoutMergedPointsIsTheCrestRectangle) {
