@@ -16,11 +16,12 @@ CDrainValue DrainSpacingFactorToStore(double dDiameter, double dDw) {
 }
 
 std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw) {
-    CDrainValue factor = DrainSpacingFactor(dDiameter, dDw);
+    // A log that merely stays at or below 3/4 only informs here; a D or dw whose ratio has no
+    // log is refused as the spacing factor refuses it.
     const double dLn = std::log(dDiameter / dDw);
-    if (factor.m_message == NumberedMessage(CStagedMessage::SpacingFactor, {dLn}))
+    if (dDw > 0.0 && std::isfinite(dLn) && dLn <= 0.75)
         return NumberedMessage(CStagedMessage::SpacingFactorNotice, {dLn});
-    return factor.m_message;
+    return DrainSpacingFactor(dDiameter, dDw).m_message;
 }
 
 CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
