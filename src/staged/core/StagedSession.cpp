@@ -8,6 +8,7 @@
 #include "settlement/core/SettlementPreflight.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/StagedPreflight.h"
+#include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 
 #include <algorithm>
@@ -58,15 +59,11 @@ CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRun
 }
 
 void CStagedSession::TakeAccuracy() {
-    const int a0 = std::clamp(m_app.m_nAccuracy[0], 0, 100);
-    const int a1 = std::clamp(m_app.m_nAccuracy[1], 0, 100);
-    const int a2 = std::clamp(m_app.m_nAccuracy[2], 0, 100);
-    const int a3 = std::clamp(m_app.m_nAccuracy[3], 0, 100);
-    m_nIncrements1 = 20 + static_cast<int>(0.8 * a0);
-    m_nIncrements2 = 20 + static_cast<int>(0.8 * a1);
-    const int k = static_cast<int>(0.08 * a2 + 6.0);
-    m_dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
-    m_dSliceThickness = std::min(10.1 - 0.1 * a3, 10.0);
+    const CAccuracySettings accuracy = AccuracyFromSliders(m_app.m_nAccuracy);
+    m_nIncrements1 = accuracy.nIncX;
+    m_nIncrements2 = accuracy.nIncY;
+    m_dTolerance = accuracy.dTolerance;
+    m_dSliceThickness = accuracy.dSubLayerDZ;
 }
 
 double CStagedSession::SectionX() const {
