@@ -5,23 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-double ProfileAxisStep(double v) {
-    struct CRung {
-        double dBelow, dStep;
-    };
-    static constexpr CRung kLadder[] = {
-        {10.0, 2.0},         {20.0, 4.0},         {50.0, 10.0},         {100.0, 20.0},
-        {200.0, 40.0},       {500.0, 100.0},      {1000.0, 200.0},      {2000.0, 400.0},
-        {5000.0, 1000.0},    {10000.0, 2000.0},   {20000.0, 4000.0},    {50000.0, 10000.0},
-        {100000.0, 20000.0}, {200000.0, 40000.0}, {500000.0, 100000.0}, {1000000.0, 200000.0},
-    };
-    for (const CRung& rung : kLadder) {
-        if (v < rung.dBelow) {
-            return rung.dStep;
-        }
-    }
-    return 400000.0;
-}
+namespace {
+constexpr int kMostIntervals = 1000;
+} // namespace
 
 CProfileFrame ProfilePlotFrame(int nWidth, int nHeight, double dTopZ, double dBottomZ,
                                double dLargestShown) {
@@ -36,11 +22,11 @@ CProfileFrame ProfilePlotFrame(int nWidth, int nHeight, double dTopZ, double dBo
     frame.m_dBottomZ = dBottomZ;
     const double dScale = 0.75 * H / (dTopZ - dBottomZ);
     frame.m_dPixelsPerMetre = std::isfinite(dScale) && dScale > 0.0 ? dScale : 0.0;
-    frame.m_dStep = ProfileAxisStep(dLargestShown);
-    // A largest value beyond any count of intervals (not finite) gets one.
-    const double dIntervals = std::trunc(dLargestShown / frame.m_dStep) + 1.0;
-    frame.m_nIntervals =
-        std::isfinite(dIntervals) ? static_cast<int>(std::clamp(dIntervals, 1.0, 1000.0)) : 1;
+    // A value that is not finite has no scale to draw; more than 1000 intervals would be
+    // narrower than a pixel.
+    const CUeAxis axis = UeAxisFor(std::isfinite(dLargestShown) ? dLargestShown : 0.0);
+    frame.m_dStep = axis.dStep;
+    frame.m_nIntervals = std::min(axis.nDivisions, kMostIntervals);
     frame.m_dIntervalWidth = 0.5 * W / frame.m_nIntervals;
     return frame;
 }

@@ -10,12 +10,9 @@
 
 #include "app/core/FixedArrays.h"
 #include "app/core/VeldoApp.h"
+#include "staged/core/TimeRatePlots.h"
 
 #include <array>
-
-// The axis step (display units) for a largest value v (display units): 2 below 10, 4 below 20,
-// 10 below 50, ... 200,000 below 1,000,000, and 400,000 from there on.
-double ProfileAxisStep(double v);
 
 struct CProfileFrame {
     double m_dLeft = 0.0, m_dTop = 0.0, m_dRight = 0.0, m_dBottom = 0.0; // pixels
@@ -26,12 +23,14 @@ struct CProfileFrame {
     double m_dIntervalWidth = 0.0; // pixels
 
     bool HasHeight() const { return m_dPixelsPerMetre > 0.0; }
+    // The value axis, in pixels from the left edge.
+    CUeAxis Axis() const { return {m_dStep, m_nIntervals, m_dIntervalWidth}; }
     // Pixel row of elevation z (m) and pixel column of a value in display units.
     double Y(double z) const { return m_dTop + (m_dTopZ - z) * m_dPixelsPerMetre; }
-    double X(double dShown) const { return m_dLeft + dShown * m_dIntervalWidth / m_dStep; }
+    double X(double dShown) const { return m_dLeft + Axis().Offset(dShown); }
     // Elevation (m) of pixel row y and value (display units) of pixel column x.
     double ElevationAt(double y) const { return m_dTopZ + (m_dTop - y) / m_dPixelsPerMetre; }
-    double ValueAt(double x) const { return (x - m_dLeft) / m_dIntervalWidth * m_dStep; }
+    double ValueAt(double x) const { return Axis().ValueAt(x - m_dLeft); }
     // Strictly inside the plot area.
     bool Contains(double x, double y) const {
         return m_dLeft < x && x < m_dRight && m_dTop < y && y < m_dBottom;
