@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
-                                        const std::array<double, kMaxFoundLayers + 1>& layerTop) {
+CCreepTable CreepRows(const CVeldoApp& app) {
     CCreepTable table;
     table.nLayers = std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers);
-    const double dLogTime = std::log10(app.m_dCreepT2T1);
     for (int j = 0; j < table.nLayers; ++j) {
         CCreepRow& row = table.rows[j];
         row.bConsolidates = app.m_bLayerConsolidates[j] == 1;
@@ -19,6 +17,23 @@ CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
         row.dCalpha = row.dCalphaOverCc * row.dCc;
         row.dE0 = app.m_bE0NotGiven == 1 ? 0.0 : app.m_dE0[j];
         row.dT2T1 = app.m_dCreepT2T1;
+        if (row.bApplicable) {
+            row.dH = app.m_dCreepH[j];
+            row.dSs = app.m_dCreepSs[j];
+        }
+        table.dTotal += row.dSs;
+    }
+    return table;
+}
+
+CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
+                                        const std::array<double, kMaxFoundLayers + 1>& layerTop) {
+    // The rows' input as it stands; thickness and creep are worked out here and stored.
+    CCreepTable table = CreepRows(app);
+    const double dLogTime = std::log10(app.m_dCreepT2T1);
+    table.dTotal = 0.0;
+    for (int j = 0; j < table.nLayers; ++j) {
+        CCreepRow& row = table.rows[j];
         if (row.bApplicable) {
             row.dH = layerTop[j] - layerTop[j + 1];
             row.dSs = dLogTime * row.dCalpha / (1.0 + row.dE0) * row.dH;

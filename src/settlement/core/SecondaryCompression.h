@@ -35,6 +35,9 @@ struct CCreepTable {
 // at the vertical; also stores m_dCreepSs, m_dCreepH and m_dCreepTotal.
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop);
+// The creep table of the last computation, from the layers' input and the stored m_dCreepH and
+// m_dCreepSs.
+CCreepTable CreepRows(const CVeldoApp& app);
 
 // The creep input as typed: Error No.1331 when a consolidating layer's Cα/Cc (ratios[j]) is not
 // above 0 (naming the last such layer), else Error No.1332 when t2/t1 is below 1.

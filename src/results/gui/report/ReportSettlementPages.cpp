@@ -5,11 +5,14 @@
 #include "app/core/PrintSelection.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/SettlementResultTables.h"
 #include "results/core/report/SettlementPageLayout.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"
+#include "settlement/core/SecondaryCompression.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -329,10 +332,7 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
     const int nLayers = ReportFoundLayerCount(app);
     int t = 11;
     for (int i = std::max(0, nFirst); i < std::min(nEnd, kSettleNodes); ++i) {
-        double dTotal = 0.0;
-        for (int j = 0; j < nLayers; ++j) {
-            dTotal += app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor;
-        }
+        const double dTotal = ElasticNodeTotal(app, i) * m_dLengthFactor;
         const int y = ReportLineY(t + 1);
         const double dGround = app.m_dElasticNodeGroundZ[i] * m_dLengthFactor;
         ReportText(dc, 600, y, IntText(i + 1));
@@ -387,14 +387,12 @@ void CVeldoView::DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool 
     const int nStop = std::min(nEnd, kSettleNodes);
     for (int i = nStart; i < nStop; ++i) {
         const int y = ReportLineY(d + 6 + 2 * (i - nStart));
-        const double dZ = app.m_dNodeZ[i] * m_dLengthFactor;
-        const double dSc = app.m_dNodeSc[i] * m_dLengthFactor;
         ReportText(dc, 600, y, IntText(i + 1));
-        ReportText(dc, 2000, y, FixedText(app.m_dNodeX[i] * m_dLengthFactor, 2));
-        ReportText(dc, 3000, y, FixedText(app.m_dNodeY[i] * m_dLengthFactor, 2));
-        ReportText(dc, 4000, y, FixedText(dZ, 2));
-        ReportText(dc, 5000, y, FixedText(dSc, 2));
-        ReportText(dc, 6000, y, FixedText(dZ - dSc, 2));
+        // X, Y, original Z, Sc and final Z, each in a column of its own.
+        const std::array<double, 5> row = Settlement1DRow(app, i);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            ReportText(dc, 2000 + 1000 * static_cast<int>(c), y, FixedText(row[c], 2));
+        }
     }
     const int nNodes = std::max(0, nStop - nStart);
     ReportText(dc, 600, ReportLineY(d + 5 + 2 * nNodes + 1),
@@ -447,13 +445,13 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
     ReportRule(dc, m_nRightMargin, y1 + 100);
     ReportRule(dc, m_nRightMargin, y1 - 790);
 
-    const int nLayers = ReportFoundLayerCount(app);
-    for (int j = 0; j < nLayers; ++j) {
+    const CCreepTable table = CreepRows(app);
+    for (int j = 0; j < table.nLayers; ++j) {
+        const CCreepRow& row = table.rows[j];
         const int y = ReportLineY(h1 + 4 + j);
-        const bool bConsolidates = app.m_bLayerConsolidates[j] != 0;
         ReportText(dc, 600, y, IntText(j + 1));
-        ReportText(dc, 2200, y, bConsolidates ? "Yes" : "No");
-        if (!bConsolidates) {
+        ReportText(dc, 2200, y, row.bConsolidates ? "Yes" : "No");
+        if (!row.bConsolidates) {
             for (int x : {3200, 4200, 5200}) {
                 ReportText(dc, x, y, "N/A");
             }
@@ -464,20 +462,19 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
             }
             continue;
         }
-        ReportText(dc, 3200, y, FixedText(app.m_dCc[j], 4));
-        ReportText(dc, 4200, y, FixedText(app.m_dCalphaOverCc[j] * app.m_dCc[j], 4));
-        ReportText(dc, 5200, y, bE0NotGiven ? "N/A" : FixedText(app.m_dE0[j], 4));
+        ReportText(dc, 3200, y, FixedText(row.dCc, 4));
+        ReportText(dc, 4200, y, FixedText(row.dCalpha, 4));
+        ReportText(dc, 5200, y, bE0NotGiven ? "N/A" : FixedText(row.dE0, 4));
         if (!bMultiple) {
             continue;
         }
         // The lowest layer has no bottom, so neither a thickness nor a creep settlement.
-        const bool bUnbounded = j == nLayers - 1;
-        const double dH = app.m_dCreepH[j] * m_dLengthFactor;
-        ReportText(dc, 6200, y, bUnbounded ? "N/A" : FixedText(dH, 2));
-        ReportText(dc, 7200, y, FixedText(app.m_dCreepT2T1, 1));
+        const double dH = row.dH * m_dLengthFactor;
+        ReportText(dc, 6200, y, row.bApplicable ? FixedText(dH, 2) : "N/A");
+        ReportText(dc, 7200, y, FixedText(row.dT2T1, 1));
         ReportText(dc, 8200, y,
-                   bUnbounded    ? "N/A"
-                   : dH > 0.0001 ? FixedText(app.m_dCreepSs[j] * m_dLengthFactor, 3)
-                                 : FixedText(0.0, 3));
+                   !row.bApplicable ? "N/A"
+                   : dH > 0.0001    ? FixedText(row.dSs * m_dLengthFactor, 3)
+                                    : FixedText(0.0, 3));
     }
 }
