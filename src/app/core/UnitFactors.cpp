@@ -14,6 +14,12 @@ void SetUnitFactors(CUnitFactors& factors, int nUnits) {
     factors.m_dMillimetreFactor = 0.0393701;
 }
 
+CUnitFactors UnitFactorsOf(int nUnits) {
+    CUnitFactors factors;
+    SetUnitFactors(factors, nUnits);
+    return factors;
+}
+
 std::string UnitLabel(std::string_view caretForm, int bCaretUnitLabels) {
     if (bCaretUnitLabels != 0)
         return std::string(caretForm);

@@ -17,6 +17,8 @@ struct CUnitFactors {
 
 // Fills the factors for the unit system: 0 is SI, any other value English.
 void SetUnitFactors(CUnitFactors& factors, int nUnits);
+// The factors of the unit system, as SetUnitFactors fills them.
+CUnitFactors UnitFactorsOf(int nUnits);
 
 // A unit label in the form the project asks for. The label is written in the caret form
 // ("lb/ft^2"); with bCaretUnitLabels 0 the powers become superscripts after a blank

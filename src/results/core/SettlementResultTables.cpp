@@ -7,25 +7,8 @@
 
 namespace {
 
-CUnitFactors FactorsOf(const CVeldoApp& app) {
-    CUnitFactors factors;
-    SetUnitFactors(factors, app.m_nUnits);
-    return factors;
-}
-
 int LayerCount(const CVeldoApp& app) {
     return std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers);
-}
-
-// The start of a row of layer n: in a text file the number ends in the seventh column, in a
-// spreadsheet it follows a blank and is followed by a tab.
-std::string LayerRowStart(int n, CExportKind eKind) {
-    return eKind == CExportKind::Text ? NumberedRowStart(n, 6) : " " + IntText(n) + "\t";
-}
-
-// The title and heading lines of a text file start with blanks where the spreadsheet has a tab.
-std::string TitleLine(const char* sText, CExportKind eKind) {
-    return (eKind == CExportKind::Text ? "    " : "\t") + std::string(sText);
 }
 
 int NodeIndex(int nNode) {
@@ -40,7 +23,7 @@ std::string LengthUnitWord(const CVeldoApp& app) {
 
 std::array<double, 5> Settlement1DRow(const CVeldoApp& app, int nNode) {
     const int i = NodeIndex(nNode);
-    const double f = FactorsOf(app).m_dLengthFactor;
+    const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     const double dZ = app.m_dNodeZ[i] * f;
     const double dSc = app.m_dNodeSc[i] * f;
     return {app.m_dNodeX[i] * f, app.m_dNodeY[i] * f, dZ, dSc, dZ - dSc};
@@ -68,7 +51,7 @@ std::vector<std::string> Settlement1DExport(const CVeldoApp& app, int nNodes, CE
     for (int i = 0; i < std::clamp(nNodes, 0, kSettleNodes); ++i) {
         const std::array<double, 5> v = Settlement1DRow(app, i);
         rows.push_back(
-            LayerRowStart(i + 1, eKind) +
+            RowStart(i + 1, eKind) +
             JoinFields({FixedText(v[0], 3, 18), FixedText(v[1], 3, 10), FixedText(v[2], 4, 10),
                         FixedText(v[3], 4, 10), FixedText(v[4], 4, 10)},
                        eKind));
@@ -81,14 +64,15 @@ std::string LayerSettlementsTitle(int nNode) {
 }
 
 std::string LayerSettlementsTotal(const CVeldoApp& app, int nNode) {
-    return FixedText(app.m_dNodeSc[NodeIndex(nNode)] * FactorsOf(app).m_dLengthFactor, 4) +
+    return FixedText(app.m_dNodeSc[NodeIndex(nNode)] * UnitFactorsOf(app.m_nUnits).m_dLengthFactor,
+                     4) +
            LengthUnitWord(app);
 }
 
 std::array<double, 9> LayerSettlementRow(const CVeldoApp& app, int nNode, int j) {
     const int k = NodeIndex(nNode);
     const int jj = std::clamp(j, 0, kMaxFoundLayers - 1);
-    const CUnitFactors f = FactorsOf(app);
+    const CUnitFactors f = UnitFactorsOf(app.m_nUnits);
     const double l = f.m_dLengthFactor;
     const double s = f.m_dStressFactor;
     return {app.m_dNodeLayerTopZ[k][jj] * l,         app.m_dNodeLayerTopZ[k][jj + 1] * l,
@@ -105,7 +89,7 @@ std::vector<std::string> LayerSettlementsExport(const CVeldoApp& app, int nNode,
     const int bCaret = app.m_bCaretUnitLabels;
     CExportFrame frame;
     frame.m_titleLines = {
-        TitleLine(LayerSettlementsTitle(nNode).c_str(), eKind),
+        TitleLine(LayerSettlementsTitle(nNode), eKind),
         TitleLine("Cumulative (total) ultimate consolidation settlement : ", eKind) +
             LayerSettlementsTotal(app, nNode)};
     frame.m_sDoubleRule = "  " + RuleOf('=', 70);
@@ -148,7 +132,7 @@ std::vector<std::string> LayerSettlementsExport(const CVeldoApp& app, int nNode,
                              : bText                          ? "     N/A  "
                                                               : "N/A  ");
         }
-        rows.push_back(LayerRowStart(j + 1, eKind) + JoinFields(fields, eKind));
+        rows.push_back(RowStart(j + 1, eKind) + JoinFields(fields, eKind));
     }
     return FramedExport(frame, std::move(rows));
 }
@@ -164,7 +148,7 @@ double ElasticNodeTotal(const CVeldoApp& app, int nNode) {
 
 std::vector<std::string> ElasticExport(const CVeldoApp& app, int nNode, CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const CUnitFactors f = FactorsOf(app);
+    const CUnitFactors f = UnitFactorsOf(app.m_nUnits);
     const int k = std::clamp(nNode, 0, kSettleNodes - 1);
     const std::string u = app.m_nUnits == 0 ? " m." : " ft.";
     // Only a flag of 1 asks for the caret; 0 and -1 both write the superscript.
@@ -199,7 +183,7 @@ std::vector<std::string> ElasticExport(const CVeldoApp& app, int nNode, CExportK
     std::vector<std::string> rows;
     for (int j = 0; j < LayerCount(app); ++j) {
         rows.push_back(
-            LayerRowStart(j + 1, eKind) +
+            RowStart(j + 1, eKind) +
             JoinFields({FixedText(app.m_dYoungModulus[j] * f.m_dStressFactor, 0, 14),
                         FixedText(app.m_dFoundPoisson[j], 4, 18),
                         FixedText(app.m_dElasticLayerSettlement[k][j] * f.m_dLengthFactor, 4, 18)},
@@ -211,7 +195,7 @@ std::vector<std::string> ElasticExport(const CVeldoApp& app, int nNode, CExportK
 std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& table,
                                      CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const CUnitFactors f = FactorsOf(app);
+    const CUnitFactors f = UnitFactorsOf(app.m_nUnits);
     const bool bSi = app.m_nUnits == 0;
 
     CExportFrame frame;
@@ -244,7 +228,7 @@ std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& ta
             return row.bConsolidates && bShown ? FixedText(x, nDecimals, 10) : sNotApplicable;
         };
         rows.push_back(
-            LayerRowStart(j + 1, eKind) +
+            RowStart(j + 1, eKind) +
             JoinFields({row.bConsolidates ? "   YES    " : "   NO     ",
                         field(true, row.dCalphaOverCc, 4), field(true, row.dCc, 4),
                         field(true, row.dCalpha, 4), field(app.m_bE0NotGiven != 1, row.dE0, 4),

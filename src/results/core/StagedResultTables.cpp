@@ -2,29 +2,15 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "staged/core/ConsolidationGrid.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
 
-// Areas below this (kPa m) are taken as no excess pressure at all.
-constexpr double kSmallestArea = 1e-5;
-
 std::size_t Index(int n) {
     return static_cast<std::size_t>(n);
-}
-
-double LengthFactor(const CVeldoApp& app) {
-    CUnitFactors factors;
-    SetUnitFactors(factors, app.m_nUnits);
-    return factors.m_dLengthFactor;
-}
-
-double StressFactor(const CVeldoApp& app) {
-    CUnitFactors factors;
-    SetUnitFactors(factors, app.m_nUnits);
-    return factors.m_dStressFactor;
 }
 
 int LayerCount(const CVeldoApp& app) {
@@ -33,19 +19,6 @@ int LayerCount(const CVeldoApp& app) {
 
 std::size_t StageRow(const CConsolidationShown& shown) {
     return Index(std::clamp(shown.m_nStage, 1, kStagedResults) - 1);
-}
-
-// Fields each followed by a tab, as the spreadsheet rows of K and H end.
-std::string TabbedFields(const std::vector<std::string>& fields) {
-    std::string sRow;
-    for (const std::string& sField : fields) {
-        sRow += sField + '\t';
-    }
-    return sRow;
-}
-
-std::string Title(const std::string& sText, CExportKind eKind, const char* sTextIndent) {
-    return (eKind == CExportKind::Text ? sTextIndent : "\t") + sText;
 }
 
 std::string StageSuffix(int nResultStage) {
@@ -60,17 +33,11 @@ std::optional<double> LayerDegree(const CVeldoApp& app, const CConsolidationShow
     const std::size_t t = Index(std::clamp(k, 0, kTimes - 1));
     if (shown.m_bStaged == 1) {
         const std::size_t s = StageRow(shown);
-        const double dRef = app.m_dStageUeAreaRef[s][j];
-        if (app.m_dStageUeArea[s][j][0] > kSmallestArea && dRef > kSmallestArea) {
-            return 100.0 - 100.0 * app.m_dStageUeArea[s][j][t] / dRef;
-        }
-        return std::nullopt;
+        const auto& areas = app.m_dStageUeArea[s][j];
+        return DegreeAgainstReference(areas[0], app.m_dStageUeAreaRef[s][j], areas[t]);
     }
-    const double dArea0 = app.m_dUeArea[j][0];
-    if (dArea0 > kSmallestArea) {
-        return 100.0 - 100.0 * app.m_dUeArea[j][t] / dArea0;
-    }
-    return std::nullopt;
+    const auto& areas = app.m_dUeArea[j];
+    return DegreeAgainstReference(areas[0], areas[0], areas[t]);
 }
 
 double LayerUltimateSettlement(const CVeldoApp& app, const CConsolidationShown& shown, int nLayer) {
@@ -102,13 +69,13 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
                                           CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
     const bool bSi = app.m_nUnits == 0;
-    const double f = LengthFactor(app);
+    const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     const std::array<double, kMaxFoundLayers> uv = PvdVerticalDegrees(app, results.m_shown);
 
     CExportFrame frame;
-    frame.m_titleLines = {Title("Results of Condolidation After " + FixedText(results.m_dDays, 1) +
-                                    " days.   (With PVD's)",
-                                eKind, "    ")};
+    frame.m_titleLines = {TitleLine("Results of Condolidation After " +
+                                        FixedText(results.m_dDays, 1) + " days.   (With PVD's)",
+                                    eKind)};
     frame.m_sDoubleRule = "  " + RuleOf('=', 70);
     frame.m_sDashRule = bText ? RuleOf('-', 85) : SpreadsheetDashRule(8);
     if (bText) {
@@ -152,8 +119,7 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
         fields.push_back(value(results.m_dUCombined[i], 2, 10));
         fields.push_back(value(LayerUltimateSettlement(app, results.m_shown, j) * f, 3, 10));
         fields.push_back(value(results.m_dScAtTime[i], 3, 10));
-        rows.push_back((bText ? NumberedRowStart(j + 1, 3) : " " + IntText(j + 1) + "\t") +
-                       JoinFields(fields, eKind));
+        rows.push_back(RowStart(j + 1, eKind, 3) + JoinFields(fields, eKind));
     }
     return FramedExport(frame, std::move(rows));
 }
@@ -161,7 +127,7 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
 CTotalSettlements TotalSettlements(const CVeldoApp& app, const CConsolidationShown& shown) {
     CTotalSettlements table;
     table.m_nLayers = LayerCount(app);
-    const double f = LengthFactor(app);
+    const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     for (int j = 0; j < table.m_nLayers; ++j) {
         const double dUltimate = LayerUltimateSettlement(app, shown, j) * f;
         for (int k = 0; k < kTimes; ++k) {
@@ -188,27 +154,21 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
 
     std::vector<std::string> lines;
     if (shown.m_bStaged == 1) {
-        lines.push_back(Title("Cumulative settlement of all consolidating layers.", eKind, "    "));
-        lines.push_back(Title("Staged Construction: Tabulated Results (Stage # " +
-                                  IntText(shown.m_nStage) + ")",
-                              eKind, "    "));
+        lines.push_back(TitleLine("Cumulative settlement of all consolidating layers.", eKind));
+        lines.push_back(TitleLine("Staged Construction: Tabulated Results (Stage # " +
+                                      IntText(shown.m_nStage) + ")",
+                                  eKind));
     } else {
         lines.push_back(
-            Title("Time-Rate: Cumulative settlement of all consolidating layers.", eKind, "    "));
+            TitleLine("Time-Rate: Cumulative settlement of all consolidating layers.", eKind));
     }
     lines.push_back((bText ? "  " : "\t") + RuleOf('=', 80));
     lines.push_back(" ");
-    if (bText) {
-        lines.push_back("   " + RuleOf('-', 111));
-        lines.push_back("       t0        t1        t2        t3        t4        t5        t6     "
-                        "   t7        t8        t9        t10  ");
-    } else {
-        lines.push_back("\t" + SpreadsheetDashRule(kTimes));
-        lines.push_back("\tt0\tt1\tt2\tt3\tt4\tt5\tt6\tt7\tt8\tt9\tt10");
-    }
+    lines.push_back(bText ? "   " + RuleOf('-', 111) : "\t" + SpreadsheetDashRule(kTimes));
+    lines.push_back((bText ? RuleOf(' ', 7) : "") + TimeHeadings(eKind));
     for (int j = 0; j < table.m_nLayers; ++j) {
-        const std::vector<std::string> fields = values(table.m_dLayer[Index(j)]);
-        lines.push_back(bText ? JoinFields(fields, eKind) : "\t" + TabbedFields(fields));
+        lines.push_back((bText ? "" : "\t") +
+                        TabEndedFields(values(table.m_dLayer[Index(j)]), eKind));
     }
     // The spreadsheet leaves the sums to the spreadsheet.
     if (bText) {
@@ -217,7 +177,7 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
     return lines;
 }
 
-std::array<double, kTimes> ShearTableDays(const CVeldoApp& app, int nLayer, int nResultStage) {
+std::array<double, kTimes> TabulatedDays(const CVeldoApp& app, int nLayer, int nResultStage) {
     const std::size_t j = Index(std::clamp(nLayer, 0, kMaxFoundLayers - 1));
     double dDay = nResultStage >= 1 && nResultStage <= kStagedResults
                       ? app.m_dStageEndDays[Index(nResultStage - 1)][j]
@@ -234,22 +194,34 @@ std::string ShearStressUnit(const CVeldoApp& app) {
     return app.m_nUnits == 0 ? "kPa" : UnitLabel("lb/ft^2", app.m_bCaretUnitLabels);
 }
 
+std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer,
+                                                bool bWithDrains) {
+    const CUnitFactors units = UnitFactorsOf(app.m_nUnits);
+    const std::size_t j = Index(std::clamp(nLayer, 0, kMaxFoundLayers - 1));
+    const int nPoints =
+        app.m_bLayerConsolidates[j] == 1 ? std::clamp(app.m_nDepthPoints[j], 0, kDepthPoints) : 0;
+    std::vector<std::vector<double>> rows;
+    for (int p = 0; p < nPoints; ++p) {
+        const std::size_t q = Index(p);
+        std::vector<double> row{app.m_dDepthZ[j][q] * units.m_dLengthFactor};
+        for (int k = 0; k < kTimes; ++k) {
+            if (!bWithDrains || k == 0 || k == kTimes - 1) {
+                row.push_back(app.m_dSu[j][Index(k)][q] * units.m_dStressFactor);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer, int nResultStage,
                                           bool bWithDrains, CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
     const bool bSi = app.m_nUnits == 0;
-    const double fL = LengthFactor(app);
-    const double fS = StressFactor(app);
     const int L = std::clamp(nShownLayer, 1, kMaxFoundLayers);
-    const std::size_t j = Index(L - 1);
-    // A layer that does not consolidate has no strengths, whatever depth points it was left.
-    const int nPoints =
-        app.m_bLayerConsolidates[j] == 1 ? std::clamp(app.m_nDepthPoints[j], 0, kDepthPoints) : 0;
+    const std::vector<std::vector<double>> strengths = ShearTableRows(app, L - 1, bWithDrains);
     const std::string sTitle = "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
     const std::string sLayer = "For Layer Number " + IntText(L);
-
-    // The row number: right-aligned in the text file, after a blank in the spreadsheet.
-    auto rowStart = [&](int r) { return bText ? NumberedRowStart(r, 6) : " " + IntText(r) + "\t"; };
 
     if (bWithDrains) {
         // The strength unit here has no blank before the superscript.
@@ -257,7 +229,7 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
             bSi ? "  [ kPa ]"
                 : (app.m_bCaretUnitLabels != 0 ? "  [ lb/ft^2 ]" : "  [ lb/ft\u00B2 ]");
         CExportFrame frame;
-        frame.m_titleLines = {Title(sTitle, eKind, "    "), Title(sLayer, eKind, "    ")};
+        frame.m_titleLines = {TitleLine(sTitle, eKind), TitleLine(sLayer, eKind)};
         frame.m_sDoubleRule = "  " + RuleOf('=', bText ? 41 : 35);
         frame.m_sDashRule = bText ? RuleOf('-', 48) : SpreadsheetDashRule(4);
         if (bText) {
@@ -271,38 +243,35 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
             frame.m_sUnitsLine = bSi ? "\t[m] " : "\t[ft]";
         }
         std::vector<std::string> rows;
-        for (int p = 0; p < nPoints; ++p) {
-            const std::size_t q = Index(p);
-            rows.push_back(rowStart(p + 1) +
-                           JoinFields({FixedText(app.m_dDepthZ[j][q] * fL, 2, 15),
-                                       FixedText(app.m_dSu[j][0][q] * fS, 2, 12),
-                                       FixedText(app.m_dSu[j][kTimes - 1][q] * fS, 2, 10)},
+        for (std::size_t p = 0; p < strengths.size(); ++p) {
+            const std::vector<double>& row = strengths[p];
+            rows.push_back(RowStart(static_cast<int>(p) + 1, eKind) +
+                           JoinFields({FixedText(row[0], 2, 15), FixedText(row[1], 2, 12),
+                                       FixedText(row[2], 2, 10)},
                                       eKind));
         }
         return FramedExport(frame, std::move(rows));
     }
 
-    const std::string sDashes = bText ? "   " + RuleOf('-', 125)
-                                      : TabbedFields(std::vector<std::string>(13, RuleOf('-', 10)));
-    std::string sTimes = bText ? RuleOf(' ', 24) + "t0" : "\t\tt0";
-    for (int k = 1; k < kTimes; ++k) {
-        sTimes += (bText ? RuleOf(' ', 8) : "\t") + "t" + IntText(k);
-    }
-    if (bText) {
-        sTimes += "  ";
-    }
+    const std::string sDashes = bText
+                                    ? "   " + RuleOf('-', 125)
+                                    : TabEndedFields(std::vector<std::string>(13, RuleOf('-', 10)),
+                                                     CExportKind::Spreadsheet);
+    const std::string sTimes = (bText ? RuleOf(' ', 24) : "\t") + TimeHeadings(eKind);
     std::vector<std::string> days;
-    for (const double dDay : ShearTableDays(app, L - 1, nResultStage)) {
+    for (const double dDay : TabulatedDays(app, L - 1, nResultStage)) {
         days.push_back(FixedText(dDay, 1, 10));
     }
     const std::string sLength = bSi ? "Z [m]" : "Z [ft]";
-    const std::string sStrength =
-        "Undrained Shear Strength, Su [" +
-        (bSi ? std::string("kPa") : UnitLabel("lb/ft^2", app.m_bCaretUnitLabels)) +
-        "] at the following time intervals:";
+    const std::string sStrength = "Undrained Shear Strength, Su [" + ShearStressUnit(app) +
+                                  "] at the following time intervals:";
 
-    std::vector<std::string> lines = {
-        Title(sTitle, eKind, "   "), "\t" + sLayer, "  " + RuleOf('=', 80), " ", sDashes, sTimes};
+    std::vector<std::string> lines = {TitleLine(sTitle, eKind, "   "),
+                                      "\t" + sLayer,
+                                      "  " + RuleOf('=', 80),
+                                      " ",
+                                      sDashes,
+                                      sTimes};
     if (bText) {
         lines.push_back("        Total number");
         lines.push_back("         of days " + JoinFields(days, eKind));
@@ -312,18 +281,16 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
                       sDashes});
     } else {
         lines.push_back("\tTotal number");
-        lines.push_back("\tof days " + TabbedFields(days));
+        lines.push_back("\tof days " + TabEndedFields(days, eKind));
         lines.insert(lines.end(),
                      {"", sDashes, "\t" + sLength + "\t\t" + sStrength, sTimes, sDashes});
     }
-    for (int p = 0; p < nPoints; ++p) {
-        const std::size_t q = Index(p);
-        std::vector<std::string> fields = {FixedText(app.m_dDepthZ[j][q] * fL, 2, 10)};
-        for (std::size_t k = 0; k < Index(kTimes); ++k) {
-            fields.push_back(FixedText(app.m_dSu[j][k][q] * fS, 2, 10));
+    for (std::size_t p = 0; p < strengths.size(); ++p) {
+        std::vector<std::string> fields;
+        for (const double x : strengths[p]) {
+            fields.push_back(FixedText(x, 2, 10));
         }
-        lines.push_back(rowStart(p + 1) +
-                        (bText ? JoinFields(fields, eKind) : TabbedFields(fields)));
+        lines.push_back(RowStart(static_cast<int>(p) + 1, eKind) + TabEndedFields(fields, eKind));
     }
     return lines;
 }

@@ -70,7 +70,12 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
 
 // The days of the eleven tabulated times of layer nLayer (0-based) of the last run: the time
 // steps added up, counted from the start of stage nResultStage (-1 for the time-rate run).
-std::array<double, kTimes> ShearTableDays(const CVeldoApp& app, int nLayer, int nResultStage);
+std::array<double, kTimes> TabulatedDays(const CVeldoApp& app, int nLayer, int nResultStage);
+// The rows of the undrained strength table of layer nLayer (0-based) of the last run, one per
+// depth point, in display units: Z, then Su at t0 to t10, or with drains (bWithDrains) Su at the
+// start and at the end only. None for a layer that does not consolidate, whatever depth points
+// it was left.
+std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer, bool bWithDrains);
 // Exports C (bWithDrains) and H: the undrained strength at the depth points of the layer
 // numbered nShownLayer (1-based) of the last run, none for a layer that does not consolidate;
 // nResultStage -1 for the time-rate run.

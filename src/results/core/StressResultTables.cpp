@@ -8,12 +8,6 @@
 
 namespace {
 
-double StressFactor(const CVeldoApp& app) {
-    CUnitFactors factors;
-    SetUnitFactors(factors, app.m_nUnits);
-    return factors.m_dStressFactor;
-}
-
 int LineInGrid(int nLine) {
     return std::clamp(nLine, 0, kStressNodes - 1);
 }
@@ -25,18 +19,14 @@ int LineInGrid(int nLine) {
 template <std::size_t N, class CRowOf>
 std::vector<std::string> ExportRows(const CStressResultNodes& nodes, CExportKind eKind,
                                     const std::array<int, N>& widths, CRowOf rowOf) {
-    const bool bText = eKind == CExportKind::Text;
     std::vector<std::string> rows;
     for (int i = 0; i < NodesPerLine(nodes); ++i) {
         const std::array<double, N> values = rowOf(i);
-        std::string sRow = bText ? NumberedRowStart(i + 1, 6) : " " + IntText(i + 1) + "\t";
+        std::vector<std::string> fields;
         for (std::size_t k = 0; k < N; ++k) {
-            sRow += FixedText(values[k], 2, widths[k]);
-            if (!bText) {
-                sRow += '\t';
-            }
+            fields.push_back(FixedText(values[k], 2, widths[k]));
         }
-        rows.push_back(std::move(sRow));
+        rows.push_back(RowStart(i + 1, eKind) + TabEndedFields(fields, eKind));
     }
     return rows;
 }
@@ -146,7 +136,7 @@ std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels) {
 std::array<double, 11> StressIncreaseRow(const CStressResultNodes& nodes, int nLine, int nNode,
                                          const CVeldoApp& app) {
     const int L = LineInGrid(nLine);
-    const double f = StressFactor(app);
+    const double f = UnitFactorsOf(app.m_nUnits).m_dStressFactor;
     std::array<double, 11> row{nodes.m_dPointZ[L][nNode], nodes.m_dPointX[L][nNode],
                                nodes.m_dPointY[L][nNode]};
     for (int k = 0; k < 8; ++k) {
@@ -162,7 +152,7 @@ bool ProjectHasWater(const CVeldoApp& app) {
 std::array<double, kOverburdenColumns> OverburdenRow(const CStressResultNodes& nodes, int nLine,
                                                      int nNode, const CVeldoApp& app) {
     const int L = LineInGrid(nLine);
-    const double f = StressFactor(app);
+    const double f = UnitFactorsOf(app.m_nUnits).m_dStressFactor;
     std::array<double, kOverburdenColumns> row{};
     row[kOverburdenZ] = nodes.m_dPointZ[L][nNode];
     row[kOverburdenX] = nodes.m_dPointX[L][nNode];

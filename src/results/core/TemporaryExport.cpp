@@ -70,6 +70,30 @@ std::string JoinFields(const std::vector<std::string>& fields, CExportKind eKind
     return sRow;
 }
 
+std::string TabEndedFields(const std::vector<std::string>& fields, CExportKind eKind) {
+    std::string sRow = JoinFields(fields, eKind);
+    if (eKind == CExportKind::Spreadsheet && !fields.empty()) {
+        sRow += '\t';
+    }
+    return sRow;
+}
+
+std::string RowStart(int n, CExportKind eKind, int nSpaces) {
+    return eKind == CExportKind::Text ? NumberedRowStart(n, nSpaces) : " " + IntText(n) + "\t";
+}
+
+std::string TitleLine(const std::string& sText, CExportKind eKind, const char* sTextIndent) {
+    return (eKind == CExportKind::Text ? sTextIndent : "\t") + sText;
+}
+
+std::string TimeHeadings(CExportKind eKind) {
+    std::string s;
+    for (int k = 0; k < 10; ++k) {
+        s += eKind == CExportKind::Text ? "t" + IntText(k) + RuleOf(' ', 8) : "\tt" + IntText(k);
+    }
+    return s + (eKind == CExportKind::Text ? "t10  " : "\tt10");
+}
+
 std::string ExportBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& sLine : lines) {

@@ -46,9 +46,21 @@ std::string SpreadsheetDashRule(int nColumns);
 // number up to 9, one fewer before a number from 10 on (most letters use 6).
 std::string NumberedRowStart(int n, int nSpaces);
 
+// The start of a row numbered n: NumberedRowStart(n, nSpaces) in a text file, a blank, the
+// number and a tab in a spreadsheet.
+std::string RowStart(int n, CExportKind eKind, int nSpaces = 6);
+// A title line: sText after sTextIndent in a text file, after a tab in a spreadsheet.
+std::string TitleLine(const std::string& sText, CExportKind eKind,
+                      const char* sTextIndent = "    ");
+// The headings of the tabulated times: "t0", "t1" ... "t10" in columns ten wide, ended by two
+// blanks, in a text file; each after a tab in a spreadsheet.
+std::string TimeHeadings(CExportKind eKind);
+
 // The value fields of a row: side by side in a text file, tab-separated in a spreadsheet (no tab
 // after the last).
 std::string JoinFields(const std::vector<std::string>& fields, CExportKind eKind);
+// The same, except that in a spreadsheet every field is followed by a tab, the last one too.
+std::string TabEndedFields(const std::vector<std::string>& fields, CExportKind eKind);
 
 // The bytes of a file of these lines: Windows-1252, every line ended by CR LF.
 std::string ExportBytes(const std::vector<std::string>& lines);

@@ -4,65 +4,34 @@
 #include "app/core/UnitFactors.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// An area at most this small carries no excess pore pressure to dissipate.
-constexpr double kNoArea = 0.00001;
-
-const char* const kTimeHeadings = "t0        t1        t2        t3        t4        t5        t6"
-                                  "        t7        t8        t9        t10  ";
-
-std::string SpreadsheetTimeHeadings() {
-    std::string s;
-    for (int k = 0; k < kTimes; ++k) {
-        s += "\tt" + IntText(k);
-    }
-    return s;
-}
-
-// The values of a row of the text file side by side, of the spreadsheet each followed by a tab.
+// The values of a row at the tabulated times, ten wide: side by side in the text file, each
+// followed by a tab in the spreadsheet.
 std::string TimeRow(const std::array<double, kTimes>& values, int nDecimals, CExportKind eKind) {
-    std::string s;
+    std::vector<std::string> fields;
     for (double x : values) {
-        s += FixedText(x, nDecimals, 10);
-        if (eKind == CExportKind::Spreadsheet) {
-            s += '\t';
-        }
+        fields.push_back(FixedText(x, nDecimals, 10));
     }
-    return s;
+    return TabEndedFields(fields, eKind);
 }
 
 } // namespace
 
-CTimeRateLayerTable TimeRateLayerTable(const CVeldoApp& app, const CTimeRateTableSource& source,
+CTimeRateLayerTable TimeRateLayerTable(const CVeldoApp& app, const CConsolidationShown& shown,
                                        int L) {
     L = std::clamp(L, 0, kMaxFoundLayers - 1);
-    const bool bStaged = source.nTableMode == 1;
-    const int s = std::clamp(source.nStage, 1, kStagedResults) - 1;
-    CUnitFactors f;
-    SetUnitFactors(f, app.m_nUnits);
+    const bool bStaged = shown.m_bStaged == 1;
+    const int s = std::clamp(shown.m_nStage, 1, kStagedResults) - 1;
+    const CUnitFactors f = UnitFactorsOf(app.m_nUnits);
 
     CTimeRateLayerTable table;
-    double dScUltimate = app.m_dLayerSc[L][0];
-    if (bStaged) {
-        dScUltimate = app.m_dStageLayerSc[L];
-    } else if (source.bUserUe0 != 0) {
-        dScUltimate = app.m_dLayerScUserUe[L];
-    }
-    table.dScUltimate = dScUltimate * f.m_dLengthFactor;
-
-    const double dA0 = bStaged ? app.m_dStageUeArea[s][L][0] : app.m_dUeArea[L][0];
-    const double dRef = bStaged ? app.m_dStageUeAreaRef[s][L] : dA0;
-    const bool bLoaded = dA0 > kNoArea && dRef > kNoArea;
-    double dDays = bStaged ? app.m_dStageEndDays[s][L] : 0.0;
+    table.dScUltimate = LayerUltimateSettlement(app, shown, L) * f.m_dLengthFactor;
+    table.dDays = TabulatedDays(app, L, bStaged ? s + 1 : -1);
     for (int k = 0; k < kTimes; ++k) {
-        if (k > 0) {
-            dDays += app.m_nTimeIterations[L][k - 1] * app.m_dDeltaT[L][k - 1];
-        }
-        table.dDays[k] = dDays;
-        const double dArea = bStaged ? app.m_dStageUeArea[s][L][k] : app.m_dUeArea[L][k];
-        table.dU[k] = bLoaded ? 100.0 - 100.0 * dArea / dRef : 0.0;
+        table.dU[k] = LayerDegree(app, shown, L, k).value_or(0.0);
         table.dSc[k] = table.dU[k] * table.dScUltimate * 0.01;
     }
 
@@ -83,9 +52,9 @@ int LastTimeRateTableLayer(const CVeldoApp& app) {
     return std::clamp(app.m_nFoundLayers - 1, 1, kMaxFoundLayers - 1);
 }
 
-std::string TimeRateTableTitle(const CTimeRateTableSource& source) {
-    return source.nTableMode == 1
-               ? "Staged Construction: Tabulated Results (Stage # " + IntText(source.nStage) + ")"
+std::string TimeRateTableTitle(const CConsolidationShown& shown) {
+    return shown.m_bStaged == 1
+               ? "Staged Construction: Tabulated Results (Stage # " + IntText(shown.m_nStage) + ")"
                : "Time-Rate: Tabulated Results";
 }
 
@@ -93,9 +62,9 @@ std::string TimeRateLayerTitle(int nLayer) {
     return "Display results for consolidating layer # " + IntText(nLayer);
 }
 
-std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CTimeRateTableSource& source,
+std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidationShown& shown,
                                         int nLayer, CExportKind eKind) {
-    const CTimeRateLayerTable table = TimeRateLayerTable(app, source, nLayer - 1);
+    const CTimeRateLayerTable table = TimeRateLayerTable(app, shown, nLayer - 1);
     const bool bSi = app.m_nUnits == 0;
     const std::string sStressUnit = bSi ? "[kPa]" : UnitLabel("[lb/ft^2]", app.m_bCaretUnitLabels);
     const std::string sWaterHeading =
@@ -104,11 +73,9 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CTimeRateTab
     // The literal pieces of each kind of file: the text file aligns with blanks, the spreadsheet
     // puts the cells in columns with tabs.
     const bool bText = eKind == CExportKind::Text;
-    const std::string sIndent = bText ? "    " : "\t";
     const std::string sRule =
         bText ? "   " + RuleOf('-', 131) : "\t\t\t" + SpreadsheetDashRule(kTimes);
-    const std::string sHeadings =
-        bText ? RuleOf(' ', 30) + kTimeHeadings : "\t\t" + SpreadsheetTimeHeadings();
+    const std::string sHeadings = (bText ? RuleOf(' ', 30) : "\t\t") + TimeHeadings(eKind);
     const char* const sSettlement =
         bText ? (bSi ? "  Settlement, Sc [m]   " : "  Settlement, Sc [ft]  ")
               : (bSi ? "\tSettlement, Sc [m]\t\t" : "\tSettlement, Sc [ft]\t\t");
@@ -116,8 +83,8 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CTimeRateTab
         bText ? (bSi ? "            Z [m]                " : "            Z [ft]               ")
               : (bSi ? "#\tZ [m]\t\t\t" : "#\tZ [ft]\t\t\t");
     std::vector<std::string> lines = {
-        sIndent + TimeRateTableTitle(source),
-        sIndent + TimeRateLayerTitle(nLayer),
+        TitleLine(TimeRateTableTitle(shown), eKind),
+        TitleLine(TimeRateLayerTitle(nLayer), eKind),
         (bText ? "  " : "\t") + RuleOf('=', 80),
         " ",
         sRule,
@@ -135,17 +102,15 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CTimeRateTab
         "",
         sRule,
         sZ + sWaterHeading,
-        bText ? RuleOf(' ', 24) + kTimeHeadings : "\t" + SpreadsheetTimeHeadings(),
+        (bText ? RuleOf(' ', 24) : "\t") + TimeHeadings(eKind),
         bText ? "   " + RuleOf('-', 125) : SpreadsheetDashRule(kTimes + 2)};
     for (std::size_t p = 0; p < table.depthRows.size(); ++p) {
         const auto& row = table.depthRows[p];
         const int n = static_cast<int>(p) + 1;
-        std::array<double, kTimes> ue{};
-        std::copy(row.begin() + 1, row.end(), ue.begin());
-        lines.push_back(bText ? NumberedRowStart(n, 6) + FixedText(row[0], 2, 10) +
-                                    TimeRow(ue, 1, eKind)
-                              : " " + IntText(n) + "\t" + FixedText(row[0], 2, 10) + "\t" +
-                                    TimeRow(ue, 1, eKind));
+        std::vector<std::string> fields = {FixedText(row[0], 2, 10)};
+        std::transform(row.begin() + 1, row.end(), std::back_inserter(fields),
+                       [](double dUe) { return FixedText(dUe, 1, 10); });
+        lines.push_back(RowStart(n, eKind) + TabEndedFields(fields, eKind));
     }
     return lines;
 }

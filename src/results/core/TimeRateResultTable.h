@@ -15,18 +15,12 @@
 // converted. Nothing here changes the project.
 
 #include "app/core/VeldoApp.h"
+#include "results/core/StagedResultTables.h"
 #include "results/core/TemporaryExport.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// Which results the table shows, as its opener sets them.
-struct CTimeRateTableSource {
-    int nTableMode = 0; // 0 time-rate run, 1 staged construction
-    int nStage = 1;     // the stage shown in staged mode, 1 to 50
-    int bUserUe0 = 0;   // time rate: nonzero when the run started from user-defined Ue0
-};
 
 struct CTimeRateLayerTable {
     std::array<double, kTimes> dDays{};
@@ -38,7 +32,7 @@ struct CTimeRateLayerTable {
 };
 
 // The table of layer L (0-based).
-CTimeRateLayerTable TimeRateLayerTable(const CVeldoApp& app, const CTimeRateTableSource& source,
+CTimeRateLayerTable TimeRateLayerTable(const CVeldoApp& app, const CConsolidationShown& shown,
                                        int L);
 
 // The highest layer number (1-based) the table offers: the lowest foundation layer has no results
@@ -46,10 +40,10 @@ CTimeRateLayerTable TimeRateLayerTable(const CVeldoApp& app, const CTimeRateTabl
 int LastTimeRateTableLayer(const CVeldoApp& app);
 
 // "Time-Rate: Tabulated Results" or "Staged Construction: Tabulated Results (Stage # 3)".
-std::string TimeRateTableTitle(const CTimeRateTableSource& source);
+std::string TimeRateTableTitle(const CConsolidationShown& shown);
 // "Display results for consolidating layer # 2" for nLayer 2 (1-based).
 std::string TimeRateLayerTitle(int nLayer);
 
 // The lines of export I of layer nLayer (1-based), without line ends.
-std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CTimeRateTableSource& source,
+std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidationShown& shown,
                                         int nLayer, CExportKind eKind);

@@ -190,7 +190,7 @@ void CResultsTimeRateTableDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kScUnit, m_sScUnit);
 }
 
-CTimeRateTableSource CResultsTimeRateTableDlg::Source() const {
+CConsolidationShown CResultsTimeRateTableDlg::Source() const {
     return {m_nTableMode, std::clamp(m_nStage, 1, kStagedResults), m_bUserUe0};
 }
 

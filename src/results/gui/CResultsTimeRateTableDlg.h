@@ -15,7 +15,7 @@
 
 class CDatatbl5;
 class QLabel;
-struct CTimeRateTableSource;
+struct CConsolidationShown;
 
 class CResultsTimeRateTableDlg : public CResultTableDlg {
 public:
@@ -36,7 +36,7 @@ private:
     void OnNextLayer();
     void OnTimeRateEquation();
     void OnSummationOfSettlements();
-    CTimeRateTableSource Source() const;
+    CConsolidationShown Source() const;
     // The three tables, the layer title, the ultimate settlement, the "N/A" picture and the
     // stepping buttons of layer m_nLayer.
     void ShowLayer();

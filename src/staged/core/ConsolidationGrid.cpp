@@ -120,10 +120,14 @@ double IsochroneAreaSpaced(std::span<const double> ue, std::span<const double> z
     return dArea;
 }
 
+std::optional<double> DegreeAgainstReference(double dArea0, double dRef, double dArea) {
+    if (dArea0 > kSmallestArea && dRef > kSmallestArea)
+        return 100.0 - 100.0 * dArea / dRef;
+    return std::nullopt;
+}
+
 double ConsolidationDegree(double dArea0, double dArea) {
-    if (!(dArea0 > kSmallestArea))
-        return 100.0;
-    return 100.0 - 100.0 * dArea / dArea0;
+    return DegreeAgainstReference(dArea0, dArea0, dArea).value_or(100.0);
 }
 
 int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dGround,

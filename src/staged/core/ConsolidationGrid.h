@@ -78,6 +78,12 @@ double IsochroneArea(std::span<const double> ue, int nPoints, double dDeltaZ);
 double IsochroneAreaSpaced(std::span<const double> ue, std::span<const double> z, int nPoints,
                            double dDeltaZ);
 
+// Average degree of consolidation (%) measured against the reference area dRef: 100 - 100 A /
+// Aref. None where the initial area A0 or the reference is at most 0.00001, as the degree is
+// then not defined. The time-rate run measures against A0 itself; a stage against the initial
+// area of a load applied at once that had reached the settlement of the earlier stages.
+std::optional<double> DegreeAgainstReference(double dArea0, double dRef, double dArea);
+
 // Average degree of consolidation (%) from the areas at t0 and at t: 100 - 100 A / A0; a layer
 // with no initial excess pressure (A0 <= 0.00001) has nothing left to dissipate: 100.
 double ConsolidationDegree(double dArea0, double dArea);

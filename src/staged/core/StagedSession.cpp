@@ -342,11 +342,10 @@ void CStagedSession::ComputeStageConsolidationDegree(int nStage) {
     const std::size_t ss = Index(nStage - 1);
     for (int j = 0; j < FoundationLayerCount(m_app); ++j) {
         const std::size_t jj = Index(j);
-        const double dRef = m_app.m_dStageUeAreaRef[ss][jj];
         const auto& areas = m_app.m_dStageUeArea[ss][jj];
-        const double dUv = areas[0] > kSmallestArea && dRef > kSmallestArea
-                               ? 100.0 - 100.0 * areas[kTimes - 1] / dRef
-                               : 0.0;
+        const double dUv =
+            DegreeAgainstReference(areas[0], m_app.m_dStageUeAreaRef[ss][jj], areas[kTimes - 1])
+                .value_or(0.0);
         // The drains have worked since the start of stage 1.
         m_dUh[jj] = LayerHasDrains(m_app, j)
                         ? LayerRadialDegree(m_app, j, LayerThickness(m_dLayerTopAtSection, j),

@@ -54,10 +54,6 @@ double SettlementScaleMax(double dScMax) {
     return std::ceil(dScMax * 10.0 - 1e-9) / 10.0;
 }
 
-double PlottedDegree(double dArea0, double dArea) {
-    return dArea0 > 0.00001 ? 100.0 - 100.0 * dArea / dArea0 : 0.0;
-}
-
 std::string TabulatedResultsCaption(double dDays) {
     return "Tabulated Results\nfor approximately\n" + FixedText(dDays, 0) + " days";
 }

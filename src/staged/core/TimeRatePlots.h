@@ -25,10 +25,6 @@ CUeAxis UeAxisFor(double dMax, double dLength = 1.0);
 // below 0.001.
 double SettlementScaleMax(double dScMax);
 
-// Degree of consolidation (%) of a layer at a tabulated time from the isochrone areas, for the
-// settlement-against-time plot: 0 for a layer with no initial excess pressure (A0 <= 0.00001).
-double PlottedDegree(double dArea0, double dArea);
-
 // The caption of the tabulated-results button after a run of about dDays days.
 std::string TabulatedResultsCaption(double dDays);
 // The caption of the shear-strength button after a run; with drains the strengths are those

@@ -1,7 +1,6 @@
 #include "staged/gui/CDisplayUTimeDlg.h"
 
 #include "app/core/NumberText.h"
-#include "app/core/UnitFactors.h"
 #include "app/gui/PrintScreen.h"
 #include "platform/CDC.h"
 #include "staged/core/ConsolidationLayers.h"
@@ -65,23 +64,14 @@ CDisplayUTimeDlg::CDisplayUTimeDlg(QWidget* pParent) : CDialog("IDD_DISPLAY_U_TI
     OnClicked(kPrintScreen, &CDisplayUTimeDlg::OnPrintScreen);
 }
 
-double CDisplayUTimeDlg::UltimateSettlement(int nLayer) const {
-    const double dSc = m_nUe0Choice == 1 ? theApp.m_dLayerScUserUe[Slot(nLayer)]
-                                         : theApp.m_dLayerSc[Slot(nLayer)][0];
-    return dSc * m_dLengthFactor;
+CTimeRateLayerTable CDisplayUTimeDlg::LayerTable(int nLayer) const {
+    return TimeRateLayerTable(theApp, {0, 1, m_nUe0Choice}, nLayer);
 }
 
 bool CDisplayUTimeDlg::OnInitDialog() {
-    CUnitFactors factors;
-    SetUnitFactors(factors, theApp.m_nUnits);
-    m_dLengthFactor = factors.m_dLengthFactor;
     double dScMax = -100.0;
-    for (int j = 0; j < FoundationLayerCount(theApp); ++j) {
-        const auto& area = theApp.m_dUeArea[Slot(j)];
-        for (int k = 0; k < kTimes; ++k)
-            m_dUPercent[Slot(j)][Slot(k)] = PlottedDegree(area[0], area[Slot(k)]);
-        dScMax = std::max(dScMax, UltimateSettlement(j));
-    }
+    for (int j = 0; j < FoundationLayerCount(theApp); ++j)
+        dScMax = std::max(dScMax, LayerTable(j).dScUltimate);
     m_dScMax = SettlementScaleMax(dScMax);
     m_nLayerShown = 0;
     ShowLayer();
@@ -100,7 +90,7 @@ void CDisplayUTimeDlg::ShowLayer() {
     const std::string sLayer = IntText(m_nLayerShown + 1);
     setWindowTitle(QString::fromStdString("Display/Print Sc/U vs. Time for layer # " + sLayer));
     m_sLayerLine = "Display results for consolidating layer # " + sLayer;
-    m_sUltimateLine = "Sc-ultimate = " + FixedText(UltimateSettlement(m_nLayerShown), 3) +
+    m_sUltimateLine = "Sc-ultimate = " + FixedText(LayerTable(m_nLayerShown).dScUltimate, 3) +
                       (theApp.m_nUnits == 0 ? " m." : " ft.");
     GetDlgItem(kNotApplicable)->setVisible(!LayerConsolidates(theApp, m_nLayerShown));
 }
@@ -147,7 +137,7 @@ void CDisplayUTimeDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
     const double h = 0.3 * H;
     const double dScTop = 0.1 * H; // the settlement graph grows down from here
     const double dUBase = 0.8 * H; // the degree graph grows up from here
-    const int j = m_nLayerShown;
+    const CTimeRateLayerTable table = LayerTable(m_nLayerShown);
 
     const CFont oldFont = dc.SelectObject(PlotFont(dc, 8));
     const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -166,10 +156,7 @@ void CDisplayUTimeDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
     PlotLine(dc, x0, dScTop, x0 + dWidth, dScTop);
 
     // The time axis: ten equal intervals of a tenth of the period.
-    double dPeriod = 0.0;
-    for (int k = 0; k < kTimes; ++k)
-        dPeriod += theApp.m_nTimeIterations[Slot(j)][Slot(k)] * theApp.m_dDeltaT[Slot(j)][Slot(k)];
-    const double T = dPeriod / 10.0;
+    const double T = table.dDays[kTimes - 1] / 10.0;
     const auto xAt = [&](int k) { return x0 + 0.07 * k * W; };
     dc.SelectObject(CPen(PS_DOT, 1, kGridLine));
     for (int k = 1; k <= 10; ++k) {
@@ -198,13 +185,11 @@ void CDisplayUTimeDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
                theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]");
 
     // Bars and the line through their ends: U up, Sc down.
-    const double dScUltimate = UltimateSettlement(j);
     std::vector<CPoint> uLine{{Pix(x0), Pix(dUBase)}};
     std::vector<CPoint> scLine{{Pix(x0), Pix(dScTop)}};
     for (int k = 0; k < kTimes; ++k) {
-        const double U = m_dUPercent[Slot(j)][Slot(k)];
-        const double dUTop = dUBase - h * U / 100.0;
-        const double dScEnd = dScTop + h * (0.01 * U * dScUltimate) / m_dScMax;
+        const double dUTop = dUBase - h * table.dU[Slot(k)] / 100.0;
+        const double dScEnd = dScTop + h * table.dSc[Slot(k)] / m_dScMax;
         dc.SelectObject(CPen(PS_SOLID, 3, kRed));
         PlotLine(dc, xAt(k), dUBase, xAt(k), dUTop);
         dc.SelectObject(CPen(PS_SOLID, 3, kGreen));

@@ -4,9 +4,8 @@
 // times t0 to t10 of the last time-rate run, as bars joined by a line; the arrows step through
 // the layers and PRINT SCREEN captures the plot. It changes nothing in the project.
 
-#include "app/core/FixedArrays.h"
-#include "app/core/VeldoApp.h"
 #include "platform/CDialog.h"
+#include "results/core/TimeRateResultTable.h"
 
 #include <string>
 
@@ -21,7 +20,6 @@ public:
 
     int m_nUe0Choice = 0; // 0 pressures from the load, 1 user-defined: set before DoModal
     int m_nLayerShown = 0;
-    CFixedArray<double, kMaxFoundLayers, kTimes> m_dUPercent{};
     double m_dScMax = 0.1; // top of the settlement scale, display length units
     std::string m_sLayerLine;
     std::string m_sUltimateLine;
@@ -38,8 +36,7 @@ private:
     void OnNextLayer();
     void OnPrintScreen();
     void ShowLayer();
-    // The ultimate settlement of layer j in display length units, under the pressures chosen.
-    double UltimateSettlement(int nLayer) const;
-
-    double m_dLengthFactor = 1.0;
+    // Days, degrees and settlements (display units) of layer nLayer (0-based) of the last
+    // time-rate run, under the pressures chosen.
+    CTimeRateLayerTable LayerTable(int nLayer) const;
 };

@@ -133,7 +133,6 @@ CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic
 }
 
 bool CShearTableDlg::OnInitDialog() {
-    SetUnitFactors(m_factors, theApp.m_nUnits);
     m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
     m_sStressUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_nShownLayer = 1;
@@ -155,23 +154,14 @@ void CShearTableDlg::DoDataExchange(CDataExchange& dx) {
 void CShearTableDlg::ShowLayer(int j) {
     if (m_pDays != nullptr) {
         std::vector<CDatatblVariant> days;
-        for (const double dDay : ShearTableDays(theApp, j, m_nResultStage)) {
+        for (const double dDay : TabulatedDays(theApp, j, m_nResultStage)) {
             days.emplace_back(dDay);
         }
         FillGrid(*m_pDays, {days});
     }
     std::vector<std::vector<CDatatblVariant>> rows;
-    const int nPoints = theApp.m_bLayerConsolidates[j] == 1
-                            ? std::clamp(theApp.m_nDepthPoints[j], 0, kDepthPoints)
-                            : 0;
-    for (int p = 0; p < nPoints; ++p) {
-        std::vector<CDatatblVariant> row{theApp.m_dDepthZ[j][p] * m_factors.m_dLengthFactor};
-        for (int k = 0; k < kTimes; ++k) {
-            if (!m_bWithDrains || k == 0 || k == kTimes - 1) {
-                row.emplace_back(theApp.m_dSu[j][k][p] * m_factors.m_dStressFactor);
-            }
-        }
-        rows.push_back(std::move(row));
+    for (const std::vector<double>& row : ShearTableRows(theApp, j, m_bWithDrains)) {
+        rows.emplace_back(row.begin(), row.end());
     }
     FillGrid(*m_pStrengths, rows);
 }

@@ -40,7 +40,6 @@ private:
 
     const bool m_bWithDrains;
     int m_nShownLayer = 1;
-    CUnitFactors m_factors;
     CDatatbl5* m_pDays = nullptr; // without drains only
     CDatatbl5* m_pStrengths;
     std::string m_sLayerLine;  // static 1162

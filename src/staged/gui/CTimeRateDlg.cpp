@@ -8,6 +8,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
+#include "results/core/StagedResultTables.h"
 #include "results/core/StressResultTables.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
 #include "settlement/core/ConsolidationSoil.h"
@@ -517,14 +518,6 @@ void CTimeRateDlg::DrawIsochroneLines(CDC& dc, const CPlotFrame& f) {
     }
 }
 
-double CTimeRateDlg::ElapsedDays(int nLayer, int nTime) const {
-    double t = 0.0;
-    for (int i = 0; i < nTime; ++i)
-        t += theApp.m_nTimeIterations[Slot(nLayer)][Slot(i)] *
-             theApp.m_dDeltaT[Slot(nLayer)][Slot(i)];
-    return t;
-}
-
 void CTimeRateDlg::mouseMoveEvent(QMouseEvent* pEvent) {
     const QPoint at = pEvent->position().toPoint();
     OnMouseMove(at.x(), at.y());
@@ -564,7 +557,8 @@ void CTimeRateDlg::OnMouseMove(int x, int y) {
                     const double py = f.Y(theApp.m_dDepthZ[Slot(j)][Slot(p)]);
                     bHit = std::fabs(x - px) < 10.0 && std::fabs(y - py) < 10.0;
                     if (bHit)
-                        m_sIsochrone = IsochroneTimeText(ElapsedDays(j, k), j + 1);
+                        m_sIsochrone =
+                            IsochroneTimeText(TabulatedDays(theApp, j, -1)[Slot(k)], j + 1);
                 }
             }
         }

@@ -87,7 +87,6 @@ private:
     bool DrainsOn() const;
     void DrawBands(CDC& dc, const CPlotFrame& f);
     void DrawIsochroneLines(CDC& dc, const CPlotFrame& f);
-    double ElapsedDays(int nLayer, int nTime) const;
 
     void OnCalculate();
     void OnUe0Calculated();

@@ -117,6 +117,18 @@ std::unique_ptr<CVeldoApp> TimeRateProject(int nUnits) {
     return pApp;
 }
 
+TEST(LayerDegree, TimeRateDegreeIsZeroWithoutInitialPressure) {
+    const auto pApp = TimeRateProject(0);
+    const CConsolidationShown timeRate{0, 1, 0};
+    // 100 - 100 x 45.4588 / 200 = 77.2706 %.
+    pApp->m_dUeArea[0][0] = 200.0;
+    pApp->m_dUeArea[0][3] = 45.4588;
+    EXPECT_NEAR(LayerDegree(*pApp, timeRate, 0, 3).value_or(0.0), 77.2706, 1e-9);
+    pApp->m_dUeArea[0][0] = 0.00001;
+    pApp->m_dUeArea[0][3] = 0.0;
+    EXPECT_EQ(LayerDegree(*pApp, timeRate, 0, 3).value_or(0.0), 0.0);
+}
+
 TEST(TotalSettlementsExport, TextEndsWithTheTotalsOfAllLayers) {
     const auto pApp = TimeRateProject(0);
     const CConsolidationShown timeRate{0, 1, 0};

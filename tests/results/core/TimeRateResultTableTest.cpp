@@ -140,7 +140,7 @@ TEST(TimeRateLayerTable, TakesItsValuesFromTheRunTheOpenerNames) {
     }
     const struct {
         const char* name;
-        CTimeRateTableSource source;
+        CConsolidationShown source;
         double dDays3, dU3, dScUltimate; // ft; factor 3.28084
     } cases[] = {
         {"time rate", {0, 1, 0}, 7.0, 30.0, 0.5 * 3.28084},

@@ -52,11 +52,6 @@ TEST(TimeRatePlots, SettlementScaleRoundsUpToATenthSoNoBarPassesTheFrame) {
         EXPECT_DOUBLE_EQ(SettlementScaleMax(c.dScMax), c.dTop) << c.dScMax;
 }
 
-TEST(TimeRatePlots, PlottedDegreeIsZeroWithoutInitialPressure) {
-    EXPECT_NEAR(PlottedDegree(200.0, 45.4588), 77.2706, 1e-9);
-    EXPECT_EQ(PlottedDegree(0.00001, 0.0), 0.0);
-}
-
 TEST(TimeRatePlots, Texts) {
     EXPECT_EQ(TabulatedResultsCaption(103.0), "Tabulated Results\nfor approximately\n103 days");
     EXPECT_EQ(ShearResultsCaption(false), "Undrained Shear\nStrength Results");
