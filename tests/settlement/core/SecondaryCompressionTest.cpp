@@ -82,6 +82,25 @@ TEST(SecondaryCompression, LeavesTheBottomlessLowestLayerOut) {
     EXPECT_NEAR(f.app->m_dCreepTotal, 0.03 / 1.7 * 4.0, 1e-12);
 }
 
+TEST(SecondaryCompression, CreepRowsShowTheStoredResults) {
+    CCreepFixture f;
+    ComputeSecondaryCompression(*f.app, f.tops);
+    // What the report reads later: the stored thickness and creep, not a new computation.
+    f.app->m_dCreepSs[1] = 0.5;
+    f.app->m_dCreepH[1] = 6.0;
+    f.app->m_dCreepSs[2] = 9.0; // the bottomless layer stays out whatever is stored
+    const CCreepTable t = CreepRows(*f.app);
+    EXPECT_EQ(t.nLayers, 3);
+    EXPECT_TRUE(t.rows[1].bApplicable);
+    EXPECT_EQ(t.rows[1].dSs, 0.5);
+    EXPECT_EQ(t.rows[1].dH, 6.0);
+    EXPECT_NEAR(t.rows[1].dCalpha, 0.03, 1e-15);
+    EXPECT_EQ(t.rows[1].dE0, 0.7);
+    EXPECT_EQ(t.rows[1].dT2T1, 10.0);
+    EXPECT_EQ(t.rows[2].dSs, 0.0);
+    EXPECT_EQ(t.dTotal, 0.5);
+}
+
 TEST(SecondaryCompression, ChecksTheCreepInput) {
     const char* kRatio13 = "\n The ratio of C-alpha over Cc should be greater than 0. Layer # 3 "
                            "has a negative value..\nPlease correct.";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(ProfilePlot, ValueAxisStepsAndIntervals) {
@@ -23,6 +25,10 @@ TEST(ProfilePlot, ValueAxisStepsAndIntervals) {
         EXPECT_EQ(f.m_nIntervals, c.nIntervals);
         EXPECT_DOUBLE_EQ(f.m_dIntervalWidth, 500.0 / c.nIntervals);
     }
+    // A value with no scale gets one interval; one beyond any scale no more than 1000.
+    EXPECT_EQ(ProfilePlotFrame(1000, 800, 100.0, 96.0, std::nan("")).m_nIntervals, 1);
+    EXPECT_EQ(ProfilePlotFrame(1000, 800, 100.0, 96.0, HUGE_VAL).m_nIntervals, 1);
+    EXPECT_EQ(ProfilePlotFrame(1000, 800, 100.0, 96.0, 1.0e12).m_nIntervals, 1000);
 }
 
 TEST(ProfilePlot, MapsElevationsAndValuesBothWays) {
