@@ -76,7 +76,7 @@ CHelpWindow::CHelpWindow()
     pLayout->addLayout(pButtons);
     pLayout->addWidget(m_pBrowser);
 
-    // Pages are the program's own; a link that leaves the folder is not followed.
+    // The pages link only to one another; nothing is handed to the desktop's browser.
     m_pBrowser->setOpenExternalLinks(false);
     m_pBrowser->document()->setDocumentMargin(12);
     connect(m_pBack, &QToolButton::clicked, m_pBrowser, &QTextBrowser::backward);
