@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace {
 std::filesystem::path s_helpFolder;
 
 CServices MakeDesktopServices() {
-    return {std::make_unique<CDesktopHelpService>(), std::make_unique<CDesktopShellService>(),
+    return {std::make_unique<CHelpWindowService>(), std::make_unique<CDesktopShellService>(),
             std::make_unique<CDirectProcessService>(), std::make_unique<CQSettingsService>(),
             std::make_unique<CSystemClock>()};
 }
@@ -82,11 +83,6 @@ void AddRecentFile(std::vector<std::string>& files, const std::string& sPath) {
 
 void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath) {
     files.erase(std::remove(files.begin(), files.end(), sPath), files.end());
-}
-
-bool CDesktopHelpService::ShowTopic(const std::string& sTopic) {
-    const QString path = QString::fromStdString(HelpTopicFile(s_helpFolder, sTopic).string());
-    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool CDesktopShellService::Open(const std::string& sPath) {

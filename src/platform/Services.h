@@ -17,7 +17,7 @@
 #include <vector>
 
 // Help topics are HTML files in the help folder, named as dialogs name them, "::/Units.htm";
-// they open in the desktop's browser. The program sets the folder at start-up.
+// they open in the program's help window (HelpWindow.h). The program sets the folder at start-up.
 void SetHelpFolder(const std::filesystem::path& folder);
 const std::filesystem::path& HelpFolder();
 
@@ -26,14 +26,14 @@ const std::filesystem::path& HelpFolder();
 std::filesystem::path HelpTopicFile(const std::filesystem::path& helpFolder,
                                     std::string_view topic);
 
-// Every request for help ends here: F1 in a dialog, the Help menu, the toolbar's button. A topic
-// that cannot be opened is reported, never silently dropped.
+// Every request for help ends here: F1 in a dialog, the Help menu, the toolbar's button. Help
+// that cannot be shown at all (no start page in the folder) is reported, never silently dropped.
 void ShowHelpTopic(const std::string& sTopic);
 
 class CHelpService {
 public:
     virtual ~CHelpService() = default;
-    // False when the topic's file is missing or could not be handed to the browser.
+    // False when nothing could be shown, not even the start page.
     virtual bool ShowTopic(const std::string& sTopic) = 0;
 };
 
@@ -87,12 +87,7 @@ inline constexpr int kRecentFiles = 6;
 void AddRecentFile(std::vector<std::string>& files, const std::string& sPath);
 void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath);
 
-// ---- Desktop implementations ---------------------------------------------------------------
-
-class CDesktopHelpService : public CHelpService {
-public:
-    bool ShowTopic(const std::string& sTopic) override;
-};
+// ---- Desktop implementations (the help window's is in HelpWindow.h) -------------------------
 
 class CDesktopShellService : public CShellService {
 public:

@@ -213,6 +213,8 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
                      });
     const QRect cell = pTable->visualItemRect(pTable->item(1, 1));
     QTest::mousePress(pTable->viewport(), Qt::RightButton, Qt::ControlModifier, cell.center());
+    // A button left held would make the next test's clicks part of this one.
+    QTest::mouseRelease(pTable->viewport(), Qt::RightButton, Qt::ControlModifier, cell.center());
     ASSERT_EQ(down.size(), 4u);
     EXPECT_EQ(down[0], 2);
     EXPECT_EQ(down[1], 2);

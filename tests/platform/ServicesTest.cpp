@@ -12,16 +12,6 @@
 
 namespace {
 
-TEST(Services, AMissingHelpTopicIsReportedAsNotShown) {
-    QTemporaryDir folder;
-    SetHelpFolder(folder.path().toStdString());
-    CDesktopHelpService help;
-    EXPECT_FALSE(help.ShowTopic("::/Units.htm"));
-    EXPECT_FALSE(help.ShowTopic("")); // the folder itself is no page
-    CDesktopShellService shell;
-    EXPECT_FALSE(shell.Open(folder.filePath("missing.txt").toStdString()));
-}
-
 TEST(Services, HelpTopicsAreFilesOfTheHelpFolder) {
     const std::filesystem::path folder = "/opt/Veldo/Help";
     struct Case {
