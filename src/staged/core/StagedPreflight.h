@@ -5,8 +5,8 @@
 // (SettlementPreflight.h), the drainage codes, the strength-gain data and, with drains, the
 // drain data; the time-rate run also the user-defined initial pressures. Where an input dialog
 // already checks a value its message holds (Error No.1316 to 1319, 1329, 1301, 1211, 1900);
-// other faults get their own. The target degree needs no check: any number, even one past 100 %,
-// ends the period's growth at 1,000,000 days at the latest.
+// other faults get their own. The time-rate run checks its target degree itself, as the dialog
+// does (CheckTargetDegree in TimeRateRun.h).
 
 #include "app/core/NumberedMessage.h"
 
