@@ -345,7 +345,7 @@ void CTimeRateDlg::OnTimeRateEquation() {
 
 void CTimeRateDlg::OnCreepResults() {
     const auto nLayers = static_cast<std::size_t>(LayerCount());
-    if (OpenCreepResults(std::span(m_run.m_dLayerTop).first(nLayers), this))
+    if (OpenCreepResults(m_run.m_dPointX, std::span(m_run.m_dLayerTop).first(nLayers), this))
         theApp.m_bCreepResultsReady = 1;
 }
 
