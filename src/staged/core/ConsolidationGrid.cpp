@@ -179,6 +179,9 @@ public:
           m_nCount(static_cast<std::size_t>(std::clamp(nPoints, 0, kGridPoints))) {
         std::copy_n(initial.begin(), m_nCount, m_a.begin());
     }
+    // The state's views point into the object's own buffers.
+    CLayerStepper(const CLayerStepper&) = delete;
+    CLayerStepper& operator=(const CLayerStepper&) = delete;
 
     std::span<double> State() { return m_state; }
 
