@@ -4,8 +4,9 @@
 // much as its period is long, and the answer may lie hundreds of periods on: trying them in
 // turn costs about a hundred times the answer's own pass. The search instead starts from a
 // guess and proves it: it ends on a pass that reaches the target right after one that does not.
-// As a longer period never leaves more excess pressure, no earlier pass reaches the target
-// either, and the answer is the one trying every pass in turn would give.
+// Since a longer period leaves less excess pressure, no earlier pass reaches the target either,
+// and the answer is the one trying every pass in turn gives (the time-rate run's tests hold the
+// two to the bit).
 
 #include <cstddef>
 #include <functional>
