@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,49 +72,89 @@ void BM_TimeStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeStep)->Arg(0)->Arg(1);
 
-// A 10 m clay layer drained at its top only, Cv 0.01 m2/day, starting from 100 days, run until
-// 95 % is reached (about 11,300 days, 475 passes). Every pass starts again from t0, its intervals
-// cut to end at their tabulated times: about 2.3e8 point updates.
-void BM_TimeRateTarget95(benchmark::State& state) {
+// The project of the runs below: a 2D section whose ground is at 100 m, over the layers whose
+// bottoms are given (m), each consolidating but the last; no drains, scheme c = 1/2.
+std::unique_ptr<CVeldoApp> MakeLayers(std::initializer_list<double> bottoms) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_nUnits = 0;
     app->m_nGeometryType = 1;
-    app->m_nFoundLayers = 2;
+    app->m_nFoundLayers = static_cast<int>(bottoms.size()) + 1;
     app->m_dFoundMergedX[0] = -100000.0;
     app->m_dFoundMergedX[1] = 0.0;
     app->m_dFoundMergedX[2] = 200.0;
-    for (std::size_t i = 0; i < 3; ++i) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < 3; ++i)
         app->m_dFoundZAtMergedX[0][i] = 100.0;
-        app->m_dFoundZAtMergedX[1][i] = 90.0;
+    for (const double dBottom : bottoms) {
+        ++j;
+        for (std::size_t i = 0; i < 3; ++i)
+            app->m_dFoundZAtMergedX[j][i] = dBottom;
+        app->m_bLayerConsolidates[j - 1] = 1;
     }
+    app->m_bLayerConsolidates[j] = 0;
     app->m_nConsolLayerModel = 0;
     app->m_bCvVaries = 0;
     app->m_nFdScheme = 0;
-    app->m_bLayerConsolidates[0] = 1;
-    app->m_bLayerConsolidates[1] = 0;
-    app->m_dCv[0] = 0.01;
-    app->m_nDrainage[0] = 1;
     app->m_bCalcPvd = 0;
+    return app;
+}
+
+// One run from dDays with the target of the benchmark's argument (in tenths of a per cent).
+void RunToTarget(benchmark::State& state, CVeldoApp& app, double dDays) {
     CUniformPressure stress(100.0);
     CSilentRun ui;
-    double dDays = 0.0;
+    double dPeriod = 0.0;
     double dU = 0.0;
+    int nSteps = 0;
     for (auto _ : state) {
-        CTimeRateRun run(*app, stress, ui);
+        CTimeRateRun run(app, stress, ui);
         run.m_dFromX = 100.0;
-        run.m_dDays = 100.0;
-        run.m_dUTarget = 95.0;
+        run.m_dDays = dDays;
+        run.m_dUTarget = static_cast<double>(state.range(0)) / 10.0;
         run.m_nUe0Radio = 1;
         run.LocatePoint();
         if (run.ComputeTimeRateAtPoint(run.PointX(), run.PointY()) !=
             CTimeRateRun::EOutcome::Completed)
             state.SkipWithError("the run did not complete");
-        dDays = run.m_dDaysAssessed;
+        dPeriod = run.m_dPeriod;
         dU = run.m_dUMin;
+        nSteps = app.m_nTimeIterations[0][0];
     }
-    state.counters["days"] = dDays;
+    state.counters["days"] = dPeriod;
     state.counters["U"] = dU;
+    state.counters["steps"] = nSteps;
 }
-BENCHMARK(BM_TimeRateTarget95)->Unit(benchmark::kMillisecond);
+
+// A 10 m clay layer drained at its top only, Cv 0.01 m2/day, starting from 100 days, run until
+// 95 % is reached, after 11,402 days, the 477th period of the search.
+void BM_TimeRateTarget95(benchmark::State& state) {
+    auto app = MakeLayers({90.0});
+    app->m_dCv[0] = 0.01;
+    app->m_nDrainage[0] = 1;
+    RunToTarget(state, *app, 100.0);
+}
+BENCHMARK(BM_TimeRateTarget95)->Arg(950)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 4 m clay of 100 to 96 m as one inhomogeneous layer of two sub-layers of Cv 0.02 m2/day,
+// drained at its top only, from the 100 days and to the targets of the time-rate dialog: its
+// fine grid (4/395 m, a step of 0.00256 days) makes every pass long. 100 % is reached when the
+// last value has been clipped, after 5,854 days, the 410th period.
+void BM_TimeRateTargetSubLayers(benchmark::State& state) {
+    auto app = MakeLayers({96.0});
+    app->m_nConsolLayerModel = 1;
+    app->m_nSubLayerCount[0] = 2;
+    app->m_nSubLayerPercent[0][0] = 50;
+    app->m_nSubLayerPercent[0][1] = 50;
+    app->m_nDrainage[0] = 1;
+    RunToTarget(state, *app, 100.0);
+}
+BENCHMARK(BM_TimeRateTargetSubLayers)
+    ->Arg(500)
+    ->Arg(900)
+    ->Arg(999)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

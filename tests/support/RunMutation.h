@@ -17,6 +17,7 @@
 #include "settlement/core/StressSource.h"
 #include "settlement/core/SurchargeDiagram.h"
 #include "staged/core/ConsolidationLayers.h"
+#include "staged/core/DrainInputChecks.h"
 #include "staged/core/StagedPreflight.h"
 #include "staged/core/StagedSession.h"
 #include "staged/core/TimeRateRun.h"
@@ -231,11 +232,11 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         return AllFinite(a.m_dElasticLayerSettlement) && AllFinite(a.m_dElasticNodeGroundZ);
     });
     run("creep", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool& bRefused) {
-        if (CreepRunFault(a)) {
+        if (CreepRunFault(a, a.m_dSettleFromX)) {
             bRefused = true;
             return true;
         }
-        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, 100.0));
+        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, a.m_dSettleFromX));
         return std::isfinite(t.dTotal) && AllFinite(a.m_dCreepSs) && AllFinite(a.m_dCreepH);
     });
     for (const bool bRotated : {false, true}) {
@@ -268,6 +269,32 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
                 !std::isfinite(LayerRadialDegree(a, j, LayerThickness(tops, j), 100.0).m_dValue))
                 return false;
         return true;
+    });
+    // What the drain dialogs store from the stored drain input when their OKs are pressed, each
+    // unless its check refuses it: dw from the sizes, Fs, then D from the spacing and F(n), and
+    // the radial degree they give.
+    run("drain input", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool&) {
+        const bool bDw =
+            !CheckDrainDimensions(a.m_dDrainWidth, a.m_dDrainThickness, a.m_dDwEntered);
+        const double dDw = EquivalentDrainDiameter(a.m_nDwMethod, a.m_dDrainWidth,
+                                                   a.m_dDrainThickness, a.m_dDwEntered);
+        const CDrainValue fs = SmearFactor(a.m_nFsMethod, a.m_dFsEntered, a.m_dKhOverKs,
+                                           a.m_dMandrelDiameter, a.m_dDsOverDm, dDw);
+        const double dD =
+            InfluenceDiameter(a.m_nPvdPattern, a.m_nPvdPattern == 0 ? a.m_dPvdSpacingSquare
+                                                                    : a.m_dPvdSpacingTriangle);
+        const CDrainValue fn = CheckPvdInput(dD, dDw, fs.m_dValue, a.m_nUnits, {});
+        bool bFinite = (!bDw || std::isfinite(dDw)) &&
+                       (fs.m_message || std::isfinite(fs.m_dValue)) &&
+                       (fn.m_message || (std::isfinite(dD) && std::isfinite(fn.m_dValue)));
+        if (bDw && !fs.m_message && !fn.m_message) {
+            const double dFr = DrainResistance(a.m_nFrMethod, a.m_dFrFraction, fn.m_dValue, 0, 1.0,
+                                               a.m_dFrCoefOneWay, a.m_dFrCoefTwoWay);
+            const CDrainValue uh = RadialConsolidationDegree(
+                a.m_dCh[0], 100.0, dD, fn.m_dValue + fs.m_dValue + dFr, 1, a.m_nUnits);
+            bFinite = bFinite && (uh.m_message || std::isfinite(uh.m_dValue));
+        }
+        return bFinite;
     });
     run("time rate", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, bool&) {
         auto r = std::make_unique<CTimeRateRun>(a, s, ui);

@@ -131,9 +131,12 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app) {
+std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app, double dSectionX) {
     if (auto m = FoundationLayersFault(app))
         return m;
+    // The layers' thicknesses are read there.
+    if (!WithinExtent(dSectionX))
+        return NumberedMessage(S::SectionPosition, {dSectionX});
     std::array<double, kMaxFoundLayers> ratios{};
     std::copy(app.m_dCalphaOverCc.begin(), app.m_dCalphaOverCc.end(), ratios.begin());
     if (auto m = CheckCreepInput(app, ratios, app.m_dCreepT2T1))

@@ -47,10 +47,11 @@ std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
 // layer not above 0), then each E within 1 to 1,000,000,000 kPa and Hi within ±10,000,000 m.
 std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
                                                const CSettlementSection& section);
-// The creep run (SecondaryCompression.h) on the stored ratios and t2/t1: the foundation layers,
-// the creep input check, then each value within its limits and Cc and e0 of the consolidating
-// layers.
-std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app);
+// The creep run (SecondaryCompression.h) on the stored ratios and t2/t1, with the layer tops at
+// the section's abscissa dSectionX (m): the foundation layers, the abscissa within ±10,000,000 m
+// (Error No.2141), the creep input check, then each value within its limits and Cc and e0 of
+// the consolidating layers.
+std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app, double dSectionX);
 // The surcharge diagram (SurchargeDiagram.h): the foundation and the embankment, the reference
 // elevation dRefZ and the section's X (m).
 std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,

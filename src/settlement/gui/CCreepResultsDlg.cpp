@@ -129,8 +129,8 @@ std::vector<std::string> CCreepResultsDlg::ExportLines(CExportKind eKind) const 
     return CreepExport(theApp, m_table, eKind);
 }
 
-bool OpenCreepResults(std::span<const double> layerTop, QWidget* pParent) {
-    if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp)) {
+bool OpenCreepResults(double dSectionX, std::span<const double> layerTop, QWidget* pParent) {
+    if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp, dSectionX)) {
         ShowPolicingMessage(*fault, pParent);
         return false;
     }

@@ -34,7 +34,8 @@ private:
     std::string m_sTotal; // static 1120
 };
 
-// Opens the results at the vertical with the layer tops given, unless the stored creep data are
-// ones a run would refuse: the results compute as they open and say nothing themselves, so the
-// fault is named here instead and nothing opens. Returns whether the results were shown.
-bool OpenCreepResults(std::span<const double> layerTop, QWidget* pParent);
+// Opens the results at the vertical at X = dSectionX (m) with the layer tops given there, unless
+// the stored creep data or the abscissa are ones a run would refuse: the results compute as they
+// open and say nothing themselves, so the fault is named here instead and nothing opens.
+// Returns whether the results were shown.
+bool OpenCreepResults(double dSectionX, std::span<const double> layerTop, QWidget* pParent);

@@ -76,6 +76,21 @@ double EdgePointValue(std::span<const double> oldUe, int n, int p, double c, dou
     return dCentre * at(p) + dValue;
 }
 
+// The interior update, where a run spends its time. Each value is computed by the same
+// operations in the same order whatever the instruction set (no fused multiply-add, no
+// reordering), so the wide vector version the processor may offer gives the same bits as the
+// plain one.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx512f", "avx2", "default"), optimize("tree-vectorize")))
+#endif
+void AdvanceInterior(const double* __restrict pOld, double* __restrict pNew, int nBegin, int nEnd,
+                     double c, double dCentre) {
+    for (int p = nBegin; p < nEnd; ++p) {
+        const double dValue = dCentre * pOld[p] + c * (pOld[p - 1] + pOld[p + 1]);
+        pNew[p] = dValue < kStepClip ? 0.0 : dValue;
+    }
+}
+
 } // namespace
 
 void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int nPoints,
@@ -85,16 +100,20 @@ void AdvanceTimeStep(std::span<const double> oldUe, std::span<double> newUe, int
     const double c = dRatio;
     const double dCentre = 1.0 - 2.0 * c;
     const int n = nPoints;
-    // The two points at each end follow the end rules; the rest is the plain interior update,
-    // written as a tight loop because it is where a run spends its time.
-    for (int p = 0; p < n && p < 2; ++p)
+    // The end points follow the end rules, and in the first interval so do the points next to
+    // them; every other point takes the plain interior update.
+    const int nEdge = bFirstInterval ? 2 : 1;
+    if (n < 2 * nEdge + 1) {
+        for (int p = 0; p < n; ++p)
+            newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, dCentre, nDrainage, bFirstInterval));
+        return;
+    }
+    for (int p = 0; p < nEdge; ++p) {
         newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, dCentre, nDrainage, bFirstInterval));
-    for (int p = n - 2 < 2 ? 2 : n - 2; p < n; ++p)
-        newUe[p] = Clip(EdgePointValue(oldUe, n, p, c, dCentre, nDrainage, bFirstInterval));
-    const double* pOld = oldUe.data();
-    double* pNew = newUe.data();
-    for (int p = 2; p < n - 2; ++p)
-        pNew[p] = Clip(dCentre * pOld[p] + c * (pOld[p - 1] + pOld[p + 1]));
+        newUe[n - 1 - p] =
+            Clip(EdgePointValue(oldUe, n, n - 1 - p, c, dCentre, nDrainage, bFirstInterval));
+    }
+    AdvanceInterior(oldUe.data(), newUe.data(), nEdge, n - nEdge, c, dCentre);
 }
 
 double IsochroneArea(std::span<const double> ue, int nPoints, double dDeltaZ) {
@@ -150,33 +169,84 @@ int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dG
     }
 }
 
+namespace {
+
+// A layer's excess pressures as they are stepped, in two buffers that take turns.
+class CLayerStepper {
+public:
+    CLayerStepper(std::span<const double> initial, int nPoints, int nDrainage)
+        : m_nPoints(nPoints), m_nDrainage(nDrainage),
+          m_nCount(static_cast<std::size_t>(std::clamp(nPoints, 0, kGridPoints))) {
+        std::copy_n(initial.begin(), m_nCount, m_a.begin());
+    }
+    // The state's views point into the object's own buffers.
+    CLayerStepper(const CLayerStepper&) = delete;
+    CLayerStepper& operator=(const CLayerStepper&) = delete;
+
+    std::span<double> State() { return m_state; }
+
+    // nSteps steps of the ratio dRatio, none once every value is 0: the state no longer changes.
+    void Advance(long long nSteps, double dRatio, bool bFirstInterval) {
+        for (long long s = 0; s < nSteps && !m_bSettled; ++s) {
+            AdvanceTimeStep(m_state, m_work, m_nPoints, dRatio, m_nDrainage, bFirstInterval);
+            std::swap(m_state, m_work);
+            // Checking every step whether everything has dissipated would cost as much as the
+            // step.
+            if (++m_nDone % 256 == 0)
+                m_bSettled = std::all_of(m_state.begin(), m_state.begin() + m_nCount,
+                                         [](double d) { return d == 0.0; });
+        }
+    }
+
+private:
+    int m_nPoints;
+    int m_nDrainage;
+    std::size_t m_nCount;
+    std::array<double, kGridPoints> m_a{};
+    std::array<double, kGridPoints> m_b{};
+    std::span<double> m_state{m_a};
+    std::span<double> m_work{m_b};
+    long long m_nDone = 0;
+    bool m_bSettled = false;
+};
+
+} // namespace
+
 void TabulateIsochrones(std::span<const double> initial, int nPoints,
                         std::span<const CIntervalStepping> intervals, int nDrainage,
                         const std::function<void(int, std::span<const double>)>& fnStore) {
     assert(nPoints >= 0 && nPoints <= kGridPoints);
     const std::size_t n = static_cast<std::size_t>(std::clamp(nPoints, 0, kGridPoints));
-    std::array<double, kGridPoints> a{};
-    std::array<double, kGridPoints> b{};
-    std::copy_n(initial.begin(), n, a.begin());
-    std::span<double> state(a);
-    std::span<double> work(b);
+    CLayerStepper layer(initial, nPoints, nDrainage);
     fnStore(0, initial);
-    // Checking every step whether everything has dissipated would cost as much as the step.
-    constexpr long long kSettledCheck = 256;
-    long long nDone = 0;
-    bool bSettled = false;
     for (std::size_t k = 0; k < intervals.size(); ++k) {
-        const CIntervalStepping& interval = intervals[k];
-        for (int s = 0; s < interval.nSteps && !bSettled; ++s) {
-            AdvanceTimeStep(state, work, nPoints, interval.dRatio, nDrainage, k == 0);
-            std::swap(state, work);
-            if (++nDone % kSettledCheck == 0)
-                bSettled = std::all_of(state.begin(), state.begin() + n,
-                                       [](double d) { return d == 0.0; });
-        }
-        for (std::size_t p = 0; p < n; ++p)
-            if (state[p] < kIntervalClip)
-                state[p] = 0.0;
+        layer.Advance(intervals[k].nSteps, intervals[k].dRatio, k == 0);
+        const std::span<double> state = layer.State();
+        for (double& dValue : state.first(n))
+            if (dValue < kIntervalClip)
+                dValue = 0.0;
         fnStore(static_cast<int>(k) + 1, state);
+    }
+}
+
+void MarchIsochrone(std::span<const double> initial, int nPoints, double dRatio, int nDrainage,
+                    std::span<const long long> counts,
+                    const std::function<bool(std::size_t, std::span<const double>)>& fnAt) {
+    assert(nPoints >= 0 && nPoints <= kGridPoints);
+    CLayerStepper layer(initial, nPoints, nDrainage);
+    long long nDone = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] > nDone) {
+            // The drained ends are 0 after the first step, so only that step has a drained end
+            // to count at half its value.
+            if (nDone == 0) {
+                layer.Advance(1, dRatio, true);
+                nDone = 1;
+            }
+            layer.Advance(counts[i] - nDone, dRatio, false);
+            nDone = counts[i];
+        }
+        if (fnAt(i, layer.State()))
+            return;
     }
 }

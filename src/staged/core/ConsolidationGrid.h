@@ -105,3 +105,13 @@ int PlaceDepthPoints(std::span<double> z, double dTop, double dBottom, double dG
 void TabulateIsochrones(std::span<const double> initial, int nPoints,
                         std::span<const CIntervalStepping> intervals, int nDrainage,
                         const std::function<void(int, std::span<const double>)>& fnStore);
+
+// A march of one layer of nPoints points (at most kGridPoints) from initial in steps of the one
+// ratio dRatio, the first with the drained-end rule of a first interval: hands the state after
+// each number of steps in counts (ascending) to fnAt with the index of the count, and ends when
+// fnAt returns true or the counts run out. A pass whose steps of ratio c' add up to c times a
+// number of steps reaches about the state the march has there, which is how the time-rate run
+// guesses which period reaches its target without stepping each one from t0.
+void MarchIsochrone(std::span<const double> initial, int nPoints, double dRatio, int nDrainage,
+                    std::span<const long long> counts,
+                    const std::function<bool(std::size_t, std::span<const double>)>& fnAt);

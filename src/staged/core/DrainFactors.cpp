@@ -29,6 +29,8 @@ double InfluenceDiameter(int nPattern, double dSpacing) {
 std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits) {
     if (!(dDiameter >= 0.15))
         return InfluenceDiameterMessage(nUnits);
+    if (!(dDiameter <= kMaxInfluenceDiameter))
+        return NumberedMessage(CStagedMessage::InfluenceDiameterRange, {dDiameter});
     return std::nullopt;
 }
 
@@ -50,6 +52,9 @@ std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickne
                                                   double dDwEntered) {
     if (!(dDwEntered > 0.0) || !(dWidth > 0.0) || !(dThickness > 0.0))
         return NumberedMessage(CStagedMessage::DrainDimensions);
+    for (const double dSize : {dWidth, dThickness, dDwEntered})
+        if (!(dSize <= kMaxDrainSize))
+            return NumberedMessage(CStagedMessage::DrainSizeRange, {dSize});
     return std::nullopt;
 }
 
@@ -67,14 +72,18 @@ CDrainValue DrainSpacingFactor(double dDiameter, double dDw) {
 
 CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelDiameter,
                         double dDsOverDm, double dDw) {
-    if (nMethod == 0)
-        return CDrainValue{dFsEntered, std::nullopt};
-    if (!PositiveFinite(dDw))
-        return Refused(NumberedMessage(CStagedMessage::DrainDiameter));
-    const double dSmearRatio = dDsOverDm * dMandrelDiameter / dDw;
-    if (!PositiveFinite(dSmearRatio))
-        return Refused(NumberedMessage(CStagedMessage::SmearData));
-    return CDrainValue{std::log(dSmearRatio) * (dKhOverKs - 1.0), std::nullopt};
+    double dFs = dFsEntered;
+    if (nMethod != 0) {
+        if (!PositiveFinite(dDw))
+            return Refused(NumberedMessage(CStagedMessage::DrainDiameter));
+        const double dSmearRatio = dDsOverDm * dMandrelDiameter / dDw;
+        if (!PositiveFinite(dSmearRatio))
+            return Refused(NumberedMessage(CStagedMessage::SmearData));
+        dFs = std::log(dSmearRatio) * (dKhOverKs - 1.0);
+    }
+    if (!(std::abs(dFs) <= kMaxDrainFactor))
+        return Refused(NumberedMessage(CStagedMessage::DrainFactorRange, {dFs}));
+    return CDrainValue{dFs, std::nullopt};
 }
 
 CDrainResistanceCoefficients DrainResistanceCoefficients(double dKh, double dQw) {

@@ -18,9 +18,17 @@ struct CDrainValue {
     std::optional<CCheckMessage> m_message;
 };
 
+// What the drains may measure: D up to 1,000 m, the drain's sizes a, b and dw above 0 and up to
+// 1,000 m, F(n), Fs and the Fr' data within ±1,000,000.
+inline constexpr double kMaxInfluenceDiameter = 1000.0; // m
+inline constexpr double kMaxDrainSize = 1000.0;         // m
+inline constexpr double kMaxDrainFactor = 1.0e6;
+
 // D = 1.13 S for the square pattern (0), 1.05 S for the triangular one (any other pattern).
 double InfluenceDiameter(int nPattern, double dSpacing);
-// D below 0.15 m cannot take drains (Error No.1301, worded in the units of nUnits).
+// D (m) below 0.15 m cannot take drains (Error No.1301, worded in the units of nUnits); one that
+// is not a finite value up to 1,000 m, from a spacing beyond reason, is refused with Error
+// No.2164.
 std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits);
 // PVDs chosen (bCalcPvd 1) but the equivalent drain diameter never computed (Error No.1304).
 std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);
@@ -28,7 +36,8 @@ std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);
 // Equivalent diameter dw of a band drain a wide and b thick: method 0 2(a+b)/π (as (a+b) times
 // 0.6366197730950255), method 1 (a+b)/2, method 2 the typed dDwEntered.
 double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, double dDwEntered);
-// a, b and the typed dw must all be above 0, whatever the method (Error No.1211).
+// a, b and the typed dw (m) must all be above 0, whatever the method (Error No.1211), and
+// finite values up to 1,000 m (Error No.2167).
 std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickness,
                                                   double dDwEntered);
 
@@ -38,8 +47,9 @@ CDrainValue DrainSpacingFactor(double dDiameter, double dDw);
 
 // Smear factor Fs: the typed dFsEntered (method 0), or from the smear zone (method 1):
 // ln(ds/dw) (kh/ks - 1) with ds = (ds/dm) dm, dm being the mandrel's equivalent diameter.
-// Refused in method 1: dw not above 0 (Error No.1305), ds/dw not above 0 (Warning No.1313).
-// A negative Fs is a value, not a refusal: the dialogs warn about it.
+// Refused in method 1: dw not above 0 (Error No.1305), ds/dw not above 0 (Warning No.1313); in
+// either method an Fs that is not a finite value within ±1,000,000 (Error No.2165). A negative
+// Fs is a value, not a refusal: the dialogs warn about it.
 CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double dMandrelDiameter,
                         double dDsOverDm, double dDw);
 

@@ -26,10 +26,14 @@ std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw) {
 
 CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
                           std::span<const CPvdLayerInput> layers) {
+    auto refused = [](CCheckMessage message) { return CDrainValue{0.0, std::move(message)}; };
+    // A D that no spacing of reason gives is named as such, before the F(n) it spoils.
+    if (!(dDiameter <= kMaxInfluenceDiameter))
+        if (auto message = CheckInfluenceDiameter(dDiameter, nUnits))
+            return refused(*message);
     CDrainValue factor = DrainSpacingFactorToStore(dDiameter, dDw);
     if (factor.m_message)
         return factor;
-    auto refused = [](CCheckMessage message) { return CDrainValue{0.0, std::move(message)}; };
     if (auto message = CheckInfluenceDiameter(dDiameter, nUnits))
         return refused(*message);
     if (auto message = CheckSmearFactor(dFs))
@@ -66,8 +70,5 @@ std::optional<CCheckMessage> CheckSmearInput(int nMethod, double dFsEntered, dou
         return NumberedMessage(CStagedMessage::FsEnteredNegative);
     if (dKhOverKs < 1.0)
         return NumberedMessage(CStagedMessage::PermeabilityRatioLow);
-    if (nMethod == 1)
-        return SmearFactor(nMethod, dFsEntered, dKhOverKs, dMandrelDiameter, dDsOverDm, dDw)
-            .m_message;
-    return std::nullopt;
+    return SmearFactor(nMethod, dFsEntered, dKhOverKs, dMandrelDiameter, dDsOverDm, dDw).m_message;
 }

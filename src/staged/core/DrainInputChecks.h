@@ -26,9 +26,10 @@ struct CPvdLayerInput {
 };
 
 // The drain input's OK, after the dw dialog has been opened once: F(n) to store, or the first
-// refusal: F(n) (DrainSpacingFactorToStore), D below 0.15 m (Error No.1301 in the units of
-// nUnits), Fs below 0 (Warning No.1302), then layer by layer, for the consolidating layers, Cv
-// not above 0 and ch below 0 (Error No.1900), as the consolidation data refuses them.
+// refusal: a D that is not a number up to 1,000 m (CheckInfluenceDiameter), F(n)
+// (DrainSpacingFactorToStore), D below 0.15 m (Error No.1301 in the units of nUnits), Fs below 0
+// (Warning No.1302), then layer by layer, for the consolidating layers, Cv not above 0 and ch
+// below 0 (Error No.1900), as the consolidation data refuses them.
 CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
                           std::span<const CPvdLayerInput> layers);
 
@@ -40,6 +41,6 @@ std::optional<CCheckMessage> CheckSmearFactor(double dFs);
 std::optional<CCheckMessage> CheckDiameterOverDw(double dDiameter, double dDw);
 
 // The Fs dialog's OK: the typed Fs below 0 (Warning No.1311) and kh/ks below 1 (Warning
-// No.1312) whatever the method, then in method 1 what SmearFactor refuses.
+// No.1312) whatever the method, then what SmearFactor refuses in the method chosen.
 std::optional<CCheckMessage> CheckSmearInput(int nMethod, double dFsEntered, double dKhOverKs,
                                              double dMandrelDiameter, double dDsOverDm, double dDw);

@@ -74,13 +74,11 @@ std::optional<CCheckMessage> DrainDataFault(const CVeldoApp& app) {
     const double dD = app.m_dPvdInfluenceDiameter;
     if (auto m = CheckInfluenceDiameter(dD, app.m_nUnits))
         return m;
-    if (!WithinLimits(dD, 0.0, kMaxInfluenceDiameter))
-        return NumberedMessage(M::InfluenceDiameterRange, {dD});
     if (auto m = CheckDrainDimensions(app.m_dDrainWidth, app.m_dDrainThickness, app.m_dDwEntered))
         return m;
-    for (const double d : {app.m_dDrainWidth, app.m_dDrainThickness, app.m_dDwEntered, app.m_dDw})
-        if (!WithinLimits(d, 0.0, kMaxDrainSize))
-            return NumberedMessage(M::DrainSizeRange, {d});
+    // dw is 0 until its dialog has computed it.
+    if (!WithinLimits(app.m_dDw, 0.0, kMaxDrainSize))
+        return NumberedMessage(M::DrainSizeRange, {app.m_dDw});
     const double dFr = app.m_nFrMethod == 0 ? app.m_dFrFraction : 0.0;
     for (const double d : {app.m_dFn, app.m_dFs, dFr, app.m_dFrCoefOneWay, app.m_dFrCoefTwoWay})
         if (!WithinLimits(d, -kMaxDrainFactor, kMaxDrainFactor))

@@ -5,8 +5,8 @@
 // (SettlementPreflight.h), the drainage codes, the strength-gain data and, with drains, the
 // drain data; the time-rate run also the user-defined initial pressures. Where an input dialog
 // already checks a value its message holds (Error No.1316 to 1319, 1329, 1301, 1211, 1900);
-// other faults get their own. The target degree needs no check: any number, even one past 100 %,
-// ends the period's growth at 1,000,000 days at the latest.
+// other faults get their own. The time-rate run checks its target degree itself, as the dialog
+// does (CheckTargetDegree in TimeRateRun.h).
 
 #include "app/core/NumberedMessage.h"
 
@@ -15,12 +15,9 @@
 class CVeldoApp;
 
 inline constexpr double kMaxShearS = 10.0;
-inline constexpr double kMaxShearM = 1.0; // Su = S σ' OCR^m stays finite as σ' goes to 0
-inline constexpr double kMaxInfluenceDiameter = 1000.0; // m
-inline constexpr double kMaxDrainSize = 1000.0;         // m
-inline constexpr double kMaxDrainFactor = 1.0e6;        // F(n), Fs, Fr' and its coefficients
-inline constexpr double kMaxCh = 1.0e6;                 // m2/day
-inline constexpr double kMaxUserUe0 = 1.0e8;            // kPa
+inline constexpr double kMaxShearM = 1.0;    // Su = S σ' OCR^m stays finite as σ' goes to 0
+inline constexpr double kMaxCh = 1.0e6;      // m2/day
+inline constexpr double kMaxUserUe0 = 1.0e8; // kPa
 
 // The drain data the runs and the drain results read, when drains are computed (m_bCalcPvd):
 // D, the drain's sizes, F(n), Fs, the Fr' data and ch of the layers with drains.

@@ -9,6 +9,7 @@
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "staged/core/DrainFactors.h"
+#include "staged/core/PassSearch.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/StagedPreflight.h"
 #include "stress/core/StressPreflight.h"
@@ -73,7 +74,17 @@ void CTimeRateRun::Refuse(const CCheckMessage& message) {
 
 // ---- Input checks ---------------------------------------------------------------------------
 
+std::optional<CCheckMessage> CheckTargetDegree(double dTarget) {
+    if (dTarget >= 0.0 && dTarget <= 100.0)
+        return std::nullopt;
+    return NumberedMessage(CStagedMessage::UTarget);
+}
+
 std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
+    // No degree exceeds 100 %: a target above it would have every period up to 1,000,000 days
+    // stepped in vain.
+    if (auto message = CheckTargetDegree(m_dUTarget))
+        return message;
     const int nLayers = FoundationLayerCount(m_app);
     // The lowest layer reaches down to -1,000,000 m: its spacing would be about 2,532 m and
     // every layer's profile meaningless.
@@ -299,6 +310,78 @@ bool CTimeRateRun::PassReachesTarget(double dDays, std::span<const int> layers) 
     return true;
 }
 
+bool CTimeRateRun::DegreesReachTarget(std::span<const double> degrees,
+                                      std::span<const int> layers) const {
+    return std::all_of(layers.begin(), layers.end(),
+                       [&](int j) { return degrees[Index(j)] >= m_dUTarget; });
+}
+
+std::size_t CTimeRateRun::GuessFirstReachingPass(std::span<const double> periods,
+                                                 std::span<const int> layers) const {
+    const double c = FdCoefficient(m_app.m_nFdScheme);
+    std::vector<std::size_t> guesses(layers.size(), 0);
+    RunNodesInOrder(
+        static_cast<int>(layers.size()),
+        [&](int i) {
+            const int j = layers[Index(i)];
+            const std::size_t jj = Index(j);
+            // A pass of P days steps each interval k in N_k steps of c' = c (P / 10) / (N_k ΔT_k),
+            // in all as far as P / 10 Σ 1 / ΔT_k steps of the ratio c.
+            double dStepsPerDay = 0.0;
+            for (std::size_t k = 0; k < kIntervals; ++k)
+                dStepsPerDay += 0.1 / m_dLongestStep[jj][k];
+            std::vector<long long> counts(periods.size());
+            std::transform(periods.begin(), periods.end(), counts.begin(),
+                           [&](double dDays) { return std::llround(dDays * dStepsPerDay); });
+            const double dArea0 = LayerArea(j, m_app.m_dDepthDSz[jj]);
+            std::size_t nGuess = periods.size();
+            MarchIsochrone(m_app.m_dDepthDSz[jj], m_app.m_nDepthPoints[jj], c,
+                           m_app.m_nDrainage[jj], counts,
+                           [&](std::size_t nPass, std::span<const double> ue) {
+                               if (ConsolidationDegree(dArea0, LayerArea(j, ue)) < m_dUTarget)
+                                   return false;
+                               nGuess = nPass;
+                               return true;
+                           });
+            guesses[Index(i)] = nGuess;
+            return true;
+        },
+        [](int) {}, [](int) {});
+    return *std::max_element(guesses.begin(), guesses.end());
+}
+
+bool CTimeRateRun::SearchFirstReachingPass(std::span<const double> periods,
+                                           std::span<const int> layers, std::span<double> degrees,
+                                           std::size_t& nPass) {
+    const std::size_t nLast = periods.size() - 1;
+    if (nLast == 0)
+        return false;
+    // -1 while a pass has not been tried, else whether it reached the target; the first failed.
+    std::vector<signed char> outcomes(periods.size(), -1);
+    outcomes[0] = 0;
+    auto reaches = [&](std::size_t i) {
+        if (outcomes[i] < 0)
+            outcomes[i] = PassReachesTarget(periods[i], layers) ? 1 : 0;
+        return outcomes[i] == 1;
+    };
+    // The guess and the pass before it are usually the answer and the proof that no shorter
+    // period reaches the target: both at once, the guess into the project.
+    const std::size_t nGuess =
+        std::clamp<std::size_t>(GuessFirstReachingPass(periods, layers), 1, nLast);
+    {
+        std::jthread below;
+        if (nGuess > 1)
+            below = std::jthread([&] { reaches(nGuess - 1); });
+        TabulateLayers(periods[nGuess], layers, degrees);
+        outcomes[nGuess] = DegreesReachTarget(degrees, layers) ? 1 : 0;
+    }
+    const std::optional<std::size_t> nFirst = FirstReachingPass(nLast, nGuess, reaches);
+    nPass = nFirst.value_or(nLast);
+    if (nPass != nGuess)
+        TabulateLayers(periods[nPass], layers, degrees);
+    return nFirst.has_value();
+}
+
 void CTimeRateRun::TabulateLayers(double dDays, std::span<const int> layers,
                                   std::span<double> degrees) {
     for (int j = 0; j < FoundationLayerCount(m_app); ++j)
@@ -386,27 +469,14 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
             layers.push_back(j);
     std::array<double, kMaxFoundLayers> degrees{};
     TabulateLayers(periods[0], layers, degrees);
-    std::vector<char> reached(periods.size(), 0);
-    reached[0] = std::all_of(layers.begin(), layers.end(),
-                             [&](int j) { return degrees[Index(j)] >= m_dUTarget; });
+    bool bReached = DegreesReachTarget(degrees, layers);
     std::size_t nLast = 0; // the period the run ends with
-    if (!reached[0]) {
+    if (!bReached) {
         std::stable_sort(layers.begin(), layers.end(),
                          [&](int a, int b) { return degrees[Index(a)] < degrees[Index(b)]; });
-        // Each pass starts again from t0, so passes are independent: later periods are computed
-        // ahead on other threads, and the first period reaching the target is taken, as if the
-        // passes had been made one after the other.
-        nLast = Index(RunNodesInOrder(
-            static_cast<int>(periods.size()) - 1,
-            [&](int i) {
-                reached[Index(i + 1)] = PassReachesTarget(periods[Index(i + 1)], layers);
-                return !reached[Index(i + 1)];
-            },
-            [](int) {}, [](int) {}));
-        if (nLast > 0)
-            TabulateLayers(periods[nLast], layers, degrees);
+        bReached = SearchFirstReachingPass(periods, layers, degrees, nLast);
     }
-    if (reached[nLast])
+    if (bReached)
         stop.reset();
     const double dDays = periods[nLast];
 

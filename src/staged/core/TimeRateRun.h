@@ -12,13 +12,15 @@
 // m_nTimeIterations, m_dSu and m_dLayerScUserUe. Stresses come from the stress source only; the
 // run shows nothing itself but sends its numbered messages to the run interface.
 //
-// A run is refused before anything is written when its input cannot be computed (a
-// consolidating lowest layer, days not above 0, Cv not above 0 or so large that the steps of an
-// interval cannot be counted, unusable sub-layers or drain factors). The period assessed grows
-// by 1 % per pass, each pass computed afresh from t0, until the lowest degree reaches the
-// target; every tabulated time is a tenth of the period, exactly. When the target cannot be
-// reached (a period past 1,000,000 days, or one whose steps could not be counted) the results of
-// the last pass are written and the run says so.
+// A run is refused before anything is written when its input cannot be computed (a target
+// degree outside 0 to 100 %, a consolidating lowest layer, days not above 0, Cv not above 0 or
+// so large that the steps of an interval cannot be counted, unusable sub-layers or drain
+// factors). The period assessed is the first of the days entered, grown by 1 % pass after pass,
+// whose pass, computed afresh from t0, brings the lowest degree to the target; every tabulated
+// time is a tenth of the period, exactly. Rather than stepping each of those passes in turn the
+// run guesses the period from one march of each layer and proves it with the passes around it
+// (PassSearch.h). When the target cannot be reached (a period past 1,000,000 days, or one whose
+// steps could not be counted) the results of the last pass are written and the run says so.
 //
 // Lengths and elevations in m, stresses in kPa, times in days, degrees in %.
 
@@ -35,6 +37,9 @@
 #include <span>
 
 struct CCheckMessage;
+
+// The target degree (%) a run may take: 0 to 100, or Error No.1311.
+std::optional<CCheckMessage> CheckTargetDegree(double dTarget);
 
 class CTimeRateRun {
 public:
@@ -134,6 +139,16 @@ private:
                      const std::function<void(int, std::span<const double>)>& fnStore) const;
     // Whether every one of the layers reaches the target after dDays.
     bool PassReachesTarget(double dDays, std::span<const int> layers) const;
+    bool DegreesReachTarget(std::span<const double> degrees, std::span<const int> layers) const;
+    // The index of the period whose pass a march of each layer at the plain time step finds to
+    // reach the target first; periods.size() when the march does not reach it.
+    std::size_t GuessFirstReachingPass(std::span<const double> periods,
+                                       std::span<const int> layers) const;
+    // After a first pass short of the target: the period whose pass reaches it first, as trying
+    // the periods in turn finds it, into nPass, tabulated into the project with its degrees;
+    // false, with the last period tabulated, when none does.
+    bool SearchFirstReachingPass(std::span<const double> periods, std::span<const int> layers,
+                                 std::span<double> degrees, std::size_t& nPass);
     // The isochrones t0..t10 of the layers after dDays in m_dUe, their degrees in degrees, and
     // the steps taken in m_nTimeIterations and m_dDeltaT.
     void TabulateLayers(double dDays, std::span<const int> layers, std::span<double> degrees);

@@ -122,14 +122,17 @@ void CModifyPvdFnDlg::OnTruncate() {
 void CModifyPvdFnDlg::OnOK() {
     if (!UpdateData(true))
         return;
-    if (auto message = CheckDrainDimensions(m_dDrainWidth, m_dDrainThickness, m_dDwEntered)) {
+    const double dDwEntered = m_dDwEntered / m_dSizeFactor;
+    const double dWidth = m_dDrainWidth / m_dSizeFactor;
+    const double dThickness = m_dDrainThickness / m_dSizeFactor;
+    if (auto message = CheckDrainDimensions(dWidth, dThickness, dDwEntered)) {
         ShowPolicingMessage(*message, this);
         return;
     }
     theApp.m_nDwMethod = m_nDwMethod;
-    theApp.m_dDwEntered = m_dDwEntered / m_dSizeFactor;
-    theApp.m_dDrainWidth = m_dDrainWidth / m_dSizeFactor;
-    theApp.m_dDrainThickness = m_dDrainThickness / m_dSizeFactor;
+    theApp.m_dDwEntered = dDwEntered;
+    theApp.m_dDrainWidth = dWidth;
+    theApp.m_dDrainThickness = dThickness;
     // From the sizes as typed, not as the rounded fields show them.
     theApp.m_dDw = EquivalentDrainDiameter(m_nDwMethod, theApp.m_dDrainWidth,
                                            theApp.m_dDrainThickness, theApp.m_dDwEntered);

@@ -85,7 +85,8 @@ void CStagedResultsDlg::OnTabulatedResults() {
 }
 
 void CStagedResultsDlg::OnCreepResults() {
-    OpenCreepResults(std::span(m_dLayerTop).first(static_cast<std::size_t>(LayerCount())), this);
+    OpenCreepResults(m_dResultX / m_factors.m_dLengthFactor,
+                     std::span(m_dLayerTop).first(static_cast<std::size_t>(LayerCount())), this);
 }
 
 void CStagedResultsDlg::OnTimeRateEquation() {

@@ -13,7 +13,6 @@
 #include "results/gui/CResultsTimeRateTableDlg.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/gui/CCreepResultsDlg.h"
-#include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"
 #include "staged/gui/CDisplayUTimeDlg.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
@@ -233,11 +232,10 @@ bool CTimeRateDlg::DrainsOn() const {
 }
 
 bool CTimeRateDlg::TargetRefused() {
-    const double u = m_run.m_dUTarget;
-    if (u >= 0.0 && u <= 100.0)
-        return false;
-    ShowPolicingMessage(NumberedMessage(CStagedMessage::UTarget), this);
-    return true;
+    const std::optional<CCheckMessage> message = CheckTargetDegree(m_run.m_dUTarget);
+    if (message)
+        ShowPolicingMessage(*message, this);
+    return message.has_value();
 }
 
 void CTimeRateDlg::OnCalculate() {
@@ -347,7 +345,7 @@ void CTimeRateDlg::OnTimeRateEquation() {
 
 void CTimeRateDlg::OnCreepResults() {
     const auto nLayers = static_cast<std::size_t>(LayerCount());
-    if (OpenCreepResults(std::span(m_run.m_dLayerTop).first(nLayers), this))
+    if (OpenCreepResults(m_run.m_dPointX, std::span(m_run.m_dLayerTop).first(nLayers), this))
         theApp.m_bCreepResultsReady = 1;
 }
 

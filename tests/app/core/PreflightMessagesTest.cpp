@@ -30,6 +30,9 @@ std::optional<CCheckMessage> TimeRate(const CVeldoApp& a) {
 std::optional<CCheckMessage> Stage(const CVeldoApp& a) {
     return StageRunFault(a, 100.0, 0.0);
 }
+std::optional<CCheckMessage> Creep(const CVeldoApp& a) {
+    return CreepRunFault(a, a.m_dSettleFromX);
+}
 std::optional<CCheckMessage> Surcharge(const CVeldoApp& a) {
     return SurchargeDiagramFault(a, a.m_dRefZ, 100.0);
 }
@@ -95,10 +98,11 @@ TEST(PreflightMessages, EachFaultIsNamedWithItsValue) {
         {CBase::Footings, [](CVeldoApp& a) { a.m_dYoungModulus[0] = 0.0; a.m_dYoungModulus[1] = -5.0; }, Immediate, "Error No.1341", "\n Young's Modulus, E, should be greater than zero. See layer # 2.\nPlease correct."},
         {CBase::Footings, [](CVeldoApp& a) { a.m_dYoungModulus[1] = kInf; }, Immediate, "Error No.2148", "Young's modulus of foundation layer # 2 is inf kPa.\nIt should lie from 1 to 1,000,000,000 kPa.\nPlease correct the immediate settlement data."},
         {CBase::Footings, [](CVeldoApp& a) { a.m_dElasticHi = -kInf; }, Immediate, "Error No.2149", "The bottom elevation Hi of the immediate settlement is -inf m.\nIt should lie from -10,000,000 to 10,000,000 m.\nPlease correct Hi."},
-        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = -kInf; }, CreepRunFault, "Error No.1331", "\n The ratio of C-alpha over Cc should be greater than 0. Layer # 1 has a negative value..\nPlease correct."},
-        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = 0.5; }, CreepRunFault, "Error No.1332", "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct."},
-        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = kInf; }, CreepRunFault, "Error No.2150", "The ratio of C-alpha over Cc of foundation layer # 1 is inf.\nIt should lie from 0 to 10.\nPlease correct the secondary compression data."},
-        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = kNaN; }, CreepRunFault, "Error No.2151", "The ratio of t2 over t1 is nan.\nIt should lie from 1 to 1,000,000,000.\nPlease correct the secondary compression data."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = -kInf; }, Creep, "Error No.1331", "\n The ratio of C-alpha over Cc should be greater than 0. Layer # 1 has a negative value..\nPlease correct."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = 0.5; }, Creep, "Error No.1332", "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = kInf; }, Creep, "Error No.2150", "The ratio of C-alpha over Cc of foundation layer # 1 is inf.\nIt should lie from 0 to 10.\nPlease correct the secondary compression data."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = kNaN; }, Creep, "Error No.2151", "The ratio of t2 over t1 is nan.\nIt should lie from 1 to 1,000,000,000.\nPlease correct the secondary compression data."},
+        {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dSettleFromX = kInf; }, Creep, "Error No.2141", "A position of the analysed section is inf m.\nPositions should lie from -10,000,000 to 10,000,000 m.\nPlease correct the section."},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dRefX = kNaN; }, Surcharge, "Error No.2116", "The reference node lies at X = nan m, Z = 100 m.\nIts coordinates should lie from -10,000,000 to 10,000,000 m.\nPlease correct the ground surface."},
 
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_nUe0Source = 1; a.m_dUserUe0ZH[0][0] = 1.5; }, TimeRate, "Error No.1316", "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 1"},

@@ -66,6 +66,20 @@ TEST(RunMutation, TheCasesFoundByHandEndWithAMessageOrFiniteResults) {
          [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = -kInf; }},
         {"infinite drain width", CBase::Drains, [](CVeldoApp& a) { a.m_dDrainWidth = kInf; }},
         {"infinite Fs", CBase::Drains, [](CVeldoApp& a) { a.m_dFs = kInf; }},
+        {"infinite drain thickness", CBase::Drains,
+         [](CVeldoApp& a) { a.m_dDrainThickness = kInf; }},
+        {"infinite square spacing", CBase::Drains,
+         [](CVeldoApp& a) { a.m_dPvdSpacingSquare = kInf; }},
+        {"infinite triangular spacing", CBase::Drains,
+         [](CVeldoApp& a) {
+             a.m_nPvdPattern = 1;
+             a.m_dPvdSpacingTriangle = kInf;
+         }},
+        {"typed Fs not a number", CBase::Drains, [](CVeldoApp& a) { a.m_dFsEntered = kNaN; }},
+        {"typed Fs of -Inf", CBase::Drains, [](CVeldoApp& a) { a.m_dFsEntered = -kInf; }},
+        {"NaN section start", CBase::Embankment2D, [](CVeldoApp& a) { a.m_dSettleFromX = kNaN; }},
+        {"infinite section start", CBase::Footings, [](CVeldoApp& a) { a.m_dSettleFromX = kInf; }},
+        {"target of 1e308", CBase::Embankment2D, [](CVeldoApp& a) { a.m_dTimeRateU = 1e308; }},
         {"NaN Poisson's ratio", CBase::Footings, [](CVeldoApp& a) { a.m_dFoundPoisson[0] = kNaN; }},
         {"e0 of 1e308", CBase::Embankment2D, [](CVeldoApp& a) { a.m_dE0[0] = 1e308; }},
         {"footing load -Inf", CBase::Footings, [](CVeldoApp& a) { a.m_dFootingQ[1] = -kInf; }},

@@ -163,6 +163,61 @@ TEST(ConsolidationGrid, ValuesBelowOneHundredMillionthAreClipped) {
     EXPECT_EQ(newUe, (std::vector<double>{0, 1.5e-8, 0, 1.5e-8, 0}));
 }
 
+TEST(ConsolidationGrid, EveryValueHasTheBitsOfItsFormulaWhateverTheProcessor) {
+    // The long interior is computed with the widest vectors the processor offers; each value
+    // must still be c' (Ue[p-1] + Ue[p+1]) + (1 - 2 c') Ue[p] rounded as written, with no fused
+    // multiply-add and nothing reordered, or runs on two machines would part by a period.
+    const int n = 397;
+    for (const double c : {0.5, 1.0 / 6.0, 0.49999877}) {
+        std::vector<double> ue(kGridPoints, 0.0);
+        for (int p = 0; p < n; ++p)
+            ue[p] = 50.0 + 7.0 * std::sin(0.37 * p) + (p % 3 == 0 ? 1e-3 : 0.0);
+        std::vector<double> expected = ue;
+        std::vector<double> next(kGridPoints, 0.0);
+        for (int s = 0; s < 300; ++s) {
+            AdvanceTimeStep(ue, next, n, c, 1, false);
+            ue.swap(next);
+            std::vector<double> formula(kGridPoints, 0.0);
+            for (int p = 1; p < n - 1; ++p) {
+                const double v =
+                    (1.0 - 2.0 * c) * expected[p] + c * (expected[p - 1] + expected[p + 1]);
+                formula[p] = v < 1e-8 ? 0.0 : v;
+            }
+            // Drained top; the undrained bottom takes the value above it.
+            formula[n - 1] = expected[n - 2] < 1e-8 ? 0.0 : expected[n - 2];
+            expected.swap(formula);
+        }
+        for (int p = 0; p < n; ++p)
+            ASSERT_EQ(ue[p], expected[p]) << "c " << c << ", point " << p;
+    }
+}
+
+TEST(ConsolidationGrid, AMarchStepsOnWithOneRatioFromTheFirstIntervalsRule) {
+    // The states after 0, 1, 7 and 60 steps are those of the single steps, the first with the
+    // drained-end rule; the march stops when asked to.
+    const int n = 41;
+    std::vector<double> initial(n);
+    for (int p = 0; p < n; ++p)
+        initial[p] = 30.0 + p;
+    std::vector<std::vector<double>> states{initial};
+    std::vector<double> ue = initial;
+    std::vector<double> next(n);
+    for (int s = 0; s < 60; ++s) {
+        AdvanceTimeStep(ue, next, n, 0.45, 0, s == 0);
+        ue.swap(next);
+        states.push_back(ue);
+    }
+    const std::vector<long long> counts{0, 1, 7, 60, 61};
+    std::vector<std::size_t> seen;
+    MarchIsochrone(initial, n, 0.45, 0, counts, [&](std::size_t i, std::span<const double> state) {
+        seen.push_back(i);
+        for (int p = 0; p < n; ++p)
+            EXPECT_EQ(state[p], states[counts[i]][p]) << counts[i] << " steps, point " << p;
+        return counts[i] == 60;
+    });
+    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
 TEST(ConsolidationGrid, FiniteDifferenceDegreeFollowsTerzaghiWithinATenthOfAPercent) {
     // A 4 m layer on 41 points 0.1 m apart with a uniform initial excess pressure. Each step of
     // c = 1/2 advances Tv by c ΔZ² / Hdr², Hdr being half the layer when both faces drain.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 // Expected values by hand from the formulas (python3): band drain 100 mm x 4 mm, square spacing
 // 2.0 m, smear zone 5 x 70 mm with kh/ks 2, drain resistance 5 % of F(n).
@@ -23,6 +24,12 @@ TEST(DrainFactors, InfluenceDiameterOfTheTwoPatterns) {
     EXPECT_EQ(message->m_sErrorNo, "Error No.1301");
     EXPECT_EQ(message->m_sWhatIsWrong,
               "\n D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct.");
+    // No pattern gives a D beyond 1,000 m; one that is not a number is not 0.15 m or more.
+    EXPECT_FALSE(CheckInfluenceDiameter(1000.0, 0));
+    for (const auto& [dD, sNumber] :
+         {std::pair{1000.1, "Error No.2164"}, std::pair{kInf, "Error No.2164"},
+          std::pair{kNan, "Error No.1301"}})
+        EXPECT_EQ(CheckInfluenceDiameter(dD, 0)->m_sErrorNo, sNumber) << dD;
 }
 
 TEST(DrainFactors, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
@@ -42,13 +49,25 @@ TEST(DrainFactors, EquivalentDiameterByTheThreeMethods) {
     EXPECT_DOUBLE_EQ(EquivalentDrainDiameter(1, 0.1, 0.004, 0.05), 0.052);      // (a+b)/2
     EXPECT_DOUBLE_EQ(EquivalentDrainDiameter(2, 0.1, 0.004, 0.05), 0.05);       // typed
     EXPECT_FALSE(CheckDrainDimensions(0.1, 0.004, 0.05));
-    // All three are tested whatever the method.
-    for (const auto& [a, b, dw] :
-         {std::tuple{0.1, 0.0, 0.05}, std::tuple{-0.1, 0.004, 0.05}, std::tuple{0.1, 0.004, 0.0}}) {
-        const auto message = CheckDrainDimensions(a, b, dw);
-        ASSERT_TRUE(message);
-        EXPECT_EQ(message->m_sErrorNo, "Error No.1211");
+    // All three are tested whatever the method: above 0, then finite and up to 1,000 m, or an
+    // infinite size would give an infinite dw.
+    struct Case {
+        double a, b, dw;
+        const char* sNumber;
+    };
+    for (const Case& c :
+         {Case{0.1, 0.0, 0.05, "Error No.1211"}, Case{-0.1, 0.004, 0.05, "Error No.1211"},
+          Case{0.1, 0.004, 0.0, "Error No.1211"}, Case{0.1, kNan, 0.05, "Error No.1211"},
+          Case{kInf, 0.004, 0.05, "Error No.2167"}, Case{0.1, kInf, 0.05, "Error No.2167"},
+          Case{0.1, 0.004, 1000.5, "Error No.2167"}}) {
+        const auto message = CheckDrainDimensions(c.a, c.b, c.dw);
+        ASSERT_TRUE(message) << c.a << " " << c.b << " " << c.dw;
+        EXPECT_EQ(message->m_sErrorNo, c.sNumber) << c.a << " " << c.b << " " << c.dw;
     }
+    EXPECT_EQ(CheckDrainDimensions(kInf, 0.004, 0.05)->m_sWhatIsWrong,
+              "A size of the drains (a, b or dw) is inf m.\nSizes should lie above 0 and up to "
+              "1,000 m.\nPlease correct the drain data.");
+    EXPECT_FALSE(CheckDrainDimensions(1000.0, 0.004, 0.05));
 }
 
 TEST(DrainFactors, SpacingSmearAndResistanceFactors) {
@@ -106,6 +125,10 @@ TEST(DrainFactors, InputsWithoutAFiniteValueAreRefusedNeverReturnedAsInfinityOrN
         {"dm 0", SmearFactor(1, 1.5, 2.0, 0.0, 5.0, dDw), "Warning No.1313"},
         {"ds/dm 0", SmearFactor(1, 1.5, 2.0, 0.07, 0.0, dDw), "Warning No.1313"},
         {"smear with dw 0", SmearFactor(1, 1.5, 2.0, 0.07, 5.0, 0.0), "Error No.1305"},
+        {"typed Fs infinite", SmearFactor(0, kInf, 2.0, 0.07, 5.0, dDw), "Error No.2165"},
+        {"typed Fs -infinite", SmearFactor(0, -kInf, 2.0, 0.07, 5.0, dDw), "Error No.2165"},
+        {"typed Fs not a number", SmearFactor(0, kNan, 2.0, 0.07, 5.0, dDw), "Error No.2165"},
+        {"kh/ks infinite", SmearFactor(1, 1.5, kInf, 0.07, 5.0, dDw), "Error No.2165"},
         {"ch negative", RadialConsolidationDegree(-0.02, 103.0, 2.26, 4.58, 3, 0), "Error No.1900"},
         {"days negative", RadialConsolidationDegree(0.02, -1.0, 2.26, 4.58, 1, 0), "Error No.2004"},
         {"D 0 in the degree", RadialConsolidationDegree(0.02, 103.0, 0.0, 4.58, 1, 0),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 // Expected values by hand from the formulas (python3): band drain 100 mm x 4 mm by 2(a+b)/π,
@@ -12,6 +13,7 @@
 namespace {
 
 const double kDw = (0.1 + 0.004) * 0.6366197730950255;
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 std::string Shown(const std::optional<CCheckMessage>& message) {
     return message ? message->m_sErrorNo + ":" + message->m_sWhatIsWrong : "none";
@@ -85,6 +87,21 @@ TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
          1.5,
          {1, std::nan(""), 0.02},
          "Error No.1900:Cv should be greater than zero.\n(See foundation Layer # 3 .)"},
+        // An infinite spacing would give an infinite D, and an F(n) refused for a ratio "negative".
+        {"spacing infinite",
+         kInf,
+         kDw,
+         1.5,
+         {1, 0.01, 0.02},
+         "Error No.2164:D, the diameter of the cylinder of influence, is inf m.\nIt should lie "
+         "from 0.15 to 1,000 m.\nPlease correct the drain data."},
+        {"D above 1,000 m",
+         1000.0,
+         kDw,
+         1.5,
+         {1, 0.01, 0.02},
+         "Error No.2164:D, the diameter of the cylinder of influence, is 1130 m.\nIt should lie "
+         "from 0.15 to 1,000 m.\nPlease correct the drain data."},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +151,12 @@ TEST(DrainInputChecks, FsDialogWarnsThenRefusesWhatTheSmearFactorCannotTake) {
         {"ratio 0", 1, 1.5, 2.0, 0.07, 0.0, kDw, "Warning No.1313"},
         {"dw never computed", 1, 1.5, 2.0, 0.07, 5.0, 0.0, "Error No.1305"},
         {"rm 0 with Fs typed", 0, 1.5, 2.0, 0.0, 5.0, 0.0, ""},
+        // A typed Fs that is no finite value, or one from an infinite kh/ks, is refused.
+        {"typed Fs infinite", 0, kInf, 2.0, 0.07, 5.0, kDw, "Error No.2165"},
+        {"typed Fs not a number", 0, std::nan(""), 2.0, 0.07, 5.0, kDw, "Error No.2165"},
+        {"typed Fs above 1,000,000", 0, 2e6, 2.0, 0.07, 5.0, kDw, "Error No.2165"},
+        {"kh/ks infinite", 1, 1.5, kInf, 0.07, 5.0, kDw, "Error No.2165"},
+        {"typed Fs infinite, method 1", 1, kInf, 2.0, 0.07, 5.0, kDw, ""},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,17 +2,22 @@
 
 #include "ConsolidationReference.h"
 #include "TimeRateFixture.h"
+#include "settlement/core/NodeParallel.h"
+#include "staged/core/ConsolidationGrid.h"
 #include "staged/core/DrainFactors.h"
 
 #include "support/Clay4.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 // Expected values are computed from the formulas by hand (python3) and, for the isochrones, by
 // the independent transcription of the explicit scheme in ConsolidationReference.h (the values
@@ -225,6 +230,141 @@ TEST(TimeRateRun, TargetsOfZeroAndOneHundredPercent) {
     for (std::size_t p = 0; p < 41; ++p)
         EXPECT_EQ(full.app->m_dUe[0][10][p], 0.0) << p;
     EXPECT_GT(full.app->m_dUe[0][1][20], 0.0);
+}
+
+// What trying the periods in turn gives, as the run once did: each period 1 % longer than the
+// one before, from the days entered, each pass stepped from t0 over the depth profile the run
+// built, until every consolidating layer reaches the target or the period would pass 1,000,000
+// days. The passes are independent, so they are computed ahead on threads and taken in order.
+struct CPassByPass {
+    double dPeriod = 0.0;
+    bool bReached = false;
+    int nPasses = 0;
+    std::vector<int> layers;
+    std::vector<std::vector<CIntervalStepping>> stepping; // per consolidating layer
+    std::vector<double> degrees;                          // per consolidating layer, %
+};
+
+CPassByPass PassByPass(const CVeldoApp& a, const CTimeRateRun& run, double dTarget) {
+    const double c = FdCoefficient(a.m_nFdScheme);
+    CPassByPass result;
+    for (int j = 0; j < a.m_nFoundLayers; ++j)
+        if (a.m_bLayerConsolidates[j] == 1)
+            result.layers.push_back(j);
+    auto cv = [&](int j, int k) {
+        if (a.m_bCvVaries == 1)
+            return a.m_dCvAtTime[j][k];
+        if (a.m_nConsolLayerModel == 1)
+            return *std::min_element(a.m_dSubLayerCv[j].begin(),
+                                     a.m_dSubLayerCv[j].begin() + a.m_nSubLayerCount[j]);
+        return a.m_dCv[j];
+    };
+    auto area = [&](int j, std::span<const double> ue) {
+        const int n = a.m_nDepthPoints[j];
+        if (a.m_nConsolLayerModel == 1)
+            return IsochroneAreaSpaced(ue, a.m_dDepthZ[j], n, run.m_dDeltaZBase);
+        return IsochroneArea(ue, n, run.m_dDeltaZBase);
+    };
+    auto pass = [&](double dDays, CPassByPass& out) {
+        out.dPeriod = dDays;
+        out.stepping.clear();
+        out.degrees.clear();
+        for (const int j : result.layers) {
+            std::vector<CIntervalStepping> stepping;
+            for (int k = 0; k < 10; ++k)
+                stepping.push_back(
+                    *IntervalStepping(TimeStep(run.m_dDeltaZBase, c, cv(j, k)), c, dDays / 10.0));
+            double dArea = 0.0;
+            TabulateIsochrones(a.m_dDepthDSz[j], a.m_nDepthPoints[j], stepping, a.m_nDrainage[j],
+                               [&](int k, std::span<const double> ue) {
+                                   if (k == 10)
+                                       dArea = area(j, ue);
+                               });
+            out.stepping.push_back(stepping);
+            out.degrees.push_back(ConsolidationDegree(area(j, a.m_dDepthDSz[j]), dArea));
+        }
+        out.bReached = std::all_of(out.degrees.begin(), out.degrees.end(),
+                                   [&](double d) { return d >= dTarget; });
+    };
+    std::vector<double> periods{run.m_dDays};
+    while (periods.back() * 1.01 <= 1000000.0)
+        periods.push_back(periods.back() * 1.01);
+    std::vector<CPassByPass> passes(periods.size(), result);
+    const int nDone = RunNodesInOrder(
+        static_cast<int>(periods.size()),
+        [&](int i) {
+            pass(periods[i], passes[i]);
+            return !passes[i].bReached;
+        },
+        [](int) {}, [](int) {});
+    result = passes[nDone - 1];
+    result.nPasses = nDone;
+    return result;
+}
+
+TEST(TimeRateRun, TheTargetSearchEndsWhereTryingThePeriodsInTurnEnds) {
+    // Clay-4 as two layers of 2 m (Cv 0.02 and 0.03 m2/day) and as one inhomogeneous layer of a
+    // slow 0.4 m (Cv 0.02) over a fast 3.6 m (Cv 2), drained at both faces and at the top only,
+    // from 1 day: the answers lie 30 to 750 periods on. Period, step counts and degrees must be
+    // those of trying every period in turn, to the bit.
+    struct Case {
+        const char* sName;
+        bool bSubLayers;
+        int nDrainage;
+    };
+    const Case cases[] = {
+        {"two layers, both faces", false, 0},
+        {"two layers, top only", false, 1},
+        {"sub-layers, both faces", true, 0},
+        {"sub-layers, top only", true, 1},
+    };
+    for (const Case& c : cases) {
+        for (const double dTarget : {50.0, 90.0, 99.9, 100.0}) {
+            SCOPED_TRACE(testing::Message() << c.sName << ", target " << dTarget);
+            CClay4 f;
+            CVeldoApp& a = *f.app;
+            if (c.bSubLayers) {
+                SplitClay4(a, {10, 90});
+                a.m_dSubLayerCv[0][0] = 0.02;
+                a.m_dSubLayerCv[0][1] = 2.0;
+            } else {
+                a.m_nFoundLayers = 3;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    a.m_dFoundZAtMergedX[1][i] = 98.0;
+                    a.m_dFoundZAtMergedX[2][i] = 96.0;
+                }
+                a.m_bLayerConsolidates[1] = 1;
+                a.m_bLayerConsolidates[2] = 0;
+                a.m_dCv[1] = 0.03;
+                a.m_dOcr[1] = 1.0;
+                a.m_dShearS[1] = 0.25;
+                a.m_dShearM[1] = 0.8;
+            }
+            a.m_nDrainage[0] = c.nDrainage;
+            a.m_nDrainage[1] = c.nDrainage;
+            auto run = f.MakeRun(1.0, dTarget);
+            const EOutcome eOutcome = f.Run(*run);
+            const CPassByPass reference = PassByPass(a, *run, dTarget);
+            ASSERT_TRUE(reference.bReached);
+            EXPECT_GT(reference.nPasses, 20); // far enough from the days entered to be searched
+            EXPECT_EQ(eOutcome, EOutcome::Completed);
+            EXPECT_EQ(run->m_dPeriod, reference.dPeriod);
+            double dUMin = 101.0;
+            for (std::size_t i = 0; i < reference.layers.size(); ++i) {
+                const int j = reference.layers[i];
+                for (int k = 0; k < 10; ++k) {
+                    EXPECT_EQ(a.m_nTimeIterations[j][k], reference.stepping[i][k].nSteps);
+                    EXPECT_EQ(a.m_dDeltaT[j][k], reference.stepping[i][k].dDeltaT);
+                }
+                EXPECT_EQ(ConsolidationDegree(a.m_dUeArea[j][0], a.m_dUeArea[j][10]),
+                          reference.degrees[i])
+                    << "layer " << j + 1;
+                dUMin = std::min(dUMin, reference.degrees[i]);
+            }
+            EXPECT_EQ(run->m_dUMin, dUMin);
+            EXPECT_TRUE(f.ui.m_messages.empty());
+        }
+    }
 }
 
 TEST(TimeRateRun, LinearAndUniformInitialPressuresConsolidateAlikeWithTwoDrainedFaces) {
@@ -473,6 +613,16 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          "Error No.2004", "days"},
         {"more than a million days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 2.0e6; },
          "Error No.2007", "1,000,000 days"},
+        // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
+        {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
+         "Error No.1311", "Degree of consolidation should not exceed 0% nor 100%."},
+        {"target of 1e308", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 1e308; }, "Error No.1311",
+         "nor 100%"},
+        {"target not a number",
+         [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = std::numeric_limits<double>::quiet_NaN(); },
+         "Error No.1311", "nor 100%"},
+        {"target below 0 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = -1.0; }, "Error No.1311",
+         "nor 100%"},
         {"Cv zero", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 0.0; }, "Error No.1900",
          "Cv should be greater than zero.\n(See foundation Layer # 1 .)"},
         {"Cv negative", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = -0.02; }, "Error No.1900",
@@ -562,6 +712,7 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
         double dTarget;
         const char* sNumber;
         const char* sTextPart;
+        int nPeriod; // the period the run ends with is 103 days * 1.01^nPeriod
     };
     // A consolidating 0.07 m layer below the clay with Cv 1,000,000 m2/day: ΔT 5e-9 days, so an
     // interval of 10.3 days takes 2.06e9 steps, and one longer than 10.737 days more than an
@@ -577,9 +728,11 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
     };
     const Case cases[] = {
         {"a grown period whose steps cannot be counted", fastLayer, 90.0, "Error No.2005",
-         "foundation layer # 2"},
-        // No degree exceeds 100 %: the period grows until it would pass 1,000,000 days.
-        {"target above 100 %", [](CClay4&) {}, 100.5, "Error No.2007", "1,000,000 days"},
+         "foundation layer # 2", 4},
+        // ΔT 500 days: 99.9 % needs Tv 2.8, some 1,100,000 days; 103 * 1.01^922 = 997,000 days
+        // is the last period within 1,000,000.
+        {"a clay too slow for the target", [](CClay4& f) { f.app->m_dCv[0] = 1e-5; }, 99.9,
+         "Error No.2007", "1,000,000 days", 922},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -592,7 +745,10 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
         EXPECT_NE(f.ui.m_messages[0].sText.find(c.sTextPart), std::string::npos)
             << f.ui.m_messages[0].sText;
         EXPECT_EQ(f.app->m_nDepthPoints[0], 41);
-        EXPECT_LE(run->m_dDaysAssessed, 1000000.0);
+        double dPeriod = 103.0;
+        for (int i = 0; i < c.nPeriod; ++i)
+            dPeriod *= 1.01;
+        EXPECT_EQ(run->m_dPeriod, dPeriod);
         EXPECT_NEAR(f.Elapsed(10), run->m_dPeriod, 1e-9 * run->m_dPeriod);
         EXPECT_NEAR(f.Degree(10), run->m_dUMin, 1e-9);
         EXPECT_LT(run->m_dUMin, c.dTarget);
