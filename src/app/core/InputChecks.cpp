@@ -204,6 +204,19 @@ void OrderFootings(const std::array<double, kMaxFootings>& keys, std::size_t n,
 
 } // namespace
 
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values) {
+    const int n = nFooting + 1;
+    for (const int k : {0, 1})
+        if (!WithinLimits(values[k], 0.0, kSizeLimit))
+            return CFootingFault{k, NumberedMessage(M::FootingSize, {n, values[k]})};
+    for (const int k : {2, 3})
+        if (!WithinExtent(values[k]))
+            return CFootingFault{k, NumberedMessage(M::FootingCentre, {n, values[k]})};
+    if (!WithinLimits(values[4], -kMaxFootingLoad, kMaxFootingLoad))
+        return CFootingFault{4, NumberedMessage(M::FootingLoad, {n, values[4]})};
+    return std::nullopt;
+}
+
 double MaxFootingLoad(const CVeldoApp& app) {
     double dMax = 0.0;
     for (int i = 0; i < std::clamp(app.m_nFootings, 0, kMaxFootings); ++i)

@@ -6,6 +6,7 @@
 
 #include "app/core/AppMessages.h"
 
+#include <array>
 #include <optional>
 
 class CVeldoApp;
@@ -80,6 +81,34 @@ struct CGeometryCheck {
 // messages is in display units (dLengthFactor times m).
 CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, int nFoundLayers,
                                        double dLengthFactor);
+
+// ---- Footings -----------------------------------------------------------------------------------
+// Limits of stored values (SI) that the stress runs refuse beyond.
+inline constexpr double kCoordinateLimit = 1.0e7; // m: |X|, |Y| and elevations
+// m: footing sizes and the crest length; beyond 100 km the rows of rectangles along Y would take
+// longer than any run should.
+inline constexpr double kSizeLimit = 1.0e5;
+inline constexpr double kMaxFootingLoad = 1.0e6; // kPa, either sign
+
+// v is a number from lo to hi; NaN is not.
+inline bool WithinLimits(double v, double lo, double hi) {
+    return v >= lo && v <= hi;
+}
+inline bool WithinExtent(double v) {
+    return WithinLimits(v, -kCoordinateLimit, kCoordinateLimit);
+}
+
+// One footing as it is stored (SI): L, B, X, Y of its centre (m) and its load q (kPa), in this
+// order, the order of the footings table's columns.
+using CFootingValues = std::array<double, 5>;
+// The first value of footing nFooting (0-based) that the stress runs refuse, with its message:
+// a size outside 0 to 100,000 m (Error No.2119), a centre beyond ±10,000,000 m (No.2120), a
+// load beyond ±1,000,000 kPa (No.2121). m_nValue is the value's index in CFootingValues.
+struct CFootingFault {
+    int m_nValue = 0;
+    CCheckMessage m_message;
+};
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values);
 
 // ---- Input-data menu OK: footings ---------------------------------------------------------------
 // The largest load (kPa) of the first m_nFootings footings, 0 when none is positive.
