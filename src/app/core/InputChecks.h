@@ -73,12 +73,16 @@ struct CGeometryCheck {
     int m_nCode = 0;
     std::optional<CCheckMessage> m_message;
 };
-// Order and extent of the embankment and foundation boundaries, first failure only (i 0-based):
-// 401 + i layer i starts right of layer i - 1 (Error No.1014); 501 + i it ends left of it
-// (Error No.1015); 601 + i layer i lies above layer i + 1 inside its footprint (Warning
-// No.1005); 701 + i / 801 + i its first / last committed point lies outside [X1, X2] (Warnings
-// No.1006, 1007); 901 + i foundation layer i lies below layer i + 1 (Warning No.1008). X in
-// messages is in display units (dLengthFactor times m).
+// Order and extent of the embankment and foundation boundaries, first failure only (i 0-based),
+// in this order: 401 + i layer i starts right of layer i - 1 (Error No.1014); 501 + i it ends
+// left of it (Error No.1015); then, layer by layer and point by point in table order, 701 + i /
+// 801 + i a committed point of layer i lies left of X1 / right of X2 (Warnings No.1006, 1007)
+// and 1001 + i one lies left of the point before it (Warning No.1016), each naming the point;
+// 601 + i layer i lies above layer i + 1 inside its footprint (Warning No.1005); 901 + i
+// foundation layer i lies below layer i + 1 (Warning No.1008). X in messages is in display
+// units (dLengthFactor times m). The points come before the layers' comparison because the
+// merged grid it reads is built from them: a point out of place would be reported only as a
+// layer above another at some other X.
 CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, int nFoundLayers,
                                        double dLengthFactor);
 
