@@ -256,12 +256,6 @@ void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
     }
 }
 
-bool CBoundaryPage::OnSetActive() {
-    // The caption names the page shown, also when the focus stays on the tab the user clicked.
-    SetSheetCaption(m_config.m_sCaption);
-    return CPropertyPage::OnSetActive();
-}
-
 // Pages without a topic of their own open the help's start page, as the sheet's Help does.
 void CBoundaryPage::OnHelp() {
     if (m_config.m_sHelpTopic.empty())

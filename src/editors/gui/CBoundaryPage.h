@@ -92,7 +92,6 @@ protected:
     void BuildControls(const std::vector<CFieldRow>& rows, const char* pszTemplateButton);
 
     void DoDataExchange(CDataExchange& dx) override;
-    bool OnSetActive() override;
     void OnHelp() override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
