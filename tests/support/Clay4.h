@@ -7,11 +7,13 @@
 
 #include "app/core/VeldoApp.h"
 #include "settlement/core/SettlementSection.h"
+#include "staged/core/TimeRateRun.h"
 #include "stress/core/StressEngine.h"
 #include "support/FakeStressSource.h"
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 
 // The consolidation data of the two layers.
 inline void SetClay4Consolidation(CVeldoApp& a) {
@@ -75,6 +77,19 @@ inline void SetClay4TimeRate(CVeldoApp& a) {
     a.m_dTimeRateDays = 103.0;
     a.m_dTimeRateU = 0.0;
     a.m_nUe0Source = 1;
+}
+
+// The time-rate run of a SetClay4TimeRate project as its dialog makes it: the point X 100 and
+// the dialog's inputs (103 days, no target degree, user-defined pressures), located.
+inline std::unique_ptr<CTimeRateRun> MakeClay4TimeRate(CVeldoApp& a, const CStressSource& stress,
+                                                       CRunInterface& ui) {
+    auto run = std::make_unique<CTimeRateRun>(a, stress, ui);
+    run->m_dFromX = 100.0;
+    run->m_dDays = 103.0;
+    run->m_dUTarget = 0.0;
+    run->m_nUe0Radio = 1;
+    run->LocatePoint();
+    return run;
 }
 
 // The ground and the water as the fake stress source sees them.

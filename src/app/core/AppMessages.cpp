@@ -33,8 +33,9 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
     {NarrowerFootprintX2, Error, 1015, 0, NARROWER_FOOTPRINT_LEAD "X2 of layer # %d defines a narrower footprint than layers below.\nPlease correct."},
     {SubLayerPercentages, Error, 2082, 0, "Layer number %d has %d sub-layers which has an accumulated percentage for thickness of %d%%.  The value should be exactly 100%%.  Please correct."},
     {EmbankmentLayerAbove, Warning, 1005, 0, "\n Embankment layer # %d  should be lower than embankment layer # %d at X = %.2f.\nPlease correct."},
-    {EmbankmentStartsLeftOfX1, Warning, 1006, 0, "\n First point of embankment layer # %d is to left of input value X1.\nPlease correct."},
-    {EmbankmentEndsRightOfX2, Warning, 1007, 0, "\n Last point of embankment layer # %d is to right of input value X2.\nPlease correct."},
+    {EmbankmentPointLeftOfX1, Warning, 1006, 0, "\n Point # %d of embankment layer # %d, at X = %.2f, is to left of input value X1.\nPlease correct."},
+    {EmbankmentPointRightOfX2, Warning, 1007, 0, "\n Point # %d of embankment layer # %d, at X = %.2f, is to right of input value X2.\nPlease correct."},
+    {EmbankmentPointUnordered, Warning, 1016, 0, "\n Point # %d of embankment layer # %d, at X = %.2f, lies to left of the point before it.\nThe points of a boundary run from left to right.  Please correct."},
     {FoundationLayerBelow, Warning, 1008, 0, "\n Foundation soil layer # %d  should be higher than foundation soil layer # %d at X = %.2f.\nPlease correct."},
 
     {FoundationLayerCount, Error, 2101, 0, "The project holds %d foundation layers.\nVeldo computes with 1 to 50 foundation layers.\nPlease correct the foundation soils."},

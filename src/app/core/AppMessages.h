@@ -32,8 +32,9 @@ enum class CAppMessage {
     NarrowerFootprintX2,      // Error No.1015: X2 of layer # (int)
     SubLayerPercentages,      // Error No.2082: layer #, sub-layer count, percentage (3 ints)
     EmbankmentLayerAbove,     // Warning No.1005: layers # and # (ints), at X (double)
-    EmbankmentStartsLeftOfX1, // Warning No.1006: layer # (int)
-    EmbankmentEndsRightOfX2,  // Warning No.1007: layer # (int)
+    EmbankmentPointLeftOfX1,  // Warning No.1006: point # and layer # (ints), its X (double)
+    EmbankmentPointRightOfX2, // Warning No.1007: point # and layer # (ints), its X (double)
+    EmbankmentPointUnordered, // Warning No.1016: point # and layer # (ints), its X (double)
     FoundationLayerBelow,     // Warning No.1008: layers # and # (ints), at X (double)
     // ---- What the runs refuse in a stored project (stress/core/StressPreflight.h); values are
     // shown as stored, in m, kPa or degrees

@@ -143,6 +143,23 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
             return fail(501 + static_cast<int>(i), M::NarrowerFootprintX2,
                         {static_cast<int>(i) + 1});
     }
+    // The points first: the merged grid below is built from them, so a point out of place
+    // would show there only as a layer above another somewhere else.
+    for (std::size_t i = 0; i < nEs; ++i) {
+        const int nLayer = static_cast<int>(i) + 1;
+        const auto& xs = app.m_dEmbXSaved[i];
+        const int n = std::clamp(app.m_nEmbPtsSaved[i], 0, kEmbankPoints);
+        for (int k = 0; k < n; ++k) {
+            const double x = xs[static_cast<std::size_t>(k)];
+            const std::initializer_list<CMessageValue> point{k + 1, nLayer, x * dLengthFactor};
+            if (x < x1[i])
+                return fail(700 + nLayer, M::EmbankmentPointLeftOfX1, point);
+            if (x > x2[i])
+                return fail(800 + nLayer, M::EmbankmentPointRightOfX2, point);
+            if (k > 0 && x < xs[static_cast<std::size_t>(k - 1)])
+                return fail(1000 + nLayer, M::EmbankmentPointUnordered, point);
+        }
+    }
     const auto nEmbMerged =
         static_cast<std::size_t>(std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints));
     for (std::size_t i = 0; i + 1 < nEs; ++i) {
@@ -154,17 +171,6 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
                 return fail(600 + n, M::EmbankmentLayerAbove, {n, n + 1, x * dLengthFactor});
             }
         }
-    }
-    for (std::size_t i = 0; i < nEs; ++i) {
-        if (app.m_dEmbXSaved[i][0] < x1[i])
-            return fail(701 + static_cast<int>(i), M::EmbankmentStartsLeftOfX1,
-                        {static_cast<int>(i) + 1});
-    }
-    for (std::size_t i = 0; i < nEs; ++i) {
-        const int n = std::min(app.m_nEmbPtsSaved[i], kEmbankPoints);
-        if (n >= 1 && app.m_dEmbXSaved[i][static_cast<std::size_t>(n - 1)] > x2[i])
-            return fail(801 + static_cast<int>(i), M::EmbankmentEndsRightOfX2,
-                        {static_cast<int>(i) + 1});
     }
     // Entry 0 holds real elevations too (the soil editors put each soil's first point there),
     // but its abscissa is a sentinel; a failure there is reported at entry 1, where the same
@@ -203,6 +209,19 @@ void OrderFootings(const std::array<double, kMaxFootings>& keys, std::size_t n,
 }
 
 } // namespace
+
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values) {
+    const int n = nFooting + 1;
+    for (const int k : {0, 1})
+        if (!WithinLimits(values[k], 0.0, kSizeLimit))
+            return CFootingFault{k, NumberedMessage(M::FootingSize, {n, values[k]})};
+    for (const int k : {2, 3})
+        if (!WithinExtent(values[k]))
+            return CFootingFault{k, NumberedMessage(M::FootingCentre, {n, values[k]})};
+    if (!WithinLimits(values[4], -kMaxFootingLoad, kMaxFootingLoad))
+        return CFootingFault{4, NumberedMessage(M::FootingLoad, {n, values[4]})};
+    return std::nullopt;
+}
 
 double MaxFootingLoad(const CVeldoApp& app) {
     double dMax = 0.0;

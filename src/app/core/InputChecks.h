@@ -6,6 +6,7 @@
 
 #include "app/core/AppMessages.h"
 
+#include <array>
 #include <optional>
 
 class CVeldoApp;
@@ -72,14 +73,46 @@ struct CGeometryCheck {
     int m_nCode = 0;
     std::optional<CCheckMessage> m_message;
 };
-// Order and extent of the embankment and foundation boundaries, first failure only (i 0-based):
-// 401 + i layer i starts right of layer i - 1 (Error No.1014); 501 + i it ends left of it
-// (Error No.1015); 601 + i layer i lies above layer i + 1 inside its footprint (Warning
-// No.1005); 701 + i / 801 + i its first / last committed point lies outside [X1, X2] (Warnings
-// No.1006, 1007); 901 + i foundation layer i lies below layer i + 1 (Warning No.1008). X in
-// messages is in display units (dLengthFactor times m).
+// Order and extent of the embankment and foundation boundaries, first failure only (i 0-based),
+// in this order: 401 + i layer i starts right of layer i - 1 (Error No.1014); 501 + i it ends
+// left of it (Error No.1015); then, layer by layer and point by point in table order, 701 + i /
+// 801 + i a committed point of layer i lies left of X1 / right of X2 (Warnings No.1006, 1007)
+// and 1001 + i one lies left of the point before it (Warning No.1016), each naming the point;
+// 601 + i layer i lies above layer i + 1 inside its footprint (Warning No.1005); 901 + i
+// foundation layer i lies below layer i + 1 (Warning No.1008). X in messages is in display
+// units (dLengthFactor times m). The points come before the layers' comparison because the
+// merged grid it reads is built from them: a point out of place would be reported only as a
+// layer above another at some other X.
 CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, int nFoundLayers,
                                        double dLengthFactor);
+
+// ---- Footings -----------------------------------------------------------------------------------
+// Limits of stored values (SI) that the stress runs refuse beyond.
+inline constexpr double kCoordinateLimit = 1.0e7; // m: |X|, |Y| and elevations
+// m: footing sizes and the crest length; beyond 100 km the rows of rectangles along Y would take
+// longer than any run should.
+inline constexpr double kSizeLimit = 1.0e5;
+inline constexpr double kMaxFootingLoad = 1.0e6; // kPa, either sign
+
+// v is a number from lo to hi; NaN is not.
+inline bool WithinLimits(double v, double lo, double hi) {
+    return v >= lo && v <= hi;
+}
+inline bool WithinExtent(double v) {
+    return WithinLimits(v, -kCoordinateLimit, kCoordinateLimit);
+}
+
+// One footing as it is stored (SI): L, B, X, Y of its centre (m) and its load q (kPa), in this
+// order, the order of the footings table's columns.
+using CFootingValues = std::array<double, 5>;
+// The first value of footing nFooting (0-based) that the stress runs refuse, with its message:
+// a size outside 0 to 100,000 m (Error No.2119), a centre beyond ±10,000,000 m (No.2120), a
+// load beyond ±1,000,000 kPa (No.2121). m_nValue is the value's index in CFootingValues.
+struct CFootingFault {
+    int m_nValue = 0;
+    CCheckMessage m_message;
+};
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values);
 
 // ---- Input-data menu OK: footings ---------------------------------------------------------------
 // The largest load (kPa) of the first m_nFootings footings, 0 when none is positive.

@@ -1,6 +1,8 @@
 #include "editors/gui/CModifyMultiFootingDlg.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "editors/core/FootingPlan.h"
 #include "editors/gui/BoundaryDrawing.h"
@@ -216,12 +218,25 @@ void CModifyMultiFootingDlg::OnOK() {
     }
     const double F = m_factors.m_dLengthFactor;
     const double Fq = m_factors.m_dStressFactor;
+    const auto stored = [&](std::size_t i) -> CFootingValues {
+        return {m_dFootL[i] / F, m_dFootB[i] / F, m_dFootX[i] / F, m_dFootY[i] / F,
+                m_dFootQ[i] / Fq};
+    };
+    // What the stress run would refuse is refused here, where it was typed.
     for (std::size_t i = 0; i < n; ++i) {
-        theApp.m_dFootingL[i] = m_dFootL[i] / F;
-        theApp.m_dFootingB[i] = m_dFootB[i] / F;
-        theApp.m_dFootingX[i] = m_dFootX[i] / F;
-        theApp.m_dFootingY[i] = m_dFootY[i] / F;
-        theApp.m_dFootingQ[i] = m_dFootQ[i] / Fq;
+        if (const auto fault = CheckFooting(static_cast<int>(i), stored(i))) {
+            ShowPolicingMessage(fault->m_message, this);
+            FocusGridCell(*m_pGrid, static_cast<int>(i), fault->m_nValue);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const CFootingValues footing = stored(i);
+        theApp.m_dFootingL[i] = footing[0];
+        theApp.m_dFootingB[i] = footing[1];
+        theApp.m_dFootingX[i] = footing[2];
+        theApp.m_dFootingY[i] = footing[3];
+        theApp.m_dFootingQ[i] = footing[4];
     }
     // The project changed: closing it must ask whether to save the footings.
     MarkActiveDocumentChanged();

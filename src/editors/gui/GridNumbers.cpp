@@ -14,11 +14,15 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
         const std::optional<double> dValue = GridNumber(grid, nRow, nColumn);
         if (!dValue) {
             AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
-            grid.TableWidget()->setCurrentCell(nRow, nColumn);
-            grid.TableWidget()->setFocus(Qt::OtherFocusReason);
+            FocusGridCell(grid, nRow, nColumn);
             return false;
         }
         values[i] = *dValue;
     }
     return true;
+}
+
+void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {
+    grid.TableWidget()->setCurrentCell(nRow, nColumn);
+    grid.TableWidget()->setFocus(Qt::OtherFocusReason);
 }

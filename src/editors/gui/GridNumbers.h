@@ -15,3 +15,7 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
 // becomes the table's current cell with the focus, and false is returned: the values before it
 // are read, the others keep theirs.
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
+
+// Makes a cell the table's current cell and gives the table the focus: where a refused value
+// is to be mended.
+void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn);

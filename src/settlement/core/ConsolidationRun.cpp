@@ -177,7 +177,6 @@ private:
         }
         if (!Admissible(p, s.z, w))
             return false;
-        const double ds = Settlement(j, s.z, dTop, dBottom, m_dZ, p, dSigmaP);
         if (m_app.m_nConsolLayerModel == 1) {
             const auto bounds = ComputeSubLayerBounds(m_app, j, dTop, dBottom);
             const int nCount = m_app.m_nSubLayerCount[j];
@@ -186,10 +185,9 @@ private:
                 w.subLayerZ[k] = dBottom + bounds[k - 1];
             w.nSubLayerZWritten = nCount + 1;
         }
-        if (s.z - m_dHalf > dBottom) {
-            s.dSc += ds;
-            return true;
-        }
+        if (s.z - m_dHalf > dBottom)
+            return AddSlice(j, bottoms, {s.z, s.z + m_dHalf, s.z - m_dHalf, m_dZ}, p, dSigmaP, s,
+                            w);
 
         const double dRemainderTop = s.z + m_dHalf;
         s.z = (dBottom + dRemainderTop) / 2.0 - kPointOffset;
@@ -202,9 +200,45 @@ private:
         w.bBottomWritten[j] = true;
         if (!Admissible(p, s.z, w))
             return false;
-        if (dRemainderTop >= dBottom)
-            s.dSc += Settlement(j, s.z, dTop, dBottom, dRemainderTop - dBottom, p, dSigmaP);
+        if (dRemainderTop >= dBottom &&
+            !AddSlice(j, bottoms, {s.z, dRemainderTop, dBottom, dRemainderTop - dBottom}, p,
+                      dSigmaP, s, w))
+            return false;
         s.z = dBottom;
+        return true;
+    }
+
+    // Where a slice lies and how thick it counts (m).
+    struct CSliceExtent {
+        double dPoint;
+        double dTop;
+        double dBottom;
+        double dThickness;
+    };
+
+    // Adds the settlement of a slice of layer j whose point gave p and dSigmaP: the whole slice
+    // at that point, or, where sub-layer boundaries cut it, each part at its own middle. False
+    // when a part's stresses stop the run.
+    bool AddSlice(int j, const std::array<double, kMaxFoundLayers + 1>& bottoms,
+                  const CSliceExtent& slice, const CPointStress& p, double dSigmaP, CWalkState& s,
+                  CNodeWalk& w) const {
+        const double dTop = bottoms[j];
+        const double dBottom = bottoms[j + 1];
+        const CSliceParts parts =
+            SubLayerSliceParts(m_app, j, dTop, dBottom, slice.dTop, slice.dBottom);
+        if (parts.nCount == 0) {
+            s.dSc += Settlement(j, slice.dPoint, dTop, dBottom, slice.dThickness, p, dSigmaP);
+            return true;
+        }
+        for (int k = 0; k < parts.nCount; ++k) {
+            const CSlicePart& part = parts.parts[k];
+            const CPointStress q = Evaluate(w, part.dPoint);
+            if (!Admissible(q, part.dPoint, w))
+                return false;
+            const double dPartSigmaP = ComputePreconsolidationStress(m_app, j, part.dPoint, dTop,
+                                                                     w.topZ[j + 1], q.dSigmaO);
+            s.dSc += Settlement(j, part.dPoint, dTop, dBottom, part.dThickness, q, dPartSigmaP);
+        }
         return true;
     }
 

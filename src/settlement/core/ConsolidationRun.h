@@ -5,6 +5,9 @@
 // ΔZ ε / (1 + e0), ε from Cc, Cr and σ'o, σ'p, σ'f = σ'o + ΔσZ (ConsolidationStrain.h). The first
 // layer is sliced from 0.0015 m below the ground, each deeper layer from its top; the last
 // slice of a layer is the remainder down to its bottom, evaluated 0.0015 m below its middle.
+// In the single inhomogeneous layer a slice that spans a sub-layer boundary settles part by part,
+// each part at its middle with its own sub-layer's data (SubLayerSliceParts); the slice's own
+// point still gives the values recorded near the top and bottom of the layer.
 // A consolidating lowest layer, which has no bottom, is walked down to 10 km below its top.
 //
 // Reads the consolidation data of the project; writes m_dNodeSc, m_dNodeX/Y/Z, m_dLayerSc,

@@ -26,6 +26,30 @@ int SubLayerAt(const CVeldoApp& app, int nLayer, double z, double dTop, double d
     return 0;
 }
 
+CSliceParts SubLayerSliceParts(const CVeldoApp& app, int nLayer, double dTop, double dBottom,
+                               double dSliceTop, double dSliceBottom) {
+    // Closer than this, a boundary and a slice edge are one: rounding of the walk's steps must
+    // not cut slivers off slices that end on a boundary.
+    constexpr double kOnEdge = 1.0e-6; // m
+    CSliceParts r;
+    if (app.m_nConsolLayerModel != 1)
+        return r;
+    const auto bounds = ComputeSubLayerBounds(app, nLayer, dTop, dBottom);
+    const int nCount = std::clamp(app.m_nSubLayerCount[nLayer], 1, kSubLayers);
+    double dUpper = dSliceTop;
+    // The bases of all sub-layers but the last, which is the layer's bottom.
+    for (int k = 0; k + 1 < nCount; ++k) {
+        const double dBase = dBottom + bounds[k];
+        if (dBase < dUpper - kOnEdge && dBase > dSliceBottom + kOnEdge) {
+            r.parts[r.nCount++] = {(dUpper + dBase) / 2.0, dUpper - dBase};
+            dUpper = dBase;
+        }
+    }
+    if (r.nCount > 0)
+        r.parts[r.nCount++] = {(dUpper + dSliceBottom) / 2.0, dUpper - dSliceBottom};
+    return r;
+}
+
 CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer, double z,
                                                double dTop, double dBottom) {
     if (app.m_nConsolLayerModel != 1)

@@ -28,6 +28,23 @@ std::array<double, kSubLayers> ComputeSubLayerBounds(const CVeldoApp& app, int n
 // or below z; sub-layer 0 for a point outside the layer.
 int SubLayerAt(const CVeldoApp& app, int nLayer, double z, double dTop, double dBottom);
 
+// The parts into which the sub-layer boundaries of the single inhomogeneous layer cut a slice
+// of layer nLayer (from dTop down to dBottom): the slice from dSliceTop down to dSliceBottom
+// settles as the sum of its parts, each at its middle with the properties of its own sub-layer.
+// No part at all when the slice lies within one sub-layer, or in the model of independent
+// layers: the slice is then computed whole at its own point. A boundary closer than 1e-6 m to
+// a slice's edge counts as lying on it.
+struct CSlicePart {
+    double dPoint = 0.0;     // m, the middle of the part
+    double dThickness = 0.0; // m
+};
+struct CSliceParts {
+    int nCount = 0;
+    std::array<CSlicePart, kSubLayers> parts{}; // top first
+};
+CSliceParts SubLayerSliceParts(const CVeldoApp& app, int nLayer, double dTop, double dBottom,
+                               double dSliceTop, double dSliceBottom);
+
 // Cc, Cr, e0 and the flag at elevation z of layer nLayer: the layer's own values in the model
 // of independent layers, those of the sub-layer that holds z in the single-layer model.
 CCompressionProperties CompressionPropertiesAt(const CVeldoApp& app, int nLayer, double z,

@@ -147,6 +147,29 @@ std::optional<CCheckMessage> CStagedSession::SliceSettlementAt(int nLayer, doubl
     return std::nullopt;
 }
 
+std::optional<CCheckMessage> CStagedSession::SplitSliceSettlement(int nLayer, double dSliceTop,
+                                                                  double dThickness,
+                                                                  double& dSettlement) const {
+    if (!(dThickness > 0.0))
+        return std::nullopt;
+    const CSliceParts parts = SubLayerSliceParts(m_app, nLayer, m_dLayerTopAtSection[Index(nLayer)],
+                                                 m_dLayerTopAtSection[Index(nLayer + 1)], dSliceTop,
+                                                 dSliceTop - dThickness);
+    if (parts.nCount == 0)
+        return std::nullopt;
+    double dSum = 0.0;
+    for (int k = 0; k < parts.nCount; ++k) {
+        const CSlicePart& part = parts.parts[Index(k)];
+        double ds = 0.0;
+        if (auto fault =
+                SliceSettlementAt(nLayer, part.dPoint, part.dThickness, StressAt(part.dPoint), ds))
+            return fault;
+        dSum += ds;
+    }
+    dSettlement = dSum;
+    return std::nullopt;
+}
+
 std::optional<CCheckMessage>
 CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const {
     layerSc.fill(0.0);
@@ -177,6 +200,8 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
             if (auto fault = SliceSettlementAt(j, z, dZ1, stress, ds))
                 return fault;
             if (z - h > dBottom) {
+                if (auto fault = SplitSliceSettlement(j, z + h, dZ1, ds))
+                    return fault;
                 dSum += ds;
             } else {
                 // The last slice of the layer is the remainder down to its bottom.
@@ -184,6 +209,8 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
                 z = (dBottom + dUpper) / 2.0 - kPointOffset;
                 const double dThickness = dUpper < dBottom ? 0.0 : dUpper - dBottom;
                 if (auto fault = SliceSettlementAt(j, z, dThickness, StressAt(z), ds))
+                    return fault;
+                if (auto fault = SplitSliceSettlement(j, dUpper, dThickness, ds))
                     return fault;
                 dSum += ds;
                 z = dBottom;

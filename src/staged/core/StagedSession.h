@@ -136,6 +136,10 @@ private:
     std::optional<CCheckMessage> SliceSettlementAt(int nLayer, double z, double dThickness,
                                                    const CStressValues& stress,
                                                    double& dSettlement) const;
+    // Where sub-layer boundaries cut the slice from dSliceTop down dThickness (m), its
+    // settlement becomes the sum of its parts, each at its middle; else it stays as given.
+    std::optional<CCheckMessage> SplitSliceSettlement(int nLayer, double dSliceTop,
+                                                      double dThickness, double& dSettlement) const;
     std::optional<CCheckMessage>
     ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>& layerSc) const;
     void ComputeStageDepthProfile();

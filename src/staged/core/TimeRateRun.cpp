@@ -571,6 +571,30 @@ std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z,
     return SliceSettlement(dThickness, dStrain, soil.dE0, m_app.m_bE0NotGiven == 1);
 }
 
+std::optional<double> CTimeRateRun::UserUe0SlicesSettlement(int nLayer, const CUserUe0Slice& slice,
+                                                            double dBottom,
+                                                            const CStressValues& stress) {
+    const auto dWhole =
+        UserUe0SliceSettlement(nLayer, slice.dPoint, dBottom, slice.dThickness, stress);
+    if (!dWhole || !(slice.dThickness > 0.0))
+        return dWhole;
+    const CSliceParts parts =
+        SubLayerSliceParts(m_app, nLayer, m_dLayerTopUserUe[Index(nLayer)], dBottom, slice.dTop,
+                           slice.dTop - slice.dThickness);
+    if (parts.nCount == 0)
+        return dWhole;
+    double dSum = 0.0;
+    for (int k = 0; k < parts.nCount; ++k) {
+        const CSlicePart& part = parts.parts[static_cast<std::size_t>(k)];
+        const auto ds = UserUe0SliceSettlement(nLayer, part.dPoint, dBottom, part.dThickness,
+                                               UserPressureAt(slice.dX, slice.dY, part.dPoint));
+        if (!ds)
+            return std::nullopt;
+        dSum += *ds;
+    }
+    return dSum;
+}
+
 bool CTimeRateRun::ComputeUserUe0Settlement() {
     const int nLayers = FoundationLayerCount(m_app);
     m_app.m_dLayerScUserUe.fill(0.0);
@@ -623,14 +647,15 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
                 stress = UserPressureAt(dXU, dYU, z);
             double dPoint = z;
             double dThickness = d;
+            const double dSliceTop = z + h;
             const bool bRemainder = z - h <= dBottom;
             if (bRemainder) {
-                const double dSliceTop = z + h;
                 dPoint = (dBottom + dSliceTop) / 2.0 - 0.0015;
                 stress = UserPressureAt(dXU, dYU, dPoint);
                 dThickness = dBottom > dSliceTop ? 0.0 : dSliceTop - dBottom;
             }
-            const auto ds = UserUe0SliceSettlement(j, dPoint, dBottom, dThickness, stress);
+            const auto ds = UserUe0SlicesSettlement(j, {dXU, dYU, dPoint, dSliceTop, dThickness},
+                                                    dBottom, stress);
             if (!ds) {
                 m_app.m_dLayerScUserUe.fill(0.0);
                 return false;

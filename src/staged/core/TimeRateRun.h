@@ -158,6 +158,16 @@ private:
     CStressValues UserPressureAt(double x, double y, double z) const;
     std::optional<double> UserUe0SliceSettlement(int nLayer, double z, double dBottom,
                                                  double dThickness, const CStressValues& stress);
+    // A slice of the walk at (dX, dY): its point, its top and its thickness (m).
+    struct CUserUe0Slice {
+        double dX, dY;
+        double dPoint, dTop, dThickness;
+    };
+    // The settlement of a slice whose point gave stress: whole, or, where sub-layer boundaries
+    // cut it, part by part, each at its middle. Nothing when the slice's point or a part
+    // refuses (message sent).
+    std::optional<double> UserUe0SlicesSettlement(int nLayer, const CUserUe0Slice& slice,
+                                                  double dBottom, const CStressValues& stress);
     void Refuse(const CCheckMessage& message);
 
     CVeldoApp& m_app;

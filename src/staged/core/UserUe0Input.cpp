@@ -1,9 +1,11 @@
 #include "staged/core/UserUe0Input.h"
 
 #include "staged/core/StagedMessages.h"
+#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace {
 
@@ -64,14 +66,26 @@ std::optional<CCheckMessage> CUserUe0Lists::Fault(int nFoundLayers) const {
     return std::nullopt;
 }
 
+CUserUe0Lists::CSortedPoints CUserUe0Lists::Sorted(int j) const {
+    const std::size_t jj = Index(std::clamp(j, 0, kMaxFoundLayers - 1));
+    CSortedPoints sorted;
+    sorted.nPoints = std::clamp(m_nWorkPoints[jj], 0, kUserUe0WorkPoints);
+    const std::size_t n = Index(sorted.nPoints);
+    std::copy_n(m_dWorkZH[jj].begin(), n, sorted.zh.begin());
+    std::copy_n(m_dWorkUe[jj].begin(), n, sorted.ue.begin());
+    SortUe0Points(std::span(sorted.zh).first(n), std::span(sorted.ue).first(n));
+    return sorted;
+}
+
 void CUserUe0Lists::Store(CVeldoApp& app, double dStressFactor) const {
     for (int j = 0; j < UserUe0EditedLayers(app.m_nFoundLayers); ++j) {
         const std::size_t jj = Index(j);
-        const int n = std::clamp(m_nWorkPoints[jj], 0, kUserUe0Points);
+        const CSortedPoints sorted = Sorted(j);
+        const int n = std::min(sorted.nPoints, kUserUe0Points);
         app.m_nUserUe0Points[jj] = n;
         for (std::size_t i = 0; i < Index(n); ++i) {
-            app.m_dUserUe0ZH[jj][i] = m_dWorkZH[jj][i];
-            app.m_dUserUe0[jj][i] = m_dWorkUe[jj][i] / dStressFactor;
+            app.m_dUserUe0ZH[jj][i] = sorted.zh[i];
+            app.m_dUserUe0[jj][i] = sorted.ue[i] / dStressFactor;
         }
     }
 }

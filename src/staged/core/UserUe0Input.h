@@ -2,12 +2,14 @@
 // The working copy of the user-defined initial excess pore pressures that their dialog edits:
 // for each foundation layer but the lowest, up to 12 points (Z/H, Ue) in the order the user
 // gave them, Ue in the display stress unit. The project changes only when Store is called,
-// after Fault found nothing.
+// after Fault found nothing; it stores each layer's points by ascending Z/H, the order in which
+// the time-rate run reads them and the profile is drawn.
 
 #include "app/core/FixedArrays.h"
 #include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
 
+#include <array>
 #include <optional>
 
 // Points a layer's working list and its table hold: the ten the runs take and the two past
@@ -25,9 +27,17 @@ struct CUserUe0Lists {
     // list (Error No.1316), then a negative Ue (1317), then, among layers 1 to
     // m_nFoundLayers - 1, more than 10 points (1318), then none (1319).
     std::optional<CCheckMessage> Fault(int nFoundLayers) const;
-    // Layers 1 to m_nFoundLayers - 1 into the project, Ue divided by dStressFactor; the lowest
-    // layer and those past it keep what they hold.
+    // Layers 1 to m_nFoundLayers - 1 into the project, sorted by Z/H, Ue divided by
+    // dStressFactor; the lowest layer and those past it keep what they hold.
     void Store(CVeldoApp& app, double dStressFactor) const;
+    // The points of layer j (0-based) by ascending Z/H, points of equal Z/H in list order: the
+    // profile as the run will take it.
+    struct CSortedPoints {
+        int nPoints = 0;
+        std::array<double, kUserUe0WorkPoints> zh{};
+        std::array<double, kUserUe0WorkPoints> ue{};
+    };
+    CSortedPoints Sorted(int j) const;
 };
 
 // The layers whose pressures the dialog edits: all but the lowest (0 to 49).

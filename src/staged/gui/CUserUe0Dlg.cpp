@@ -313,12 +313,12 @@ void CUserUe0Dlg::DrawProfile(CDC& dc, int nWidth, int nHeight) {
                    QString::fromStdString(FixedText(k * area.axis.dStep, 2)));
     }
 
-    const std::size_t a = Shown();
-    const int n = std::clamp(m_lists.m_nWorkPoints[a], 0, kUserUe0WorkPoints);
+    // The profile is drawn as the run will take it, by ascending Z/H.
+    const CUserUe0Lists::CSortedPoints sorted = m_lists.Sorted(m_nLayer - 1);
+    const int n = sorted.nPoints;
     std::vector<CPoint> points;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        points.push_back(
-            {Pix(area.X(m_lists.m_dWorkUe[a][i])), Pix(area.Y(m_lists.m_dWorkZH[a][i]))});
+        points.push_back({Pix(area.X(sorted.ue[i])), Pix(area.Y(sorted.zh[i]))});
     if (ShownLayerConsolidates() && !points.empty()) {
         // Dashed from the top edge to the first point and from the last one down to the bottom.
         dc.SelectObject(CPen(PS_DASH, 1, kRed));
@@ -398,7 +398,11 @@ void CUserUe0Dlg::OnLButtonUp(int x, int y) {
     } else if (nMode == 1) {
         const double dUe = area.axis.ValueAt(x - area.dLeft);
         const double dZH = (y - area.dTop) / area.dHeight;
-        m_pGrid->GetRows().AddRow({dZH, dUe});
+        // The new row takes its place by Z/H, after the rows of the same Z/H.
+        int nRow = 0;
+        while (nRow < c && !(m_lists.m_dWorkZH[a][static_cast<std::size_t>(nRow)] > dZH))
+            ++nRow;
+        m_pGrid->GetRows().InsertRow(nRow, {dZH, dUe});
     }
     m_nMouseMode = 0;
     ReadShownLayer();

@@ -559,8 +559,13 @@ CInitialStress InitialStress(const CVeldoApp& app, double x, double z) {
         return r;
     const double h = col.dZb[j] - col.dZb[j + 1];
     const double zeta = h > 0.0 ? (col.dZb[j] - z) / h : 0.0;
-    const auto& zh = app.m_dUserUe0ZH[j];
-    const auto& u = app.m_dUserUe0[j];
+    std::array<double, kUserUe0Points> zh{};
+    std::array<double, kUserUe0Points> u{};
+    std::copy_n(app.m_dUserUe0ZH[j].begin(), m, zh.begin());
+    std::copy_n(app.m_dUserUe0[j].begin(), m, u.begin());
+    // Points given out of order would turn the profile upside down.
+    const auto nPoints = static_cast<std::size_t>(m);
+    SortUe0Points(std::span(zh).first(nPoints), std::span(u).first(nPoints));
     if (zeta < zh[0]) {
         r.dUe0 = u[0];
     } else if (zeta >= zh[m - 1]) {
@@ -575,6 +580,21 @@ CInitialStress InitialStress(const CVeldoApp& app, double x, double z) {
             r.dUe0 = u[s + 1] - (u[s + 1] - u[s]) * (zh[s + 1] - zeta) / (zh[s + 1] - zh[s]);
     }
     return r;
+}
+
+void SortUe0Points(std::span<double> zh, std::span<double> ue) {
+    // An insertion sort: stable, and nothing to allocate for ten points.
+    for (std::size_t i = 1; i < zh.size() && i < ue.size(); ++i) {
+        const double dZH = zh[i];
+        const double dUe = ue[i];
+        std::size_t k = i;
+        for (; k > 0 && zh[k - 1] > dZH; --k) {
+            zh[k] = zh[k - 1];
+            ue[k] = ue[k - 1];
+        }
+        zh[k] = dZH;
+        ue[k] = dUe;
+    }
 }
 
 CStressValues StressAtPoint(const CVeldoApp& app, double x, double y, double z,

@@ -27,6 +27,7 @@
 #include "app/core/VeldoApp.h"
 
 #include <array>
+#include <span>
 
 using CStressValues = std::array<double, kStressComponents>;
 
@@ -84,13 +85,17 @@ struct CSettlementStress {
 CSettlementStress EmbankmentSettlementStress(const CVeldoApp& app, double x, double y, double z,
                                              const CStressSettings& settings, int nLayers);
 // The initial state of the time-rate run at (x, z): the user-defined initial excess pore
-// pressure, σ0 and u (kPa).
+// pressure, σ0 and u (kPa). The pressure is interpolated linearly in Z/H between the layer's
+// points taken by ascending Z/H, whatever order they are stored in.
 struct CInitialStress {
     double dUe0 = 0.0;
     double dSigma0 = 0.0;
     double dU = 0.0;
 };
 CInitialStress InitialStress(const CVeldoApp& app, double x, double z);
+// Sorts points (Z/H, Ue) by Z/H, ascending, in place; points of equal Z/H keep their order, a
+// step in the profile. The engine and the editor of the pressures both take the points so.
+void SortUe0Points(std::span<double> zh, std::span<double> ue);
 
 // Footings or embankment after m_nGeometryType (0 footings, else embankment): what one node of
 // a stress run computes.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -132,15 +133,10 @@ std::optional<CCheckMessage> FootingsFault(const CVeldoApp& app) {
         return NumberedMessage(A::FootingCount, {n});
     for (int i = 0; i < n; ++i) {
         const auto ii = Index(i);
-        for (const double d : {app.m_dFootingL[ii], app.m_dFootingB[ii]})
-            if (!WithinLimits(d, 0.0, kSizeLimit))
-                return NumberedMessage(A::FootingSize, {i + 1, d});
-        for (const double c : {app.m_dFootingX[ii], app.m_dFootingY[ii]})
-            if (!WithinExtent(c))
-                return NumberedMessage(A::FootingCentre, {i + 1, c});
-        const double q = app.m_dFootingQ[ii];
-        if (!WithinLimits(q, -kMaxFootingLoad, kMaxFootingLoad))
-            return NumberedMessage(A::FootingLoad, {i + 1, q});
+        if (auto fault =
+                CheckFooting(i, {app.m_dFootingL[ii], app.m_dFootingB[ii], app.m_dFootingX[ii],
+                                 app.m_dFootingY[ii], app.m_dFootingQ[ii]}))
+            return std::move(fault->m_message);
     }
     return std::nullopt;
 }

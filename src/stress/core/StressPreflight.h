@@ -13,6 +13,7 @@
 // The settlement, time-rate and stage runs ask the stress engine for every point they take, so
 // their own checks (SettlementPreflight.h, StagedPreflight.h) begin with StressEngineFault.
 
+#include "app/core/InputChecks.h"
 #include "app/core/NumberedMessage.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressRun.h"
@@ -21,13 +22,10 @@
 
 class CVeldoApp;
 
-// Limits of the stored values (SI).
-inline constexpr double kCoordinateLimit = 1.0e7; // m: |X|, |Y| and elevations
+// Limits of the stored values (SI); those of the footings and coordinates are the input
+// checks' (InputChecks.h).
 // m: the merged abscissae, whose padding runs past the sentinel of 10,000,000 m
 inline constexpr double kMergedLimit = 2.0e7;
-// m: footing sizes and the crest length; beyond 100 km the rows of rectangles along Y would take
-// longer than any run should.
-inline constexpr double kSizeLimit = 1.0e5;
 inline constexpr double kMinUnitWeight = 0.1;   // kN/m3, as the soil editors check
 inline constexpr double kMaxUnitWeight = 200.0; // kN/m3, above any rock or metal
 inline constexpr double kMinPoisson = -0.5;
@@ -35,16 +33,7 @@ inline constexpr double kMaxPoisson = 1.0;
 inline constexpr double kMinWaterUnitWeight = 5.0;  // kN/m3
 inline constexpr double kMaxWaterUnitWeight = 15.0; // kN/m3
 inline constexpr double kMaxWaterPressure = 1.0e8;  // kPa
-inline constexpr double kMaxFootingLoad = 1.0e6;    // kPa, either sign
 inline constexpr int kMaxSlider = 100;              // accuracy sliders 0..100
-
-// v is a number from lo to hi; NaN is not.
-inline bool WithinLimits(double v, double lo, double hi) {
-    return v >= lo && v <= hi;
-}
-inline bool WithinExtent(double v) {
-    return WithinLimits(v, -kCoordinateLimit, kCoordinateLimit);
-}
 
 // The foundation layers as the engine reads them: their count (1..50), the merged abscissae
 // 0..99, the layers' elevations on them, unit weights and Poisson's ratios.

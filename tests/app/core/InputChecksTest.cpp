@@ -40,9 +40,10 @@ TEST(InputChecks, AppMessagesTellErrorsFromWarningsOfTheSameNumber) {
                   "Number total of nodal points, each having a unique \"X\", is limited to "
                   "100.\n(The described geometry has 120 points)\nPlease decrease the number of "
                   "your specified points accordingly.");
-    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentStartsLeftOfX1, {3}), "Warning No.1006",
-                  "\n First point of embankment layer # 3 is to left of input value X1.\nPlease "
-                  "correct.");
+    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentPointLeftOfX1, {1, 3, 90.0}),
+                  "Warning No.1006",
+                  "\n Point # 1 of embankment layer # 3, at X = 90.00, is to left of input value "
+                  "X1.\nPlease correct.");
     ExpectMessage(NumberedMessage(CAppMessage::EmbankmentIllogical), "Error No.1006", kIllogical);
 }
 
@@ -301,9 +302,33 @@ TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
          "\n Embankment layer # 1  should be lower than embankment layer # 2 at X = 328.08" +
              kCorrect},
         {[](CVeldoApp& a) { a.m_dEmbXSaved[1][0] = 89.0; }, 702, "Warning No.1006",
-         "\n First point of embankment layer # 2 is to left of input value X1" + kCorrect, ""},
+         "\n Point # 1 of embankment layer # 2, at X = 89.00, is to left of input value X1" +
+             kCorrect,
+         "\n Point # 1 of embankment layer # 2, at X = 291.99, is to left of input value X1" +
+             kCorrect},
         {[](CVeldoApp& a) { a.m_dEmbXSaved[0][2] = 111.0; }, 801, "Warning No.1007",
-         "\n Last point of embankment layer # 1 is to right of input value X2" + kCorrect, ""},
+         "\n Point # 3 of embankment layer # 1, at X = 111.00, is to right of input value X2" +
+             kCorrect,
+         "\n Point # 3 of embankment layer # 1, at X = 364.17, is to right of input value X2" +
+             kCorrect},
+        // Any point, not only the first or the last: one typed at 200 at the top of the table
+        // is named, not the X where the merged layers it spoils cross.
+        {[](CVeldoApp& a) {
+             a.m_dEmbXSaved[1][0] = 200.0;
+             a.m_dEmbZAtMergedX[0][1] = 102.5;
+         },
+         802, "Warning No.1007",
+         "\n Point # 1 of embankment layer # 2, at X = 200.00, is to right of input value X2" +
+             kCorrect,
+         "\n Point # 1 of embankment layer # 2, at X = 656.17, is to right of input value X2" +
+             kCorrect},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 97.0; }, 1002, "Warning No.1016",
+         "\n Point # 3 of embankment layer # 2, at X = 97.00, lies to left of the point before "
+         "it.\nThe points of a boundary run from left to right.  Please correct.",
+         "\n Point # 3 of embankment layer # 2, at X = 318.24, lies to left of the point before "
+         "it.\nThe points of a boundary run from left to right.  Please correct."},
+        // Points of equal X are a vertical step, not out of order.
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 100.0; }, 0, nullptr, "", ""},
         {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 98.0; }, 901, "Warning No.1008",
          "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
          "100.00" +
@@ -325,8 +350,11 @@ TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
              a.m_dEmbXSaved[1][0] = 89.0;
          },
          702, "Warning No.1006",
-         "\n First point of embankment layer # 2 is to left of input value X1" + kCorrect, ""},
-        // A layer without committed points has no last point to check.
+         "\n Point # 1 of embankment layer # 2, at X = 89.00, is to left of input value X1" +
+             kCorrect,
+         "\n Point # 1 of embankment layer # 2, at X = 291.99, is to left of input value X1" +
+             kCorrect},
+        // A layer without committed points has no point to check.
         {[](CVeldoApp& a) {
              a.m_dEmbXSaved[0][2] = 111.0;
              a.m_nEmbPtsSaved[0] = 0;

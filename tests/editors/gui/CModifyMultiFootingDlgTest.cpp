@@ -100,6 +100,47 @@ TEST_F(MultiFootingDlg, CellWithoutANumberKeepsTheDialogOpen) {
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
+TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
+    // The run's limits: sizes 0 to 100,000 m, centres within ±10,000,000 m, loads within
+    // ±1,000,000 kPa. The message names the value in metres or kilopascals, as the run would.
+    const struct {
+        int nUnits, nRow, nColumn;
+        const char* sTyped;
+        const char* sExpected;
+    } cases[] = {
+        {0, 1, 0, "-2", "Error No.2119: Footing # 2 is -2 m long or wide."},
+        {1, 0, 1, "-3.28084", "Error No.2119: Footing # 1 is -1 m long or wide."},
+        {0, 1, 3, "2e7", "Error No.2120: The centre of footing # 2 lies at 2e+07 m."},
+        {0, 0, 4, "-1000001", "Error No.2121: The load of footing # 1 is -1000001 kPa."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sTyped);
+        CModalRunner::Reset();
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_nFootings = 2;
+        theApp.m_dFootingL.fill(1.0);
+        theApp.m_dFootingQ.fill(100.0);
+        Run([&c](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), c.nRow, c.nColumn, c.sTyped);
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            QTableWidget* pTable = Grid(dialog).TableWidget();
+            EXPECT_EQ(pTable->currentRow(), c.nRow);
+            EXPECT_EQ(pTable->currentColumn(), c.nColumn);
+            EXPECT_TRUE(pTable->hasFocus());
+            Press(dialog, Qt::Key_Escape);
+        });
+        const std::vector<std::string> shown = ShownNumberedMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].substr(0, std::string(c.sExpected).size()), c.sExpected);
+        // Nothing stored.
+        EXPECT_EQ(theApp.m_dFootingL[1], 1.0);
+        EXPECT_EQ(theApp.m_dFootingQ[0], 100.0);
+        EXPECT_FALSE(m_pDoc->IsModified());
+    }
+}
+
 TEST_F(MultiFootingDlg, QuestionButtonShowsTheNote) {
     Run([](QDialog& dialog) {
         CModalRunner::Expect("IDD_FYI4", KeyScript(Qt::Key_Escape));

@@ -10,6 +10,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -38,6 +39,24 @@ TEST_F(EmbankEditor, TwentyFiveLayersGiveTwentyTabsAndAPageSetsItsCaption) {
     EXPECT_EQ(editor.DoModal(), IDOK);
     EXPECT_EQ(editor.m_nErrorCode, 0);
     EXPECT_EQ(editor.m_nMergedCount, 0) << "cancelled";
+}
+
+TEST_F(EmbankEditor, TheCaptionNamesThePageShownWhereverTheFocusIs) {
+    theApp.m_nGeomEmbankLayers = 3;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        auto& sheet = static_cast<CEmbanks01To20Sheet&>(dialog);
+        QTabBar* pTabs = sheet.GetTabControl();
+        // The tabs are clicked: the focus stays on the tab bar, never reaching a unit weight.
+        for (const int nTab : {1, 0, 2, 1}) {
+            pTabs->setFocus();
+            pTabs->setCurrentIndex(nTab);
+            EXPECT_EQ(sheet.windowTitle().toStdString(),
+                      "Embankment -- Upper boundary of soil #" + std::to_string(nTab + 1));
+        }
+        Click(dialog, IDCANCEL);
+    });
+    CEmbanks01To20Dlg editor;
+    editor.DoModal();
 }
 
 TEST_F(EmbankEditor, ALayerLeftWithATooSmallUnitWeightIsReportedAfterOk) {

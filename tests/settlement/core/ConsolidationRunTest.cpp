@@ -4,6 +4,8 @@
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/ConsolidationSoil.h"
+#include "settlement/core/ConsolidationStrain.h"
 #include "support/Clay4.h"
 #include "support/FakeStressSource.h"
 #include "support/RecordingRunInterface.h"
@@ -187,8 +189,10 @@ TEST(ConsolidationRun, UsesTheSubLayerFlagForTheWholeStrain) {
 }
 
 TEST(ConsolidationRun, TakesEachPointFromItsSubLayer) {
-    // Two sub-layers of 25 % and 75 %: the base of the upper one lies at 99.0. Slice points
-    // 99.4985 (upper) and 98.4985, 97.4985, 96.49775 (lower, with Cc 0.25).
+    // Two sub-layers of 25 % and 75 %: the base of the upper one lies at 99.0, inside the first
+    // slice (99.9985 to 98.9985), which settles in two parts: 99.9985 to 99.0 at 99.49925
+    // (upper, Cc 0.5) and 99.0 to 98.9985 at 98.99925 (lower, Cc 0.25). Then slice points
+    // 98.4985, 97.4985 and 96.49775 (lower).
     CClay4 f;
     CVeldoApp& a = *f.app;
     SplitClay4(a, {25, 75});
@@ -203,12 +207,100 @@ TEST(ConsolidationRun, TakesEachPointFromItsSubLayer) {
         const double s0 = 8.19 * (100.0 - z);
         return t * cc * std::log10((s0 + 50.0) / s0) / 2.2;
     };
-    const double dExpected = ds(99.4985, 1.0, 0.5) + ds(98.4985, 1.0, 0.25) +
-                             ds(97.4985, 1.0, 0.25) + ds(96.49775, 0.9985, 0.25);
+    const double dExpected = ds(99.49925, 0.9985, 0.5) + ds(98.99925, 0.0015, 0.25) +
+                             ds(98.4985, 1.0, 0.25) + ds(97.4985, 1.0, 0.25) +
+                             ds(96.49775, 0.9985, 0.25);
     EXPECT_NEAR(a.m_dNodeSc[0], dExpected, 1e-12);
+    // The slice's own point still gives the values near the top.
+    EXPECT_NEAR(a.m_dNodeLayerSigmaOTop[0][0], 8.19 * (100.0 - 99.4985), 1e-9);
     EXPECT_EQ(a.m_dSubLayerBoundaryZ[0], 100.0);
     EXPECT_DOUBLE_EQ(a.m_dSubLayerBoundaryZ[1], 99.0);
     EXPECT_DOUBLE_EQ(a.m_dSubLayerBoundaryZ[2], 96.0);
+}
+
+TEST(ConsolidationRun, ASliceAcrossSubLayersSettlesLikeTheSoilCutIntoLayers) {
+    // A 1 m clay (100 to 99) in sub-layers of 40 % (Cc 0.6) and 60 % (Cc 0.9), ΔZ 1 m: its one
+    // slice, 99.9985 to 99.0, is cut at 99.6 and settles as 99.9985 to 99.6 at 99.79925 with
+    // Cc 0.6 plus 99.6 to 99.0 at 99.3 with Cc 0.9 (hand value 0.405148). Taken whole at
+    // 99.49775 with the lower Cc it gave 0.457127. The same soil cut into two layers is sliced
+    // the same way but evaluates each remainder 0.0015 m lower: 0.404604 m. Fine integration
+    // gives 0.422234 m, so the slice rule's own error is about 0.018 m.
+    auto ds = [](double z, double t, double cc) {
+        const double s0 = 8.19 * (100.0 - z);
+        return t * cc * std::log10((s0 + 50.0) / s0) / 2.2;
+    };
+    CClay4 sub;
+    CVeldoApp& a = *sub.app;
+    sub.stress.m_layers = {{100.0, 18.0}, {99.0, 20.0}};
+    SplitClay4(a, {40, 60});
+    for (int k = 0; k < 2; ++k) {
+        a.m_nSubLayerOverConsolidated[0][k] = 0;
+        a.m_dSubLayerOcr[0][k] = 1.0;
+        a.m_dSubLayerCc[0][k] = k == 0 ? 0.6 : 0.9;
+        a.m_dSubLayerE0[0][k] = 1.2;
+    }
+    ASSERT_EQ(sub.Run().eEnd, CRunEnd::Completed);
+    const double dParts = ds(99.79925, 0.3985, 0.6) + ds(99.3, 0.6, 0.9);
+    EXPECT_NEAR(a.m_dNodeSc[0], dParts, 1e-12);
+
+    CClay4 cut;
+    CVeldoApp& b = *cut.app;
+    cut.stress.m_layers = {{100.0, 18.0}, {99.6, 18.0}, {99.0, 20.0}};
+    b.m_nFoundLayers = 3;
+    b.m_bLayerConsolidates = {1, 1, 0};
+    b.m_bLayerOverConsolidated = {0, 0, 0};
+    b.m_dCc = {0.6, 0.9};
+    b.m_dE0 = {1.2, 1.2};
+    ASSERT_EQ(cut.Run().eEnd, CRunEnd::Completed);
+    EXPECT_NEAR(b.m_dNodeSc[0], ds(99.79775, 0.3985, 0.6) + ds(99.2985, 0.6, 0.9), 1e-12);
+    EXPECT_NEAR(a.m_dNodeSc[0], b.m_dNodeSc[0], 1e-3);
+}
+
+TEST(ConsolidationRun, SlicesWithinTheirSubLayersSettleAsBefore) {
+    // A buried clay from 98 to 94 in sub-layers of 25, 50 and 25 % (bases at 97, 95 and 94),
+    // ΔZ 1 m: the slices 98-97, 97-96, 96-95 and the remainder 95-94 each lie in one
+    // sub-layer. Each is taken whole at its own point (97.5, 96.5, 95.5 and 94.4985) with its
+    // sub-layer's data, summed in walk order: bit for bit the value of that rule, and no
+    // stress call more than it needs.
+    CClay4 f;
+    CVeldoApp& a = *f.app;
+    f.stress.m_layers = {{100.0, 19.0}, {98.0, 19.0}, {94.0, 20.0}};
+    f.stress.m_dWaterZ = 98.0;
+    f.stress.m_fnDSz = [](double, double z, double) { return 40.0 + 5.0 * (98.0 - z); };
+    a.m_nFoundLayers = 3;
+    a.m_bLayerConsolidates = {0, 1, 0};
+    a.m_nConsolLayerModel = 1;
+    a.m_nSubLayerCount[1] = 3;
+    const int percents[] = {25, 50, 25};
+    const double cc[] = {0.5, 0.3, 0.4}, cr[] = {0.05, 0.03, 0.04}, e0[] = {1.2, 0.9, 1.0};
+    const double ocr[] = {1.0, 1.5, 1.0};
+    for (int k = 0; k < 3; ++k) {
+        a.m_nSubLayerPercent[1][k] = percents[k];
+        a.m_nSubLayerOverConsolidated[1][k] = k == 1 ? 1 : 0;
+        a.m_dSubLayerOcr[1][k] = ocr[k];
+        a.m_dSubLayerCc[1][k] = cc[k];
+        a.m_dSubLayerCr[1][k] = cr[k];
+        a.m_dSubLayerE0[1][k] = e0[k];
+    }
+    ASSERT_EQ(f.Run().eEnd, CRunEnd::Completed);
+
+    // The rule as it stood: every slice whole at its own point, as the run evaluated it.
+    const std::vector<CFakePoint> points = f.stress.Points();
+    ASSERT_EQ(points.size(), 5u);
+    double dExpected = 0.0;
+    for (const std::size_t p : {0u, 1u, 2u, 4u}) {
+        const double z = points[p].z;
+        const double s0 = f.stress.Overburden(z) - f.stress.PorePressure(z);
+        const double sp = ComputePreconsolidationStress(a, 1, z, 98.0, 94.0, s0);
+        const CCompressionProperties soil = CompressionPropertiesAt(a, 1, z, 98.0, 94.0);
+        const double strain = ConsolidationStrain(soil.dCc, soil.dCr, soil.bOverConsolidated, s0,
+                                                  sp, s0 + f.stress.m_fnDSz(100.0, 0.0, z));
+        dExpected += SliceSettlement(1.0, strain, soil.dE0, false);
+    }
+    EXPECT_NEAR(points[4].z, 94.4985, 1e-12);
+    EXPECT_EQ(a.m_dLayerSc[1][0], dExpected);
+    // The four slice points and the remainder's own first evaluation at 94.5.
+    EXPECT_EQ(f.stress.StressCalls(), 5);
 }
 
 TEST(ConsolidationRun, LeavesTheSubLayerBoundsOfTheLastNode) {

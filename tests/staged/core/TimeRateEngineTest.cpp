@@ -21,12 +21,8 @@ TEST(TimeRateEngine, Clay4WithOneUserDefinedPressurePoint) {
 
     const CEngineStressSource stress(a);
     CRecordingRunInterface ui;
-    CTimeRateRun run(a, stress, ui);
-    run.m_dFromX = 100.0;
-    run.m_dDays = 103.0;
-    run.m_dUTarget = 0.0;
-    run.m_nUe0Radio = 1;
-    run.LocatePoint();
+    const auto pRun = MakeClay4TimeRate(a, stress, ui);
+    CTimeRateRun& run = *pRun;
     ASSERT_EQ(run.ComputeTimeRateAtPoint(run.PointX(), run.PointY()),
               CTimeRateRun::EOutcome::Completed);
     ASSERT_TRUE(run.ComputeUserUe0Settlement());

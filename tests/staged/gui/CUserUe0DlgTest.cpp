@@ -4,10 +4,15 @@
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
+#include "settlement/core/StressSource.h"
+#include "staged/core/TimeRateRun.h"
+#include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
+#include "support/RecordingRunInterface.h"
 
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -93,10 +98,10 @@ TEST_F(UserUe0Dlg, MouseAddsAndDeletesPointsAndTheEleventhIsWarnedThenRefused) {
     Open([](CUserUe0Dlg& dlg) {
         // Drawing 66.9 .. 414.78 x 100.38 .. 396.56 px; 50 kPa gives 3 divisions of 20 kPa.
         Click(dlg, kPointAdd);
-        dlg.OnLButtonUp(183, 248); // 20.0 kPa at Z/H 0.5
+        dlg.OnLButtonUp(183, 248); // 20.0 kPa at Z/H 0.498: above the point at 0.5
         EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);
-        EXPECT_NEAR(dlg.m_lists.m_dWorkUe[0][1], 20.0 * (183 - 66.9) / (347.88 / 3), 1e-9);
-        EXPECT_NEAR(dlg.m_lists.m_dWorkZH[0][1], (248 - 100.4) / (0.59 * 502), 1e-9);
+        EXPECT_NEAR(dlg.m_lists.m_dWorkUe[0][0], 20.0 * (183 - 66.9) / (347.88 / 3), 1e-9);
+        EXPECT_NEAR(dlg.m_lists.m_dWorkZH[0][0], (248 - 100.4) / (0.59 * 502), 1e-9);
         EXPECT_EQ(dlg.m_nMouseMode, 0);
         dlg.OnLButtonUp(250, 300); // no mode: nothing
         EXPECT_EQ(Grid(dlg).GetRows().GetCount(), 2);
@@ -116,6 +121,60 @@ TEST_F(UserUe0Dlg, MouseAddsAndDeletesPointsAndTheEleventhIsWarnedThenRefused) {
     });
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"Error No.1315", "Error No.1318"}));
     EXPECT_EQ(theApp.m_nUserUe0Points[0], 1); // nothing stored
+}
+
+TEST_F(UserUe0Dlg, PointsAddedOutOfOrderAreDrawnStoredAndComputedByDepth) {
+    // The clay of Clay-4 (100 to 96 m) with its point (Z/H 0.5, 50 kPa); the mouse adds one
+    // above it at Z/H 0.2 (10 kPa), then one below at 0.8 (45 kPa). The table, the profile drawn
+    // and the project hold them by ascending Z/H, and the time-rate run on the real engine gives
+    // the degrees and strengths of the same points typed in that order.
+    SetClay4TimeRate(theApp);
+    auto typed = std::make_unique<CVeldoApp>();
+    Open([&typed](CUserUe0Dlg& dlg) {
+        for (const CPoint at : {CPoint{125, 160}, CPoint{328, 337}}) {
+            Click(dlg, kPointAdd);
+            dlg.OnLButtonUp(at.x, at.y);
+        }
+        const auto& zh = dlg.m_lists.m_dWorkZH[0];
+        ASSERT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
+        EXPECT_TRUE(zh[0] < 0.25 && zh[1] == 0.5 && zh[2] > 0.75) << zh[0] << " " << zh[2];
+        // The thick red line runs down the layer, point after point.
+        std::vector<int> ys;
+        for (const CDCRecord& r : Draw(dlg).m_records)
+            if (r.m_eOp == CDCOp::Polyline && r.m_pen.m_nWidth == 3)
+                for (const CPoint& p : r.m_logical)
+                    ys.push_back(p.y);
+        EXPECT_EQ(ys.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end()));
+        SetClay4TimeRate(*typed);
+        typed->m_nUserUe0Points[0] = 3;
+        for (std::size_t i = 0; i < 3; ++i) {
+            typed->m_dUserUe0ZH[0][i] = zh[i];
+            typed->m_dUserUe0[0][i] = dlg.m_lists.m_dWorkUe[0][i];
+        }
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(theApp.m_nUserUe0Points[0], 3);
+    EXPECT_TRUE(std::is_sorted(theApp.m_dUserUe0ZH[0].begin(), theApp.m_dUserUe0ZH[0].begin() + 3));
+
+    const auto run = [](CVeldoApp& a) {
+        const CEngineStressSource stress(a);
+        CRecordingRunInterface ui;
+        const auto pRun = MakeClay4TimeRate(a, stress, ui);
+        CTimeRateRun& timeRate = *pRun;
+        ASSERT_EQ(timeRate.ComputeTimeRateAtPoint(timeRate.PointX(), timeRate.PointY()),
+                  CTimeRateRun::EOutcome::Completed);
+        ASSERT_TRUE(timeRate.ComputeUserUe0Settlement());
+    };
+    run(theApp);
+    run(*typed);
+    // Ue0 grows with depth: the top drains, the bottom keeps the most (not the reverse).
+    EXPECT_LT(theApp.m_dDepthDSz[0][1], theApp.m_dDepthDSz[0][39]);
+    for (std::size_t k = 0; k <= 10; ++k)
+        EXPECT_EQ(theApp.m_dUeArea[0][k], typed->m_dUeArea[0][k]) << k;
+    for (std::size_t p = 0; p < 41; ++p)
+        EXPECT_EQ(theApp.m_dSu[0][10][p], typed->m_dSu[0][10][p]) << p;
+    EXPECT_EQ(theApp.m_dLayerScUserUe[0], typed->m_dLayerScUserUe[0]);
 }
 
 TEST_F(UserUe0Dlg, TheTableHoldsTwelveRowsHoweverManyAreInserted) {

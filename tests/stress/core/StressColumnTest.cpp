@@ -131,6 +131,28 @@ TEST(StressColumn, InitialExcessPorePressureFromTheUserTable) {
     }
 }
 
+TEST(StressColumn, InitialExcessPorePressureTakesThePointsByRelativeDepth) {
+    // Soil 1 at X 50 runs from 95 down to 85 (H 10 m). The points (0.5, 50 kPa) and then
+    // (0.2, 19.9 kPa), as the mouse may add them, make a profile that grows with depth: 19.9
+    // above Z/H 0.2, linear to 50 at 0.5, 50 below. The same points in order give the same
+    // values, bit for bit.
+    auto app = MakeThreeSoils();
+    const struct {
+        double dZ, dUe0;
+    } points[] = {{94.0, 19.9}, {91.5, 19.9 + (50.0 - 19.9) * 0.15 / 0.3}, {87.0, 50.0}};
+    auto inOrder = MakeThreeSoils();
+    for (CVeldoApp* pApp : {app.get(), inOrder.get()}) {
+        const bool bReversed = pApp == app.get();
+        pApp->m_nUserUe0Points[1] = 2;
+        pApp->m_dUserUe0ZH[1] = {bReversed ? 0.5 : 0.2, bReversed ? 0.2 : 0.5};
+        pApp->m_dUserUe0[1] = {bReversed ? 50.0 : 19.9, bReversed ? 19.9 : 50.0};
+    }
+    for (const auto& p : points) {
+        EXPECT_NEAR(InitialStress(*app, 50.0, p.dZ).dUe0, p.dUe0, 1e-9) << p.dZ;
+        EXPECT_EQ(InitialStress(*app, 50.0, p.dZ).dUe0, InitialStress(*inOrder, 50.0, p.dZ).dUe0);
+    }
+}
+
 TEST(StressColumn, BoundaryElevationsAtNodesBetweenAndBeyondTheList) {
     auto app = MakeThreeSoils();
     struct CCase {
