@@ -306,7 +306,7 @@ void CBoundaryPage::mouseReleaseEvent(QMouseEvent* pEvent) {
 
 void CBoundaryPage::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
-        const CEnterKey enter = Core().OnEnterKey(GetDlgCtrlID(GetFocus()));
+        const CEnterKey enter = Core().OnEnterKey(GetFocusedDlgCtrlID(*this));
         if (enter.m_bConsumed) {
             SetFocusTo(enter.m_nFocusTo);
             return;
