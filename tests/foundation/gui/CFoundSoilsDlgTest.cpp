@@ -1,5 +1,6 @@
 // The foundation soil editors as a user opens them: their tabs, the captions their pages set,
-// the Enter walk, the F1 topics, the refused close box and a half-typed number.
+// the labels of the fields, the Enter walk, the F1 topics, the refused close box and a half-typed
+// number.
 #include "app/core/VeldoApp.h"
 #include "foundation/gui/CFoundSoilSheet.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
@@ -10,6 +11,7 @@
 #include "support/ShellTestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTableWidget>
@@ -73,6 +75,14 @@ TEST_F(FoundSoilEditor, TheSheetsShowTheTabsOfTheirSoilsAndPagesSetTheirCaptions
     }
 }
 
+// The texts of the page's labels, in the order they were made.
+std::vector<std::string> LabelTexts(const QWidget& page) {
+    std::vector<std::string> texts;
+    for (const QLabel* pLabel : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.push_back(pLabel->text().toStdString());
+    return texts;
+}
+
 // Opens the editor of soils 1 and 2 and acts on its sheet, which is then cancelled.
 void EditTwoSoils(const std::function<void(CFoundSoilSheet& sheet)>& act) {
     theApp.m_nGeomFoundationLayers = 2;
@@ -82,6 +92,21 @@ void EditTwoSoils(const std::function<void(CFoundSoilSheet& sheet)>& act) {
     });
     CSoils01To20Dlg editor;
     editor.DoModal();
+}
+
+TEST_F(FoundSoilEditor, ThePagesLabelTheirFieldsWithTheirSymbols) {
+    theApp.m_nUnits = 0;
+    EditTwoSoils([](CFoundSoilSheet& sheet) {
+        for (int nPage : {0, 1}) {
+            ASSERT_TRUE(sheet.SetActivePage(nPage));
+            EXPECT_THAT(
+                LabelTexts(sheet.Page(nPage)),
+                ::testing::IsSupersetOf(
+                    {"Wet unit weight,", "\u03b3", "[kN/m \u00b3]", "Poisson's Ratio,", "\u03bc",
+                     "Description of Soil :", "Nodal points defining the surface :"}))
+                << "page " << nPage;
+        }
+    });
 }
 
 // After a click into a cell the focus is on the table's cell view: Enter walks on from there as
