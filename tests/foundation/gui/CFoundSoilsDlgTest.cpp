@@ -1,6 +1,6 @@
 // The foundation soil editors as a user opens them: their tabs, the captions their pages set,
-// the labels of the fields, the Enter walk, the F1 topics, the refused close box and a half-typed
-// number.
+// the labels of the fields, the Enter walk, the F1 topics, the refused close box and move, and a
+// half-typed number.
 #include "app/core/VeldoApp.h"
 #include "foundation/gui/CFoundSoilSheet.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
@@ -123,6 +123,16 @@ TEST_F(FoundSoilEditor, EnterAfterAClickIntoTheTableWalksOnToTheDescription) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), kIdUnitWeight);
         EXPECT_TRUE(sheet.isVisible()) << "Enter never closes the sheet from a field";
+    });
+}
+
+// The sheet stays where it was placed: a move of its window, as a drag of the title bar makes,
+// puts it back.
+TEST_F(FoundSoilEditor, TheSheetCannotBeMoved) {
+    EditTwoSoils([](CFoundSoilSheet& sheet) {
+        const QPoint placed = sheet.pos();
+        sheet.move(placed + QPoint(120, 80));
+        EXPECT_EQ(sheet.pos(), placed);
     });
 }
 
