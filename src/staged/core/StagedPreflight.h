@@ -16,6 +16,7 @@ class CVeldoApp;
 
 inline constexpr double kMaxShearS = 10.0;
 inline constexpr double kMaxShearM = 1.0; // Su = S σ' OCR^m stays finite as σ' goes to 0
+inline constexpr double kMinInfluenceDiameter = 0.15;   // m, below it Error No.1301
 inline constexpr double kMaxInfluenceDiameter = 1000.0; // m
 inline constexpr double kMaxDrainSize = 1000.0;         // m
 inline constexpr double kMaxDrainFactor = 1.0e6;        // F(n), Fs, Fr' and its coefficients

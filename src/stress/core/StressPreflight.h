@@ -46,6 +46,9 @@ inline bool WithinExtent(double v) {
     return WithinLimits(v, -kCoordinateLimit, kCoordinateLimit);
 }
 
+// The units in which the runs' messages show the stored quantities: the project's display units.
+CMessageUnits MessageUnits(const CVeldoApp& app);
+
 // The foundation layers as the engine reads them: their count (1..50), the merged abscissae
 // 0..99, the layers' elevations on them, unit weights and Poisson's ratios.
 std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app);
@@ -69,5 +72,6 @@ std::optional<CCheckMessage> StressRunFault(const CVeldoApp& app, const CStressR
 
 // Error No.2134 for a point at (x, z) (m) whose stresses are not all finite: the engine gives NaN
 // where an integration would not end (IntegrationLimits.h).
-std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z);
-CCheckMessage StressNotComputedMessage(double x, double z);
+std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z,
+                                               const CMessageUnits& units);
+CCheckMessage StressNotComputedMessage(double x, double z, const CMessageUnits& units);
