@@ -235,7 +235,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
             bRefused = true;
             return true;
         }
-        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, 100.0));
+        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, 100.0), 1.0);
         return std::isfinite(t.dTotal) && AllFinite(a.m_dCreepSs) && AllFinite(a.m_dCreepH);
     });
     for (const bool bRotated : {false, true}) {
