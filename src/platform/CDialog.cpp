@@ -75,6 +75,17 @@ QWidget* GetFocus() {
     return QApplication::focusWidget();
 }
 
+int GetFocusedDlgCtrlID(const QWidget& dialog) {
+    for (const QWidget* pWindow = GetFocus(); pWindow && pWindow != &dialog;
+         pWindow = pWindow->parentWidget()) {
+        const int nId = GetDlgCtrlID(pWindow);
+        if (nId != 0 && GetDlgItem(dialog, nId) == pWindow) {
+            return nId;
+        }
+    }
+    return 0;
+}
+
 CDialog::CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
     : QDialog(pParent), m_sTemplateName(std::move(sTemplateName)),
       m_sHelpTopic(std::move(sHelpTopic)) {}

@@ -97,6 +97,10 @@ template <class T> T* GetDlgItem(const QWidget& dialog, int nId) {
 int GetDlgCtrlID(const QWidget* pControl);
 // The control that has the keyboard focus.
 QWidget* GetFocus();
+// The id of the control of the dialog that holds the keyboard focus, also when the focus is on a
+// window inside the control (the cell view of a data table, a cell being edited); 0 when the
+// focus is on none of its controls.
+int GetFocusedDlgCtrlID(const QWidget& dialog);
 
 class CDialog : public QDialog {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/PrintJob.h"
 
 #include "platform/ModalRunner.h"
+#include "platform/Services.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -39,6 +40,19 @@ std::unique_ptr<CPrintJob> CPrintJob::Ask(QWidget* pParent, const CPrintPageRang
     }
     if (CModalRunner::Run(dialog, "PrintDialog") != QDialog::Accepted) {
         return nullptr;
+    }
+    return std::unique_ptr<CPrintJob>(new CPrintJob(std::move(pPrinter)));
+}
+
+std::unique_ptr<CPrintJob> CPrintJob::Direct(const std::string& sPrinterName,
+                                             const QPageLayout& layout) {
+    auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!Services().m_pPrinters->SelectPrinter(*pPrinter, sPrinterName)) {
+        return nullptr;
+    }
+    // The layout after the printer: choosing a printer brings its own defaults.
+    if (layout.isValid()) {
+        pPrinter->setPageLayout(layout);
     }
     return std::unique_ptr<CPrintJob>(new CPrintJob(std::move(pPrinter)));
 }

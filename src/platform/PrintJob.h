@@ -6,6 +6,8 @@
 // file) and a CDC on it. The caller then draws as on GDI:
 //     dc.StartDoc(name); dc.StartPage(); ...draw...; dc.EndPage(); ... dc.EndDoc();
 // Preview() shows the print preview (as "PrintPreview") and calls the page painter for it.
+// Direct() asks nothing: the job prints every page on the default printer or a named one
+// (Services' printers), as the command line's print switches want.
 //
 // Both start from a fresh high-resolution printer. When a setup printer is given (the one that
 // File/Print Setup chose), its printer name and colour mode carry over; a valid page layout
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -35,6 +38,10 @@ public:
     static std::unique_ptr<CPrintJob> Ask(QWidget* pParent, const CPrintPageRange& range,
                                           const QPageLayout& layout = {},
                                           const QPrinter* pSetup = nullptr);
+    // A job on the printer named sPrinterName, or the default printer when it is empty, without
+    // a dialog; nothing when there is no such printer.
+    static std::unique_ptr<CPrintJob> Direct(const std::string& sPrinterName,
+                                             const QPageLayout& layout = {});
     // Shows the preview; paint draws every page on the CDC it is given.
     static void Preview(QWidget* pParent, const std::function<void(CDC& dc)>& paint,
                         const QPageLayout& layout = {}, const QPrinter* pSetup = nullptr);

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
@@ -17,17 +19,20 @@ namespace {
 std::filesystem::path s_helpFolder;
 
 CServices MakeDesktopServices() {
-    return {std::make_unique<CHelpWindowService>(), std::make_unique<CDesktopShellService>(),
+    return {std::make_unique<CHelpWindowService>(),    std::make_unique<CDesktopShellService>(),
             std::make_unique<CDirectProcessService>(), std::make_unique<CQSettingsService>(),
-            std::make_unique<CSystemClock>()};
+            std::make_unique<CSystemClock>(),          std::make_unique<CDesktopPrinterService>()};
 }
 
 } // namespace
 
 CServices MakeServiceDoubles() {
-    return {std::make_unique<CRecordingHelpService>(), std::make_unique<CRecordingShellService>(),
+    return {std::make_unique<CRecordingHelpService>(),
+            std::make_unique<CRecordingShellService>(),
             std::make_unique<CRecordingProcessService>(),
-            std::make_unique<CMemorySettingsService>(), std::make_unique<CFixedClock>()};
+            std::make_unique<CMemorySettingsService>(),
+            std::make_unique<CFixedClock>(),
+            std::make_unique<CPdfPrinterService>()};
 }
 
 void SetHelpFolder(const std::filesystem::path& folder) {
@@ -139,6 +144,29 @@ void CQSettingsService::SetRecentFiles(const std::vector<std::string>& files) {
     }
 }
 
+bool CDesktopPrinterService::SelectPrinter(QPrinter& printer, const std::string& sName) {
+    const QPrinterInfo info = sName.empty()
+                                  ? QPrinterInfo::defaultPrinter()
+                                  : QPrinterInfo::printerInfo(QString::fromStdString(sName));
+    if (info.isNull()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+bool CPdfPrinterService::SelectPrinter(QPrinter& printer, const std::string& sName) {
+    const auto found = std::find_if(m_printers.begin(), m_printers.end(),
+                                    [&sName](const auto& entry) { return entry.first == sName; });
+    if (found == m_printers.end()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(found->second));
+    return true;
+}
+
 bool CRecordingHelpService::ShowTopic(const std::string& sTopic) {
     m_topics.push_back(sTopic);
     return m_bResult;
@@ -172,7 +200,9 @@ CServiceDoubles::CServiceDoubles(CServices previous)
       m_shell(static_cast<CRecordingShellService&>(*Services().m_pShell)),
       m_process(static_cast<CRecordingProcessService&>(*Services().m_pProcess)),
       m_settings(static_cast<CMemorySettingsService&>(*Services().m_pSettings)),
-      m_clock(static_cast<CFixedClock&>(*Services().m_pClock)), m_previous(std::move(previous)) {}
+      m_clock(static_cast<CFixedClock&>(*Services().m_pClock)),
+      m_printers(static_cast<CPdfPrinterService&>(*Services().m_pPrinters)),
+      m_previous(std::move(previous)) {}
 
 CServiceDoubles::~CServiceDoubles() {
     Services() = std::move(m_previous);

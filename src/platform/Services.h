@@ -1,7 +1,8 @@
 #pragma once
 // The program's contacts with the desktop, each behind a small interface so that tests put a
 // double in its place: help topics, the shell's "open", starting an outside program, the
-// settings with the recent-file list, and the clock.
+// settings with the recent-file list, the clock, and the printers a job without a print dialog
+// goes to.
 //
 // Services() holds the ones in use: the desktop implementations, or in test mode (TestMode.h)
 // the recording doubles. A test that reads what was asked installs fresh doubles with a
@@ -14,7 +15,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+class QPrinter;
 
 // Help topics are HTML files in the help folder, named as dialogs name them, "::/Units.htm";
 // they open in the program's help window (HelpWindow.h). The program sets the folder at start-up.
@@ -70,12 +74,22 @@ public:
     virtual std::chrono::system_clock::time_point Now() = 0;
 };
 
+// The desktop's printers, for a job printed without a print dialog.
+class CPrinterService {
+public:
+    virtual ~CPrinterService() = default;
+    // Directs printer to the printer of that name, or to the default printer when sName is
+    // empty; false when there is no such printer.
+    virtual bool SelectPrinter(QPrinter& printer, const std::string& sName) = 0;
+};
+
 struct CServices {
     std::unique_ptr<CHelpService> m_pHelp;
     std::unique_ptr<CShellService> m_pShell;
     std::unique_ptr<CProcessService> m_pProcess;
     std::unique_ptr<CSettingsService> m_pSettings;
     std::unique_ptr<CClockService> m_pClock;
+    std::unique_ptr<CPrinterService> m_pPrinters;
 };
 
 CServices& Services();
@@ -109,6 +123,11 @@ public:
 
 private:
     std::string m_sIniFile;
+};
+
+class CDesktopPrinterService : public CPrinterService {
+public:
+    bool SelectPrinter(QPrinter& printer, const std::string& sName) override;
 };
 
 class CSystemClock : public CClockService {
@@ -154,6 +173,14 @@ public:
     std::chrono::system_clock::time_point m_now{};
 };
 
+// Printers that write PDF files: m_printers maps a printer's name ("" the default printer) to
+// its file. No printer exists until a test adds one.
+class CPdfPrinterService : public CPrinterService {
+public:
+    bool SelectPrinter(QPrinter& printer, const std::string& sName) override;
+    std::vector<std::pair<std::string, std::string>> m_printers;
+};
+
 // Installs fresh doubles in Services() and puts the previous services back when it ends.
 class CServiceDoubles {
 public:
@@ -167,6 +194,7 @@ public:
     CRecordingProcessService& m_process;
     CMemorySettingsService& m_settings;
     CFixedClock& m_clock;
+    CPdfPrinterService& m_printers;
 
 private:
     explicit CServiceDoubles(CServices previous);

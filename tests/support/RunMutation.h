@@ -236,7 +236,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
             bRefused = true;
             return true;
         }
-        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, a.m_dSettleFromX));
+        const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, a.m_dSettleFromX), 1.0);
         return std::isfinite(t.dTotal) && AllFinite(a.m_dCreepSs) && AllFinite(a.m_dCreepH);
     });
     for (const bool bRotated : {false, true}) {
@@ -275,7 +275,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
     // the radial degree they give.
     run("drain input", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool&) {
         const bool bDw =
-            !CheckDrainDimensions(a.m_dDrainWidth, a.m_dDrainThickness, a.m_dDwEntered);
+            !CheckDrainDimensions(a.m_dDrainWidth, a.m_dDrainThickness, a.m_dDwEntered, a.m_nUnits);
         const double dDw = EquivalentDrainDiameter(a.m_nDwMethod, a.m_dDrainWidth,
                                                    a.m_dDrainThickness, a.m_dDwEntered);
         const CDrainValue fs = SmearFactor(a.m_nFsMethod, a.m_dFsEntered, a.m_dKhOverKs,

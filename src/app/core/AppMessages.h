@@ -36,29 +36,30 @@ enum class CAppMessage {
     EmbankmentPointRightOfX2, // Warning No.1007: point # and layer # (ints), its X (double)
     EmbankmentPointUnordered, // Warning No.1016: point # and layer # (ints), its X (double)
     FoundationLayerBelow,     // Warning No.1008: layers # and # (ints), at X (double)
-    // ---- What the runs refuse in a stored project (stress/core/StressPreflight.h); values are
-    // shown as stored, in m, kPa or degrees
+    // ---- What the runs refuse in a stored project (stress/core/StressPreflight.h). Quantities
+    // are CMessageUnits' in the project's display units, each value followed by the limits of
+    // its range; abscissae and rows count from 1
     FoundationLayerCount,   // Error No.2101: fewer than 1 foundation layer (count, int)
     EmbankmentLayerCount,   // Error No.2102: fewer than 0 embankment layers (count, int)
     FootingCount,           // Error No.2103: footings outside 0..100 (count, int)
     AnalysisType,           // Error No.2104: no analysis type (the stored code, int)
-    FoundationAbscissa,     // Error No.2105: merged abscissa # (int) is (double)
-    FoundationElevation,    // Error No.2106: layer # (int), elevation (double), abscissa # (int)
-    PhreaticElevation,      // Error No.2107: elevation (double) at abscissa # (int)
+    FoundationAbscissa,     // Error No.2105: merged abscissa # (int) is (length)
+    FoundationElevation,    // Error No.2106: layer # (int), elevation (length), abscissa # (int)
+    PhreaticElevation,      // Error No.2107: elevation (length) at abscissa # (int)
     PressureRowCount,       // Error No.2108: water-pressure rows outside 0..115 (count, int)
-    PressureElevation,      // Error No.2109: row # (int), elevation (double)
-    PressureValue,          // Error No.2110: row # (int), pressure (double, kPa)
-    EmbankmentEnd,          // Error No.2111: X1 or X2 of layer # (int) is (double)
-    EmbankmentEndElevation, // Error No.2112: end elevation of layer # (int) is (double)
-    EmbankmentAbscissa,     // Error No.2113: merged abscissa # (int) is (double)
-    EmbankmentElevation,    // Error No.2114: layer # (int), elevation (double), abscissa # (int)
-    EmbankmentPoint,        // Error No.2115: a boundary point of layer # (int) at (double)
-    ReferenceNode,          // Error No.2116: X and Z (doubles) of the reference node
-    CrestLength,            // Error No.2117: crest length (double) outside 0..100,000 m
+    PressureElevation,      // Error No.2109: row # (int), elevation (length)
+    PressureValue,          // Error No.2110: row # (int), pressure (stress)
+    EmbankmentEnd,          // Error No.2111: X1 or X2 of layer # (int) is (length)
+    EmbankmentEndElevation, // Error No.2112: end elevation of layer # (int) is (length)
+    EmbankmentAbscissa,     // Error No.2113: merged abscissa # (int) is (length)
+    EmbankmentElevation,    // Error No.2114: layer # (int), elevation (length), abscissa # (int)
+    EmbankmentPoint,        // Error No.2115: a boundary point of layer # (int) at (length)
+    ReferenceNode,          // Error No.2116: X and Z (lengths) of the reference node
+    CrestLength,            // Error No.2117: crest length (length) outside 0..100,000 m
     EndSlopeAngle,          // Error No.2118: end slope (double) outside 0..90 degrees
-    FootingSize,            // Error No.2119: footing # (int), L or B (double)
-    FootingCentre,          // Error No.2120: footing # (int), X or Y (double)
-    FootingLoad,            // Error No.2121: footing # (int), load (double)
+    FootingSize,            // Error No.2119: footing # (int), L or B (length)
+    FootingCentre,          // Error No.2120: footing # (int), X or Y (length)
+    FootingLoad,            // Error No.2121: footing # (int), load (stress)
     AccuracySetting,        // Error No.2122: slider # (int) at (int), outside 0..100
 };
 

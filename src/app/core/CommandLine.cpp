@@ -17,6 +17,7 @@ bool SameWord(const std::string& a, const char* b) {
 
 CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
     CCommandLineInfo info;
+    std::vector<std::string> names;
     for (const std::string& arg : args) {
         if (arg.empty()) {
             continue;
@@ -29,10 +30,22 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args) {
         } else if (bMarked && SameWord(sWord, "Automation")) {
             info.bRunAutomated = true;
             info.bShowSplash = false;
-        } else if (arg[0] != '-' && info.sFileName.empty()) {
+        } else if (bMarked && (SameWord(sWord, "p") || SameWord(sWord, "pt"))) {
+            info.eShellCommand =
+                SameWord(sWord, "p") ? CShellCommand::Print : CShellCommand::PrintTo;
+            // The splash opens the main window, which a print never shows; it would only take
+            // the first click meant for the print selection.
+            info.bShowSplash = false;
+        } else if (arg[0] != '-') {
             // "/" starts an absolute path unless it names one of the switches above.
-            info.sFileName = arg;
+            names.push_back(arg);
         }
+    }
+    if (!names.empty()) {
+        info.sFileName = names[0];
+    }
+    if (info.eShellCommand == CShellCommand::PrintTo && names.size() > 1) {
+        info.sPrinterName = names[1];
     }
     return info;
 }

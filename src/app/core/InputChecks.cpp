@@ -210,16 +210,28 @@ void OrderFootings(const std::array<double, kMaxFootings>& keys, std::size_t n,
 
 } // namespace
 
-std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values) {
+CMessageUnits MessageUnits(const CVeldoApp& app) {
+    return {app.m_nUnits, app.m_bCaretUnitLabels};
+}
+
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values,
+                                          const CMessageUnits& units) {
     const int n = nFooting + 1;
     for (const int k : {0, 1})
         if (!WithinLimits(values[k], 0.0, kSizeLimit))
-            return CFootingFault{k, NumberedMessage(M::FootingSize, {n, values[k]})};
+            return CFootingFault{
+                k, NumberedMessage(M::FootingSize, {n, units.Length(values[k]), units.Length(0.0),
+                                                    units.Length(kSizeLimit)})};
     for (const int k : {2, 3})
         if (!WithinExtent(values[k]))
-            return CFootingFault{k, NumberedMessage(M::FootingCentre, {n, values[k]})};
+            return CFootingFault{
+                k, NumberedMessage(M::FootingCentre,
+                                   {n, units.Length(values[k]), units.Length(-kCoordinateLimit),
+                                    units.Length(kCoordinateLimit)})};
     if (!WithinLimits(values[4], -kMaxFootingLoad, kMaxFootingLoad))
-        return CFootingFault{4, NumberedMessage(M::FootingLoad, {n, values[4]})};
+        return CFootingFault{4, NumberedMessage(M::FootingLoad, {n, units.Stress(values[4]),
+                                                                 units.Stress(-kMaxFootingLoad),
+                                                                 units.Stress(kMaxFootingLoad)})};
     return std::nullopt;
 }
 

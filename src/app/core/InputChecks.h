@@ -107,12 +107,17 @@ inline bool WithinExtent(double v) {
 using CFootingValues = std::array<double, 5>;
 // The first value of footing nFooting (0-based) that the stress runs refuse, with its message:
 // a size outside 0 to 100,000 m (Error No.2119), a centre beyond ±10,000,000 m (No.2120), a
-// load beyond ±1,000,000 kPa (No.2121). m_nValue is the value's index in CFootingValues.
+// load beyond ±1,000,000 kPa (No.2121), each worded in units. m_nValue is the value's index in
+// CFootingValues.
 struct CFootingFault {
     int m_nValue = 0;
     CCheckMessage m_message;
 };
-std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values);
+std::optional<CFootingFault> CheckFooting(int nFooting, const CFootingValues& values,
+                                          const CMessageUnits& units);
+
+// The units in which checks word the stored quantities: the project's display units.
+CMessageUnits MessageUnits(const CVeldoApp& app);
 
 // ---- Input-data menu OK: footings ---------------------------------------------------------------
 // The largest load (kPa) of the first m_nFootings footings, 0 when none is positive.

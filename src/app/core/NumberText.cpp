@@ -1,5 +1,6 @@
 #include "app/core/NumberText.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -38,4 +39,27 @@ std::string GeneralText(double x) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
     return std::string(buffer, result.ptr);
+}
+
+std::string GroupedText(double x) {
+    if (!std::isfinite(x))
+        return GeneralText(x);
+    // Six significant digits, as "%.5e" gives them, read back.
+    char buffer[32];
+    const auto rounded =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5);
+    double r = 0.0;
+    std::from_chars(buffer, rounded.ptr, r);
+    const int nExponent = r == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(r))));
+    std::string s = FixedText(r, std::max(0, 5 - nExponent));
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    const std::size_t nFirst = s[0] == '-' ? 1 : 0;
+    const std::size_t nPoint = std::min(s.find('.'), s.size());
+    for (std::size_t i = nPoint; i > nFirst + 3; i -= 3)
+        s.insert(i - 3, 1, ',');
+    return s;
 }

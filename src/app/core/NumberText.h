@@ -20,3 +20,8 @@ std::string FixedText(double x, int nDecimals, int nWidth);
 // exponent notation ("0.1", "20", "1e+308"); "nan", "inf" or "-inf" for a value that is not
 // finite. For values a user did not type, such as a damaged file's, whose size is unknown.
 std::string GeneralText(double x);
+
+// x rounded to six significant digits in fixed notation, without trailing zeros, its integer
+// digits grouped by thousands with commas: "32,808,400", "-10,000,000", "3,280.84", "0.492126";
+// "nan", "inf" or "-inf" for a value that is not finite. For the limits of ranges.
+std::string GroupedText(double x);

@@ -18,7 +18,37 @@ std::string_view KindText(CMessageKind eKind) {
     return "";
 }
 
+double Number(const CMessageValue& value) {
+    if (const auto* pQuantity = std::get_if<CMessageQuantity>(&value))
+        return pQuantity->dValue;
+    if (const auto* pInt = std::get_if<int>(&value))
+        return *pInt;
+    return std::get<double>(value);
+}
+
+// The unit written after a quantity's number; nothing after a plain number.
+std::string UnitAfter(const CMessageValue& value) {
+    const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
+    return pQuantity ? " " + pQuantity->sUnit : std::string();
+}
+
 } // namespace
+
+CMessageUnits::CMessageUnits(int nUnits, int bCaretUnitLabels)
+    : m_bSi(nUnits == 0), m_bCaret(bCaretUnitLabels == 1), m_factors(UnitFactorsOf(nUnits)) {}
+
+CMessageQuantity CMessageUnits::Length(double dMetres) const {
+    return {dMetres * m_factors.m_dLengthFactor, m_bSi ? "m" : "ft"};
+}
+
+CMessageQuantity CMessageUnits::Stress(double dKpa) const {
+    return {dKpa * m_factors.m_dStressFactor, m_bSi ? "kPa" : UnitLabel("lb/ft^2", m_bCaret)};
+}
+
+CMessageQuantity CMessageUnits::Diffusivity(double dSquareMetresPerDay) const {
+    return {dSquareMetresPerDay * m_factors.m_dAreaFactor,
+            UnitLabel(m_bSi ? "m^2/day" : "ft^2/day", m_bCaret)};
+}
 
 CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptionCode,
                                     std::string_view sText,
@@ -44,22 +74,23 @@ CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptio
         const CMessageValue value = next != values.end() ? *next++ : CMessageValue{0};
         if (sText[i + 1] == 'd') {
             assert(std::holds_alternative<int>(value));
-            s += IntText(std::holds_alternative<int>(value)
-                             ? std::get<int>(value)
-                             : static_cast<int>(std::get<double>(value)));
+            s += IntText(static_cast<int>(Number(value)));
             ++i;
         } else if (sText[i + 1] == 'g') {
-            assert(std::holds_alternative<double>(value));
-            s += GeneralText(std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                   : std::get<int>(value));
+            assert(!std::holds_alternative<int>(value));
+            s += GeneralText(Number(value)) + UnitAfter(value);
             ++i;
+        } else if (sText[i + 1] == '\'') {
+            // "%'g"
+            assert(i + 2 < sText.size() && sText[i + 2] == 'g');
+            assert(!std::holds_alternative<int>(value));
+            s += GroupedText(Number(value)) + UnitAfter(value);
+            i += 2;
         } else {
             // "%.Nf"
             assert(i + 3 < sText.size() && sText[i + 1] == '.' && sText[i + 3] == 'f');
-            assert(std::holds_alternative<double>(value));
-            const double d = std::holds_alternative<double>(value) ? std::get<double>(value)
-                                                                   : std::get<int>(value);
-            s += FixedText(d, sText[i + 2] - '0');
+            assert(!std::holds_alternative<int>(value));
+            s += FixedText(Number(value), sText[i + 2] - '0') + UnitAfter(value);
             i += 3;
         }
     }

@@ -12,9 +12,14 @@
 //     NumberedMessage(CSettlementMessage::Ocr, {nLayer})
 //
 // Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%g" a double in its shortest
-// form (for values of any size, such as a damaged file's), "%%" a percent sign. Numbers are
+// form (for values of any size, such as a damaged file's), "%'g" a double as the limit of a
+// range (grouped by thousands, six significant digits), "%%" a percent sign. A stored quantity
+// is passed in the project's display units with its unit (CMessageUnits), and its placeholder
+// writes the unit after the number: "lies at %g" gives "lies at 41.0105 ft". Numbers are
 // written by NumberText.h, free of the process locale. One number may name two messages, of
 // different kinds (Error No.1005, Warning No.1005) or of the same kind with different texts.
+
+#include "app/core/UnitFactors.h"
 
 #include <algorithm>
 #include <cassert>
@@ -41,8 +46,32 @@ struct CCheckMessage {
     bool operator==(const CCheckMessage&) const = default;
 };
 
-// A value filled into a message text: an int for "%d", a double for "%.Nf" and "%g".
-using CMessageValue = std::variant<int, double>;
+// A quantity in a message: its value in display units and the unit written after it.
+struct CMessageQuantity {
+    double dValue;
+    std::string sUnit;
+};
+
+// A value filled into a message text: an int for "%d", a double or a quantity for "%.Nf", "%g"
+// and "%'g".
+using CMessageValue = std::variant<int, double, CMessageQuantity>;
+
+// The quantities of a message in the project's display units (nUnits 0 SI, otherwise English;
+// UnitFactors.h), from stored SI values: lengths in m or ft, stresses in kPa or lb/ft²,
+// coefficients of consolidation in m²/day or ft²/day, the powers in the caret form ("ft^2")
+// when bCaretUnitLabels is 1.
+class CMessageUnits {
+public:
+    CMessageUnits(int nUnits, int bCaretUnitLabels);
+    CMessageQuantity Length(double dMetres) const;
+    CMessageQuantity Stress(double dKpa) const;
+    CMessageQuantity Diffusivity(double dSquareMetresPerDay) const;
+
+private:
+    bool m_bSi;
+    bool m_bCaret;
+    CUnitFactors m_factors;
+};
 
 // A row of a subsystem's message table. Number 0 leaves the number line at the kind alone
 // ("Error").

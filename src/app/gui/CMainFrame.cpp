@@ -105,6 +105,11 @@ void CMainFrame::Create() {
     CSplashWnd::ShowSplash(this);
 }
 
+bool CMainFrame::PrintReportDirect(const std::string& sPrinterName) {
+    CVeldoView view;
+    return view.OnFilePrintDirect(sPrinterName, m_pDoc ? m_pDoc->GetTitle() : QString());
+}
+
 QAction* CMainFrame::AddCommand(QMenu* pMenu, int nId, const QString& sText,
                                 const std::function<void()>& handler) {
     auto* pAction = new QAction(sText.section('\t', 0, 0), this);

@@ -67,6 +67,11 @@ public:
     // stay disabled. The flag says whether a preview is wanted.
     std::function<void(bool bPreview)> m_printReport;
 
+    // The command line's print of the open project's report, on the printer named sPrinterName
+    // or the default printer when it is empty, without the printer dialog; false (after saying
+    // why) when it was not printed.
+    bool PrintReportDirect(const std::string& sPrinterName);
+
     // The File commands.
     void OnFileNew();
     void OnFileOpen();

@@ -23,8 +23,28 @@ void ConnectPlatform() {
     SetMessageBoxOpeningHandler([] { CSplashWnd::HideAnySplash(); });
 }
 
-std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
-                                         const std::filesystem::path& exeDir) {
+namespace {
+
+// /p and /pt: the project's report on the printer, then the program ends; the exit code.
+int PrintFromCommandLine(CMainFrame& frame, const CCommandLineInfo& cmdInfo) {
+    if (cmdInfo.sFileName.empty()) {
+        AfxMessageBox("No project file is named to print.", MB_ICONERROR);
+        return 1;
+    }
+    if (cmdInfo.eShellCommand == CShellCommand::PrintTo && cmdInfo.sPrinterName.empty()) {
+        AfxMessageBox("No printer is named to print the project on.", MB_ICONERROR);
+        return 1;
+    }
+    // Opening reports a file it cannot read.
+    if (!frame.OpenDocumentFile(cmdInfo.sFileName)) {
+        return 1;
+    }
+    return frame.PrintReportDirect(cmdInfo.sPrinterName) ? 0 : 1;
+}
+
+} // namespace
+
+CStartup InitInstance(const std::vector<std::string>& args, const std::filesystem::path& exeDir) {
     theApp.m_sHelpFilePath = LocateHelpFolder(exeDir).string();
     SetHelpFolder(theApp.m_sHelpFilePath);
     const CCommandLineInfo cmdInfo = ParseCommandLine(args);
@@ -35,18 +55,21 @@ std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
     auto pFrame = std::make_unique<CMainFrame>();
     pFrame->Create();
     if (cmdInfo.bRunEmbedded || cmdInfo.bRunAutomated) {
-        return nullptr;
+        return {};
+    }
+    if (cmdInfo.eShellCommand != CShellCommand::Open) {
+        return {nullptr, PrintFromCommandLine(*pFrame, cmdInfo)};
     }
     // No empty project at start: the user begins with File/New or File/Open.
     if (!cmdInfo.sFileName.empty() && !pFrame->OpenDocumentFile(cmdInfo.sFileName)) {
-        return nullptr;
+        return {nullptr, 1};
     }
     // Without a window manager "maximised" means nothing; the screen's size says the same.
     if (const QScreen* pScreen = pFrame->screen()) {
         pFrame->setGeometry(pScreen->availableGeometry());
     }
     pFrame->showMaximized();
-    return pFrame;
+    return {std::move(pFrame), 0};
 }
 
 void ReportAppDataFolder(CAppDataFolderStatus eStatus) {

@@ -16,12 +16,20 @@ class CMainFrame;
 // splash gives way to any message box.
 void ConnectPlatform();
 
+// What start-up leaves: the main window to run, or none when the program ends at once with
+// the exit code it ends with.
+struct CStartup {
+    std::unique_ptr<CMainFrame> m_pFrame;
+    int m_nExitCode = 0;
+};
+
 // Starts the program with the arguments after its name; exeDir is the executable's folder.
-// Returns the main window to run, or nullptr when the program ends at once: started as an
-// automation server (/Embedding, /Automation: there is none on this desktop, so the program
-// ends once the notice is closed), or the project named on the command line cannot be opened.
-std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
-                                         const std::filesystem::path& exeDir);
+// The program ends at once, without showing the main window, when it was started as an
+// automation server (/Embedding, /Automation: there is none on this desktop, so it ends with
+// code 0 once the notice is closed), when it was asked to print a project (/p, /pt: code 0 once
+// the report is printed), and with code 1 when the project named on the command line cannot be
+// opened or printed, after saying why.
+CStartup InitInstance(const std::vector<std::string>& args, const std::filesystem::path& exeDir);
 
 // Tells the user that the per-user data folder could not be located or created.
 void ReportAppDataFolder(CAppDataFolderStatus eStatus);

@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
     ConnectPlatform();
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::unique_ptr<CMainFrame> pFrame =
+    const CStartup startup =
         InitInstance(args, QCoreApplication::applicationDirPath().toStdString());
-    if (!pFrame) {
-        return 0;
+    if (!startup.m_pFrame) {
+        return startup.m_nExitCode;
     }
     return QApplication::exec();
 }

@@ -30,7 +30,13 @@ constexpr int kDescriptionChars = 50;
 constexpr int kPageWidth = 772;
 constexpr int kPageHeight = 440;
 constexpr int kRowHeight = 26;
-constexpr int kEditLeft = 96;
+constexpr int kHeadingHeight = 22;
+// The field rows: caption, symbol, unit label and edit side by side.
+constexpr int kCaptionLeft = 8;
+constexpr int kSymbolLeft = 120;
+constexpr int kUnitLeft = 136;
+constexpr int kEditLeft = 200;
+constexpr int kDescriptionLeft = 128;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -53,25 +59,34 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
                                   const char* pszTemplateButton) {
     int y = 8;
     for (const CFieldRow& row : rows) {
-        (new QLabel(row.m_pszCaption, this))->setGeometry(8, y + 3, kEditLeft - 10, 18);
-        auto* pEdit = AddControl<QLineEdit>(row.m_nEditId);
-        pEdit->setGeometry(kEditLeft, y, 80, 22);
-        pEdit->installEventFilter(this);
+        if (row.m_nEditId == 0) {
+            (new QLabel(row.m_pszCaption, this))->setGeometry(kCaptionLeft, y + 3, 270, 18);
+            y += kHeadingHeight;
+            continue;
+        }
+        (new QLabel(row.m_pszCaption, this))->setGeometry(kCaptionLeft, y + 3, 112, 18);
+        if (row.m_pszSymbol)
+            (new QLabel(row.m_pszSymbol, this))->setGeometry(kSymbolLeft, y + 3, 14, 18);
         if (row.m_nUnitLabelId != 0)
-            AddControl<QLabel>(row.m_nUnitLabelId)->setGeometry(kEditLeft + 84, y + 3, 70, 18);
+            AddControl<QLabel>(row.m_nUnitLabelId)->setGeometry(kUnitLeft, y + 3, 62, 18);
+        auto* pEdit = AddControl<QLineEdit>(row.m_nEditId);
+        pEdit->setGeometry(kEditLeft, y, 76, 22);
+        pEdit->installEventFilter(this);
         y += kRowHeight;
     }
-    (new QLabel("Description", this))->setGeometry(8, y + 3, kEditLeft - 10, 18);
+    (new QLabel("Description of Soil :", this))->setGeometry(kCaptionLeft, y + 3, 120, 18);
     auto* pDescription = AddControl<QLineEdit>(kIdDescription);
-    pDescription->setGeometry(kEditLeft, y, 150, 22);
+    pDescription->setGeometry(kDescriptionLeft, y, kEditLeft + 76 - kDescriptionLeft, 22);
     pDescription->setMaxLength(kDescriptionChars);
     y += kRowHeight + 4;
 
     m_pGrid = AddControl<CDatatbl5>(kIdPointTable);
     m_pGrid->SetColumnCount(2);
-    m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 110);
+    m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 130);
     WireGrid();
     y = kPageHeight - 100;
+    (new QLabel("Nodal points defining the surface :", this))
+        ->setGeometry(kCaptionLeft, y - kHeadingHeight, 240, 18);
 
     struct CButton {
         int m_nId;
@@ -306,7 +321,7 @@ void CBoundaryPage::mouseReleaseEvent(QMouseEvent* pEvent) {
 
 void CBoundaryPage::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
-        const CEnterKey enter = Core().OnEnterKey(GetDlgCtrlID(GetFocus()));
+        const CEnterKey enter = Core().OnEnterKey(GetFocusedDlgCtrlID(*this));
         if (enter.m_bConsumed) {
             SetFocusTo(enter.m_nFocusTo);
             return;

@@ -71,11 +71,14 @@ protected:
         std::string* m_psText = nullptr;
         bool m_bReadOnly = false; // statics: shown, never read
     };
-    // One row of the field column: a caption, the edit and an optional unit label beside it.
+    // One row of the field column: a caption, the symbol of the quantity (a Greek letter) and its
+    // unit label where it has them, and the edit. A row without an edit is a heading over the
+    // rows below it.
     struct CFieldRow {
         const char* m_pszCaption;
-        int m_nEditId;
-        int m_nUnitLabelId; // 0 none
+        int m_nEditId = 0;
+        int m_nUnitLabelId = 0;
+        const char* m_pszSymbol = nullptr;
     };
 
     virtual CBoundaryPageCore& Core() = 0;
@@ -87,8 +90,9 @@ protected:
     virtual void OnPlotTemplate() = 0;
 
     // Builds the controls: the field rows (unit weight first), the description, the point table,
-    // the mouse, zoom and truncate buttons, the readouts and, on first pages, the reference node,
-    // scale and template buttons. Called by the derived page's constructor.
+    // the point buttons under their heading, the zoom and truncate buttons, the readouts and, on
+    // first pages, the reference node, scale and template buttons. Called by the derived page's
+    // constructor.
     void BuildControls(const std::vector<CFieldRow>& rows, const char* pszTemplateButton);
 
     void DoDataExchange(CDataExchange& dx) override;

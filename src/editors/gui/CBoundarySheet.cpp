@@ -1,5 +1,6 @@
 #include "editors/gui/CBoundarySheet.h"
 
+#include <QEvent>
 #include <QTabBar>
 
 namespace {
@@ -30,3 +31,15 @@ bool CBoundarySheet::OnInitDialog() {
 }
 
 void CBoundarySheet::OnSysCommand(unsigned /*nID*/) {}
+
+void CBoundarySheet::changeEvent(QEvent* pEvent) {
+    CPropertySheet::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow() && !m_keptPosition)
+        m_keptPosition = pos();
+}
+
+void CBoundarySheet::moveEvent(QMoveEvent* pEvent) {
+    CPropertySheet::moveEvent(pEvent);
+    if (m_keptPosition && pos() != *m_keptPosition)
+        move(*m_keptPosition);
+}

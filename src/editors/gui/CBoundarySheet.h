@@ -3,9 +3,13 @@
 // foundation soils 1-20, 21-40 and 41-50). It names its tabs after the layers it shows, has no
 // Apply button, sets OK, Cancel and Help side by side from x = 400, and refuses every system
 // command, so that the title bar's close box and Alt+F4 leave it open: the user ends an edit
-// with OK or Cancel only.
+// with OK or Cancel only. For the same reason the sheet stays where it was placed: once it has
+// been active, a drag of its title bar (or any other move) puts it back.
 
 #include "platform/CPropertySheet.h"
+
+#include <QPoint>
+#include <optional>
 
 class CBoundarySheet : public CPropertySheet {
 public:
@@ -15,8 +19,12 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned nID) override;
+    void changeEvent(QEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
 
 private:
     QString m_sTabPrefix;
     int m_nFirstNumber;
+    // Where the sheet stays: taken when it first became active, after the window manager placed it.
+    std::optional<QPoint> m_keptPosition;
 };

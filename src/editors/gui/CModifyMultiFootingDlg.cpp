@@ -224,7 +224,7 @@ void CModifyMultiFootingDlg::OnOK() {
     };
     // What the stress run would refuse is refused here, where it was typed.
     for (std::size_t i = 0; i < n; ++i) {
-        if (const auto fault = CheckFooting(static_cast<int>(i), stored(i))) {
+        if (const auto fault = CheckFooting(static_cast<int>(i), stored(i), MessageUnits(theApp))) {
             ShowPolicingMessage(fault->m_message, this);
             FocusGridCell(*m_pGrid, static_cast<int>(i), fault->m_nValue);
             return;

@@ -26,9 +26,10 @@ CEmbankPage::CEmbankPage(int nLayer, const CEmbankPage* pFirstPage)
     : CBoundaryPage(nLayer == 0 ? "IDD_E_AMUD01" : "IDD_E_AMUD02",
                     QStringLiteral("Embankment #%1").arg(nLayer + 1), EmbankPageConfig(nLayer)),
       m_core(theApp, nLayer, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
-    BuildControls({{"Unit weight", kIdUnitWeight, kIdUnitWeightLabel},
-                   {"X1", kIdX1, kX1Label},
-                   {"X2", kIdX2, kX2Label}},
+    BuildControls({{"Unit weight,", kIdUnitWeight, kIdUnitWeightLabel, "\u03b3"},
+                   {"Intersecting with foundation soil :"},
+                   {"from X1 (on left)", kIdX1, kX1Label},
+                   {"to    X2 (on right)", kIdX2, kX2Label}},
                   "Plot Template Slope");
     if (m_config.m_bFirstPage) {
         AddControl<QPushButton>(kIdDataInY, "Isometric")->setGeometry(556, 68, 90, 24);

@@ -23,9 +23,9 @@ CFoundSoilPage::CFoundSoilPage(int nSoil, const CFoundSoilPage* pFirstPage)
     : CBoundaryPage(pFirstPage ? "IDD_F_PAGE02" : "IDD_F_PAGE01",
                     QStringLiteral("Soil #%1").arg(nSoil + 1), FoundSoilPageConfig(nSoil)),
       m_core(theApp, nSoil, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
-    BuildControls(
-        {{"Unit weight", kIdUnitWeight, kIdUnitWeightLabel}, {"Poisson's ratio", kIdPoisson, 0}},
-        "Plot Template Problem");
+    BuildControls({{"Wet unit weight,", kIdUnitWeight, kIdUnitWeightLabel, "\u03b3"},
+                   {"Poisson's Ratio,", kIdPoisson, 0, "\u03bc"}},
+                  "Plot Template Problem");
 }
 
 std::vector<CBoundaryPage::CField> CFoundSoilPage::Fields() {

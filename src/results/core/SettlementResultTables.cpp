@@ -137,11 +137,11 @@ std::vector<std::string> LayerSettlementsExport(const CVeldoApp& app, int nNode,
     return FramedExport(frame, std::move(rows));
 }
 
-double ElasticNodeTotal(const CVeldoApp& app, int nNode) {
+double ElasticNodeTotal(const CVeldoApp& app, int nNode, double dLengthFactor) {
     const int k = std::clamp(nNode, 0, kSettleNodes - 1);
     double dTotal = 0.0;
     for (int j = 0; j < LayerCount(app); ++j) {
-        dTotal += app.m_dElasticLayerSettlement[k][j];
+        dTotal += app.m_dElasticLayerSettlement[k][j] * dLengthFactor;
     }
     return dTotal;
 }
@@ -161,7 +161,7 @@ std::vector<std::string> ElasticExport(const CVeldoApp& app, int nNode, CExportK
                   eKind) +
             FixedText(app.m_dElasticNodeHi[k] * f.m_dLengthFactor, 2) + u,
         TitleLine("Total settlement at ground surface ( Si )k :  ", eKind) +
-            FixedText(ElasticNodeTotal(app, k) * f.m_dLengthFactor, 2) + u};
+            FixedText(ElasticNodeTotal(app, k, f.m_dLengthFactor), 2) + u};
     frame.m_sDoubleRule = "  " + RuleOf('=', bText ? 70 : 35);
     frame.m_sDashRule = bText ? RuleOf('-', 72) : SpreadsheetDashRule(4);
     if (bText) {
@@ -199,10 +199,11 @@ std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& ta
     const bool bSi = app.m_nUnits == 0;
 
     CExportFrame frame;
-    frame.m_titleLines = {TitleLine("Calculated Secondary Compression (Creep)", eKind),
-                          TitleLine("Total Calculated Secondary Compression = ", eKind) +
-                              FixedText(table.dTotal * f.m_dLengthFactor, 3) +
-                              (bSi ? " [m]." : " [ft].")};
+    frame.m_titleLines = {
+        TitleLine("Calculated Secondary Compression (Creep)", eKind),
+        TitleLine("Total Calculated Secondary Compression = ", eKind) +
+            FixedText(bText ? app.m_dCreepTotal * f.m_dLengthFactor : table.dTotal, 3) +
+            (bSi ? " [m]." : " [ft].")};
     frame.m_sDoubleRule = bText ? "  " + RuleOf('=', 70) : "\t" + RuleOf('=', 52);
     frame.m_sDashRule = bText ? RuleOf('-', 88) : SpreadsheetDashRule(9);
     if (bText) {
@@ -232,9 +233,8 @@ std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& ta
             JoinFields({row.bConsolidates ? "   YES    " : "   NO     ",
                         field(true, row.dCalphaOverCc, 4), field(true, row.dCc, 4),
                         field(true, row.dCalpha, 4), field(app.m_bE0NotGiven != 1, row.dE0, 4),
-                        field(row.bApplicable, row.dH * f.m_dLengthFactor, 2),
-                        field(true, row.dT2T1, 1),
-                        field(row.bApplicable, row.dSs * f.m_dLengthFactor, 3)},
+                        field(row.bApplicable, row.dH, 2), field(true, row.dT2T1, 1),
+                        field(row.bApplicable, row.dSs, 3)},
                        eKind));
     }
     return FramedExport(frame, std::move(rows));

@@ -79,7 +79,8 @@ public:
             bottoms[m_nLayers] = w.topZ[m_nLayers - 1] - kLowestLayerDepth;
 
         if (m_nLastConsolidating >= 0 &&
-            WalkDepthFault(w.pos.x, w.dGround, bottoms[m_nLastConsolidating + 1], m_dZ)) {
+            WalkDepthFault(w.pos.x, w.dGround, bottoms[m_nLastConsolidating + 1], m_dZ,
+                           MessageUnits(m_app))) {
             w.eFault = CFault::TooDeep;
             return false;
         }
@@ -347,10 +348,10 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
             m_ui.Show(NumberedMessage(CSettlementMessage::NegativeFinalStress));
             break;
         case CFault::NotComputed:
-            m_ui.Show(StressNotComputedMessage(x, pFaulted->dFaultZ));
+            m_ui.Show(StressNotComputedMessage(x, pFaulted->dFaultZ, MessageUnits(m_app)));
             break;
         default:
-            m_ui.Show(NumberedMessage(CSettlementMessage::WalkTooDeep, {x, kMaxWalkSlices}));
+            m_ui.Show(WalkTooDeepMessage(x, MessageUnits(m_app)));
             break;
         }
         return {CRunEnd::Stopped, nNodes};

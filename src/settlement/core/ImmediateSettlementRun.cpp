@@ -61,6 +61,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
     const int nNodes = std::max(section.nNodes, 1);
     const CVeldoApp& app = m_app;
     const double dHi = app.m_dElasticHi;
+    const CMessageUnits units = MessageUnits(app);
     std::vector<CNodeResult> results(static_cast<std::size_t>(nNodes));
 
     auto compute = [&](int i) {
@@ -70,7 +71,8 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
         const auto tops = LayerTopsAt(app, r.pos.x);
         r.dGround = tops[0];
         const int nLayers = app.m_nFoundLayers;
-        if ((r.fault = WalkDepthFault(r.pos.x, r.dGround, std::max(tops[nLayers], dHi), kStep)))
+        if ((r.fault =
+                 WalkDepthFault(r.pos.x, r.dGround, std::max(tops[nLayers], dHi), kStep, units)))
             return false;
         int nSteps = 0;
         for (int b = 0; b < nLayers; ++b) {
@@ -83,8 +85,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
             for (double z = tops[b] == tops[0] ? tops[b] - kPointOffset : tops[b];
                  z >= tops[b + 1] && z >= dHi; z -= kStep) {
                 if (++nSteps > kMaxWalkSlices + kMaxFoundLayers) {
-                    r.fault =
-                        NumberedMessage(CSettlementMessage::WalkTooDeep, {r.pos.x, kMaxWalkSlices});
+                    r.fault = WalkTooDeepMessage(r.pos.x, units);
                     return false;
                 }
                 const CStressValues v =
@@ -96,7 +97,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
                                                       section.dTolerance);
                 dS += (v[kStressDSz] - dNu * (v[kStressDSx] + v[kStressDSy])) / dE * kStep;
                 if (!std::isfinite(dS)) {
-                    r.fault = StressNotComputedMessage(r.pos.x, z);
+                    r.fault = StressNotComputedMessage(r.pos.x, z, units);
                     return false;
                 }
             }

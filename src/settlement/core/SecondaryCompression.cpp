@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-CCreepTable CreepRows(const CVeldoApp& app) {
+CCreepTable CreepRows(const CVeldoApp& app, double dLengthFactor) {
     CCreepTable table;
     table.nLayers = std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers);
     for (int j = 0; j < table.nLayers; ++j) {
@@ -18,8 +18,8 @@ CCreepTable CreepRows(const CVeldoApp& app) {
         row.dE0 = app.m_bE0NotGiven == 1 ? 0.0 : app.m_dE0[j];
         row.dT2T1 = app.m_dCreepT2T1;
         if (row.bApplicable) {
-            row.dH = app.m_dCreepH[j];
-            row.dSs = app.m_dCreepSs[j];
+            row.dH = app.m_dCreepH[j] * dLengthFactor;
+            row.dSs = app.m_dCreepSs[j] * dLengthFactor;
         }
         table.dTotal += row.dSs;
     }
@@ -27,22 +27,23 @@ CCreepTable CreepRows(const CVeldoApp& app) {
 }
 
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
-                                        const std::array<double, kMaxFoundLayers + 1>& layerTop) {
+                                        const std::array<double, kMaxFoundLayers + 1>& layerTop,
+                                        double dLengthFactor) {
     // The rows' input as it stands; thickness and creep are worked out here and stored.
-    CCreepTable table = CreepRows(app);
+    CCreepTable table = CreepRows(app, dLengthFactor);
     const double dLogTime = std::log10(app.m_dCreepT2T1);
     table.dTotal = 0.0;
     for (int j = 0; j < table.nLayers; ++j) {
         CCreepRow& row = table.rows[j];
         if (row.bApplicable) {
-            row.dH = layerTop[j] - layerTop[j + 1];
+            row.dH = (layerTop[j] - layerTop[j + 1]) * dLengthFactor;
             row.dSs = dLogTime * row.dCalpha / (1.0 + row.dE0) * row.dH;
         }
-        app.m_dCreepSs[j] = row.dSs;
-        app.m_dCreepH[j] = row.dH;
+        app.m_dCreepSs[j] = row.dSs / dLengthFactor;
+        app.m_dCreepH[j] = row.dH / dLengthFactor;
         table.dTotal += row.dSs;
     }
-    app.m_dCreepTotal = table.dTotal;
+    app.m_dCreepTotal = table.dTotal / dLengthFactor;
     return table;
 }
 

@@ -24,18 +24,18 @@ enum class CSettlementMessage {
     PopTop,                  // Error No.1905: top (Pc-Po) of layer or sub-layer # (int) below 0
     PopBottom,               // Error No.1906: bottom (Pc-Po) of layer or sub-layer # below 0
     YoungModulus,            // Error No.1341: E of layer # (int) not above 0
-    SectionPosition,         // Error No.2141: a position of the section (double, m)
+    SectionPosition,         // Error No.2141: a position of the section (length)
     CompressibilityRange,    // Error No.2142: Cc, Cr or e0 of layer # (int) is (double)
     SubLayerCompressibility, // Error No.2143: Cc, Cr or e0 of sub-layer # (int) is (double)
     OcrRange,                // Error No.2144: OCR of layer # (int) is (double)
     SubLayerOcrRange,        // Error No.2145: OCR of sub-layer # (int) is (double)
-    PopRange,                // Error No.2146: (Pc-Po) of layer # (int) is (double, kPa)
-    SubLayerPopRange,        // Error No.2147: (Pc-Po) of sub-layer # (int) is (double, kPa)
-    YoungModulusRange,       // Error No.2148: E of layer # (int) is (double, kPa)
-    ElasticBottom,           // Error No.2149: Hi (double, m) outside ±10,000,000 m
+    PopRange,                // Error No.2146: (Pc-Po) of layer # (int) is (stress)
+    SubLayerPopRange,        // Error No.2147: (Pc-Po) of sub-layer # (int) is (stress)
+    YoungModulusRange,       // Error No.2148: E of layer # (int) is (stress)
+    ElasticBottom,           // Error No.2149: Hi (length) outside ±10,000,000 m
     CreepRatioRange,         // Error No.2150: Cα/Cc of layer # (int) is (double)
     CreepTimeRatioRange,     // Error No.2151: t2/t1 (double) outside 1..1,000,000,000
-    WalkTooDeep,             // Error No.2152: the vertical at X (double, m) takes more than
+    WalkTooDeep,             // Error No.2152: the vertical at X (length) takes more than
                              // (int) slices
     SurchargeSteps,          // Error No.2153: the surcharge diagram takes more than (int) steps
     // ---- What the consolidation data dialogs refuse (ConsolidationData.h)

@@ -18,6 +18,11 @@ std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
+CCheckMessage SectionPositionMessage(double d, const CMessageUnits& units) {
+    return NumberedMessage(S::SectionPosition, {units.Length(d), units.Length(-kCoordinateLimit),
+                                                units.Length(kCoordinateLimit)});
+}
+
 // The messages of one set of soil data: a layer's or a sub-layer's.
 struct CSoilMessages {
     S eCc, eCr, eE0, eRange, eOcr, eOcrRange, ePopRange;
@@ -52,13 +57,15 @@ std::optional<CCheckMessage> PreconsolidationFault(const CVeldoApp& app, const C
             return NumberedMessage(m.eOcrRange, {n, v.dOcr});
         return std::nullopt;
     }
+    const CMessageUnits units = MessageUnits(app);
     if (v.dPopTop < 0.0)
         return NumberedMessage(S::PopTop, {n});
     if (v.dPopBottom < 0.0)
         return NumberedMessage(S::PopBottom, {n});
     for (const double d : {v.dPopTop, v.dPopBottom})
         if (!WithinLimits(d, 0.0, kMaxPop))
-            return NumberedMessage(m.ePopRange, {n, d});
+            return NumberedMessage(m.ePopRange,
+                                   {n, units.Stress(d), units.Stress(0.0), units.Stress(kMaxPop)});
     return std::nullopt;
 }
 
@@ -94,10 +101,11 @@ std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> SectionFault(const CSettlementSection& section) {
+std::optional<CCheckMessage> SectionFault(const CSettlementSection& section,
+                                          const CMessageUnits& units) {
     for (const double d : {section.dFrom, section.dTo, section.dSectionX, section.dSectionY})
         if (!WithinExtent(d))
-            return NumberedMessage(S::SectionPosition, {d});
+            return SectionPositionMessage(d, units);
     return std::nullopt;
 }
 
@@ -107,7 +115,7 @@ std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
         return m;
     if (auto m = AccuracySettingsFault(app))
         return m;
-    if (auto m = SectionFault(section))
+    if (auto m = SectionFault(section, MessageUnits(app)))
         return m;
     return ConsolidationDataFault(app, CPreconsolidationSource::ByModel);
 }
@@ -118,16 +126,21 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
         return m;
     if (auto m = AccuracySettingsFault(app))
         return m;
-    if (auto m = SectionFault(section))
+    const CMessageUnits units = MessageUnits(app);
+    if (auto m = SectionFault(section, units))
         return m;
     const auto& e = app.m_dYoungModulus;
     if (auto m = CheckYoungModuli(std::span(e.data(), Index(LayersInUse(app.m_nFoundLayers)))))
         return m;
     for (int b = 0; b < app.m_nFoundLayers; ++b)
         if (!WithinLimits(e[Index(b)], kMinYoungModulus, kMaxYoungModulus))
-            return NumberedMessage(S::YoungModulusRange, {b + 1, e[Index(b)]});
+            return NumberedMessage(S::YoungModulusRange, {b + 1, units.Stress(e[Index(b)]),
+                                                          units.Stress(kMinYoungModulus),
+                                                          units.Stress(kMaxYoungModulus)});
     if (!WithinExtent(app.m_dElasticHi))
-        return NumberedMessage(S::ElasticBottom, {app.m_dElasticHi});
+        return NumberedMessage(S::ElasticBottom,
+                               {units.Length(app.m_dElasticHi), units.Length(-kCoordinateLimit),
+                                units.Length(kCoordinateLimit)});
     return std::nullopt;
 }
 
@@ -136,7 +149,7 @@ std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app, double dSection
         return m;
     // The layers' thicknesses are read there.
     if (!WithinExtent(dSectionX))
-        return NumberedMessage(S::SectionPosition, {dSectionX});
+        return SectionPositionMessage(dSectionX, MessageUnits(app));
     std::array<double, kMaxFoundLayers> ratios{};
     std::copy(app.m_dCalphaOverCc.begin(), app.m_dCalphaOverCc.end(), ratios.begin());
     if (auto m = CheckCreepInput(app, ratios, app.m_dCreepT2T1))
@@ -162,12 +175,17 @@ std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double 
         return m;
     for (const double d : {dRefZ, dSectionX})
         if (!WithinExtent(d))
-            return NumberedMessage(S::SectionPosition, {d});
+            return SectionPositionMessage(d, MessageUnits(app));
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> WalkDepthFault(double x, double dTop, double dBottom, double dSlice) {
+std::optional<CCheckMessage> WalkDepthFault(double x, double dTop, double dBottom, double dSlice,
+                                            const CMessageUnits& units) {
     if ((dTop - dBottom) / dSlice <= kMaxWalkSlices)
         return std::nullopt;
-    return NumberedMessage(S::WalkTooDeep, {x, kMaxWalkSlices});
+    return WalkTooDeepMessage(x, units);
+}
+
+CCheckMessage WalkTooDeepMessage(double x, const CMessageUnits& units) {
+    return NumberedMessage(S::WalkTooDeep, {units.Length(x), kMaxWalkSlices});
 }

@@ -38,7 +38,8 @@ enum class CPreconsolidationSource { ByModel, Layer };
 std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
                                                     CPreconsolidationSource eSource);
 // From, To and the section's "@ X =" and "@ Y =" (m) within ±10,000,000 m.
-std::optional<CCheckMessage> SectionFault(const CSettlementSection& section);
+std::optional<CCheckMessage> SectionFault(const CSettlementSection& section,
+                                          const CMessageUnits& units);
 
 // The ultimate consolidation settlement run (ConsolidationRun.h).
 std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
@@ -59,4 +60,7 @@ std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double 
 
 // Error No.2152 when a walk at x from dTop down to dBottom (m) in slices of dSlice would take
 // more than kMaxWalkSlices slices.
-std::optional<CCheckMessage> WalkDepthFault(double x, double dTop, double dBottom, double dSlice);
+std::optional<CCheckMessage> WalkDepthFault(double x, double dTop, double dBottom, double dSlice,
+                                            const CMessageUnits& units);
+// Error No.2152 for the walk at x (m).
+CCheckMessage WalkTooDeepMessage(double x, const CMessageUnits& units);

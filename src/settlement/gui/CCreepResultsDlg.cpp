@@ -80,7 +80,7 @@ bool CCreepResultsDlg::OnInitDialog() {
     CUnitFactors f;
     SetUnitFactors(f, theApp.m_nUnits);
     const bool bE0NotGiven = theApp.m_bE0NotGiven == 1;
-    m_table = ComputeSecondaryCompression(theApp, m_dLayerTop);
+    m_table = ComputeSecondaryCompression(theApp, m_dLayerTop, f.m_dLengthFactor);
 
     // The column headings carry the units and, when e0 is not given, the ratios to 1 + e0.
     const QString sLength = QString::fromStdString(theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]");
@@ -99,8 +99,7 @@ bool CCreepResultsDlg::OnInitDialog() {
     for (int j = 0; j < m_table.nLayers; ++j) {
         const CCreepRow& row = m_table.rows[j];
         rows.AddRow({ConsolidatingPicture(row.bConsolidates), row.dCalphaOverCc, row.dCc,
-                     row.dCalpha, row.dE0, row.dH * f.m_dLengthFactor, row.dT2T1,
-                     row.dSs * f.m_dLengthFactor});
+                     row.dCalpha, row.dE0, row.dH, row.dT2T1, row.dSs});
     }
     CDatatblCells cells = m_pGrid->GetCells();
     for (int j = 0; j < m_table.nLayers; ++j) {
@@ -117,8 +116,7 @@ bool CCreepResultsDlg::OnInitDialog() {
     }
     m_pGrid->SetRedraw(true);
 
-    m_sTotal = "Total Secondary Compression (Creep) = " +
-               FixedText(m_table.dTotal * f.m_dLengthFactor, 3) +
+    m_sTotal = "Total Secondary Compression (Creep) = " + FixedText(m_table.dTotal, 3) +
                (theApp.m_nUnits == 0 ? " m." : " ft.");
     CDialog::OnInitDialog();
     GetDlgItem(kNotGivenFormula)->setVisible(bE0NotGiven);

@@ -142,7 +142,7 @@ void CElasticResultsDlg::ShowNodeResults() {
 
     const std::string u = theApp.m_nUnits == 0 ? " m." : " ft.";
     auto length = [&f](double dMetres) { return FixedText(dMetres * f.m_dLengthFactor, 2); };
-    const double dTotal = ElasticNodeTotal(theApp, k) * f.m_dLengthFactor;
+    const double dTotal = ElasticNodeTotal(theApp, k, f.m_dLengthFactor);
     m_sSection = "Settlement is calculated along section (Z-axis) for  X = " +
                  length(theApp.m_dElasticNodeX[k]) +
                  "  and  Y = " + length(theApp.m_dElasticNodeY[k]) + u;

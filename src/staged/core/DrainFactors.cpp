@@ -22,15 +22,25 @@ bool PositiveFinite(double dValue) {
 
 } // namespace
 
+CCheckMessage DrainSizeRangeMessage(double dSize, int nUnits) {
+    const CMessageUnits units(nUnits, 0);
+    return NumberedMessage(CStagedMessage::DrainSizeRange,
+                           {units.Length(dSize), units.Length(0.0), units.Length(kMaxDrainSize)});
+}
+
 double InfluenceDiameter(int nPattern, double dSpacing) {
     return nPattern == 0 ? dSpacing * 1.13 : dSpacing * 1.05;
 }
 
 std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits) {
-    if (!(dDiameter >= 0.15))
+    if (!(dDiameter >= kMinInfluenceDiameter))
         return InfluenceDiameterMessage(nUnits);
-    if (!(dDiameter <= kMaxInfluenceDiameter))
-        return NumberedMessage(CStagedMessage::InfluenceDiameterRange, {dDiameter});
+    if (!(dDiameter <= kMaxInfluenceDiameter)) {
+        const CMessageUnits units(nUnits, 0);
+        return NumberedMessage(CStagedMessage::InfluenceDiameterRange,
+                               {units.Length(dDiameter), units.Length(kMinInfluenceDiameter),
+                                units.Length(kMaxInfluenceDiameter)});
+    }
     return std::nullopt;
 }
 
@@ -49,12 +59,12 @@ double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, do
 }
 
 std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickness,
-                                                  double dDwEntered) {
+                                                  double dDwEntered, int nUnits) {
     if (!(dDwEntered > 0.0) || !(dWidth > 0.0) || !(dThickness > 0.0))
         return NumberedMessage(CStagedMessage::DrainDimensions);
     for (const double dSize : {dWidth, dThickness, dDwEntered})
         if (!(dSize <= kMaxDrainSize))
-            return NumberedMessage(CStagedMessage::DrainSizeRange, {dSize});
+            return DrainSizeRangeMessage(dSize, nUnits);
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@ struct CDrainValue {
 
 // What the drains may measure: D up to 1,000 m, the drain's sizes a, b and dw above 0 and up to
 // 1,000 m, F(n), Fs and the Fr' data within ±1,000,000.
+inline constexpr double kMinInfluenceDiameter = 0.15;   // m
 inline constexpr double kMaxInfluenceDiameter = 1000.0; // m
 inline constexpr double kMaxDrainSize = 1000.0;         // m
 inline constexpr double kMaxDrainFactor = 1.0e6;
@@ -37,9 +38,11 @@ std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);
 // 0.6366197730950255), method 1 (a+b)/2, method 2 the typed dDwEntered.
 double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, double dDwEntered);
 // a, b and the typed dw (m) must all be above 0, whatever the method (Error No.1211), and
-// finite values up to 1,000 m (Error No.2167).
+// finite values up to 1,000 m (Error No.2167, worded in the units of nUnits).
 std::optional<CCheckMessage> CheckDrainDimensions(double dWidth, double dThickness,
-                                                  double dDwEntered);
+                                                  double dDwEntered, int nUnits);
+// Error No.2167 for a drain size dSize (m), worded in the units of nUnits.
+CCheckMessage DrainSizeRangeMessage(double dSize, int nUnits);
 
 // Drain spacing factor F(n) = ln(D/dw) - 0.75. Refused: dw not above 0 (never computed, Error
 // No.1305), D/dw not above 0 (Error No.1303), ln(D/dw) not above 3/4 (Error No.1302).

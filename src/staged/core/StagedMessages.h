@@ -39,13 +39,13 @@ enum class CStagedMessage {
     UserUe0Negative,        // Error No.1317: a Ue of layer # (int) below 0
     UserUe0TooMany,         // Error No.1318: more than 10 points in layer # (int)
     UserUe0None,            // Error No.1319: no point in layer # (int)
-    UserUe0Range,           // Error No.2161: point # and layer # (ints), Ue (double, kPa)
+    UserUe0Range,           // Error No.2161: point # and layer # (ints), Ue (stress)
     ShearSRange,            // Error No.2162: S of layer # (int) is (double)
     ShearMRange,            // Error No.2163: m of layer # (int) is (double)
-    InfluenceDiameterRange, // Error No.2164: D (double, m) above 1,000 m
+    InfluenceDiameterRange, // Error No.2164: D (length) above 1,000 m
     DrainFactorRange,       // Error No.2165: F(n), Fs or Fr' data (double)
-    ChRange,                // Error No.2166: ch of layer # (int) is (double, m2/day)
-    DrainSizeRange,         // Error No.2167: a, b or dw (double, m) above 1,000 m
+    ChRange,                // Error No.2166: ch of layer # (int) is (diffusivity)
+    DrainSizeRange,         // Error No.2167: a, b or dw (length) above 1,000 m
     DrainageCode,           // Error No.2168: layer # (int), stored code (int)
     // ---- Drain dialogs
     DiameterOverDw,       // Error No.1212: D over dw not above 0 when dw is stored

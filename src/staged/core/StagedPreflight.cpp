@@ -71,14 +71,16 @@ std::optional<CCheckMessage> ConsolidatingLayersFault(const CVeldoApp& app, doub
 std::optional<CCheckMessage> DrainDataFault(const CVeldoApp& app) {
     if (!AnyLayerWithDrains(app))
         return std::nullopt;
+    const CMessageUnits units = MessageUnits(app);
     const double dD = app.m_dPvdInfluenceDiameter;
     if (auto m = CheckInfluenceDiameter(dD, app.m_nUnits))
         return m;
-    if (auto m = CheckDrainDimensions(app.m_dDrainWidth, app.m_dDrainThickness, app.m_dDwEntered))
+    if (auto m = CheckDrainDimensions(app.m_dDrainWidth, app.m_dDrainThickness, app.m_dDwEntered,
+                                      app.m_nUnits))
         return m;
     // dw is 0 until its dialog has computed it.
     if (!WithinLimits(app.m_dDw, 0.0, kMaxDrainSize))
-        return NumberedMessage(M::DrainSizeRange, {app.m_dDw});
+        return DrainSizeRangeMessage(app.m_dDw, app.m_nUnits);
     const double dFr = app.m_nFrMethod == 0 ? app.m_dFrFraction : 0.0;
     for (const double d : {app.m_dFn, app.m_dFs, dFr, app.m_dFrCoefOneWay, app.m_dFrCoefTwoWay})
         if (!WithinLimits(d, -kMaxDrainFactor, kMaxDrainFactor))
@@ -90,12 +92,14 @@ std::optional<CCheckMessage> DrainDataFault(const CVeldoApp& app) {
         if (dCh < 0.0)
             return NumberedMessage(M::Ch, {j + 1});
         if (!WithinLimits(dCh, 0.0, kMaxCh))
-            return NumberedMessage(M::ChRange, {j + 1, dCh});
+            return NumberedMessage(M::ChRange, {j + 1, units.Diffusivity(dCh),
+                                                units.Diffusivity(0.0), units.Diffusivity(kMaxCh)});
     }
     return std::nullopt;
 }
 
 std::optional<CCheckMessage> UserUe0Fault(const CVeldoApp& app) {
+    const CMessageUnits units = MessageUnits(app);
     for (int j = 0; j < FoundationLayerCount(app); ++j) {
         if (!LayerConsolidates(app, j))
             continue;
@@ -113,7 +117,9 @@ std::optional<CCheckMessage> UserUe0Fault(const CVeldoApp& app) {
             if (ue < 0.0)
                 return NumberedMessage(M::UserUe0Negative, {j + 1});
             if (!WithinLimits(ue, 0.0, kMaxUserUe0))
-                return NumberedMessage(M::UserUe0Range, {i + 1, j + 1, ue});
+                return NumberedMessage(
+                    M::UserUe0Range,
+                    {i + 1, j + 1, units.Stress(ue), units.Stress(0.0), units.Stress(kMaxUserUe0)});
         }
     }
     return std::nullopt;

@@ -129,7 +129,7 @@ std::optional<CCheckMessage> CStagedSession::SliceSettlementAt(int nLayer, doubl
                                                                double& dSettlement) const {
     const double dSigmaO = stress[kStressOverburden] - stress[kStressPorePressure];
     const double dSigmaF = dSigmaO + stress[kStressDSz];
-    if (auto fault = StressValuesFault(stress, SectionX(), z))
+    if (auto fault = StressValuesFault(stress, SectionX(), z, MessageUnits(m_app)))
         return fault;
     // The logarithms of the strain need both effective stresses above 0.
     if (!(dSigmaO > 0.0))
@@ -181,7 +181,8 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
     const double dZ1 = m_dSliceThickness;
     if (nLastConsolidating >= 0)
         if (auto fault = WalkDepthFault(SectionX(), dGround,
-                                        m_dLayerTopAtSection[Index(nLastConsolidating + 1)], dZ1))
+                                        m_dLayerTopAtSection[Index(nLastConsolidating + 1)], dZ1,
+                                        MessageUnits(m_app)))
             return fault;
     const double h = dZ1 / 2.0;
     double z = dGround + h - kPointOffset;
@@ -190,7 +191,7 @@ CStagedSession::ComputeStageLayerSettlements(std::array<double, kMaxFoundLayers>
     int j = 0;
     for (int nSlice = 0; j <= nLastConsolidating; ++nSlice) {
         if (nSlice > kMaxWalkSlices + 2 * kMaxFoundLayers)
-            return NumberedMessage(CSettlementMessage::WalkTooDeep, {SectionX(), kMaxWalkSlices});
+            return WalkTooDeepMessage(SectionX(), MessageUnits(m_app));
         z -= dZ1;
         const double dBottom = m_dLayerTopAtSection[Index(j + 1)];
         if (LayerConsolidates(m_app, j)) {

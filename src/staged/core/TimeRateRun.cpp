@@ -270,7 +270,7 @@ std::optional<CCheckMessage> CTimeRateRun::DepthProfileFault(double x) const {
             if (const auto message =
                     StressValuesFault({m_app.m_dDepthDSz[jj][p], m_app.m_dDepthU0[jj][p],
                                        m_app.m_dDepthSigma0[jj][p]},
-                                      x, m_app.m_dDepthZ[jj][p]))
+                                      x, m_app.m_dDepthZ[jj][p], MessageUnits(m_app)))
                 return message;
     }
     return std::nullopt;
@@ -548,7 +548,7 @@ std::optional<double> CTimeRateRun::UserUe0SliceSettlement(int nLayer, double z,
     const std::size_t jj = Index(nLayer);
     const double dSigmaV0 = stress[kStressOverburden] - stress[kStressPorePressure];
     const double dSigmaF = dSigmaV0 + stress[kStressDSz];
-    if (const auto message = StressValuesFault(stress, PointX(), z)) {
+    if (const auto message = StressValuesFault(stress, PointX(), z, MessageUnits(m_app))) {
         Refuse(*message);
         return std::nullopt;
     }
@@ -621,7 +621,8 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
         return true;
     const double dGround = m_stress.GetBoundaryElevation(dXU, 0);
     if (const auto message =
-            WalkDepthFault(dXU, dGround, m_dLayerTopUserUe[Index(nLastConsolidating + 1)], d)) {
+            WalkDepthFault(dXU, dGround, m_dLayerTopUserUe[Index(nLastConsolidating + 1)], d,
+                           MessageUnits(m_app))) {
         Refuse(*message);
         return false;
     }
@@ -636,7 +637,7 @@ bool CTimeRateRun::ComputeUserUe0Settlement() {
     do {
         if (++nSlices > kMaxWalkSlices + 2 * kMaxFoundLayers) {
             m_app.m_dLayerScUserUe.fill(0.0);
-            Refuse(NumberedMessage(CSettlementMessage::WalkTooDeep, {dXU, kMaxWalkSlices}));
+            Refuse(WalkTooDeepMessage(dXU, MessageUnits(m_app)));
             return false;
         }
         z = z - d;

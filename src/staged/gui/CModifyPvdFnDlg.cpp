@@ -125,7 +125,7 @@ void CModifyPvdFnDlg::OnOK() {
     const double dDwEntered = m_dDwEntered / m_dSizeFactor;
     const double dWidth = m_dDrainWidth / m_dSizeFactor;
     const double dThickness = m_dDrainThickness / m_dSizeFactor;
-    if (auto message = CheckDrainDimensions(dWidth, dThickness, dDwEntered)) {
+    if (auto message = CheckDrainDimensions(dWidth, dThickness, dDwEntered, theApp.m_nUnits)) {
         ShowPolicingMessage(*message, this);
         return;
     }

@@ -10,8 +10,8 @@ using enum CMessageKind;
 constexpr CMessageRow<CStressMessage> kMessages[] = {
     {NodeMode, Error, 2131, 0, "The node placement of the stress run (%d) is none of a horizontal line, a vertical line, a single point or a grid.\nPlease choose the nodes again."},
     {NodeCount, Error, 2132, 0, "A node count of the stress run is %d.\nNode counts should lie from 1 to 50.\nPlease correct the node counts."},
-    {NodeCoordinate, Error, 2133, 0, "A coordinate of the analysis nodes is %g m.\nCoordinates should lie from -10,000,000 to 10,000,000 m.\nPlease correct the nodes."},
-    {StressNotComputed, Error, 2134, 0, "The stresses at X = %.2f m, Z = %.2f m cannot be computed from the project's data.\nPlease check the geometry, the unit weights and the loads."},
+    {NodeCoordinate, Error, 2133, 0, "A coordinate of the analysis nodes is %g.\nCoordinates should lie from %'g to %'g.\nPlease correct the nodes."},
+    {StressNotComputed, Error, 2134, 0, "The stresses at X = %.2f, Z = %.2f cannot be computed from the project's data.\nPlease check the geometry, the unit weights and the loads."},
 };
 // clang-format on
 

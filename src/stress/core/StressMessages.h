@@ -7,8 +7,8 @@
 enum class CStressMessage {
     NodeMode,          // Error No.2131: node placement (int) none of line, line, point, grid
     NodeCount,         // Error No.2132: a node count (int) outside 1..50
-    NodeCoordinate,    // Error No.2133: a node coordinate (double, m) outside ±10,000,000 m
-    StressNotComputed, // Error No.2134: no finite stresses at X and Z (doubles, m)
+    NodeCoordinate,    // Error No.2133: a node coordinate (length) outside ±10,000,000 m
+    StressNotComputed, // Error No.2134: no finite stresses at X and Z (lengths)
 };
 
 CCheckMessage NumberedMessage(CStressMessage eName,

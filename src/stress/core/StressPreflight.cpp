@@ -34,6 +34,7 @@ template <class List> int FirstEntryBeyond(const List& x, int n, double limit) {
 } // namespace
 
 std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
+    const CMessageUnits units = MessageUnits(app);
     const int n = app.m_nFoundLayers;
     if (n > kMaxFoundLayers)
         return NumberedMessage(A::TooManyFoundationLayers);
@@ -41,12 +42,17 @@ std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
         return NumberedMessage(A::FoundationLayerCount, {n});
     const auto& x = app.m_dFoundMergedX;
     if (const int j = FirstEntryBeyond(x, kMergedScan, kMergedLimit); j < kMergedScan)
-        return NumberedMessage(A::FoundationAbscissa, {j, x[Index(j)]});
+        return NumberedMessage(A::FoundationAbscissa,
+                               {j + 1, units.Length(x[Index(j)]), units.Length(-kMergedLimit),
+                                units.Length(kMergedLimit)});
     for (int b = 0; b < n; ++b) {
         const auto& z = app.m_dFoundZAtMergedX[Index(b)];
         for (int j = 0; j < kMergedScan; ++j)
             if (!WithinExtent(z[Index(j)]))
-                return NumberedMessage(A::FoundationElevation, {b + 1, z[Index(j)], j});
+                return NumberedMessage(A::FoundationElevation,
+                                       {b + 1, units.Length(z[Index(j)]), j + 1,
+                                        units.Length(-kCoordinateLimit),
+                                        units.Length(kCoordinateLimit)});
     }
     for (int b = 0; b < n; ++b) {
         if (!WithinLimits(app.m_dFoundUnitWeight[Index(b)], kMinUnitWeight, kMaxUnitWeight))
@@ -58,6 +64,7 @@ std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
 }
 
 std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
+    const CMessageUnits units = MessageUnits(app);
     if (app.m_nWaterMode == 1) {
         const int n = app.m_nPressurePoints;
         if (!(n >= 0 && n <= kFoundSlots))
@@ -66,11 +73,14 @@ std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
             const double z = app.m_dPressureZ[Index(r)];
             const double u = app.m_dPressureU[Index(r)];
             if (!WithinExtent(z))
-                return NumberedMessage(A::PressureElevation, {r + 1, z});
+                return NumberedMessage(A::PressureElevation,
+                                       {r + 1, units.Length(z), units.Length(-kCoordinateLimit),
+                                        units.Length(kCoordinateLimit)});
             if (u < 0.0)
                 return NumberedMessage(CEditorMessage::NegativeWaterPressure);
             if (!WithinLimits(u, 0.0, kMaxWaterPressure))
-                return NumberedMessage(A::PressureValue, {r + 1, u});
+                return NumberedMessage(A::PressureValue, {r + 1, units.Stress(u), units.Stress(0.0),
+                                                          units.Stress(kMaxWaterPressure)});
         }
         return std::nullopt;
     }
@@ -81,12 +91,17 @@ std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
     for (int j = 0; j < kMergedScan; ++j) {
         const double z = app.m_dWaterZAtMergedX[Index(j)];
         if (!WithinExtent(z))
-            return NumberedMessage(A::PhreaticElevation, {z, j});
+            return NumberedMessage(A::PhreaticElevation,
+                                   {units.Length(z), j + 1, units.Length(-kCoordinateLimit),
+                                    units.Length(kCoordinateLimit)});
     }
     return std::nullopt;
 }
 
 std::optional<CCheckMessage> EmbankmentFault(const CVeldoApp& app) {
+    const CMessageUnits units = MessageUnits(app);
+    const CMessageQuantity lo = units.Length(-kCoordinateLimit);
+    const CMessageQuantity hi = units.Length(kCoordinateLimit);
     const int n = app.m_nEmbankLayers;
     if (n > kMaxEmbankLayers)
         return NumberedMessage(A::TooManyEmbankmentSoils);
@@ -95,47 +110,53 @@ std::optional<CCheckMessage> EmbankmentFault(const CVeldoApp& app) {
     const int nMerged = std::clamp(app.m_nEmbMergedX, 0, kEmbankPoints);
     const auto& xm = app.m_dEmbMergedX;
     if (const int j = FirstEntryBeyond(xm, nMerged, kCoordinateLimit); j < nMerged)
-        return NumberedMessage(A::EmbankmentAbscissa, {j + 1, xm[Index(j)]});
+        return NumberedMessage(A::EmbankmentAbscissa, {j + 1, units.Length(xm[Index(j)]), lo, hi});
     for (int i = 0; i < n; ++i) {
         const auto ii = Index(i);
         for (const double x : {app.m_dEmbX1[ii], app.m_dEmbX2[ii]})
             if (!WithinExtent(x))
-                return NumberedMessage(A::EmbankmentEnd, {i + 1, x});
+                return NumberedMessage(A::EmbankmentEnd, {i + 1, units.Length(x), lo, hi});
         for (const double z : {app.m_dEmbZ1[ii], app.m_dEmbZ2[ii]})
             if (!WithinExtent(z))
-                return NumberedMessage(A::EmbankmentEndElevation, {i + 1, z});
+                return NumberedMessage(A::EmbankmentEndElevation, {i + 1, units.Length(z), lo, hi});
         for (int j = 0; j < nMerged; ++j) {
             const double z = app.m_dEmbZAtMergedX[ii][Index(j)];
             if (!WithinExtent(z))
-                return NumberedMessage(A::EmbankmentElevation, {i + 1, z, j + 1});
+                return NumberedMessage(A::EmbankmentElevation,
+                                       {i + 1, units.Length(z), j + 1, lo, hi});
         }
         // The surcharge reads the first and the last working point of the boundary.
         const auto nLast = Index(std::clamp(app.m_nEmbPtsWork[ii], 1, kEmbankPoints) - 1);
         for (const double v : {app.m_dEmbXWork[ii][0], app.m_dEmbZWork[ii][0],
                                app.m_dEmbXWork[ii][nLast], app.m_dEmbZWork[ii][nLast]})
             if (!WithinExtent(v))
-                return NumberedMessage(A::EmbankmentPoint, {i + 1, v});
+                return NumberedMessage(A::EmbankmentPoint, {i + 1, units.Length(v), lo, hi});
         if (!WithinLimits(app.m_dEmbankUnitWeight[ii], kMinUnitWeight, kMaxUnitWeight))
             return NumberedMessage(A::EmbankmentGamma, {i + 1});
     }
     if (!WithinExtent(app.m_dRefX) || !WithinExtent(app.m_dRefZ))
-        return NumberedMessage(A::ReferenceNode, {app.m_dRefX, app.m_dRefZ});
+        return NumberedMessage(A::ReferenceNode,
+                               {units.Length(app.m_dRefX), units.Length(app.m_dRefZ), lo, hi});
     if (!WithinLimits(app.m_dEmbCrestLengthY, 0.0, kSizeLimit))
-        return NumberedMessage(A::CrestLength, {app.m_dEmbCrestLengthY});
+        return NumberedMessage(A::CrestLength, {units.Length(app.m_dEmbCrestLengthY),
+                                                units.Length(0.0), units.Length(kSizeLimit)});
     if (!WithinLimits(app.m_dEmbEndSlopeAngle, 0.0, 90.0))
         return NumberedMessage(A::EndSlopeAngle, {app.m_dEmbEndSlopeAngle});
     return std::nullopt;
 }
 
 std::optional<CCheckMessage> FootingsFault(const CVeldoApp& app) {
+    const CMessageUnits units = MessageUnits(app);
     const int n = app.m_nFootings;
     if (!(n >= 0 && n <= kMaxFootings))
         return NumberedMessage(A::FootingCount, {n});
     for (int i = 0; i < n; ++i) {
         const auto ii = Index(i);
         if (auto fault =
-                CheckFooting(i, {app.m_dFootingL[ii], app.m_dFootingB[ii], app.m_dFootingX[ii],
-                                 app.m_dFootingY[ii], app.m_dFootingQ[ii]}))
+                CheckFooting(i,
+                             {app.m_dFootingL[ii], app.m_dFootingB[ii], app.m_dFootingX[ii],
+                              app.m_dFootingY[ii], app.m_dFootingQ[ii]},
+                             units))
             return std::move(fault->m_message);
     }
     return std::nullopt;
@@ -183,19 +204,23 @@ std::optional<CCheckMessage> StressRunFault(const CVeldoApp& app, const CStressR
     if (auto message = NodePlacementFault(in))
         return message;
     const double f = in.dLengthFactor;
+    const CMessageUnits units = MessageUnits(app);
     for (const double v : {in.dNodeFromX / f, in.dNodeToX / f, in.dNodeFromZ / f, in.dNodeToZ / f,
                            in.dSectionX / f, in.dSectionY / f, in.dFromY, in.dToY})
         if (!WithinExtent(v))
-            return NumberedMessage(CStressMessage::NodeCoordinate, {v});
+            return NumberedMessage(
+                CStressMessage::NodeCoordinate,
+                {units.Length(v), units.Length(-kCoordinateLimit), units.Length(kCoordinateLimit)});
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z) {
+std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z,
+                                               const CMessageUnits& units) {
     if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
         return std::nullopt;
-    return StressNotComputedMessage(x, z);
+    return StressNotComputedMessage(x, z, units);
 }
 
-CCheckMessage StressNotComputedMessage(double x, double z) {
-    return NumberedMessage(CStressMessage::StressNotComputed, {x, z});
+CCheckMessage StressNotComputedMessage(double x, double z, const CMessageUnits& units) {
+    return NumberedMessage(CStressMessage::StressNotComputed, {units.Length(x), units.Length(z)});
 }

@@ -58,5 +58,6 @@ std::optional<CCheckMessage> StressRunFault(const CVeldoApp& app, const CStressR
 
 // Error No.2134 for a point at (x, z) (m) whose stresses are not all finite: the engine gives NaN
 // where an integration would not end (IntegrationLimits.h).
-std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z);
-CCheckMessage StressNotComputedMessage(double x, double z);
+std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z,
+                                               const CMessageUnits& units);
+CCheckMessage StressNotComputedMessage(double x, double z, const CMessageUnits& units);

@@ -134,7 +134,8 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
     if (progress)
         progress(n, n);
     for (int i = 0; i < n; ++i) {
-        if ((result.message = StressValuesFault(values[i], nodes[i].dX, nodes[i].dZ))) {
+        if ((result.message =
+                 StressValuesFault(values[i], nodes[i].dX, nodes[i].dZ, MessageUnits(app)))) {
             result.eStatus = CStressRunStatus::NotComputed;
             return result;
         }

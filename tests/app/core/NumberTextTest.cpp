@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,24 @@ TEST(NumberText, ValuesThatAreNotFinite) {
     EXPECT_EQ(FixedText(-std::numeric_limits<double>::quiet_NaN(), 2), "nan");
     EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2), "inf");
     EXPECT_EQ(FixedText(-std::numeric_limits<double>::infinity(), 2), "-inf");
+}
+
+// Limits of ranges: six significant digits, no trailing zeros, thousands grouped.
+TEST(NumberText, GroupedLimits) {
+    const std::pair<double, const char*> cases[] = {
+        {1e7, "10,000,000"},
+        {-1e7, "-10,000,000"},
+        {1e7 * 3.28084, "32,808,400"},
+        {1e6 * 10.763911, "10,763,900"},
+        {1000.0 * 3.28084, "3,280.84"},
+        {999.0, "999"},
+        {0.15 * 3.28084, "0.492126"},
+        {0.0, "0"},
+        {1e9 * 20.8846, "20,884,600,000"},
+        {-123456.7, "-123,457"},
+    };
+    for (const auto& [x, sExpected] : cases)
+        EXPECT_EQ(GroupedText(x), sExpected) << x;
 }
 
 } // namespace

@@ -25,6 +25,31 @@ TEST(NumberedMessage, PlaceholdersAreFilledInOrder) {
     EXPECT_EQ(message.m_nCaptionCode, POLICING_CAPTION_CAPACITY);
 }
 
+// A quantity writes its unit after its number; the limits of a range are grouped.
+TEST(NumberedMessage, QuantitiesCarryTheirUnits) {
+    const CMessageUnits si(0, 0);
+    const CMessageUnits english(1, 0);
+    const CMessageUnits caret(1, 1);
+    const char* sText = "At %.2f the value %g lies outside %'g to %'g.";
+    const struct {
+        CMessageValue at, value, lo, hi;
+        const char* sExpected;
+    } cases[] = {
+        {si.Length(2.0), si.Stress(-5.0), si.Stress(0.0), si.Stress(1e6),
+         "At 2.00 m the value -5 kPa lies outside 0 kPa to 1,000,000 kPa."},
+        {english.Length(2.0), english.Stress(-5.0), english.Stress(0.0), english.Stress(1e6),
+         "At 6.56 ft the value -104.423 lb/ft \u00b2 lies outside 0 lb/ft \u00b2 to 20,884,600 "
+         "lb/ft \u00b2."},
+        {caret.Length(2.0), caret.Diffusivity(1.0), 0.5, -1e7,
+         "At 6.56 ft the value 10.763911 ft^2/day lies outside 0.5 to -10,000,000."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            FormatNumberedMessage(CMessageKind::Error, 1, 0, sText, {c.at, c.value, c.lo, c.hi})
+                .m_sWhatIsWrong,
+            c.sExpected);
+}
+
 enum class CProbeMessage { First, Second };
 
 TEST(NumberedMessage, RowsAreFoundByName) {

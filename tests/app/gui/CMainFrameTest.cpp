@@ -81,7 +81,7 @@ TEST_F(MainFrame, StartsWithTheNoticeThenAnEmptyMaximisedWindowAndTheSplash) {
         EXPECT_FALSE(AnyFrameVisible());
         Click(dialog, IDOK);
     });
-    m_pFrame = InitInstance({}, "/nonexistent/bin");
+    m_pFrame = InitInstance({}, "/nonexistent/bin").m_pFrame;
     ASSERT_NE(m_pFrame, nullptr);
     EXPECT_TRUE(m_pFrame->isVisible());
     EXPECT_TRUE(m_pFrame->windowState() & Qt::WindowMaximized);
@@ -113,7 +113,7 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, IDOK);
     });
-    m_pFrame = InitInstance({sPath}, "/nonexistent/bin");
+    m_pFrame = InitInstance({sPath}, "/nonexistent/bin").m_pFrame;
     ASSERT_NE(m_pFrame, nullptr);
     EXPECT_TRUE(m_pFrame->isVisible());
     EXPECT_EQ(theApp.m_sProjectTitle, "Dam");
@@ -133,7 +133,9 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
 TEST_F(MainFrame, AutomationStartShowsTheNoticeAndEndsWithoutWindowOrSplash) {
     for (const char* sSwitch : {"/Embedding", "/Automation"}) {
         CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
-        EXPECT_EQ(InitInstance({sSwitch}, "/nonexistent/bin"), nullptr) << sSwitch;
+        const CStartup startup = InitInstance({sSwitch}, "/nonexistent/bin");
+        EXPECT_EQ(startup.m_pFrame, nullptr) << sSwitch;
+        EXPECT_EQ(startup.m_nExitCode, 0) << sSwitch;
         EXPECT_EQ(CSplashWnd::Current(), nullptr) << sSwitch;
         EXPECT_FALSE(AnyFrameVisible()) << sSwitch;
     }
@@ -148,8 +150,89 @@ TEST_F(MainFrame, StartUpEndsWhenTheNamedProjectCannotBeOpened) {
         EXPECT_EQ(CSplashWnd::Current(), nullptr);
         AnswerBox(QMessageBox::Ok)(dialog);
     });
-    EXPECT_EQ(InitInstance({m_folder.File("missing.2VL")}, "/nonexistent/bin"), nullptr);
+    const CStartup startup = InitInstance({m_folder.File("missing.2VL")}, "/nonexistent/bin");
+    EXPECT_EQ(startup.m_pFrame, nullptr);
+    EXPECT_NE(startup.m_nExitCode, 0);
     EXPECT_EQ(MainMenu(), nullptr);
+}
+
+// Counts the times a main window is shown.
+class CFrameShowCounter : public QObject {
+public:
+    int m_nShown = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Show && qobject_cast<CMainFrame*>(pWatched)) {
+            ++m_nShown;
+        }
+        return false;
+    }
+};
+
+// The printers stand for the desktop's: PDF files, the default one and one named "Office".
+TEST_F(MainFrame, PrintSwitchesPrintTheReportAndEndWithoutShowingTheMainWindow) {
+    const std::string sPath = m_folder.File("Dam.2VL");
+    WriteTestProject(sPath, [](CVeldoApp& app) {
+        app.m_sProjectTitle = "Dam on the Quarn";
+        app.m_sShowHowToHelp = "NOSHOW";
+    });
+    const std::string sDefault = m_folder.File("default.pdf");
+    const std::string sOffice = m_folder.File("office.pdf");
+    m_services.m_printers.m_printers = {{"", sDefault}, {"Office", sOffice}};
+    CFrameShowCounter counter;
+    qApp->installEventFilter(&counter);
+    const struct {
+        std::vector<std::string> args;
+        std::string sPdf;
+    } cases[] = {{{"/p", sPath}, sDefault}, {{"/pt", sPath, "Office"}, sOffice}};
+    for (const auto& c : cases) {
+        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+        // As File/Print: the selection, then every page without the printer dialog.
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+        const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
+        EXPECT_EQ(startup.m_pFrame, nullptr) << c.args[0];
+        EXPECT_EQ(startup.m_nExitCode, 0) << c.args[0];
+        const QString sPdf = QString::fromStdString(c.sPdf);
+        ASSERT_GT(PdfPageCount(sPdf), 1) << c.args[0];
+        EXPECT_THAT(PdfPageText(sPdf, 1), ::testing::HasSubstr("Dam on the Quarn"));
+        EXPECT_EQ(MainMenu(), nullptr) << "the project was closed";
+    }
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.m_nShown, 0);
+}
+
+TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailure) {
+    const std::string sPath = m_folder.File("Dam.2VL");
+    WriteTestProject(sPath, [](CVeldoApp& app) { app.m_sShowHowToHelp = "NOSHOW"; });
+    const std::string sMissing = m_folder.File("missing.2VL");
+    const struct {
+        std::vector<std::string> args;
+        bool bDefaultPrinter;
+        std::string sMessage;
+    } cases[] = {
+        {{"/p", sMissing}, true, "Failed to open document.\n" + sMissing},
+        {{"/p"}, true, "No project file is named to print."},
+        {{"/pt", sPath}, true, "No printer is named to print the project on."},
+        {{"/pt", sPath, "Nowhere"}, true, "The printer \"Nowhere\" is not found."},
+        {{"/p", sPath}, false, "No default printer is set up."},
+    };
+    for (const auto& c : cases) {
+        CModalRunner::Reset();
+        m_services.m_printers.m_printers.clear();
+        if (c.bDefaultPrinter) {
+            m_services.m_printers.m_printers.push_back({"", m_folder.File("default.pdf")});
+        }
+        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
+        CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
+        EXPECT_EQ(startup.m_pFrame, nullptr) << c.sMessage;
+        EXPECT_EQ(startup.m_nExitCode, 1) << c.sMessage;
+        ASSERT_FALSE(CModalRunner::Shown().empty());
+        ASSERT_FALSE(CModalRunner::Shown().back().texts.empty());
+        EXPECT_THAT(CModalRunner::Shown().back().texts.back(), ::testing::StartsWith(c.sMessage));
+        EXPECT_FALSE(AnyFrameVisible());
+    }
 }
 
 TEST_F(MainFrame, TellsWhyTheDataFolderIsMissing) {

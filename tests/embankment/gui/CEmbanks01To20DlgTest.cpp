@@ -1,5 +1,5 @@
-// The embankment soil editor as a user opens it: its tabs, the caption a page sets, the section
-// it draws and its F1 topics.
+// The embankment soil editor as a user opens it: its tabs, the caption a page sets, the labels of
+// its fields, the section it draws and its F1 topics.
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "app/core/VeldoApp.h"
 #include "editors/gui/CIsometricDlg.h"
@@ -7,6 +7,7 @@
 #include "platform/CDC.h"
 #include "support/ProjectDialogTest.h"
 
+#include <QLabel>
 #include <QTabBar>
 
 #include <algorithm>
@@ -52,6 +53,29 @@ TEST_F(EmbankEditor, TheCaptionNamesThePageShownWhereverTheFocusIs) {
             pTabs->setCurrentIndex(nTab);
             EXPECT_EQ(sheet.windowTitle().toStdString(),
                       "Embankment -- Upper boundary of soil #" + std::to_string(nTab + 1));
+        }
+        Click(dialog, IDCANCEL);
+    });
+    CEmbanks01To20Dlg editor;
+    editor.DoModal();
+}
+
+TEST_F(EmbankEditor, ThePagesLabelTheirFieldsAsTheTemplatesDo) {
+    theApp.m_nGeomEmbankLayers = 2;
+    theApp.m_nUnits = 1;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        auto& sheet = static_cast<CEmbanks01To20Sheet&>(dialog);
+        for (int nPage : {0, 1}) {
+            ASSERT_TRUE(sheet.SetActivePage(nPage));
+            std::vector<std::string> texts;
+            for (const QLabel* pLabel : sheet.Page(nPage).findChildren<QLabel*>())
+                texts.push_back(pLabel->text().toStdString());
+            EXPECT_THAT(texts, ::testing::IsSupersetOf(
+                                   {"Unit weight,", "\u03b3", "[lb/ft \u00b3]",
+                                    "Intersecting with foundation soil :", "from X1 (on left)",
+                                    "to    X2 (on right)", "[ ft ]", "Description of Soil :",
+                                    "Nodal points defining the surface :"}))
+                << "page " << nPage;
         }
         Click(dialog, IDCANCEL);
     });

@@ -1,15 +1,22 @@
 // The foundation soil editors as a user opens them: their tabs, the captions their pages set,
-// the F1 topics, the refused close box and a half-typed number.
+// the labels of the fields, the Enter walk, the F1 topics, the refused close box and move, and a
+// half-typed number.
 #include "app/core/VeldoApp.h"
 #include "foundation/gui/CFoundSoilSheet.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
 #include "foundation/gui/CSoils41To50Dlg.h"
+#include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -66,6 +73,67 @@ TEST_F(FoundSoilEditor, TheSheetsShowTheTabsOfTheirSoilsAndPagesSetTheirCaptions
         CFoundSoilsDlg editor(c.m_eSheet);
         editor.DoModal();
     }
+}
+
+// The texts of the page's labels, in the order they were made.
+std::vector<std::string> LabelTexts(const QWidget& page) {
+    std::vector<std::string> texts;
+    for (const QLabel* pLabel : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.push_back(pLabel->text().toStdString());
+    return texts;
+}
+
+// Opens the editor of soils 1 and 2 and acts on its sheet, which is then cancelled.
+void EditTwoSoils(const std::function<void(CFoundSoilSheet& sheet)>& act) {
+    theApp.m_nGeomFoundationLayers = 2;
+    CModalRunner::Expect("PropertySheet", [&act](QDialog& dialog) {
+        act(Sheet(dialog));
+        Click(dialog, IDCANCEL);
+    });
+    CSoils01To20Dlg editor;
+    editor.DoModal();
+}
+
+TEST_F(FoundSoilEditor, ThePagesLabelTheirFieldsWithTheirSymbols) {
+    theApp.m_nUnits = 0;
+    EditTwoSoils([](CFoundSoilSheet& sheet) {
+        for (int nPage : {0, 1}) {
+            ASSERT_TRUE(sheet.SetActivePage(nPage));
+            EXPECT_THAT(
+                LabelTexts(sheet.Page(nPage)),
+                ::testing::IsSupersetOf(
+                    {"Wet unit weight,", "\u03b3", "[kN/m \u00b3]", "Poisson's Ratio,", "\u03bc",
+                     "Description of Soil :", "Nodal points defining the surface :"}))
+                << "page " << nPage;
+        }
+    });
+}
+
+// After a click into a cell the focus is on the table's cell view: Enter walks on from there as
+// from the table itself, to the description and on to the unit weight.
+TEST_F(FoundSoilEditor, EnterAfterAClickIntoTheTableWalksOnToTheDescription) {
+    EditTwoSoils([](CFoundSoilSheet& sheet) {
+        QTableWidget* pTable = sheet.Page(0).GetDlgItem<CDatatbl5>(kIdPointTable)->TableWidget();
+        ASSERT_GT(pTable->rowCount(), 0);
+        QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {},
+                          pTable->visualItemRect(pTable->item(0, 1)).center());
+        ASSERT_EQ(QApplication::focusWidget(), pTable);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kIdDescription);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kIdUnitWeight);
+        EXPECT_TRUE(sheet.isVisible()) << "Enter never closes the sheet from a field";
+    });
+}
+
+// The sheet stays where it was placed: a move of its window, as a drag of the title bar makes,
+// puts it back.
+TEST_F(FoundSoilEditor, TheSheetCannotBeMoved) {
+    EditTwoSoils([](CFoundSoilSheet& sheet) {
+        const QPoint placed = sheet.pos();
+        sheet.move(placed + QPoint(120, 80));
+        EXPECT_EQ(sheet.pos(), placed);
+    });
 }
 
 TEST_F(FoundSoilEditor, F1OpensPageTopicsOnSoils1To10AndTheStartPageElsewhere) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,7 +176,9 @@ std::vector<std::string> CreepLines(CVeldoApp& app, CExportKind eKind) {
     tops[0] = 100.0;
     tops[1] = 97.0;
     tops[2] = 93.0;
-    return CreepExport(app, ComputeSecondaryCompression(app, tops), eKind);
+    return CreepExport(
+        app, ComputeSecondaryCompression(app, tops, UnitFactorsOf(app.m_nUnits).m_dLengthFactor),
+        eKind);
 }
 
 TEST(CreepExport, WritesTheTextReportWithNotApplicableFields) {
@@ -244,6 +247,41 @@ TEST(CreepExport, WritesTheSpreadsheetWithTabsBetweenFields) {
         " 3\t   YES    \t    0.0400\t    0.5000\t    0.0200\t" + na + "\t" + na + "\t      10.0\t" +
             na};
     EXPECT_EQ(ExportBytes(CreepLines(*pApp, CExportKind::Spreadsheet)), Crlf(expected));
+}
+
+// Totals and creep at a rounding tie, in English units: the layers are converted first and the
+// creep is worked out from the thickness in feet. Converting a total or a creep computed in metres
+// lands on the other side of the last digit.
+TEST(SettlementExports, EnglishTotalsAndCreepRoundAsTheDisplayedLayers) {
+    // Export D: 0.01 m and 0.03114799868326404 m are 0.0328084 ft and 0.1021916 ft, together
+    // 0.135 ft, written 0.14; (sum in m) x 3.28084 gives 0.13499999999999998, written 0.13.
+    auto pApp = TwoLayerTwoNodeProject(1, 1);
+    pApp->m_dElasticLayerSettlement[1][0] = 0.01;
+    pApp->m_dElasticLayerSettlement[1][1] = 0.03114799868326404;
+    for (const CExportKind eKind : {CExportKind::Text, CExportKind::Spreadsheet})
+        EXPECT_NE(ElasticExport(*pApp, 1, eKind)[2].find("( Si )k :  0.14 ft."), std::string::npos);
+
+    // Export J: layer 2 made 0.3809999878080004 m thick, 1.25 ft, with Cα = 0.04 x 0.5 = 0.02,
+    // e0 1 and t2/t1 10: Ss = 0.02 / 2 x 1.25 = 0.0125 ft, written 0.013 (Ss in m times the
+    // factor gives 0.012499999999999999, written 0.012). Layer 3, the lowest, has no bottom.
+    auto pCreep = CreepProject(1, 0);
+    CVeldoApp& a = *pCreep;
+    a.m_dCalphaOverCc[1] = 0.04;
+    a.m_dCc[1] = 0.5;
+    a.m_dE0[1] = 1.0;
+    std::array<double, kMaxFoundLayers + 1> tops{};
+    tops[0] = 1.0;
+    tops[1] = 0.0;
+    tops[2] = -0.3809999878080004;
+    const CCreepTable table = ComputeSecondaryCompression(a, tops, 3.28084);
+    const std::vector<std::string> text = CreepExport(a, table, CExportKind::Text);
+    EXPECT_EQ(text[1], "    Total Calculated Secondary Compression = 0.013 [ft].");
+    EXPECT_EQ(
+        text[10],
+        "      2   YES        0.0400    0.5000    0.0200    1.0000      1.25      10.0     0.013");
+    const std::vector<std::string> sheet = CreepExport(a, table, CExportKind::Spreadsheet);
+    EXPECT_EQ(sheet[1], "\tTotal Calculated Secondary Compression = 0.013 [ft].");
+    EXPECT_EQ(sheet[10].substr(sheet[10].size() - 10), "     0.013");
 }
 
 // Export B. Node 1 and node 12 stand at X 100 m, Y 0, ground 100 m and settle 0.1234 m; in

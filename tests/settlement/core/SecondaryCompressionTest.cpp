@@ -1,4 +1,5 @@
-// Expected values by hand: Ss = (Cα/Cc × Cc) / (1 + e0) × H × log10(t2/t1).
+// Expected values by hand: Ss = (Cα/Cc × Cc) / (1 + e0) × H × log10(t2/t1), in the display
+// length (3.28084 ft per m in English units).
 #include "settlement/core/SecondaryCompression.h"
 #include "app/core/VeldoApp.h"
 
@@ -36,13 +37,15 @@ TEST(SecondaryCompression, ComputesTheCreepOfEachConsolidatingLayer) {
         const char* name;
         int bE0NotGiven;
         double dT2T1;
-        double dSs, dE0Shown;
+        double dSs, dE0Shown; // Ss in m
+        double dLengthFactor = 1.0;
     };
     const CCase cases[] = {
         {"e0 given", 0, 10.0, 0.03 / 1.7 * 4.0, 0.7},
         {"e0 not given", 1, 10.0, 0.03 * 4.0, 0.0},
         {"t2/t1 of 1", 0, 1.0, 0.0, 0.7},
         {"t2/t1 of 100", 0, 100.0, 2.0 * 0.03 / 1.7 * 4.0, 0.7},
+        {"in feet", 0, 10.0, 0.03 / 1.7 * 4.0, 0.7, 3.28084},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,16 +53,18 @@ TEST(SecondaryCompression, ComputesTheCreepOfEachConsolidatingLayer) {
         f.app->m_bE0NotGiven = c.bE0NotGiven;
         f.app->m_dCreepT2T1 = c.dT2T1;
         f.app->m_dCreepSs.fill(0.03);
-        const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops);
+        const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops, c.dLengthFactor);
         EXPECT_EQ(t.nLayers, 3);
         const CCreepRow& row = t.rows[1];
         EXPECT_TRUE(row.bApplicable);
         EXPECT_NEAR(row.dCalpha, 0.03, 1e-15);
         EXPECT_EQ(row.dE0, c.dE0Shown);
-        EXPECT_EQ(row.dH, 4.0);
-        EXPECT_NEAR(row.dSs, c.dSs, 1e-12);
+        EXPECT_EQ(row.dH, 4.0 * c.dLengthFactor);
+        EXPECT_NEAR(row.dSs, c.dSs * c.dLengthFactor, 1e-12);
+        EXPECT_NEAR(t.dTotal, c.dSs * c.dLengthFactor, 1e-12);
+        // Stored in metres.
         EXPECT_NEAR(f.app->m_dCreepSs[1], c.dSs, 1e-12);
-        EXPECT_EQ(f.app->m_dCreepH[1], 4.0);
+        EXPECT_NEAR(f.app->m_dCreepH[1], 4.0, 1e-12);
         EXPECT_NEAR(f.app->m_dCreepTotal, c.dSs, 1e-12);
         // Layers that do not consolidate: no thickness, no creep.
         for (int j : {0, 2}) {
@@ -74,7 +79,7 @@ TEST(SecondaryCompression, LeavesTheBottomlessLowestLayerOut) {
     CCreepFixture f;
     f.app->m_bLayerConsolidates[2] = 1;
     f.tops[3] = std::nan(""); // the bottom no opener gives
-    const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops);
+    const CCreepTable t = ComputeSecondaryCompression(*f.app, f.tops, 1.0);
     EXPECT_TRUE(t.rows[2].bConsolidates);
     EXPECT_FALSE(t.rows[2].bApplicable);
     EXPECT_EQ(f.app->m_dCreepSs[2], 0.0);
@@ -84,21 +89,22 @@ TEST(SecondaryCompression, LeavesTheBottomlessLowestLayerOut) {
 
 TEST(SecondaryCompression, CreepRowsShowTheStoredResults) {
     CCreepFixture f;
-    ComputeSecondaryCompression(*f.app, f.tops);
-    // What the report reads later: the stored thickness and creep, not a new computation.
+    ComputeSecondaryCompression(*f.app, f.tops, 1.0);
+    // What the report reads later: the stored thickness and creep, not a new computation, in
+    // the report's display length (here 2 per metre).
     f.app->m_dCreepSs[1] = 0.5;
     f.app->m_dCreepH[1] = 6.0;
     f.app->m_dCreepSs[2] = 9.0; // the bottomless layer stays out whatever is stored
-    const CCreepTable t = CreepRows(*f.app);
+    const CCreepTable t = CreepRows(*f.app, 2.0);
     EXPECT_EQ(t.nLayers, 3);
     EXPECT_TRUE(t.rows[1].bApplicable);
-    EXPECT_EQ(t.rows[1].dSs, 0.5);
-    EXPECT_EQ(t.rows[1].dH, 6.0);
+    EXPECT_EQ(t.rows[1].dSs, 1.0);
+    EXPECT_EQ(t.rows[1].dH, 12.0);
     EXPECT_NEAR(t.rows[1].dCalpha, 0.03, 1e-15);
     EXPECT_EQ(t.rows[1].dE0, 0.7);
     EXPECT_EQ(t.rows[1].dT2T1, 10.0);
     EXPECT_EQ(t.rows[2].dSs, 0.0);
-    EXPECT_EQ(t.dTotal, 0.5);
+    EXPECT_EQ(t.dTotal, 1.0);
 }
 
 TEST(SecondaryCompression, ChecksTheCreepInput) {

@@ -76,7 +76,8 @@ TEST_F(CreepResultsDlg, ExportsTheTableShownAndOpensIt) {
     dlg.DoModal();
     std::array<double, kMaxFoundLayers + 1> tops{};
     std::copy(std::begin(kTops), std::end(kTops), tops.begin());
-    const CCreepTable table = ComputeSecondaryCompression(theApp, tops);
+    const CCreepTable table =
+        ComputeSecondaryCompression(theApp, tops, UnitFactorsOf(theApp.m_nUnits).m_dLengthFactor);
     const std::string sText = m_folder.File("TemporaryTextJ.txt");
     const std::string sSheet = m_folder.File("TemporaryExcelJ.xls");
     EXPECT_EQ(ExportFile("TemporaryTextJ.txt"),

@@ -48,7 +48,7 @@ TEST(DrainFactors, EquivalentDiameterByTheThreeMethods) {
     EXPECT_NEAR(EquivalentDrainDiameter(0, 0.1, 0.004, 0.05), 0.0662085, 5e-8); // 2(a+b)/π
     EXPECT_DOUBLE_EQ(EquivalentDrainDiameter(1, 0.1, 0.004, 0.05), 0.052);      // (a+b)/2
     EXPECT_DOUBLE_EQ(EquivalentDrainDiameter(2, 0.1, 0.004, 0.05), 0.05);       // typed
-    EXPECT_FALSE(CheckDrainDimensions(0.1, 0.004, 0.05));
+    EXPECT_FALSE(CheckDrainDimensions(0.1, 0.004, 0.05, 0));
     // All three are tested whatever the method: above 0, then finite and up to 1,000 m, or an
     // infinite size would give an infinite dw.
     struct Case {
@@ -60,14 +60,14 @@ TEST(DrainFactors, EquivalentDiameterByTheThreeMethods) {
           Case{0.1, 0.004, 0.0, "Error No.1211"}, Case{0.1, kNan, 0.05, "Error No.1211"},
           Case{kInf, 0.004, 0.05, "Error No.2167"}, Case{0.1, kInf, 0.05, "Error No.2167"},
           Case{0.1, 0.004, 1000.5, "Error No.2167"}}) {
-        const auto message = CheckDrainDimensions(c.a, c.b, c.dw);
+        const auto message = CheckDrainDimensions(c.a, c.b, c.dw, 0);
         ASSERT_TRUE(message) << c.a << " " << c.b << " " << c.dw;
         EXPECT_EQ(message->m_sErrorNo, c.sNumber) << c.a << " " << c.b << " " << c.dw;
     }
-    EXPECT_EQ(CheckDrainDimensions(kInf, 0.004, 0.05)->m_sWhatIsWrong,
-              "A size of the drains (a, b or dw) is inf m.\nSizes should lie above 0 and up to "
+    EXPECT_EQ(CheckDrainDimensions(kInf, 0.004, 0.05, 0)->m_sWhatIsWrong,
+              "A size of the drains (a, b or dw) is inf m.\nSizes should lie above 0 m and up to "
               "1,000 m.\nPlease correct the drain data.");
-    EXPECT_FALSE(CheckDrainDimensions(1000.0, 0.004, 0.05));
+    EXPECT_FALSE(CheckDrainDimensions(1000.0, 0.004, 0.05, 0));
 }
 
 TEST(DrainFactors, SpacingSmearAndResistanceFactors) {

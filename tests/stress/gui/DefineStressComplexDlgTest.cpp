@@ -421,8 +421,9 @@ TEST_F(StressDlg, ASurchargeDiagramTheProjectCannotGiveIsRefusedAndNotShown) {
         const char* sMessage;
     } const cases[] = {
         {[](CVeldoApp& a) { a.m_nFoundLayers = 0; }, "The project holds 0 foundation layers."},
+        // A new project is in English units: 2e7 m is 65,616,800 ft.
         {[](CVeldoApp& a) { a.m_dSectionX = 2.0e7; },
-         "A position of the analysed section is 2e+07 m."},
+         "A position of the analysed section is 65616800 ft."},
     };
     for (const auto& c : cases) {
         theApp.ResetProjectData();

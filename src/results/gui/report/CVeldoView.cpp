@@ -5,6 +5,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CPrintSelectComplexDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
 #include "platform/Services.h"
 #include "results/core/report/ReportText.h"
@@ -95,6 +96,23 @@ void CVeldoView::OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QSt
     PrintPages(pJob->DC(), info, nFrom, nTo, sDocName);
 }
 
+bool CVeldoView::OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName) {
+    const std::unique_ptr<CPrintJob> pJob = CPrintJob::Direct(sPrinterName, ReportPageLayout());
+    if (!pJob) {
+        AfxMessageBox(sPrinterName.empty() ? "No default printer is set up."
+                                           : "The printer \"" + sPrinterName + "\" is not found.",
+                      MB_ICONERROR);
+        return false;
+    }
+    CPrintInfo info;
+    OnPreparePrinting(info);
+    if (!PrintPages(pJob->DC(), info, 1, info.m_nMaxPage, sDocName)) {
+        AfxMessageBox("The report could not be printed.", MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
 void CVeldoView::OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup) {
     CPrintInfo info;
     OnPreparePrinting(info);
@@ -103,10 +121,10 @@ void CVeldoView::OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup) {
         ReportPageLayout(), pSetup);
 }
 
-void CVeldoView::PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo,
+bool CVeldoView::PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo,
                             const QString& sDocName) {
     if (dc.StartDoc(sDocName) < 0) {
-        return;
+        return false;
     }
     for (int nPage = nFrom; nPage <= nTo; ++nPage) {
         dc.StartPage();
@@ -117,7 +135,7 @@ void CVeldoView::PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo,
         OnPrint(dc, info);
         dc.EndPage();
     }
-    dc.EndDoc();
+    return dc.EndDoc() > 0;
 }
 
 void CVeldoView::OnPrint(CDC& dc, CPrintInfo& info) {

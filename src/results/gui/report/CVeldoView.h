@@ -50,14 +50,20 @@ public:
     // File/Print: selection, plan, the printer dialog with the page range, then the pages
     // chosen, printed on the printer that the dialog left (carrying over pSetup's printer).
     void OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QString& sDocName);
+    // The command line's print: every page on the printer named sPrinterName, or the default
+    // printer when it is empty, without the printer dialog; otherwise as File/Print (the
+    // selection, the plan). A missing printer, checked before anything is asked, or a job that
+    // cannot be printed is reported; false then.
+    bool OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName);
     // File/Print Preview: selection and plan, then the preview of every page.
     void OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup);
 
     // Fills the factors, runs the print selection (its answer is not consulted: the ticks the
     // project holds afterwards decide), plans the pages and sets the page count.
     void OnPreparePrinting(CPrintInfo& info);
-    // Prints pages nFrom to nTo of the plan as one document.
-    void PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo, const QString& sDocName);
+    // Prints pages nFrom to nTo of the plan as one document; false when the document could not
+    // be started or finished on the printer.
+    bool PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo, const QString& sDocName);
     // One page: the frame, the header, the planned section and the footer.
     void OnPrint(CDC& dc, CPrintInfo& info);
 

@@ -332,7 +332,7 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
     const int nLayers = ReportFoundLayerCount(app);
     int t = 11;
     for (int i = std::max(0, nFirst); i < std::min(nEnd, kSettleNodes); ++i) {
-        const double dTotal = ElasticNodeTotal(app, i) * m_dLengthFactor;
+        const double dTotal = ElasticNodeTotal(app, i, m_dLengthFactor);
         const int y = ReportLineY(t + 1);
         const double dGround = app.m_dElasticNodeGroundZ[i] * m_dLengthFactor;
         ReportText(dc, 600, y, IntText(i + 1));
@@ -445,7 +445,7 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
     ReportRule(dc, m_nRightMargin, y1 + 100);
     ReportRule(dc, m_nRightMargin, y1 - 790);
 
-    const CCreepTable table = CreepRows(app);
+    const CCreepTable table = CreepRows(app, m_dLengthFactor);
     for (int j = 0; j < table.nLayers; ++j) {
         const CCreepRow& row = table.rows[j];
         const int y = ReportLineY(h1 + 4 + j);
@@ -469,12 +469,11 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
             continue;
         }
         // The lowest layer has no bottom, so neither a thickness nor a creep settlement.
-        const double dH = row.dH * m_dLengthFactor;
-        ReportText(dc, 6200, y, row.bApplicable ? FixedText(dH, 2) : "N/A");
+        ReportText(dc, 6200, y, row.bApplicable ? FixedText(row.dH, 2) : "N/A");
         ReportText(dc, 7200, y, FixedText(row.dT2T1, 1));
         ReportText(dc, 8200, y,
-                   !row.bApplicable ? "N/A"
-                   : dH > 0.0001    ? FixedText(row.dSs * m_dLengthFactor, 3)
-                                    : FixedText(0.0, 3));
+                   !row.bApplicable  ? "N/A"
+                   : row.dH > 0.0001 ? FixedText(row.dSs, 3)
+                                     : FixedText(0.0, 3));
     }
 }
