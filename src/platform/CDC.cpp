@@ -344,15 +344,22 @@ void CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
     }
     m_clip = clip;
     if (m_pPainter && m_pPainter->isActive()) {
+        // The painter's state is saved first and restored to lift the clip: merely switching
+        // clipping off leaves the pages that the print preview records afterwards blank.
+        if (!m_bClipSaved) {
+            m_pPainter->save();
+            m_bClipSaved = true;
+        }
         m_pPainter->setClipRect(DeviceBox(clip.left, clip.top, clip.right, clip.bottom));
     }
 }
 
 void CDC::RemoveClip() {
     m_clip.reset();
-    if (m_pPainter && m_pPainter->isActive()) {
-        m_pPainter->setClipping(false);
+    if (m_bClipSaved && m_pPainter && m_pPainter->isActive()) {
+        m_pPainter->restore();
     }
+    m_bClipSaved = false;
 }
 
 CPoint CDC::MoveTo(int x, int y) {

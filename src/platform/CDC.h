@@ -132,4 +132,5 @@ private:
     int m_nBkMode = OPAQUE;
     unsigned m_nTextAlign = TA_LEFT | TA_TOP;
     std::optional<CRect> m_clip; // logical, normalised as CDCRecord::m_clip
+    bool m_bClipSaved = false;   // the painter's state before the clip, to restore
 };
