@@ -295,6 +295,7 @@ void CDC::Record(CDCOp eOp, std::vector<CPoint> points, const QString& sText,
     record.m_nFontPixels = DeviceFont().pixelSize();
     record.m_crText = m_crText;
     record.m_nTextAlign = m_nTextAlign;
+    record.m_clip = m_clip;
     m_pRecorder->m_records.push_back(std::move(record));
 }
 
@@ -330,6 +331,35 @@ void CDC::StrokeAndFill(const QPainterPath& path) {
 
 QRectF CDC::DeviceBox(int x1, int y1, int x2, int y2) const {
     return QRectF(QPointF(LPtoDP(x1, y1)), QPointF(LPtoDP(x2, y2))).normalized();
+}
+
+void CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+    CRect clip{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (m_clip) {
+        clip = {std::max(clip.left, m_clip->left), std::max(clip.top, m_clip->top),
+                std::min(clip.right, m_clip->right), std::min(clip.bottom, m_clip->bottom)};
+        // Rectangles that do not meet leave nothing to draw in.
+        clip.right = std::max(clip.right, clip.left);
+        clip.bottom = std::max(clip.bottom, clip.top);
+    }
+    m_clip = clip;
+    if (m_pPainter && m_pPainter->isActive()) {
+        // The painter's state is saved first and restored to lift the clip: merely switching
+        // clipping off leaves the pages that the print preview records afterwards blank.
+        if (!m_bClipSaved) {
+            m_pPainter->save();
+            m_bClipSaved = true;
+        }
+        m_pPainter->setClipRect(DeviceBox(clip.left, clip.top, clip.right, clip.bottom));
+    }
+}
+
+void CDC::RemoveClip() {
+    m_clip.reset();
+    if (m_bClipSaved && m_pPainter && m_pPainter->isActive()) {
+        m_pPainter->restore();
+    }
+    m_bClipSaved = false;
 }
 
 CPoint CDC::MoveTo(int x, int y) {

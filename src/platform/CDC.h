@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -86,6 +87,11 @@ public:
     // sampling; negative extents are normalised, so the picture always stands upright.
     bool StretchBitmap(int x, int y, int nWidth, int nHeight, const QImage& image);
 
+    // Clipping, as GDI's IntersectClipRect and SelectClipRgn(NULL): from now on drawing is cut
+    // to the logical rectangle, within any clip already set, until the clip is removed.
+    void IntersectClipRect(int x1, int y1, int x2, int y2);
+    void RemoveClip();
+
     // Logical <-> device conversions of the current mapping.
     QPoint LPtoDP(int x, int y) const;
     int LengthToDevice(int nLogical) const;
@@ -125,4 +131,6 @@ private:
     COLORREF m_crBk = RGB(255, 255, 255);
     int m_nBkMode = OPAQUE;
     unsigned m_nTextAlign = TA_LEFT | TA_TOP;
+    std::optional<CRect> m_clip; // logical, normalised as CDCRecord::m_clip
+    bool m_bClipSaved = false;   // the painter's state before the clip, to restore
 };

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // a x b / c rounded to nearest (halves away from zero), as font heights are computed.
@@ -130,6 +131,9 @@ struct CDCRecord {
     COLORREF m_crText = 0;
     unsigned m_nTextAlign = 0;
     QString m_sText; // TextOut: the text as drawn (Symbol letters already mapped)
+    // The logical rectangle drawing was cut to (left <= right, top <= bottom as numbers), or
+    // none.
+    std::optional<CRect> m_clip;
 };
 
 class CDCRecorder {

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -90,9 +91,37 @@ void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath)
     files.erase(std::remove(files.begin(), files.end(), sPath), files.end());
 }
 
-bool CDesktopShellService::Open(const std::string& sPath) {
+bool CDesktopShellService::Open(const std::string& sPath, std::function<void()> onNotOpened) {
     const QUrl target = ShellOpenTarget(sPath);
-    return target.isValid() && QDesktopServices::openUrl(target);
+    if (!target.isValid()) {
+        return false;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!target.isLocalFile() || opener.isEmpty()) {
+        return QDesktopServices::openUrl(target);
+    }
+    // The opener lives on past this call, owned by the application; its output goes nowhere, so
+    // that a program it starts can never block on a full pipe.
+    auto* pOpener = new QProcess(QCoreApplication::instance());
+    pOpener->setProgram(opener);
+    pOpener->setArguments({target.toLocalFile()});
+    pOpener->setStandardInputFile(QProcess::nullDevice());
+    pOpener->setStandardOutputFile(QProcess::nullDevice());
+    pOpener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(pOpener, &QProcess::finished, pOpener,
+                     [pOpener, onNotOpened = std::move(onNotOpened)](int nExitCode,
+                                                                     QProcess::ExitStatus eStatus) {
+                         pOpener->deleteLater();
+                         if ((eStatus != QProcess::NormalExit || nExitCode != 0) && onNotOpened) {
+                             onNotOpened();
+                         }
+                     });
+    pOpener->start();
+    if (!pOpener->waitForStarted()) {
+        delete pOpener;
+        return false;
+    }
+    return true;
 }
 
 bool CDirectProcessService::Start(const std::string& sProgram,
@@ -172,8 +201,11 @@ bool CRecordingHelpService::ShowTopic(const std::string& sTopic) {
     return m_bResult;
 }
 
-bool CRecordingShellService::Open(const std::string& sPath) {
+bool CRecordingShellService::Open(const std::string& sPath, std::function<void()> onNotOpened) {
     m_paths.push_back(sPath);
+    if (m_bResult && !m_bOpened && onNotOpened) {
+        onNotOpened();
+    }
     return m_bResult;
 }
 

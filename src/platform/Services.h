@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,10 +44,16 @@ public:
 
 // The shell's "open": the file opens in the program the desktop associates with its type; a web
 // address (http or https) opens in the browser.
+//
+// Open returns false when the desktop refuses at once (nothing to open, no way to reach a
+// program). A desktop may only tell afterwards that no program took the file; onNotOpened then
+// runs once, on the user-interface thread, and only when Open returned true (possibly before
+// Open returns). A caller that reports both ways so reports a failure exactly once.
 class CShellService {
 public:
     virtual ~CShellService() = default;
-    virtual bool Open(const std::string& sPath) = 0;
+    virtual bool Open(const std::string& sPath, std::function<void()> onNotOpened) = 0;
+    bool Open(const std::string& sPath) { return Open(sPath, {}); }
 };
 
 // What the desktop is asked to open for sPath: an existing local file, or an http(s) address.
@@ -103,9 +110,14 @@ void RemoveRecentFile(std::vector<std::string>& files, const std::string& sPath)
 
 // ---- Desktop implementations (the help window's is in HelpWindow.h) -------------------------
 
+// Local files go to xdg-open, whose exit status says whether any program took the file (with
+// some desktops it waits for that program, so it is not waited for here); web addresses, and
+// every target where xdg-open is missing, go to QDesktopServices, which answers only whether
+// it could hand the target on.
 class CDesktopShellService : public CShellService {
 public:
-    bool Open(const std::string& sPath) override;
+    using CShellService::Open;
+    bool Open(const std::string& sPath, std::function<void()> onNotOpened) override;
 };
 
 class CDirectProcessService : public CProcessService {
@@ -146,11 +158,15 @@ public:
     bool m_bResult = true;
 };
 
+// m_bResult false refuses at once; m_bOpened false lets the request through and then reports,
+// before Open returns, that no program took it.
 class CRecordingShellService : public CShellService {
 public:
-    bool Open(const std::string& sPath) override;
+    using CShellService::Open;
+    bool Open(const std::string& sPath, std::function<void()> onNotOpened) override;
     std::vector<std::string> m_paths;
     bool m_bResult = true;
+    bool m_bOpened = true;
 };
 
 class CRecordingProcessService : public CProcessService {

@@ -295,3 +295,33 @@ TEST(CDC, PaintsWidgetsInTheirPaintEvent) {
     EXPECT_EQ(image.pixel(8, 8), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
 }
+
+TEST(CDC, ClipsToTheIntersectionOfItsRectanglesUntilRemoved) {
+    // 1440 dpi twips: one unit a pixel, y upwards from the top edge.
+    QImage image = BlankImage(100, 100, 1440);
+    CDCRecorder recorder;
+    {
+        CDC dc(&image);
+        dc.AttachRecorder(&recorder);
+        dc.SetMapMode(MM_TWIPS);
+        dc.SelectObject(CBrush(RGB(255, 0, 0)));
+        dc.SelectStockObject(NULL_PEN);
+        dc.IntersectClipRect(10, -10, 60, -60);
+        dc.IntersectClipRect(40, -20, 90, -90); // within the first: x 40..60, y -20..-60
+        dc.Rectangle(0, 0, 100, -100);
+        dc.RemoveClip();
+        dc.SelectObject(CBrush(RGB(0, 0, 255)));
+        dc.Rectangle(0, -95, 5, -100);
+    }
+    // Red from x 40 and y 20 to the clip's far edges; blue in the corner, its far edges left out.
+    EXPECT_EQ(InkBox(image), QRect(QPoint(0, 20), QPoint(59, 98)));
+    EXPECT_EQ(image.pixel(50, 40), Rgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(39, 40), Rgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(61, 40), Rgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(50, 19), Rgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(50, 61), Rgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2, 97), Rgb(0, 0, 255));
+    ASSERT_EQ(recorder.m_records.size(), 2u);
+    EXPECT_EQ(recorder.m_records[0].m_clip, (CRect{40, -60, 60, -20}));
+    EXPECT_FALSE(recorder.m_records[1].m_clip.has_value());
+}

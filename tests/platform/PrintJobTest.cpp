@@ -2,6 +2,10 @@
 
 #include "platform/PrintToPdf.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,4 +57,38 @@ TEST(PrintJob, PreviewPaintsThroughTheDeviceContext) {
         ++nPainted;
     });
     EXPECT_GE(nPainted, 1);
+}
+
+// The preview records each page apart; a clip lifted on one page must not blank the next.
+TEST(PrintJob, PreviewPagesAfterAClippedPageKeepTheirDrawing) {
+    CModalRunner::Reset();
+    bool bInked = false;
+    CModalRunner::Expect("PrintPreview", [&bInked](QDialog& dialog) {
+        auto* pPreview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pPreview, nullptr);
+        pPreview->setViewMode(QPrintPreviewWidget::SinglePageView);
+        pPreview->setCurrentPage(2);
+        pPreview->fitInView();
+        QCoreApplication::processEvents();
+        const QImage picture = pPreview->grab().toImage();
+        for (int y = 0; y < picture.height() && !bInked; ++y)
+            for (int x = 0; x < picture.width() && !bInked; ++x)
+                bInked = picture.pixel(x, y) == qRgb(0, 0, 0);
+        dialog.reject();
+    });
+    CPrintJob::Preview(nullptr, [](CDC& dc) {
+        dc.StartDoc("preview");
+        dc.SetMapMode(MM_TWIPS);
+        dc.SelectObject(CBrush(RGB(0, 0, 0)));
+        for (const bool bClipped : {true, false}) {
+            dc.StartPage();
+            if (bClipped)
+                dc.IntersectClipRect(0, 0, 1440, -1440);
+            dc.Rectangle(0, 0, 5000, -5000);
+            dc.RemoveClip();
+            dc.EndPage();
+        }
+        dc.EndDoc();
+    });
+    EXPECT_TRUE(bInked) << "the second page shows its black square";
 }

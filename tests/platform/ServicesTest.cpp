@@ -3,6 +3,10 @@
 #include "platform/Services.h"
 #include "platform/TestMode.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +15,42 @@
 #include <fstream>
 
 namespace {
+
+TEST(Services, AMissingFileIsNotOpened) {
+    QTemporaryDir folder;
+    CDesktopShellService shell;
+    EXPECT_FALSE(shell.Open(folder.filePath("missing.txt").toStdString()));
+}
+
+// The desktop's opener of local files, stood in for by a script on the PATH that exits with the
+// code of an opener that found a program (0) or found none (3): only the second is reported, and
+// once.
+TEST(Services, TheDesktopReportsAFileNoProgramTookOnce) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("table.txt").toStdString();
+    { std::ofstream(file) << "x"; }
+    const QByteArray path = qgetenv("PATH");
+    for (const int nExit : {0, 3}) {
+        SCOPED_TRACE(nExit);
+        const QString bin = folder.filePath(QString("bin%1").arg(nExit));
+        QDir().mkpath(bin);
+        QFile script(bin + "/xdg-open");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\n[ -f \"$1\" ] && exit %1\nexit 2\n").arg(nExit).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.toUtf8());
+        int nReports = 0;
+        CDesktopShellService shell;
+        EXPECT_TRUE(shell.Open(file, [&nReports] { ++nReports; }));
+        qputenv("PATH", path);
+        EXPECT_EQ(nReports, 0) << "the opener's answer comes later";
+        for (QProcess* pOpener : QCoreApplication::instance()->findChildren<QProcess*>()) {
+            pOpener->waitForFinished(10000);
+        }
+        EXPECT_EQ(nReports, nExit == 0 ? 0 : 1);
+    }
+}
 
 TEST(Services, HelpTopicsAreFilesOfTheHelpFolder) {
     const std::filesystem::path folder = "/opt/Veldo/Help";

@@ -170,8 +170,11 @@ void OnHelpPvdManual() {
     const QString sShare =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/veldo");
     const auto manual = LocatePvdManual(sShare.toStdString(), theApp.m_sStartDir);
-    if (!manual || !Services().m_pShell->Open(manual->string())) {
+    const auto report = [] {
         AfxMessageBox("Veldo could NOT locate a PDF viewer or the file 'PVD-KPRB Report' does "
                       "not exist");
+    };
+    if (!manual || !Services().m_pShell->Open(manual->string(), report)) {
+        report();
     }
 }

@@ -80,12 +80,16 @@ void PrintScreen(QWidget& dialog, char cLetter, int nClientWidth, int nClientHei
     if (!WriteCapture(picture, sPath)) {
         return;
     }
-    if (!Services().m_pShell->Open(sPath)) {
+    // Whether the desktop refuses at once or tells later that no viewer took the picture.
+    const auto report = [] {
         AfxMessageBox("Veldo could NOT locate an image viewer.\n"
                       "To overcome this problem, it is suggested that the desired drawing be "
                       "first captured as\na bitmap file.  Then, invoke a drawing program (or word "
                       "processor) that can read bitmap\nfiles, retrieve the captured file, and "
                       "use that program features to print the figure.");
+    };
+    if (!Services().m_pShell->Open(sPath, report)) {
+        report();
     }
 }
 

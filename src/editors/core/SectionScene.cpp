@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <limits>
 
 CDrawPoint CSceneFrame::PointOf(double dX, double dZ) const {
     return {CSectionMapping::Pixel(XOf(dX)), CSectionMapping::Pixel(YOf(dZ))};
@@ -145,4 +146,59 @@ CDrawOutline WaterRegionOutline(const CSceneFrame& frame, std::span<const double
     if (!outline.empty())
         CloseAlongBottom(frame, outline);
     return outline;
+}
+
+namespace {
+
+// How far the offset d (logical units at the probe's scale) may grow before it leaves the
+// interval [dLow, dHigh] of offsets from the origin point: the factor on the probe's scale.
+double AllowedFactor(double d, double dLow, double dHigh) {
+    if (d > 0.0)
+        return dHigh / d;
+    if (d < 0.0)
+        return dLow / d;
+    return std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+double FittingUnitsPerMetre(const CVeldoApp& app, const CSceneFrame& frame,
+                            const CLogicalBox& box) {
+    // The outlines are worked out once more about an origin at 0 in a thousand units a metre,
+    // with the fills' edges, their bottom and the blocks' height all at the origin, so that every
+    // remaining offset belongs to the section and grows with the scale.
+    constexpr double kProbeUnitsPerMetre = 1000.0;
+    CSceneFrame probe = frame;
+    probe.m_dX0 = 0.0;
+    probe.m_dY0 = 0.0;
+    probe.m_dUnitsPerMetre = kProbeUnitsPerMetre;
+    probe.m_nLeft = probe.m_nRight = probe.m_nBottom = 0;
+    probe.m_bSoilsStopAtBottom = true;
+    probe.m_dFootingFullHeight = 0.0;
+
+    std::vector<CDrawOutline> outlines;
+    for (int i = 0; i < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++i)
+        outlines.push_back(FoundationLayerOutline(app, probe, i));
+    if (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) {
+        for (int b = 0; b < std::clamp(app.m_nEmbankLayers, 0, kMaxEmbankLayers); ++b)
+            outlines.push_back(EmbankmentLayerOutline(app, probe, b));
+    } else {
+        for (int i = 0; i < std::clamp(app.m_nFootings, 0, kMaxFootings); ++i)
+            outlines.push_back(FootingBlockOutline(app, probe, i));
+    }
+
+    const double dLeft = box.nLeft - frame.m_dX0;
+    const double dRight = box.nRight - frame.m_dX0;
+    const double dLow = box.nLow - frame.m_dY0;
+    const double dHigh = box.nHigh - frame.m_dY0;
+    if (dLeft > 0.0 || dRight < 0.0 || dLow > 0.0 || dHigh < 0.0)
+        return frame.m_dUnitsPerMetre;
+    double dFactor = frame.m_dUnitsPerMetre / kProbeUnitsPerMetre;
+    for (const CDrawOutline& outline : outlines) {
+        for (const CDrawPoint& p : outline) {
+            dFactor = std::min(
+                {dFactor, AllowedFactor(p.x, dLeft, dRight), AllowedFactor(p.y, dLow, dHigh)});
+        }
+    }
+    return dFactor * kProbeUnitsPerMetre;
 }

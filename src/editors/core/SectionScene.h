@@ -71,6 +71,23 @@ CDrawOutline EmbankmentLayerOutline(const CVeldoApp& app, const CSceneFrame& fra
 CDrawOutline FootingBlockOutline(const CVeldoApp& app, const CSceneFrame& frame, int nFooting,
                                  bool bAlongY = false);
 
+// A rectangle of logical units, as numbers (nLeft <= nRight, nLow <= nHigh whichever way y
+// grows).
+struct CLogicalBox {
+    int nLeft = 0;
+    int nRight = 0;
+    int nLow = 0;
+    int nHigh = 0;
+};
+
+// The largest scale, at most frame.m_dUnitsPerMetre, at which the section drawn about the
+// frame's origin point keeps within box: the foundation boundaries on the merged grid (those
+// held on the bottom excepted), the embankment layers (geometry types 1 and 2) or the footing
+// blocks' ends. What the frame places by itself is not the section's and takes no part: the
+// fills' side edges and bottom, the footing blocks' heights. The frame's scale when the section
+// fits already, or when the origin point lies outside box.
+double FittingUnitsPerMetre(const CVeldoApp& app, const CSceneFrame& frame, const CLogicalBox& box);
+
 // Everything below the level dZ across the whole width: a soil boundary or the water table seen
 // along Y, where neither changes.
 CDrawOutline LevelRegionOutline(const CSceneFrame& frame, double dZ);

@@ -5,7 +5,8 @@
 // where the user prints it, saves it elsewhere or works on it. The dialog stays open as it was.
 //
 // A file that cannot be written is reported in one message box, and nothing is opened then: the
-// desktop never shows a stale file or half of one.
+// desktop never shows a stale file or half of one. A file that no program opens is reported in
+// one box that names it with its full path; nothing more is shown when a program opens it.
 
 #include "results/core/TemporaryExport.h"
 

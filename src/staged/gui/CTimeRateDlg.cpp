@@ -89,7 +89,8 @@ const CControlRow kControls[] = {
     {kDegreeReaches, CKind::Static, "degree of consolidation,  U,  reaches ", 10, 34, 215, 18},
     {kUTarget, CKind::Edit, "", 226, 32, 60, 22},
     {kWhicheverLast, CKind::Static, "%,  whichever happens LAST", 292, 34, 160, 18},
-    {kDrainsIncluded, CKind::Static, "( PVD strips are included)", 10, 56, 200, 18},
+    // Under the target it explains, clear of the "Top of Section" the plot writes at the left.
+    {kDrainsIncluded, CKind::Static, "( PVD strips are included)", 226, 56, 220, 18},
     {kNoId, CKind::Static,
      "  NOTE:  Veldo calculates U of each \n  consolidating layer.  If U controls the final \n  "
      "time step, its value in all layers will equal or \n  exceed the prescribed value.",

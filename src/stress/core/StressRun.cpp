@@ -154,12 +154,12 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
             continue;
         for (int k = 0; k < kStressComponents; ++k)
             grid[k][node.nRow][node.nColumn] = values[i][k];
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < kContouredComponents; ++k)
             result.dComponentMax[k] = std::max(result.dComponentMax[k], std::abs(values[i][k]));
     }
     result.dLastNode = values.back();
     if (bGrid)
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < kContouredComponents; ++k)
             result.dContourStep[k] =
                 ChooseContourInterval(result.dComponentMax[k], in.dStressFactor);
     return result;

@@ -2,7 +2,7 @@
 // The stress run of the stress dialog, without the dialog: it places the analysis nodes (a
 // horizontal line, a vertical line, a single point or a grid of up to 50 x 50), computes the
 // stress state at every node, stores the nodes below the ground surface in m_dStressGrid and,
-// for a grid, finds each component's largest absolute value and its contour interval.
+// for a grid, finds each contoured component's largest absolute value and its contour interval.
 //
 // Nodes are computed in parallel; each node is computed by one thread from the read-only
 // project, and the results are stored afterwards in node order, so the numbers do not depend on
@@ -10,6 +10,7 @@
 
 #include "app/core/NumberedMessage.h"
 #include "app/core/VeldoApp.h"
+#include "stress/core/ContourInterval.h"
 #include "stress/core/StressEngine.h"
 
 #include <array>
@@ -58,10 +59,10 @@ struct CStressRunResult {
     std::optional<CCheckMessage> message; // why the run was refused or not computed
     int nNodes = 0;
     CStressValues dLastNode{}; // the last node's 12 values, order of m_dStressResult
-    // Grid runs: largest absolute value of components 0..7 over the stored nodes (-10000 when
+    // Grid runs: largest absolute value of components 0..9 over the stored nodes (-10000 when
     // none is stored) and the contour interval of each (kPa).
-    std::array<double, 8> dComponentMax{};
-    std::array<double, 8> dContourStep{};
+    std::array<double, kContouredComponents> dComponentMax{};
+    std::array<double, kContouredComponents> dContourStep{};
 };
 
 // Called with the number of nodes done and the node total.

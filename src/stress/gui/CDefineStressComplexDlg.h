@@ -38,7 +38,7 @@ public:
     CUnitFactors m_units;
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
-    std::array<double, 8> m_dComponentMax{};
+    std::array<double, kContouredComponents> m_dComponentMax{};
     double m_dRefX = 0.0; // m
     double m_dRefZ = 0.0; // m
     double m_dNodeFromX = 0.0;
@@ -48,7 +48,7 @@ public:
     int m_nPickTarget = 0; // 0 none, 1 From, 2 To
     int m_nNodeMode = 0;
     std::array<double, 12> m_dNodeResult{}; // τzx at 4, τyz at 5
-    std::array<double, 8> m_dContourStep{};
+    std::array<double, kContouredComponents> m_dContourStep{};
     CAccuracySettings m_accuracy; // the integration of the stress runs, from the accuracy sliders
     int m_bRotated = 0;
     double m_dXzFromX = 0.0;

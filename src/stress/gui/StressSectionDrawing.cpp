@@ -31,10 +31,8 @@ constexpr COLORREF kBandColors[20] = {
     RGB(0, 255, 0),   RGB(127, 255, 0), RGB(169, 255, 0), RGB(212, 255, 0), RGB(255, 255, 0),
     RGB(255, 212, 0), RGB(255, 170, 0), RGB(255, 127, 0), RGB(255, 85, 0),  RGB(255, 0, 0)};
 
-// Each box: the grid component it shows, the slot of its contour interval (the overburden
-// stress and the water pressure have none of their own and take that of dσz), the pen of its
-// bars, and whether its bar label sits at the middle node (the normal stresses) or a quarter
-// along.
+// Each box: the grid component it shows, the slot of its contour interval, the pen of its bars,
+// and whether its bar label sits at the middle node (the normal stresses) or a quarter along.
 struct CBoxDrawing {
     int nComponent;
     int nIntervalSlot;
@@ -50,8 +48,8 @@ constexpr CBoxDrawing kBoxes[kStressBoxes] = {
     {4, 4, RGB(0, 189, 0), false},   // τyz
     {6, 6, RGB(0, 189, 0), false},   // τmax X-Z
     {7, 7, RGB(0, 189, 0), false},   // τmax Y-Z
-    {8, 0, RGB(255, 0, 0), false},   // overburden
-    {9, 0, RGB(0, 128, 255), false}, // water pressure
+    {8, 8, RGB(255, 0, 0), false},   // overburden
+    {9, 9, RGB(0, 128, 255), false}, // water pressure
 };
 // The legend takes its interval from the first ticked box in this order.
 constexpr CStressBox kLegendOrder[kStressBoxes] = {

@@ -15,6 +15,7 @@
 
 #include "app/core/UnitFactors.h"
 #include "settlement/core/SurchargeDiagram.h"
+#include "stress/core/ContourInterval.h"
 
 #include <array>
 
@@ -47,8 +48,8 @@ struct CStressPictureState {
     bool bPanelsHidden = false;
     int nUnits = 0; // 0 SI
     CUnitFactors units;
-    std::array<bool, kStressBoxes> bShown{}; // indexed by CStressBox
-    std::array<double, 8> dContourStep{};    // kPa, components 0..7 of the engine's order
+    std::array<bool, kStressBoxes> bShown{};                 // indexed by CStressBox
+    std::array<double, kContouredComponents> dContourStep{}; // kPa, engine's order
     const CSurchargeDiagram* pSurcharge = nullptr;
     bool bSurchargeProportionate = false;
     bool bSurchargeUniform = false;

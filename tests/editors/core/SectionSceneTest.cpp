@@ -128,6 +128,71 @@ TEST(SectionScene, WaterRunsLevelToTheEdgesAndItsRegionClosesAlongTheBottom) {
     EXPECT_TRUE(WaterRegionOutline(DialogFrame(), {}, {}).empty());
 }
 
+TEST(SectionScene, FittingScaleShrinksOnlyForTheSectionsOwnPoints) {
+    // The report's box: 5300 twips left of the reference point, 5400 right, 6500 above and 5000
+    // below. Two soils from 95 to 105 m fit at 650 twips a metre.
+    const CLogicalBox box{500, 11200, -13000, -1500};
+    struct CCase {
+        const char* sName;
+        void (*change)(CVeldoApp&);
+        double dExpected; // twips a metre, by hand
+    };
+    const CCase cases[] = {
+        {"fits", [](CVeldoApp&) {}, 650.0},
+        // The soils' edges at x 0 and 11600 and their bottom are the frame's, not the section's;
+        // a boundary far below is held on the bottom.
+        {"deep soil",
+         [](CVeldoApp& a) {
+             for (std::size_t j = 0; j < 4; ++j)
+                 a.m_dFoundZAtMergedX[1][j] = 0.0;
+         },
+         650.0},
+        {"ground 40 m right", [](CVeldoApp& a) { a.m_dFoundMergedX[3] = 140.0; }, 5400.0 / 40.0},
+        {"ground 20 m up", [](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 120.0; }, 6500.0 / 20.0},
+        // An embankment whose left end lies 53 m left of the reference and 10 m below it.
+        {"embankment",
+         [](CVeldoApp& a) {
+             a.m_nGeometryType = 1;
+             a.m_nEmbankLayers = 1;
+             a.m_dEmbX1[0] = 47.0;
+             a.m_dEmbZ1[0] = 90.0;
+             a.m_dEmbX2[0] = 104.0;
+             a.m_dEmbZ2[0] = 100.0;
+             a.m_nEmbPtsWork[0] = 1;
+             a.m_dEmbXWork[0][0] = 100.0;
+             a.m_nEmbMergedX = 1;
+             a.m_dEmbMergedX[0] = 100.0;
+             a.m_dEmbZAtMergedX[0][0] = 102.0;
+             a.m_nEmbGroundNodeIndex[0].fill(-1);
+         },
+         5300.0 / 53.0}, // 10 m below alone would allow 5000 / 10
+        // A footing 120 m long; the height of its block is the frame's.
+        {"footing",
+         [](CVeldoApp& a) {
+             a.m_nGeometryType = 0;
+             a.m_nFootings = 1;
+             a.m_dFootingX[0] = 100.0;
+             a.m_dFootingL[0] = 120.0;
+             a.m_dFootingQ[0] = 50.0;
+             a.m_dMaxFootingLoad = 50.0;
+         },
+         5300.0 / 60.0},
+    };
+    for (const CCase& c : cases) {
+        auto app = TwoSoils();
+        app->m_nFoundLayers = 2;
+        app->m_nGeometryType = 1;
+        app->m_nEmbankLayers = 0;
+        c.change(*app);
+        EXPECT_NEAR(FittingUnitsPerMetre(*app, ReportFrame(), box), c.dExpected, 0.5) << c.sName;
+    }
+    // An origin point outside the box leaves the scale as it is.
+    auto app = TwoSoils();
+    app->m_nFoundLayers = 2;
+    app->m_dFoundMergedX[3] = 140.0;
+    EXPECT_EQ(FittingUnitsPerMetre(*app, ReportFrame(), {6000, 11200, -13000, -1500}), 650.0);
+}
+
 TEST(FootingPlan, FootingOfTwoByOneCoversItsScaledRectangle) {
     // L 2 m, B 1 m centred 1 m right of the plan origin on Y 0, 20 px per metre: x0 .. x0 + 40,
     // y0 - 10 .. y0 + 10, its number 4 px left and 5 px above its centre.

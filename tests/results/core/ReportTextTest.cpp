@@ -1,4 +1,5 @@
-// Texts of the report cut by counting characters: the cover page's description and the paths.
+// Texts of the report cut by counting characters (the cover page's description and the paths)
+// and the scale line of a reduced geometry drawing.
 #include "results/core/report/ReportText.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,17 @@ TEST(ReportText, ShortensLongPaths) {
     EXPECT_EQ(ShortenText(sCover, 60, 10, " ..... ", 50),
               sCover.substr(0, 10) + " ..... " + sCover.substr(11));
     EXPECT_EQ(ShortenText(sCover, 60, 10, " ..... ", 50).size(), 67u);
+}
+
+TEST(ReportText, ReducedScaleGivesTheRatioAndTheLengthOnACentimetreOrAnInch) {
+    // 650 twips a metre: a metre is 650 / 1440 in. = 0.011465 m of paper, 1 : 87.22; a
+    // centimetre of paper (566.93 twips) holds 0.8722 m, an inch (1440 twips) 2.2154 m =
+    // 7.268 ft. 50 twips a metre: 1 : 1133.86, 11.34 m on a centimetre, 94.49 ft on an inch.
+    const std::string sTail = "), reduced from the saved scale to fit the section on the page";
+    EXPECT_EQ(ReducedScaleText(650.0, 0), "Scale 1 : 87 (1 cm = 0.87 m" + sTail);
+    EXPECT_EQ(ReducedScaleText(650.0, 1), "Scale 1 : 87 (1 in. = 7.27 ft" + sTail);
+    EXPECT_EQ(ReducedScaleText(50.0, 0), "Scale 1 : 1134 (1 cm = 11.34 m" + sTail);
+    EXPECT_EQ(ReducedScaleText(50.0, 1), "Scale 1 : 1134 (1 in. = 94.49 ft" + sTail);
 }
 
 } // namespace

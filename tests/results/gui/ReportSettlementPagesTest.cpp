@@ -2,9 +2,13 @@
 // with the creep table.
 #include "app/core/PrintSelection.h"
 #include "editors/gui/BoundaryDrawing.h"
+#include "results/core/report/ReportText.h"
 #include "results/gui/ReportViewTest.h"
+#include "stress/core/StressTestModels.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -32,7 +36,8 @@ CDCRecord FirstText(const CDCRecorder& recorder, const std::string& sStart) {
     return none;
 }
 
-// One foundation soil whose boundary passes 1 m right of and 1 m above the reference point.
+// One foundation soil whose boundary passes 1 m right of and 1 m above the reference point; at
+// the saved scale 1 it fits the page (its last point 8 m right of the reference).
 void OneSoilAboveTheReference() {
     theApp.m_nUnits = 0;
     theApp.m_dSavedScale = 1.0;
@@ -41,7 +46,7 @@ void OneSoilAboveTheReference() {
     theApp.m_nFoundLayers = 1;
     theApp.m_nFoundMergedX = 2;
     theApp.m_dFoundMergedX[1] = 101.0;
-    theApp.m_dFoundMergedX[2] = 120.0;
+    theApp.m_dFoundMergedX[2] = 108.0;
     theApp.m_dFoundZAtMergedX[0][0] = 51.0;
     theApp.m_dFoundZAtMergedX[0][1] = 51.0;
     // 5000 / 650 m below the reference and more: held on the drawing's bottom.
@@ -63,14 +68,87 @@ TEST_F(ReportSettlementPages, GeometryPageMapsTheSectionToTwips) {
         ASSERT_EQ(polygons.size(), 1u);
         EXPECT_EQ(polygons[0]->m_logical, (std::vector<CPoint>{{0, -7350},
                                                                {6450, -7350},
-                                                               {18800, -13000},
+                                                               {11000, -13000},
                                                                {11600, -13000},
                                                                {11600, -13000},
                                                                {0, -13000}}));
+        // Drawn at the saved scale, so no scale line; cut to the page frame between the header
+        // and the footer.
+        EXPECT_EQ(TextAt(recorder, 1200, -1260), "");
+        EXPECT_EQ(polygons[0]->m_clip, (CRect{0, -14480, 11205, -620}));
         EXPECT_EQ(polygons[0]->m_pen,
                   CPen(PS_SOLID, 20, bBlackWhite ? RGB(0, 0, 0) : RGB(255, 255, 0)));
         EXPECT_EQ(polygons[0]->m_brush.m_crColor,
                   bBlackWhite ? RGB(255, 255, 255) : PaletteColor(25));
+    }
+}
+
+// Sections the saved scale would carry off the page are drawn smaller about the reference
+// point, as large as the page takes, with the scale under the title: a 210 m embankment, a 200 m
+// footing and a new project's 20 m of soils.
+TEST_F(ReportSettlementPages, GeometryPageScalesDownASectionTooLargeForIt) {
+    struct CCase {
+        const char* sName;
+        std::function<void()> setUp;
+        int nUnits;
+        // Twips a metre that bring the farthest point onto the page's edge (5400 twips from
+        // the reference on either side, 6500 above it).
+        double dTwipsPerMetre;
+    };
+    const CCase cases[] = {
+        {"embankment",
+         [] {
+             // Toes 105 m left and right of the reference, soils from 100 m left of it.
+             SetFlatModel(theApp);
+             SetEmbankment(theApp, 20.0, -5.0, 205.0, {{60.0, 108.0}, {140.0, 108.0}});
+         },
+         0, 5300.0 / 105.0},
+        {"footing",
+         [] {
+             SetFlatModel(theApp);
+             AddFooting(theApp, 200.0, 200.0, 100.0, 0.0, 50.0);
+             theApp.m_nFootingOrderY[0] = 0;
+             theApp.m_dMaxFootingLoad = 50.0;
+         },
+         1, 5300.0 / 100.0},
+        // Soils at 100, 99, ... from 90 to 110 m.
+        {"new project", [] {}, 0, 5300.0 / 10.0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.sName);
+        theApp.ResetProjectData();
+        c.setUp();
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_dRefX = 100.0;
+        theApp.m_dRefZ = 100.0;
+        theApp.m_dSavedScale = 1.0;
+        Prepare();
+        const CDCRecorder recorder = DrawRoutine([this](CDC& dc) { m_view.DrawGeometryPage(dc); });
+        EXPECT_EQ(TextAt(recorder, 1200, -1260), ReducedScaleText(c.dTwipsPerMetre, c.nUnits));
+        const std::vector<const CDCRecord*> polygons = Polygons(recorder);
+        ASSERT_FALSE(polygons.empty());
+        int nLeftmost = 11600;
+        int nRightmost = 0;
+        for (const CDCRecord* pPolygon : polygons) {
+            EXPECT_EQ(pPolygon->m_clip, (CRect{0, -14480, 11205, -620}));
+            for (const CPoint& p : pPolygon->m_logical) {
+                // The soils' fills keep their edges at x 0 and 11600, which the clip cuts.
+                if (p.x != 0 && p.x != 11600) {
+                    EXPECT_TRUE(p.x >= 500 && p.x <= 11200) << p.x;
+                    nLeftmost = std::min(nLeftmost, p.x);
+                    nRightmost = std::max(nRightmost, p.x);
+                }
+                EXPECT_TRUE(p.y >= -13000 && p.y <= -1500) << p.y;
+            }
+        }
+        // The section reaches the page's edge on one side at least, and the reference point
+        // stays where it was: X 100 m at x 5800 on the ground at -8000.
+        EXPECT_TRUE(nLeftmost <= 501 || nRightmost >= 11199) << nLeftmost << " " << nRightmost;
+        const bool bReference = std::any_of(polygons.begin(), polygons.end(), [](const auto* p) {
+            return std::find(p->m_logical.begin(), p->m_logical.end(), CPoint{5800, -8000}) !=
+                   p->m_logical.end();
+        });
+        EXPECT_TRUE(bReference);
     }
 }
 

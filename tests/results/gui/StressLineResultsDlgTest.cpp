@@ -228,6 +228,48 @@ TEST_F(StressLineResults, ExportsWriteTheLineOnScreenAndOpenIt) {
     EXPECT_EQ(m_services.m_shell.m_paths, (std::vector<std::string>{sText, sText, sSheet}));
 }
 
+// A file that no program opens is named with its full path in one box, whether the desktop
+// refuses at once or tells afterwards; the file stays written.
+TEST_F(StressLineResults, AnExportNoProgramOpensIsNamedInOneBox) {
+    struct {
+        bool bRefusedAtOnce;
+        int nButton;
+        const char* sFile;
+        const char* sWhat;
+    } const cases[] = {
+        {true, 1004, "TemporaryTextF.txt", "the text file\n"},
+        {false, 1004, "TemporaryTextF.txt", "the text file\n"},
+        {true, 1005, "TemporaryExcelF.xls", "the spreadsheet file (tab-separated text)\n"},
+        {false, 1005, "TemporaryExcelF.xls", "the spreadsheet file (tab-separated text)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sFile << (c.bRefusedAtOnce ? " at once" : " later"));
+        m_services.m_shell.m_bResult = !c.bRefusedAtOnce;
+        m_services.m_shell.m_bOpened = false;
+        std::filesystem::remove(m_folder.File(c.sFile));
+        CResultsStressSimpleMultiDlg dlg;
+        FillStressResultNodes(dlg, m_run, 1);
+        std::vector<std::string> messages;
+        CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI", [&](QDialog& dialog) {
+            CModalRunner::Expect("MessageBox", [&messages](QDialog& box) {
+                messages.push_back(static_cast<QMessageBox&>(box).text().toStdString());
+                box.done(QMessageBox::Ok);
+            });
+            Click(dialog, c.nButton);
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, IDOK);
+        });
+        dlg.DoModal();
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string sPath = m_folder.File(c.sFile);
+        EXPECT_EQ(messages[0],
+                  std::string("The table was written to ") + c.sWhat + sPath +
+                      "\nbut no program on this computer is set to open " +
+                      (c.nButton == 1004 ? "text files (.txt)." : "spreadsheet files (.xls)."));
+        EXPECT_TRUE(std::filesystem::exists(sPath));
+    }
+}
+
 TEST_F(StressLineResults, AFolderThatCannotTakeTheFileIsReportedAndNothingIsOpened) {
     theApp.m_sAppDataDir = m_folder.File("missing");
     CResultsStressSimpleMulti2Dlg dlg;

@@ -16,7 +16,9 @@
 #include "support/RecordedDrawing.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 
@@ -352,6 +354,48 @@ TEST_F(TimeRateDlg, ASectionWithoutHeightDrawsAnEmptyFrame) {
         dlg.OnMouseMove(200, 200);
         EXPECT_EQ(dlg.m_sZUnderCursor, "Z = 100.00 m.");
     });
+}
+
+// Where a painted text lies on the dialog, measured in its own font on the dialog's device.
+QRect PaintedTextRect(CTimeRateDlg& dlg, const CDCRecord& text) {
+    QImage image(dlg.width(), dlg.height(), QImage::Format_RGB32);
+    CDC dc(&image);
+    dc.SelectObject(text.m_font);
+    const CSize size = dc.GetTextExtent(text.m_sText);
+    return {text.m_logical.front().x, text.m_logical.front().y, size.cx, size.cy};
+}
+
+// No text of the plot is drawn under a control the dialog shows, with and without drains (their
+// note sits above the plot), before and after a run, in both unit systems.
+TEST_F(TimeRateDlg, PlotTextsStayClearOfTheControls) {
+    for (const int bDrains : {0, 1}) {
+        for (const int nUnits : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "drains " << bDrains << " units " << nUnits);
+            SetClay4TimeRate(theApp);
+            theApp.m_nUnits = nUnits;
+            if (bDrains == 1)
+                AddClay4Drains(theApp, 1.13, 20.0, 2.0);
+            Open([bDrains](CTimeRateDlg& dlg) {
+                EXPECT_EQ(GetDlgItem(dlg, 1241)->isVisible(), bDrains == 1);
+                for (const bool bRun : {false, true}) {
+                    if (bRun)
+                        Click(dlg, kCalculate);
+                    const CDCRecorder picture = Draw(dlg, dlg.width(), dlg.height());
+                    ASSERT_TRUE(HasText(picture, "Top of Section"));
+                    for (const CDCRecord& text : Ops(picture, CDCOp::TextOut)) {
+                        const QRect painted = PaintedTextRect(dlg, text);
+                        for (const QWidget* pControl : dlg.findChildren<QWidget*>()) {
+                            if (pControl->isVisible() && pControl->parentWidget() == &dlg) {
+                                EXPECT_FALSE(painted.intersects(pControl->geometry()))
+                                    << "\"" << text.m_sText.toStdString() << "\" under control "
+                                    << pControl->objectName().toStdString();
+                            }
+                        }
+                    }
+                }
+            });
+        }
+    }
 }
 
 TEST_F(TimeRateDlg, ReadoutsNameTheUeTheElevationAndTheIsochroneUnderTheMouse) {

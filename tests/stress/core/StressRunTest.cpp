@@ -124,7 +124,8 @@ TEST(StressRun, GridMaximaCountStoredNodesOnlyAndDoNotDependOnThreads) {
     const CStressRunResult three = RunStressAnalysis(*app, in, {});
     EXPECT_EQ(app->m_dStressGrid, grid) << "same numbers on 1 and 3 threads";
     EXPECT_EQ(one.dComponentMax, three.dComponentMax);
-    for (int k = 0; k < 8; ++k) {
+    // The overburden stress and the water pressure (8 and 9) get intervals of their own.
+    for (int k = 0; k < kContouredComponents; ++k) {
         double largest = 0.0;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 6; ++col)

@@ -4,6 +4,7 @@
 
 #include "../core/StressTestModels.h"
 #include "platform/CDC.h"
+#include "support/Clay4.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
 #include "support/ShellTestSupport.h"
@@ -16,11 +17,15 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
 constexpr int kProportionate = 32782;
 constexpr int kUniform = 32783;
+constexpr int kCalcStress = 1036;
+constexpr int kOverburdenBox = 1087;
+constexpr int kWaterBox = 1088;
 
 class StressDlgPicture : public CProjectDialogTest {
 protected:
@@ -109,6 +114,56 @@ TEST_F(StressDlgPicture, SurchargeOfTheTrapezoidIsShownAsItsMaximumOrItsUniformE
         ASSERT_EQ(lengths.size(), 1u);
         EXPECT_NEAR(*lengths.begin(), 66.67, 1.0); // both ends cut to whole pixels
     });
+}
+
+// The band boundaries written on the legend, top to bottom ("0" first).
+std::vector<double> LegendValues(const std::vector<CDCRecord>& r) {
+    std::vector<double> values;
+    for (const CDCRecord& d : r) {
+        const CPoint at = d.m_logical.empty() ? CPoint{} : d.m_logical.front();
+        if (d.m_eOp == CDCOp::TextOut && at.x < 100 && at.y >= 37 && at.y <= 333 &&
+            d.m_sText != "Units:  kPa") {
+            values.push_back(d.m_sText.toDouble());
+        }
+    }
+    return values;
+}
+
+TEST_F(StressDlgPicture, OverburdenAndWaterLegendsOfTheClay4GridReachTheirLargestValues) {
+    // The Clay-4 ground under the trapezoid, a 10 x 10 grid from 1 m to 20 m below the ground:
+    // at the bottom σo = 4 x 18 + 16 x 20 = 392 kPa and u = 20 x 9.81 = 196.2 kPa, four and two
+    // times the 100 kPa of the fill, whose dσz sets the interval of a few kPa.
+    SetClay4Ground(theApp);
+    theApp.m_nNodeMode = 3;
+    theApp.m_nNodeCount = {5, 5, 10, 10};
+    theApp.m_dStressDomain = {80.0, 120.0, 99.0, 80.0, 0.0, 0.0};
+    for (const int nUnits : {0, 1}) {
+        theApp.m_nUnits = nUnits;
+        InDialog([nUnits](CDefineStressComplexDlg& dialog) {
+            Click(dialog, kCalcStress);
+            ASSERT_EQ(dialog.m_bResultsValid, 1);
+            const double f = dialog.m_units.m_dStressFactor;
+            const auto& grid = theApp.m_dStressGrid;
+            for (const auto& [nBox, nComponent, dLargest] :
+                 {std::tuple{kOverburdenBox, 8, 392.0}, std::tuple{kWaterBox, 9, 196.2}}) {
+                double dMax = 0.0;
+                for (int r = 0; r < 10; ++r)
+                    for (int c = 0; c < 10; ++c)
+                        dMax = std::max(dMax, grid[nComponent][r][c]);
+                EXPECT_NEAR(dMax, dLargest, 0.1) << nComponent;
+                Click(dialog, nBox);
+                const std::vector<double> legend = LegendValues(Picture(dialog));
+                ASSERT_EQ(legend.size(), 9u) << nComponent;
+                // The top boundary, 20 intervals, reaches the largest value and the bands are
+                // not spread over a range twice as wide.
+                EXPECT_GE(legend.back(), dMax * f) << "units " << nUnits << " box " << nBox;
+                EXPECT_LT(legend.back(), 2 * dMax * f) << "units " << nUnits << " box " << nBox;
+                // dσz's bands would have stopped short of it.
+                EXPECT_LT(20 * dialog.m_dContourStep[0], dMax);
+                Click(dialog, nBox);
+            }
+        });
+    }
 }
 
 } // namespace

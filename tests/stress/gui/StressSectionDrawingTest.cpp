@@ -265,12 +265,13 @@ TEST(StressPicture, GridCellIsFilledBandByBandFromItsOutline) {
     }
     EXPECT_EQ(FindText(r, "A black dot means"), nullptr);
 
-    // The overburden stress takes dσz's interval: 5.3 to 310 intervals. Levels from 20 up are
-    // one band, in colour 19; every band point stays in the cell.
+    // The overburden stress is banded with its own interval (slot 8), not dσz's: 5.3 to 310
+    // intervals. Levels from 20 up are one band, in colour 19; every band point stays in the
+    // cell.
     state.bShown = {};
     state.bShown[static_cast<std::size_t>(CStressBox::Overburden)] = true;
-    state.dContourStep[0] = 1.0;
-    state.dContourStep[1] = 1000.0; // not the overburden's
+    state.dContourStep.fill(1000.0);
+    state.dContourStep[8] = 1.0;
     SetCell(*app, 8, 5.3, 300.0, 310.0, 6.0);
     r = Draw(*app, state);
     bands = Select(Ops(r, CDCOp::Polygon), [](const CDCRecord& p) {
@@ -307,34 +308,40 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
         int bCaret;
         double dInterval; // kPa
         CStressBox eBox;
+        int nSlot; // where the box's interval is kept
         std::vector<std::string> texts;
     } const cases[] = {
         {0,
          0,
          1.5,
          CStressBox::DSz,
+         0,
          {"Z", "X", "Units:  kPa", "0", "1.5", "3.0", "4.5", "6.0", "7.5", "15.0", "22.5", "30.0"}},
         {0,
          0,
          2.5,
          CStressBox::Water,
+         9,
          {"Z", "X", "Units:  kPa", "0", "2.5", "5.0", "7.5", "10.0", "12.5", "25.0", "37.5",
           "50.0"}},
         {0,
          1,
          5.0,
          CStressBox::DSz,
+         0,
          {"Z", "X", "Units:  kPa", "0", "5", "10", "15", "20", "25", "50", "75", "100"}},
         // English: the interval was chosen in lb/ft² (30) and stored in kPa.
         {1,
          1,
          30.0 / 20.8846,
          CStressBox::DSz,
+         0,
          {"Z", "X", "Units:  lb / ft^2", "0", "30", "60", "90", "120", "150", "300", "450", "600"}},
         {1,
          -1,
          30.0 / 20.8846,
          CStressBox::DSz,
+         0,
          {"Z", "X", "Units:  lb / ft \u00b2", "0", "30", "60", "90", "120", "150", "300", "450",
           "600"}},
     };
@@ -344,7 +351,8 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
         CStressPictureState state = OneCellGrid(*app);
         state.nUnits = c.nUnits;
         SetUnitFactors(state.units, c.nUnits);
-        state.dContourStep[0] = c.dInterval;
+        state.dContourStep.fill(1000.0);
+        state.dContourStep[static_cast<std::size_t>(c.nSlot)] = c.dInterval;
         state.bShown[static_cast<std::size_t>(c.eBox)] = true;
         const std::vector<CDCRecord> r = Draw(*app, state);
         EXPECT_EQ(TextsOf(r), c.texts) << c.dInterval;

@@ -1,5 +1,7 @@
 #include "results/core/report/ReportText.h"
 
+#include "app/core/NumberText.h"
+
 namespace {
 
 constexpr std::size_t kDescriptionLines = 6;
@@ -62,4 +64,17 @@ std::string ShortenText(std::string_view sText, std::size_t nLimit, std::size_t 
     }
     return Characters(sText, starts, 0, nHead) + std::string(sGap) +
            Characters(sText, starts, nLength - nTail, nLength);
+}
+
+std::string ReducedScaleText(double dTwipsPerMetre, int nUnits) {
+    // 1440 twips to the inch of paper, 0.0254 m to the inch.
+    constexpr double kTwipsPerInch = 1440.0;
+    constexpr double kMetresPerInch = 0.0254;
+    constexpr double kFeetPerMetre = 3.28084;
+    const double dRatio = kTwipsPerInch / (kMetresPerInch * dTwipsPerMetre);
+    const std::string sPaper =
+        nUnits == 0 ? "1 cm = " + FixedText(dRatio / 100.0, 2) + " m"
+                    : "1 in. = " + FixedText(dRatio * kMetresPerInch * kFeetPerMetre, 2) + " ft";
+    return "Scale 1 : " + FixedText(dRatio, 0) + " (" + sPaper +
+           "), reduced from the saved scale to fit the section on the page";
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Texts of the printed report that are cut to length by counting characters, not by measuring
-// them: the project description on the cover page and the project file path in the header
-// and on the cover. Texts are UTF-8; a character is one code point.
+// Texts of the printed report that are worked out rather than written: the project description
+// on the cover page and the project file path in the header and on the cover, cut to length by
+// counting characters (not by measuring them), and the scale of a reduced geometry drawing.
+// Texts are UTF-8; a character is one code point.
 
 #include <cstddef>
 #include <string>
@@ -18,3 +19,9 @@ std::vector<std::string> WrapDescription(std::string_view sText);
 // last nTail characters.
 std::string ShortenText(std::string_view sText, std::size_t nLimit, std::size_t nHead,
                         std::string_view sGap, std::size_t nTail);
+
+// The line under the geometry page's title when the section is drawn smaller than the saved
+// scale, dTwipsPerMetre being the scale used: the ratio to the nearest whole number and the
+// length of section on a centimetre (SI, nUnits 0) or an inch of paper, e.g. "Scale 1 : 2180
+// (1 cm = 21.80 m), reduced from the saved scale to fit the section on the page".
+std::string ReducedScaleText(double dTwipsPerMetre, int nUnits);

@@ -83,7 +83,9 @@ public:
     void DrawEmbankmentGeometryTablePage(CDC& dc, const CPlannedPage& page);
     // Footings nFirst to nEnd - 1 (50 a page; the second page continues the first).
     void DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd);
-    // The specified geometry drawn to the saved scale, the reference point at (5800, -8000).
+    // The specified geometry drawn to the saved scale, the reference point at (5800, -8000);
+    // smaller about that point, with a line that gives the scale, when the section would not
+    // fit the page at it. Cut to the page frame between header and footer.
     void DrawGeometryPage(CDC& dc);
     void DrawConsolidationInputPage(CDC& dc);
     // Nodes nFirst to nEnd - 1 of the last immediate or ultimate settlement run; an ultimate page

@@ -1,7 +1,14 @@
 // The report's drawing of the specified geometry: the foundation soils, then the embankment
 // layers or the footing blocks, on the section scene in twips.
+//
+// The saved scale is the user's: a section that fits the page at it is drawn at it. A section it
+// would carry off the page (a 200 m embankment, the 20 m of a new project) is drawn smaller about
+// the same reference point, as large as the page takes, and a line under the title gives the
+// scale used. Whatever the scale, nothing is drawn outside the page frame, between the header
+// and the footer.
 #include "app/core/VeldoApp.h"
 #include "editors/gui/CSectionScene.h"
+#include "results/core/report/ReportText.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"
 
@@ -16,6 +23,12 @@ constexpr int kDrawingBottom = -13000;
 constexpr double kTwipsPerMetre = 650.0;
 // Height of the most loaded footing's block.
 constexpr double kFootingBlockTwips = 2000.0;
+// Where the section must lie to count as on the page: between the rules' ends, below the title
+// and the scale line, and above the soils' bottom.
+constexpr CLogicalBox kSectionBox{500, 11200, kDrawingBottom, -1500};
+// The header's and the footer's inner rules.
+constexpr int kHeaderBottom = -620;
+constexpr int kFooterTop = -14480;
 
 } // namespace
 
@@ -40,12 +53,20 @@ void CVeldoView::DrawGeometryPage(CDC& dc) {
     fonts.Title();
     ReportText(dc, 1200, -1050, "DRAWING OF SPECIFIED GEOMETRY");
     fonts.Body();
+    CSceneFrame frame = ReportDrawingFrame(theApp);
+    const double dFitting = FittingUnitsPerMetre(theApp, frame, kSectionBox);
+    if (dFitting < frame.m_dUnitsPerMetre) {
+        frame.m_dUnitsPerMetre = dFitting;
+        ReportText(dc, 1200, -1260, ReducedScaleText(dFitting, m_nUnits));
+    }
+    dc.IntersectClipRect(m_rectPage.left, kHeaderBottom, m_rectPage.right, kFooterTop);
     const bool bBlackWhite = theApp.m_bPrintBlackWhite != 0;
     CSceneStyle style;
     style.m_soilPen = CPen(PS_SOLID, 20, bBlackWhite ? RGB(0, 0, 0) : RGB(255, 255, 0));
     style.m_bWhiteSoils = bBlackWhite;
     style.m_bFootingsByY = true;
-    CSectionScene scene(dc, theApp, ReportDrawingFrame(theApp), style);
+    CSectionScene scene(dc, theApp, frame, style);
     scene.DrawFoundationLayers();
     scene.DrawLoads();
+    dc.RemoveClip();
 }
