@@ -102,14 +102,14 @@ TEST_F(MultiFootingDlg, CellWithoutANumberKeepsTheDialogOpen) {
 
 TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
     // The run's limits: sizes 0 to 100,000 m, centres within ±10,000,000 m, loads within
-    // ±1,000,000 kPa. The message names the value in metres or kilopascals, as the run would.
+    // ±1,000,000 kPa. The message names the value in the project's units, as the run would.
     const struct {
         int nUnits, nRow, nColumn;
         const char* sTyped;
         const char* sExpected;
     } cases[] = {
         {0, 1, 0, "-2", "Error No.2119: Footing # 2 is -2 m long or wide."},
-        {1, 0, 1, "-3.28084", "Error No.2119: Footing # 1 is -1 m long or wide."},
+        {1, 0, 1, "-3.28084", "Error No.2119: Footing # 1 is -3.28084 ft long or wide."},
         {0, 1, 3, "2e7", "Error No.2120: The centre of footing # 2 lies at 2e+07 m."},
         {0, 0, 4, "-1000001", "Error No.2121: The load of footing # 1 is -1000001 kPa."},
     };

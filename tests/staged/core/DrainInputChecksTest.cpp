@@ -94,14 +94,14 @@ TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
          1.5,
          {1, 0.01, 0.02},
          "Error No.2164:D, the diameter of the cylinder of influence, is inf m.\nIt should lie "
-         "from 0.15 to 1,000 m.\nPlease correct the drain data."},
+         "from 0.15 m to 1,000 m.\nPlease correct the drain data."},
         {"D above 1,000 m",
          1000.0,
          kDw,
          1.5,
          {1, 0.01, 0.02},
          "Error No.2164:D, the diameter of the cylinder of influence, is 1130 m.\nIt should lie "
-         "from 0.15 to 1,000 m.\nPlease correct the drain data."},
+         "from 0.15 m to 1,000 m.\nPlease correct the drain data."},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
