@@ -18,6 +18,7 @@ struct CScriptState {
     std::vector<CShownModal> shown;
     std::vector<QDialog*> running; // nested modals, innermost last
     CModalRunner::CFailureHandler failureHandler;
+    std::function<void()> openingHandler;
 };
 
 CScriptState& State() {
@@ -93,6 +94,9 @@ int RunScripted(QDialog& dialog, const std::string& sName) {
 } // namespace
 
 int CModalRunner::Run(QDialog& dialog, const std::string& sName) {
+    if (State().openingHandler) {
+        State().openingHandler();
+    }
     if (IsScripted()) {
         return RunScripted(dialog, sName);
     }
@@ -106,6 +110,10 @@ int CModalRunner::Run(QDialog& dialog, const std::string& sName) {
         pOwner->activateWindow();
     }
     return nResult;
+}
+
+void CModalRunner::SetOpeningHandler(std::function<void()> handler) {
+    State().openingHandler = std::move(handler);
 }
 
 bool CModalRunner::IsScripted() {
