@@ -50,7 +50,7 @@ std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
     }
     pFrame->showMaximized();
     // The main menu of a project named on the command line was made before the window it belongs
-    // to was shown; it comes back to the top, where File/New and File/Open put it.
+    // to was shown; without a window manager to keep it above, it comes back to the top here.
     if (const CVeldoDoc* pDoc = pFrame->GetActiveDocument(); pDoc && pDoc->GetMainMenu()) {
         pDoc->GetMainMenu()->raise();
         pDoc->GetMainMenu()->activateWindow();
