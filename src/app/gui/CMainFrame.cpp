@@ -84,9 +84,6 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::Create() {
     setWindowTitle(kProgramTitle);
     resize(1024, 768);
-    // The window exists before it is shown, so that a main menu made before then (a project named
-    // on the command line) is known to the desktop as this window's own and stays above it.
-    winId();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();

@@ -49,10 +49,12 @@ std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,
         pFrame->setGeometry(pScreen->availableGeometry());
     }
     pFrame->showMaximized();
-    // The main menu of a project named on the command line was made before the window it belongs
-    // to was shown; without a window manager to keep it above, it comes back to the top here.
+    // The main menu of a project named on the command line was shown before the window it
+    // belongs to. Shown again now, it lies above that window, and a window manager, which learns
+    // whose a window is when it is shown, keeps it there as it does for File/New and File/Open.
     if (const CVeldoDoc* pDoc = pFrame->GetActiveDocument(); pDoc && pDoc->GetMainMenu()) {
-        pDoc->GetMainMenu()->raise();
+        pDoc->GetMainMenu()->hide();
+        pDoc->GetMainMenu()->show();
         pDoc->GetMainMenu()->activateWindow();
     }
     return pFrame;
