@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +161,25 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent) {
     default:
         QDialog::keyPressEvent(pEvent);
     }
+}
+
+void CDialog::showEvent(QShowEvent* pEvent) {
+    // A window manager cuts a title longer than its bar in the middle ("Number of Node... ss
+    // Computations"), so a dialog is at least as wide as its title with the bar's buttons.
+    if (isWindow()) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        constexpr int kTitleBarButtons = 120; // icon, help, minimise, maximise and close
+        const int nWidth =
+            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+        if (width() < nWidth) {
+            if (minimumWidth() == maximumWidth())
+                setFixedWidth(nWidth);
+            else
+                resize(nWidth, height());
+        }
+    }
+    QDialog::showEvent(pEvent);
 }
 
 void CDialog::reject() {
