@@ -136,6 +136,11 @@ void CDialog::SetDialogColors(COLORREF background, COLORREF staticText) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQColor(background));
     colors.setColor(QPalette::WindowText, ToQColor(staticText));
+    // A disabled edit, radio or check box is filled with the dialog's colour and shows its value
+    // in dark grey, as a dialog box draws it, so that the white of an enabled one says that it
+    // can be used.
+    colors.setColor(QPalette::Disabled, QPalette::Base, ToQColor(background));
+    colors.setColor(QPalette::Disabled, QPalette::Text, ToQColor(RGB(128, 128, 128)));
     setPalette(colors);
     setAutoFillBackground(true);
 }
