@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -146,6 +147,11 @@ void CDialog::SetDialogColors(COLORREF background, COLORREF staticText) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQColor(background));
     colors.setColor(QPalette::WindowText, ToQColor(staticText));
+    // A disabled edit, radio or check box is filled with the dialog's colour and shows its value
+    // in dark grey, as a dialog box draws it, so that the white of an enabled one says that it
+    // can be used.
+    colors.setColor(QPalette::Disabled, QPalette::Base, ToQColor(background));
+    colors.setColor(QPalette::Disabled, QPalette::Text, ToQColor(RGB(128, 128, 128)));
     setPalette(colors);
     setAutoFillBackground(true);
 }
@@ -171,6 +177,25 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent) {
     default:
         QDialog::keyPressEvent(pEvent);
     }
+}
+
+void CDialog::showEvent(QShowEvent* pEvent) {
+    // A window manager cuts a title longer than its bar in the middle ("Number of Node... ss
+    // Computations"), so a dialog is at least as wide as its title with the bar's buttons.
+    if (isWindow()) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        constexpr int kTitleBarButtons = 120; // icon, help, minimise, maximise and close
+        const int nWidth =
+            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+        if (width() < nWidth) {
+            if (minimumWidth() == maximumWidth())
+                setFixedWidth(nWidth);
+            else
+                resize(nWidth, height());
+        }
+    }
+    QDialog::showEvent(pEvent);
 }
 
 void CDialog::reject() {

@@ -158,6 +158,7 @@ protected:
     void OnSetFocus(int nId, std::function<void()> handler);
 
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     void reject() override;
 
 private:

@@ -75,6 +75,13 @@ std::string FormatDouble(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatFixed(double value, int nDecimals) {
+    char buffer[400]; // the largest double written out in full, with its decimals
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, nDecimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : FormatDouble(value);
+}
+
 namespace {
 
 // The number's characters without surrounding blanks and without a leading '+', which
@@ -152,6 +159,19 @@ void DDX_Text(CDataExchange& dx, int nId, int& value) {
 
 void DDX_Text(CDataExchange& dx, int nId, double& value) {
     ExchangeNumber(dx, nId, value, &ParseDouble, "Please enter a number.");
+}
+
+void DDX_Text(CDataExchange& dx, int nId, double& value, int nDecimals) {
+    QWidget* pControl = dx.PrepareCtrl(nId);
+    if (!pControl) {
+        return;
+    }
+    const std::string sShown = FormatFixed(value, nDecimals);
+    if (!dx.m_bSaveAndValidate) {
+        SetControlText(pControl, QString::fromStdString(sShown));
+    } else if (GetControlText(pControl).trimmed().toStdString() != sShown) {
+        ExchangeNumber(dx, nId, value, &ParseDouble, "Please enter a number.");
+    }
 }
 
 void DDX_Text(CDataExchange& dx, int nId, std::string& value) {

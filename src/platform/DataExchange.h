@@ -39,6 +39,10 @@ private:
 // Edit or static text as a number or a string.
 void DDX_Text(CDataExchange& dx, int nId, int& value);
 void DDX_Text(CDataExchange& dx, int nId, double& value);
+// An edit that shows the number with nDecimals fixed decimals. Reading keeps the value as it is
+// while the edit still shows it, so that showing a value never rounds it; a changed text is read
+// as typed.
+void DDX_Text(CDataExchange& dx, int nId, double& value, int nDecimals);
 void DDX_Text(CDataExchange& dx, int nId, std::string& value);
 // Combo box as the text of its list: reading gives the chosen item's text (empty when none is
 // chosen, or the typed text of an editable box); writing chooses the item whose text equals the
@@ -61,5 +65,7 @@ void SetControlText(QWidget* pControl, const QString& sText);
 // accepts blanks around the number and one sign, and nothing else (no trailing text, no
 // overflow, no infinity or NaN).
 std::string FormatDouble(double value);
+// The number with nDecimals fixed decimals ("%.*f"), locale-free.
+std::string FormatFixed(double value, int nDecimals);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);

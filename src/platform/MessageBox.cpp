@@ -8,8 +8,6 @@
 
 namespace {
 
-std::function<void()> s_openingHandler;
-
 QMessageBox::Icon IconOf(unsigned nType) {
     switch (nType & 0xF0) {
     case MB_ICONERROR:
@@ -40,14 +38,7 @@ QMessageBox::StandardButtons ButtonsOf(unsigned nType) {
 
 } // namespace
 
-void SetMessageBoxOpeningHandler(std::function<void()> handler) {
-    s_openingHandler = std::move(handler);
-}
-
 int AfxMessageBox(const std::string& sText, unsigned nType) {
-    if (s_openingHandler) {
-        s_openingHandler();
-    }
     const QMessageBox::StandardButtons buttons = ButtonsOf(nType);
     QMessageBox box(IconOf(nType), QCoreApplication::applicationName(),
                     QString::fromStdString(sText), buttons);

@@ -2,7 +2,6 @@
 // Plain message boxes: file and system failures, and the refusals of data exchange. They run
 // through the modal runner under the name "MessageBox", so tests answer and read them.
 
-#include <functional>
 #include <string>
 
 // Buttons and icon of a box, combined with |.
@@ -19,7 +18,3 @@ inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 // IDOK, IDCANCEL, IDYES or IDNO. A box closed without a button (Escape, close box) returns
 // IDCANCEL; a yes/no box returns IDNO then, and a box with OK alone IDOK.
 int AfxMessageBox(const std::string& sText, unsigned nType = MB_OK);
-
-// Called before any message box is shown, so that nothing the program keeps on top of its
-// windows (the splash) hides the box or takes the click meant for it.
-void SetMessageBoxOpeningHandler(std::function<void()> handler);

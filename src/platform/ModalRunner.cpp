@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -17,6 +18,7 @@ struct CScriptState {
     std::vector<CShownModal> shown;
     std::vector<QDialog*> running; // nested modals, innermost last
     CModalRunner::CFailureHandler failureHandler;
+    std::function<void()> openingHandler;
 };
 
 CScriptState& State() {
@@ -92,10 +94,26 @@ int RunScripted(QDialog& dialog, const std::string& sName) {
 } // namespace
 
 int CModalRunner::Run(QDialog& dialog, const std::string& sName) {
+    if (State().openingHandler) {
+        State().openingHandler();
+    }
     if (IsScripted()) {
         return RunScripted(dialog, sName);
     }
-    return dialog.exec();
+    const QPointer<QWidget> pOwner = QApplication::activeWindow();
+    const int nResult = dialog.exec();
+    // The window that opened the modal takes the focus back at once, as a dialog box's owner
+    // does. Left to the desktop, it may stay inactive (always so without a window manager)
+    // until a click activates it, and that click reaches a window with no focus widget: a
+    // button that acts only when it has the focus ignores it.
+    if (pOwner && pOwner != &dialog && pOwner->isVisible()) {
+        pOwner->activateWindow();
+    }
+    return nResult;
+}
+
+void CModalRunner::SetOpeningHandler(std::function<void()> handler) {
+    State().openingHandler = std::move(handler);
 }
 
 bool CModalRunner::IsScripted() {

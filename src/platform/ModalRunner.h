@@ -31,6 +31,10 @@ public:
     // (no script in a scripted run, or a script that left the dialog open).
     static int Run(QDialog& dialog, const std::string& sName);
 
+    // Called before any modal is shown, so that nothing the program keeps on top of its windows
+    // (the splash) hides the modal or takes the click meant for it.
+    static void SetOpeningHandler(std::function<void()> handler);
+
     // True in test mode: modals are answered by scripts.
     static bool IsScripted();
 

@@ -170,6 +170,42 @@ TEST_F(DataExchange, AComboBoxExchangesTheTextOfItsChoice) {
     EXPECT_EQ(pList->currentText(), "7");
 }
 
+// An edit that shows two decimals: a value only shown keeps its precision however often it is
+// read back (105 m in feet is 344.4882 and shows as 344.49), a typed number is taken as typed,
+// and text that is no number is refused as in any number edit.
+TEST_F(DataExchange, FixedDecimalsRoundOnlyWhatIsShown) {
+    const struct {
+        double value;
+        const char* shown;
+        const char* typed; // nullptr: the shown text is left as it is
+        std::optional<double> read;
+    } cases[] = {
+        {105.0 * 3.28084, "344.49", nullptr, 105.0 * 3.28084},
+        {100.0, "100.00", nullptr, 100.0},
+        {-0.126, "-0.13", nullptr, -0.126},
+        {344.4882, "344.49", "344.5", 344.5},
+        {1.0, "1.00", " 12.125 ", 12.125},
+        {1.0, "1.00", "12,5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        CExchangeDlg dlg;
+        double value = c.value;
+        {
+            CDataExchange dx(dlg, false);
+            DDX_Text(dx, 1198, value, 2);
+        }
+        EXPECT_EQ(GetControlText(dlg.GetDlgItem(1198)), c.shown);
+        if (c.typed)
+            dlg.SetText(1198, c.typed);
+        if (!c.read)
+            CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Escape));
+        CDataExchange dx(dlg, true);
+        DDX_Text(dx, 1198, value, 2);
+        EXPECT_EQ(dx.Failed(), !c.read) << c.shown;
+        EXPECT_EQ(value, c.read.value_or(c.value)) << c.shown;
+    }
+}
+
 TEST(DataExchangeNumbers, DoublesAreShownWithFifteenSignificantDigits) {
     // Expected texts from Python's "%.15g" formatting of the same doubles.
     const struct {

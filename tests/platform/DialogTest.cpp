@@ -2,7 +2,9 @@
 // and the COLORREF colours painted as the dialogs name them.
 #include "support/ScriptedDialogTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -176,6 +178,26 @@ TEST(Colors, ColorrefPacksBlueGreenRed) {
     for (const auto& c : cases) {
         EXPECT_EQ(RGB(c.red, c.green, c.blue), c.color);
         EXPECT_EQ(ToQColor(c.color), QColor(c.red, c.green, c.blue));
+    }
+}
+
+// A window manager cuts a title wider than its bar; a dialog, laid out or of a fixed size,
+// shows at least as wide as its title in the bar's bold face.
+TEST_F(Dialog, ADialogIsAtLeastAsWideAsItsTitle) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QString sTitle("Number of Nodes for Stress Computations");
+    const int nTitle = QFontMetrics(titleFont).horizontalAdvance(sTitle);
+    for (bool bFixed : {false, true}) {
+        CModalRunner::Expect("IDD_ROUTING", [nTitle, bFixed](QDialog& dialog) {
+            EXPECT_GT(dialog.width(), nTitle) << bFixed;
+            dialog.done(IDCANCEL);
+        });
+        CRoutingDlg dlg;
+        dlg.setWindowTitle(sTitle);
+        if (bFixed)
+            dlg.setFixedSize(120, 60);
+        dlg.DoModal();
     }
 }
 

@@ -73,16 +73,15 @@ void CSplashWnd::HideSplash() {
 
 bool CSplashWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {
     switch (pEvent->type()) {
-    case QEvent::ShortcutOverride:
-        // Taken here, so that no shortcut acts on the key before its press reaches the splash.
-        pEvent->accept();
-        return true;
+    case QEvent::ShortcutOverride: // a shortcut's key press comes no further than this
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
+        // The user has started to work: the splash goes, and the key or click goes on to the
+        // menu or button it was meant for.
         HideSplash();
-        return true;
+        return false;
     default:
         return QWidget::eventFilter(pWatched, pEvent);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // CSplashWnd: the picture with the program's name shown while the main window is made. It
 // stays for at most a minute; the first key press or mouse-button press anywhere in the
-// program closes it and goes no further. The main window shows it once, when it is made.
+// program closes it, and the key or click still reaches the window it was meant for. The main
+// window shows it once, when it is made.
 
 #include <QBasicTimer>
 #include <QPixmap>

@@ -6,9 +6,12 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainFrame.h"
 #include "app/gui/CSplashWnd.h"
+#include "app/gui/CStartDlg.h"
 #include "app/gui/CStartNoticeDlg.h"
+#include "app/gui/CVeldoDoc.h"
 #include "platform/CDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -18,9 +21,9 @@ void ConnectPlatform() {
     QCoreApplication::setOrganizationName("Quarn Engineering, Inc.");
     QCoreApplication::setApplicationName(kProgramTitle);
     SetDialogIdLabelRule([] { return theApp.m_bHideDialogIds == 1; });
-    // A box shown at start-up (a project that cannot be opened) must not hide under the splash
-    // or spend the user's first click on closing it.
-    SetMessageBoxOpeningHandler([] { CSplashWnd::HideAnySplash(); });
+    // A box or notice shown at start-up (a project that cannot be opened, the notice of the main
+    // menu a named project opens) is what the user must look at now: the splash gives way.
+    CModalRunner::SetOpeningHandler([] { CSplashWnd::HideAnySplash(); });
 }
 
 namespace {
@@ -69,6 +72,14 @@ CStartup InitInstance(const std::vector<std::string>& args, const std::filesyste
         pFrame->setGeometry(pScreen->availableGeometry());
     }
     pFrame->showMaximized();
+    // The main menu of a project named on the command line was shown before the window it
+    // belongs to. Shown again now, it lies above that window, and a window manager, which learns
+    // whose a window is when it is shown, keeps it there as it does for File/New and File/Open.
+    if (const CVeldoDoc* pDoc = pFrame->GetActiveDocument(); pDoc && pDoc->GetMainMenu()) {
+        pDoc->GetMainMenu()->hide();
+        pDoc->GetMainMenu()->show();
+        pDoc->GetMainMenu()->activateWindow();
+    }
     return {std::move(pFrame), 0};
 }
 

@@ -82,6 +82,9 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
 
     m_pGrid = AddControl<CDatatbl5>(kIdPointTable);
     m_pGrid->SetColumnCount(2);
+    // The cells keep the full value; X and Z read alike, in feet as in metres.
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        m_pGrid->GetColumns().GetItem(nColumn).SetFormat("0.00");
     m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 130);
     WireGrid();
     y = kPageHeight - 100;
@@ -277,6 +280,21 @@ void CBoundaryPage::OnHelp() {
         ShowHelpTopic({});
     else
         CPropertyPage::OnHelp();
+}
+
+QPoint CBoundaryPage::ClearOfControls(const QRect& text) const {
+    QRect placed = text;
+    for (bool bMoved = true; bMoved;) {
+        bMoved = false;
+        for (const QWidget* pControl : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect control = pControl->geometry().adjusted(-4, -4, 4, 4);
+            if (pControl->isVisibleTo(this) && control.intersects(placed)) {
+                placed.moveLeft(control.right() + 4);
+                bMoved = true;
+            }
+        }
+    }
+    return placed.topLeft();
 }
 
 // ---- Events -------------------------------------------------------------------------------------

@@ -81,6 +81,10 @@ protected:
         const char* m_pszSymbol = nullptr;
     };
 
+    // Where a text meant for text.topLeft() starts so that no control of the page covers it:
+    // moved right past every control on its line.
+    QPoint ClearOfControls(const QRect& text) const;
+
     virtual CBoundaryPageCore& Core() = 0;
     virtual std::vector<CField> Fields() = 0;
     // A field other than the unit weight took or lost the focus.

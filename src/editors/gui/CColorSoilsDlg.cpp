@@ -5,10 +5,14 @@
 #include "platform/CDC.h"
 #include "platform/MessageBox.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kFirstRowButton = 1041; // 1041..1050, rows 1..10
@@ -17,12 +21,27 @@ constexpr int kRetrieveSaved = 1109;
 constexpr int kSaveForNew = 1108;
 constexpr int kDefault = 1004;
 
-// The template is laid out in dialog units of its 8-point font; these are their pixels.
+// The template is laid out in dialog units of its 8-point font: at least these pixels, more
+// where a text needs them (CColorSoilsDlg::LayOut).
 constexpr double kUnitX = 1.5;
 constexpr double kUnitY = 1.625;
-void Place(QWidget* pControl, int x, int y, int nWidth, int nHeight) {
-    pControl->setGeometry(static_cast<int>(x * kUnitX), static_cast<int>(y * kUnitY),
-                          static_cast<int>(nWidth * kUnitX), static_cast<int>(nHeight * kUnitY));
+constexpr int kTemplateWidth = 362;
+constexpr int kTemplateHeight = 245;
+
+// The pixels a control needs to show its whole text: a button also its bevel and margins.
+QSize TextRoom(const QWidget& control) {
+    QString sText;
+    int nPadding = 2;
+    if (const auto* pButton = qobject_cast<const QPushButton*>(&control)) {
+        sText = pButton->text().remove('&');
+        nPadding = 16;
+    } else if (const auto* pLabel = qobject_cast<const QLabel*>(&control)) {
+        sText = pLabel->text();
+    }
+    if (sText.isEmpty())
+        return {};
+    const QFontMetrics metrics(control.font());
+    return {metrics.horizontalAdvance(sText) + nPadding, metrics.height() + nPadding};
 }
 
 QFrame* SunkenFrame(QWidget* pParent) {
@@ -43,33 +62,39 @@ CColorSoilsDlg::CColorSoilsDlg(const CLook& look, std::array<int, kColorSlots>& 
     setWindowTitle(look.sTitle);
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
-    setFixedSize(static_cast<int>(362 * kUnitX), static_cast<int>(245 * kUnitY));
+    QFont dialogFont("Arial");
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
 
-    Place(SunkenFrame(this), 7, 7, 205, 190);
+    auto place = [this](QWidget* pControl, int x, int y, int nWidth, int nHeight) {
+        m_template.push_back({pControl, QRect(x, y, nWidth, nHeight)});
+    };
+    place(SunkenFrame(this), 7, 7, 205, 190);
     auto* pHeading = new QLabel("Assigned Color", this);
-    Place(pHeading, look.labelIds[0] ? 91 : 86, 10, 67, 8);
+    place(pHeading, look.labelIds[0] ? 91 : 86, 10, 67, 8);
     for (int k = 0; k < kColorSlots; ++k) {
         const int nId = look.labelIds[k];
         QLabel* pLabel =
             nId ? AddControl<QLabel>(nId, QString())
                 : new QLabel(QString("Foundation layer #%1,%2").arg(k + 1).arg(k + 11), this);
-        Place(pLabel, 12, 27 + 17 * k, nId ? 85 : 80, 8);
+        place(pLabel, 12, 27 + 17 * k, nId ? 85 : 80, 8);
         const QString sCaption =
             k < 9 ? QString("&%1 Click to modify").arg(k + 1) : QString("1&0 Click to modify");
         auto* pButton = AddControl<QPushButton>(kFirstRowButton + k, sCaption);
-        Place(pButton, 146, 24 + 17 * k, 63, 14);
+        place(pButton, 146, 24 + 17 * k, 63, 14);
         connect(pButton, &QPushButton::clicked, this, [this, k] { OnSelectRow(k); });
     }
-    Place(SunkenFrame(this), 216, 7, 139, 191);
+    place(SunkenFrame(this), 216, 7, 139, 191);
     auto* pHint =
         AddControl<QLabel>(kHintPicture, QString::fromUtf8("Click on desired color  \u2197"));
-    Place(pHint, 137, 200, 111, 13);
-    Place(AddControl<QPushButton>(kRetrieveSaved, "Retrieve Saved Colors"), 7, 210, 85, 14);
-    Place(AddControl<QPushButton>(kSaveForNew, "Save for New Projects"), 96, 210, 84, 14);
-    Place(AddControl<QPushButton>(kDefault, "&DEFAULT"), 7, 225, 50, 14);
-    Place(AddControl<QPushButton>(IDOK, "&OK"), look.labelIds[0] ? 245 : 242, 225, 50, 14);
-    Place(AddControl<QPushButton>(IDCANCEL, "&Cancel"), 305, 225, 50, 14);
-    Place(AddDialogIdLabel(), look.labelIds[0] ? 253 : 257, 210, 108, 8);
+    place(pHint, 137, 200, 111, 13);
+    place(AddControl<QPushButton>(kRetrieveSaved, "Retrieve Saved Colors"), 7, 210, 85, 14);
+    place(AddControl<QPushButton>(kSaveForNew, "Save for New Projects"), 96, 210, 84, 14);
+    place(AddControl<QPushButton>(kDefault, "&DEFAULT"), 7, 225, 50, 14);
+    place(AddControl<QPushButton>(IDOK, "&OK"), look.labelIds[0] ? 245 : 242, 225, 50, 14);
+    place(AddControl<QPushButton>(IDCANCEL, "&Cancel"), 305, 225, 50, 14);
+    place(AddDialogIdLabel(), look.labelIds[0] ? 253 : 257, look.labelIds[0] ? 211 : 210,
+          look.labelIds[0] ? 108 : 99, 8);
 
     OnClicked(kDefault, &CColorSoilsDlg::OnDefaultColors);
     OnClicked(kSaveForNew, &CColorSoilsDlg::SaveColorsForNewProjects);
@@ -80,7 +105,28 @@ bool CColorSoilsDlg::OnInitDialog() {
     SetColorRowsFromCodes(m_sRowColor, *m_pSlots);
     CDialog::OnInitDialog();
     ShowHint(false);
+    LayOut();
     return true;
+}
+
+void CColorSoilsDlg::LayOut() {
+    // The dialog grows as a whole, so that the swatches and the palette, which stand at fixed
+    // fractions of the client area, keep their places beside the rows.
+    double dUnitX = kUnitX;
+    double dUnitY = kUnitY;
+    for (const auto& [pControl, units] : m_template) {
+        const QSize room = TextRoom(*pControl);
+        dUnitX = std::max(dUnitX, static_cast<double>(room.width()) / units.width());
+        dUnitY = std::max(dUnitY, static_cast<double>(room.height()) / units.height());
+    }
+    for (const auto& [pControl, units] : m_template) {
+        pControl->setGeometry(static_cast<int>(units.x() * dUnitX),
+                              static_cast<int>(units.y() * dUnitY),
+                              static_cast<int>(std::ceil(units.width() * dUnitX)),
+                              static_cast<int>(std::ceil(units.height() * dUnitY)));
+    }
+    setFixedSize(static_cast<int>(kTemplateWidth * dUnitX),
+                 static_cast<int>(kTemplateHeight * dUnitY));
 }
 
 void CColorSoilsDlg::paintEvent(QPaintEvent*) {

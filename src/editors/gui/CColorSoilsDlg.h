@@ -12,7 +12,11 @@
 #include "editors/core/SoilColors.h"
 #include "platform/CDialog.h"
 
+#include <QRect>
+
 #include <array>
+#include <utility>
+#include <vector>
 
 class CDC;
 
@@ -54,8 +58,12 @@ private:
     void RetrieveSavedColors();
     void ShowHint(bool bShown);
     void InvalidateArea(const std::array<int, 4>& bounds);
+    // Places the controls at their template positions, in dialog units as large as the texts
+    // they show now need.
+    void LayOut();
     CPaletteGeometry Geometry() const { return {m_nClientWidth, m_nClientHeight}; }
 
     const CLook& m_look;
-    std::array<int, kColorSlots>* m_pSlots; // the project's slots that OK writes
+    std::vector<std::pair<QWidget*, QRect>> m_template; // each control and its place in units
+    std::array<int, kColorSlots>* m_pSlots;             // the project's slots that OK writes
 };

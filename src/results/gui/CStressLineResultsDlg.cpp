@@ -3,6 +3,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
+#include "platform/ReadOnlyEdit.h"
 #include "results/core/StressResultTables.h"
 #include "results/gui/ResultGrid.h"
 
@@ -76,7 +77,7 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
     auto* pStepping = new QGridLayout;
     pStepping->addWidget(AddControl<QPushButton>(kPreviousLine, "<<"), 0, 0);
     auto* pLineNumber = AddControl<QLineEdit>(kLineNumber);
-    pLineNumber->setReadOnly(true);
+    SetReadOnly(pLineNumber);
     pLineNumber->setAlignment(Qt::AlignCenter);
     pLineNumber->setFixedWidth(40);
     pStepping->addWidget(pLineNumber, 0, 1);

@@ -309,8 +309,8 @@ void CDefineSettlementComplexDlg::OnInitMenuPopup() {
 void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kReadoutX, m_sReadoutX);
     DDX_Text(dx, kReadoutZ, m_sReadoutZ);
-    DDX_Text(dx, kFrom, m_dFrom);
-    DDX_Text(dx, kTo, m_dTo);
+    DDX_Text(dx, kFrom, m_dFrom, kCoordinateDecimals);
+    DDX_Text(dx, kTo, m_dTo, kCoordinateDecimals);
     DDX_Text(dx, kNodeCount, m_nSettleNodeCount);
     DDX_Check(dx, kPickFrom, m_bPickFrom);
     DDX_Check(dx, kPickTo, m_bPickTo);
@@ -320,8 +320,8 @@ void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kHidePanel, m_bHidePanel);
     DDX_Text(dx, kFromLabel, m_sFromLabel);
     DDX_Text(dx, kToLabel, m_sToLabel);
-    DDX_Text(dx, kAtX, m_dAtX);
-    DDX_Text(dx, kAtY, m_dAtY);
+    DDX_Text(dx, kAtX, m_dAtX, kCoordinateDecimals);
+    DDX_Text(dx, kAtY, m_dAtY, kCoordinateDecimals);
     DDX_Text(dx, kUnitLabel, m_sUnitLabel);
     DDX_Text(dx, kNodeStatus, m_sNodeStatus);
 }

@@ -3,6 +3,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "platform/ReadOnlyEdit.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/DrainInputChecks.h"
 #include "staged/gui/DrainDialogParts.h"
@@ -50,7 +51,7 @@ CModifyPvdFnDlg::CModifyPvdFnDlg(QWidget* pParent)
     addRow(4, AddControl<QRadioButton>(kTyped, ""), "d<sub>w</sub> =", kDwEntered, kUnitLabels[4]);
     pSizes->setColumnStretch(4, 1);
     for (int nId : {kDwByPi, kDwByHalf})
-        GetDlgItem<QLineEdit>(nId)->setReadOnly(true);
+        SetReadOnly(GetDlgItem<QLineEdit>(nId));
 
     const std::vector<CLegendTerm> legend = {
         {"d<sub>w</sub>", "= equivalent diameter of drain"},

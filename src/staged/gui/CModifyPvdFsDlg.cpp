@@ -4,6 +4,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "platform/ReadOnlyEdit.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/DrainInputChecks.h"
 #include "staged/gui/DrainDialogParts.h"
@@ -77,7 +78,7 @@ CModifyPvdFsDlg::CModifyPvdFsDlg(QWidget* pParent)
     pData->addWidget(SizedEdit(AddControl<QLineEdit>(kFsSmear)), 4, 4);
     pData->setColumnStretch(6, 1);
     for (int nId : {kSmearDiameter, kFsSmear})
-        GetDlgItem<QLineEdit>(nId)->setReadOnly(true);
+        SetReadOnly(GetDlgItem<QLineEdit>(nId));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pLegend);

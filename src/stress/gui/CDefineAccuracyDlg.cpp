@@ -1,6 +1,7 @@
 #include "stress/gui/CDefineAccuracyDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "platform/ReadOnlyEdit.h"
 #include "settlement/gui/CShowEquation2Dlg.h"
 #include "stress/core/StressEngine.h"
 #include "stress/gui/CShowEquation1Dlg.h"
@@ -53,7 +54,7 @@ CDefineAccuracyDlg::CDefineAccuracyDlg(QWidget* pParent)
         pGrid->addWidget(new QLabel(i == 2 ? "Most  10\u207b\u00b9\u00b3" : "100%", this), nRow + 1,
                          2);
         auto* pPercent = AddControl<QLineEdit>(kPercentIds[i]);
-        pPercent->setReadOnly(true);
+        SetReadOnly(pPercent);
         pPercent->setMaximumWidth(50);
         pGrid->addWidget(pPercent, nRow + 1, 3);
         pGrid->addWidget(new QLabel("%", this), nRow + 1, 4);
@@ -72,8 +73,9 @@ CDefineAccuracyDlg::CDefineAccuracyDlg(QWidget* pParent)
     pGrid->addWidget(AddControl<QLabel>(kLeftDZ, QString()), 10, 0);
     pGrid->addWidget(AddControl<QSlider>(kSliderIds[3], Qt::Horizontal), 10, 1);
     pGrid->addWidget(AddControl<QLabel>(kRightDZ, QString()), 10, 2);
+    // dZ follows the slider alone: the box shows it and takes no typing.
     auto* pDZ = AddControl<QLineEdit>(kSubLayerDZ);
-    pDZ->setReadOnly(true);
+    SetReadOnly(pDZ);
     pDZ->setMaximumWidth(50);
     pGrid->addWidget(pDZ, 10, 3);
     pGrid->addWidget(AddControl<QLabel>(kUnitLabel, QString()), 10, 4);

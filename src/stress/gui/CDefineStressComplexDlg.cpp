@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -253,10 +254,6 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     auto place = [pDrawing](QWidget* pControl, const QRect& pixels) {
         pControl->setParent(pDrawing);
         pControl->setGeometry(pixels);
-        // Texts and check boxes paint their own grey, so that they stay readable over the
-        // contours; the frames leave the drawing showing.
-        pControl->setAutoFillBackground(qobject_cast<QLabel*>(pControl) ||
-                                        qobject_cast<QCheckBox*>(pControl));
     };
     for (const CControlRow& row : kControls) {
         const QRect pixels = FromDialogUnits(row.l, row.t, row.w, row.h);
@@ -268,6 +265,9 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
             auto* pFrame = AddControl<QFrame>(row.nId);
             pFrame->setFrameStyle(row.eKind == CKind::Frame ? QFrame::Panel | QFrame::Sunken
                                                             : QFrame::Box | QFrame::Plain);
+            // The two panels are solid grey, so that their texts and boxes stay readable over
+            // the contours; the controls on them paint no background of their own.
+            pFrame->setAutoFillBackground(row.eKind == CKind::Frame);
             pControl = pFrame;
             break;
         }
@@ -302,7 +302,12 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     }
     GetDlgItem(kSectionY)->setEnabled(false); // created disabled; footings enable it
     for (const CComponentBox& c : kComponentBoxes) {
-        place(AddControl<QCheckBox>(c.nBox, QString::fromUtf8(c.sBoxText)), ToPixels(c.box));
+        auto* pBox = AddControl<QCheckBox>(c.nBox, QString::fromUtf8(c.sBoxText));
+        // A row of the template is lower than the box this style draws: the box keeps its
+        // middle and grows to show whole; the rows are far enough apart for it.
+        QRect box = ToPixels(c.box);
+        const int nGrow = std::max(0, pBox->sizeHint().height() - box.height());
+        place(pBox, box.adjusted(0, -nGrow / 2, 0, nGrow - nGrow / 2));
         auto* pBlack = AddControl<QLabel>(c.nBlack, QString::fromUtf8(c.sSymbol));
         auto* pGrey = AddControl<QLabel>(c.nGrey, QString::fromUtf8(c.sSymbol));
         pGrey->setStyleSheet("color: #808080;");
@@ -314,7 +319,9 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
         place(pBlack, ToPixels(c.symbol));
         place(pGrey, ToPixels(c.symbol));
     }
-    place(AddDialogIdLabel(), FromDialogUnits(14, 225, 109, 8));
+    QWidget* pIdLabel = AddDialogIdLabel(); // the one text on the drawing itself
+    pIdLabel->setAutoFillBackground(true);
+    place(pIdLabel, FromDialogUnits(14, 225, 109, 8));
 
     BuildMenu();
     WireScaleButtons();
@@ -376,10 +383,10 @@ void CDefineStressComplexDlg::OnInitMenuPopup() {
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kReadoutX, m_sReadoutX);
     DDX_Text(dx, kReadoutZ, m_sReadoutZ);
-    DDX_Text(dx, kFromX, m_dFromX);
-    DDX_Text(dx, kToX, m_dToX);
-    DDX_Text(dx, kFromZ, m_dFromZ);
-    DDX_Text(dx, kToZ, m_dToZ);
+    DDX_Text(dx, kFromX, m_dFromX, kCoordinateDecimals);
+    DDX_Text(dx, kToX, m_dToX, kCoordinateDecimals);
+    DDX_Text(dx, kFromZ, m_dFromZ, kCoordinateDecimals);
+    DDX_Text(dx, kToZ, m_dToZ, kCoordinateDecimals);
     DDX_Text(dx, kRunStatus, m_sRunStatus);
     DDX_Check(dx, kPickFrom, m_bPickFrom);
     DDX_Check(dx, kPickTo, m_bPickTo);
@@ -390,8 +397,8 @@ void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kWaterBox, m_bShowWater);
     DDX_Text(dx, kFromAxis, m_sFromAxis);
     DDX_Text(dx, kToAxis, m_sToAxis);
-    DDX_Text(dx, kSectionX, m_dSectionX);
-    DDX_Text(dx, kSectionY, m_dSectionY);
+    DDX_Text(dx, kSectionX, m_dSectionX, kCoordinateDecimals);
+    DDX_Text(dx, kSectionY, m_dSectionY, kCoordinateDecimals);
     DDX_Text(dx, kSectionYUnit, m_sUnitLabelY);
     DDX_Text(dx, kSectionXUnit, m_sUnitLabelX);
 }

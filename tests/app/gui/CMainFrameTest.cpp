@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
+#include <QTest>
 #include <fstream>
 
 namespace {
@@ -106,12 +108,10 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
     CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
         EXPECT_NE(MainMenu(), nullptr);
         EXPECT_FALSE(AnyFrameVisible());
-        // The splash is up: the first click only closes it and never reaches the button.
-        ASSERT_NE(CSplashWnd::Current(), nullptr);
-        Click(dialog, IDOK);
+        // The splash gave way to the notice, so the first click is the notice's.
         EXPECT_EQ(CSplashWnd::Current(), nullptr);
-        EXPECT_TRUE(dialog.isVisible());
         Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
     });
     m_pFrame = InitInstance({sPath}, "/nonexistent/bin").m_pFrame;
     ASSERT_NE(m_pFrame, nullptr);
@@ -128,6 +128,29 @@ TEST_F(MainFrame, OpensTheProjectNamedOnTheCommandLineBeforeTheWindowShows) {
     }
     EXPECT_FALSE(GetDlgItem(*MainMenu(), 1003)->isEnabled());
     EXPECT_EQ(m_pFrame->windowTitle(), "Veldo(2.0) - Dam.2VL");
+}
+
+TEST_F(MainFrame, TheFirstClickOrKeyClosesTheSplashAndStillReachesItsWindow) {
+    CSplashWnd::SetSplashEnabled(true);
+    MakeFrame();
+    m_pFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    QMenuBar* pBar = m_pFrame->menuBar();
+    QAction* pFile = pBar->actions().first();
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->actionGeometry(pFile).center());
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(pFile->menu()->isVisible());
+    pFile->menu()->close();
+
+    QLineEdit edit;
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    CSplashWnd::ShowSplash(m_pFrame.get());
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    QTest::keyClick(&edit, Qt::Key_A);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(edit.text(), "a");
 }
 
 TEST_F(MainFrame, AutomationStartShowsTheNoticeAndEndsWithoutWindowOrSplash) {

@@ -6,7 +6,9 @@
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +133,57 @@ TEST_F(ColorSoilsDialogs, FailedSaveIsReported) {
     CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
     CColorSoilsEmbankDlg dlg;
     dlg.DoModal();
+}
+
+// Every text of both dialogs shows whole, in either wording of the embankment dialog (the
+// longest row texts are those of row 10), and the rows stay clear of their swatches and of the
+// palette.
+TEST_F(ColorSoilsDialogs, EveryTextFitsItsControlAndTheRowsClearTheSwatches) {
+    const struct {
+        const char* sName;
+        int nGeometryType;
+    } cases[] = {
+        {"IDD_COLOR_SOILS_FOUND", 1}, {"IDD_COLOR_SOILS_EMBANK", 1}, {"IDD_COLOR_SOILS_EMBANK", 0}};
+    for (const auto& c : cases) {
+        theApp.m_nGeometryType = c.nGeometryType;
+        CModalRunner::Expect(c.sName, [&c](QDialog& dialog) {
+            auto& dlg = static_cast<CColorSoilsDlg&>(dialog);
+            for (const QWidget* pControl : dlg.findChildren<QWidget*>()) {
+                const auto* pButton = qobject_cast<const QPushButton*>(pControl);
+                const auto* pLabel = qobject_cast<const QLabel*>(pControl);
+                const QString sText = pButton  ? pButton->text().remove('&')
+                                      : pLabel ? pLabel->text()
+                                               : QString();
+                if (sText.isEmpty())
+                    continue;
+                // A button's bevel and margins take a few pixels on either side.
+                const int nRoom = pControl->contentsRect().width() - (pButton ? 8 : 0);
+                EXPECT_LE(QFontMetrics(pControl->font()).horizontalAdvance(sText), nRoom)
+                    << c.sName << " " << c.nGeometryType << ": " << sText.toStdString();
+                EXPECT_TRUE(dlg.rect().contains(pControl->geometry())) << sText.toStdString();
+            }
+            const CPaletteGeometry geometry{dlg.width(), dlg.height()};
+            const int nPaletteLeft = geometry.PaletteArea()[0];
+            for (int k = 0; k < 10; ++k) {
+                const QWidget* pButton = dlg.GetDlgItem(kFirstRowButton + k);
+                EXPECT_LT(pButton->geometry().right(), nPaletteLeft) << k;
+            }
+            for (const QLabel* pLabel : dlg.findChildren<QLabel*>()) {
+                if (pLabel->text().contains("#")) {
+                    EXPECT_LT(pLabel->geometry().right(), geometry.RowSwatchBounds(0)[0])
+                        << pLabel->text().toStdString();
+                }
+            }
+            Click(dlg, IDCANCEL);
+        });
+        if (std::string(c.sName) == "IDD_COLOR_SOILS_FOUND") {
+            CColorSoilsFoundDlg dlg;
+            dlg.DoModal();
+        } else {
+            CColorSoilsEmbankDlg dlg;
+            dlg.DoModal();
+        }
+    }
 }
 
 } // namespace

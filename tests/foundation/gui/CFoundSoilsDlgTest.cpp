@@ -6,16 +6,20 @@
 #include "foundation/gui/CSoils01To20Dlg.h"
 #include "foundation/gui/CSoils21To40Dlg.h"
 #include "foundation/gui/CSoils41To50Dlg.h"
+#include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
+#include "support/RecordedDrawing.h"
 #include "support/ShellTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -220,6 +224,48 @@ TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
         Click(page, 1203);
         QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(600, 300));
         EXPECT_EQ(page.RowCount(), nRows + 1);
+        Click(dialog, IDCANCEL);
+    });
+    CSoils01To20Dlg editor;
+    editor.DoModal();
+}
+
+// In feet the table shows X and Z with the same two decimals (the default points lie at 90 to
+// 110 m on the ground at 100 m), and the note on the Y direction stands clear of the controls.
+TEST_F(FoundSoilEditor, TheEnglishPointTableShowsTwoDecimalsAndTheNoteClearsTheControls) {
+    theApp.m_nGeomFoundationLayers = 2;
+    theApp.m_nUnits = 1;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        CFoundSoilPage& page = Sheet(dialog).Page(0);
+        const QTableWidget* pTable = GetDlgItem<CDatatbl5>(page, kIdPointTable)->TableWidget();
+        const char* xs[] = {"295.28", "311.68", "328.08", "344.49", "360.89"};
+        ASSERT_EQ(pTable->rowCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(pTable->item(i, 0)->text(), xs[i]);
+            EXPECT_EQ(pTable->item(i, 1)->text(), "328.08");
+        }
+
+        page.repaint();
+        QImage image(page.size(), QImage::Format_RGB32);
+        CDCRecorder recorder;
+        CDC dc(&image);
+        dc.AttachRecorder(&recorder);
+        page.DrawSection(dc);
+        const QString sNote("Note: Soil profile remains constant in the Y direction.");
+        const auto texts = Ops(recorder, CDCOp::TextOut);
+        const auto found = std::find_if(texts.begin(), texts.end(), [&sNote](const CDCRecord& r) {
+            return r.m_sText == sNote;
+        });
+        ASSERT_NE(found, texts.end());
+        dc.SelectObject(found->m_font);
+        const CSize extent = dc.GetTextExtent(sNote);
+        const QRect note(found->m_device.front(), QSize(extent.cx, extent.cy));
+        EXPECT_LE(note.right(), page.width());
+        for (const QWidget* pControl : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (pControl->isVisibleTo(&page)) {
+                EXPECT_FALSE(pControl->geometry().intersects(note)) << GetDlgCtrlID(pControl);
+            }
+        }
         Click(dialog, IDCANCEL);
     });
     CSoils01To20Dlg editor;

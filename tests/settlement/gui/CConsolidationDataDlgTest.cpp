@@ -5,8 +5,12 @@
 #include "app/gui/InputEditors.h"
 #include "support/EditorDialogTest.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 
@@ -52,6 +56,33 @@ TEST_F(ConsolidationDataDlg, StoresTheTableAndThePanelOnOk) {
     EXPECT_EQ(theApp.m_bLayerOverConsolidated[2], 1);
     EXPECT_EQ(theApp.m_dOcr[2], 2.5);
     EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+// Whichever preconsolidation mode is chosen, the radio of the other one is drawn as a radio that
+// can be used: white inside, where the edits of the mode not chosen are filled with the grey.
+TEST_F(ConsolidationDataDlg, TheRadioOfTheModeNotChosenLooksUsable) {
+    for (int bByPop : {0, 1}) {
+        theApp.m_bPreconsolidationByPop = bByPop;
+        Run([bByPop](QDialog& dialog) {
+            const QImage image = dialog.grab().toImage();
+            auto* pRadio = GetDlgItem<QRadioButton>(dialog, bByPop ? 1395 : 1396);
+            ASSERT_TRUE(pRadio->isEnabled());
+            ASSERT_FALSE(pRadio->isChecked());
+            QStyleOptionButton option;
+            option.initFrom(pRadio);
+            const QPoint centre =
+                pRadio->style()
+                    ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, pRadio)
+                    .center();
+            EXPECT_EQ(image.pixelColor(pRadio->mapTo(&dialog, centre)), QColor(Qt::white))
+                << bByPop;
+            const QWidget* pIdle = GetDlgItem(dialog, bByPop ? 1399 : 1397);
+            ASSERT_FALSE(pIdle->isEnabled());
+            EXPECT_EQ(image.pixelColor(pIdle->mapTo(&dialog, pIdle->rect().center())),
+                      QColor(192, 192, 192))
+                << bByPop;
+        });
+    }
 }
 
 TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {

@@ -298,8 +298,8 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
         ASSERT_EQ(dialog.m_bShowExaggerated, 1);
 
         Command(dialog, kRotate);
-        EXPECT_EQ(Text(dialog, kFrom), "-5");
-        EXPECT_EQ(Text(dialog, kTo), "5");
+        EXPECT_EQ(Text(dialog, kFrom), "-5.000");
+        EXPECT_EQ(Text(dialog, kTo), "5.000");
         EXPECT_EQ(Text(dialog, kNodeCount), "3");
         EXPECT_EQ(Text(dialog, kFromLabel), "Y=");
         EXPECT_TRUE(GetDlgItem(dialog, kAtX)->isVisible());
@@ -316,10 +316,10 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
 
         SetControlText(GetDlgItem(dialog, kTo), "7");
         Command(dialog, kRotate);
-        EXPECT_EQ(Text(dialog, kFrom), "100");
+        EXPECT_EQ(Text(dialog, kFrom), "100.000");
         EXPECT_EQ(Text(dialog, kNodeCount), "1");
         Command(dialog, kRotate);
-        EXPECT_EQ(Text(dialog, kTo), "7");
+        EXPECT_EQ(Text(dialog, kTo), "7.000");
         Click(dialog, IDOK);
     });
     EXPECT_EQ(theApp.m_dSettleFromX, 100.0);
@@ -338,12 +338,12 @@ TEST_F(SettlementDlg, PickingFromInTheYzViewMovesTheYLineOnly) {
         QWidget* pDrawing = GetDlgItem(dialog, kFrom)->parentWidget();
         QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(461, 300));
         EXPECT_EQ(dialog.m_nPickMode, 0);
-        EXPECT_EQ(Text(dialog, kFrom), "2");
+        EXPECT_EQ(Text(dialog, kFrom), "2.000");
         // A click without a pick armed changes nothing.
         QTest::mouseClick(pDrawing, Qt::LeftButton, {}, QPoint(600, 300));
-        EXPECT_EQ(Text(dialog, kFrom), "2");
+        EXPECT_EQ(Text(dialog, kFrom), "2.000");
         Command(dialog, kRotate);
-        EXPECT_EQ(Text(dialog, kFrom), "100");
+        EXPECT_EQ(Text(dialog, kFrom), "100.000");
         Click(dialog, IDOK);
     });
     EXPECT_EQ(theApp.m_dSettleFromY, 2.0);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +40,29 @@ TEST_F(AccuracyDlg, ShowsTheSubLayerThicknessOfTheSlider) {
         CDefineAccuracyDlg accuracy;
         accuracy.DoModal();
     }
+}
+
+// The boxes beside the sliders only show what the sliders give: typing changes nothing, and
+// they are drawn on the dialog's grey so that they do not look as if they took it.
+TEST_F(AccuracyDlg, TheShownValuesTakeNoTypingAndLookIt) {
+    theApp.m_nUnits = 0;
+    CModalRunner::Expect("IDD_DEFINE_ACCURACY", [](QDialog& dialog) {
+        SetSlider(dialog, 1075, 91);
+        for (int nId : {1072, 1073, 1074, 1125}) {
+            auto* pEdit = GetDlgItem<QLineEdit>(dialog, nId);
+            const QString sShown = pEdit->text();
+            pEdit->setFocus();
+            QTest::keyClicks(pEdit, "7");
+            EXPECT_EQ(pEdit->text(), sShown) << nId;
+            EXPECT_EQ(pEdit->palette().color(QPalette::Base),
+                      dialog.palette().color(QPalette::Window))
+                << nId;
+        }
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1125)), "1");
+        Click(dialog, IDCANCEL);
+    });
+    CDefineAccuracyDlg accuracy;
+    accuracy.DoModal();
 }
 
 TEST_F(AccuracyDlg, DefaultThenOkStoresTheDefaultPositions) {

@@ -14,11 +14,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -134,7 +139,9 @@ TEST_F(StressDlg, LineRunFillsRowZeroWithTheEngineValuesInSiAndEnglishUnits) {
         theApp.m_dStressGrid[0][0][4] = -1.0;
         Open([&c](CDefineStressComplexDlg& dialog) {
             if (c.nUnits == 1) {
-                EXPECT_EQ(ParseDouble(Text(dialog, kFromX).toStdString()), 95.0 * kFeetPerMetre);
+                // Shown to three decimals like every coordinate, used as converted.
+                EXPECT_EQ(Text(dialog, kFromX), "311.680");
+                EXPECT_EQ(dialog.m_dFromX, 95.0 * kFeetPerMetre);
             }
             EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
             Click(dialog, kCalcStress);
@@ -246,19 +253,20 @@ TEST_F(StressDlg, RotatingTwiceRestoresTheXzValues) {
         int nMode;
         const char* sToY;
         const char* sToX;
-    } const cases[] = {{0, "110", "105"}, {3, "110", "105"}, {1, "90", "95"}};
+    } const cases[] = {
+        {0, "110.000", "105.000"}, {3, "110.000", "105.000"}, {1, "90.000", "95.000"}};
     for (const auto& c : cases) {
         theApp.m_nNodeMode = c.nMode;
         theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
         Open([&c](CDefineStressComplexDlg& dialog) {
             Command(dialog, kRotate);
             EXPECT_EQ(Text(dialog, 1079), "Y =");
-            EXPECT_EQ(Text(dialog, kFromX), "90");
+            EXPECT_EQ(Text(dialog, kFromX), "90.000");
             EXPECT_EQ(Text(dialog, kToX), c.sToY);
             EXPECT_TRUE(GetDlgItem(dialog, kSectionX)->isVisible());
             Command(dialog, kRotate);
             EXPECT_EQ(Text(dialog, 1079), "X =");
-            EXPECT_EQ(Text(dialog, kFromX), "95");
+            EXPECT_EQ(Text(dialog, kFromX), "95.000");
             EXPECT_EQ(Text(dialog, kToX), c.sToX) << "mode " << c.nMode;
             EXPECT_FALSE(GetDlgItem(dialog, kSectionX)->isVisible());
         });
@@ -272,7 +280,7 @@ TEST_F(StressDlg, LeavingANodeEditInTheYzViewKeepsTheXzValuesThatOkStores) {
     const int nResult = Open([](CDefineStressComplexDlg& dialog) {
         Command(dialog, kRotate);
         TypeAndLeave(dialog, kFromX, "92", kFromZ);
-        EXPECT_EQ(Text(dialog, kToX), "92"); // To Y follows From Y
+        EXPECT_EQ(Text(dialog, kToX), "92.000"); // To Y follows From Y
         Click(dialog, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
@@ -288,7 +296,7 @@ TEST_F(StressDlg, LeavingANodeEditClearsTheResultsAndTiesToToFrom) {
         EXPECT_EQ(dialog.m_bResultsValid, 0);
         EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
         EXPECT_FALSE(GetDlgItem(dialog, 1054)->isEnabled());
-        EXPECT_EQ(Text(dialog, kToZ), "96.5"); // a horizontal line: To Z = From Z
+        EXPECT_EQ(Text(dialog, kToZ), "96.500"); // a horizontal line: To Z = From Z
         EXPECT_EQ(dialog.m_dNodeToZ, 96.5);
     });
 }
@@ -340,7 +348,7 @@ TEST_F(StressDlg, ReadoutsStayFivePixelsInsideAndAPickSnapsAndRounds) {
         SendMouse(drawing, QEvent::MouseButtonRelease, x, y0 + 2.04 * s);
         EXPECT_DOUBLE_EQ(dialog.m_dNodeFromX, 101.2);
         EXPECT_DOUBLE_EQ(dialog.m_dNodeFromZ, 98.0);
-        EXPECT_EQ(Text(dialog, kFromX), "101.2");
+        EXPECT_EQ(Text(dialog, kFromX), "101.200");
         EXPECT_EQ(dialog.m_nPickTarget, 0);
         // In the Y-Z view Y = 0 lies at the middle, whatever the reference X.
         SetApproximate3D(theApp);
@@ -467,7 +475,7 @@ TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
         SetControlText(GetDlgItem(dialog, kSectionX), "-0.00049");
         Click(dialog, kTruncate);
         EXPECT_EQ(Text(dialog, kToX), "12.346");
-        EXPECT_EQ(Text(dialog, kSectionX), "-0");
+        EXPECT_EQ(Text(dialog, kSectionX), "-0.000");
     });
 }
 
@@ -504,6 +512,52 @@ TEST_F(StressDlg, ComponentBoxesAreExclusiveAndTheWaterBoxFollowsTheWaterRule) {
             EXPECT_EQ(GetDlgItem(dialog, kWaterBox)->isEnabled(), bWater == 1);
         });
     }
+}
+
+// The two panels hide the section under them in the dialog's grey, so that their texts read
+// over any contour, and every component box shows its whole box, which its symbol leaves free.
+TEST_F(StressDlg, ThePanelsAreSolidGreyAndEveryBoxShowsWhole) {
+    Open([](CDefineStressComplexDlg& dialog) {
+        Click(dialog, kCalcStress);
+        QWidget* pDrawing = GetDlgItem(dialog, kRunStatus)->parentWidget();
+        const QImage image = pDrawing->grab().toImage();
+        const QList<QWidget*> controls =
+            pDrawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (int nFrame : {1120, 1053}) {
+            const QRect panel = GetDlgItem(dialog, nFrame)->geometry().adjusted(3, 3, -3, -3);
+            int nFree = 0;
+            for (int x = panel.left(); x <= panel.right(); x += 4) {
+                for (int y = panel.top(); y <= panel.bottom(); y += 4) {
+                    const bool bCovered =
+                        std::any_of(controls.begin(), controls.end(), [&](const QWidget* pControl) {
+                            return GetDlgCtrlID(pControl) != nFrame && pControl->isVisible() &&
+                                   pControl->geometry().contains(x, y);
+                        });
+                    if (bCovered)
+                        continue;
+                    ++nFree;
+                    ASSERT_EQ(image.pixelColor(x, y), QColor(192, 192, 192))
+                        << nFrame << " at " << x << "," << y;
+                }
+            }
+            EXPECT_GT(nFree, 20) << nFrame;
+        }
+        for (int nBox : {1061, 1062, 1063, 1070, 1072, 1071, 1389, 1390, 1087}) {
+            auto* pBox = GetDlgItem<QCheckBox>(dialog, nBox);
+            QStyleOptionButton option;
+            option.initFrom(pBox);
+            const QRect indicator =
+                pBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, pBox);
+            EXPECT_TRUE(pBox->rect().contains(indicator)) << nBox;
+            const QRect shown = indicator.translated(pBox->pos());
+            for (const QWidget* pControl : controls) {
+                if (qobject_cast<const QLabel*>(pControl) && pControl->isVisible()) {
+                    EXPECT_FALSE(pControl->geometry().intersects(shown))
+                        << nBox << " under " << GetDlgCtrlID(pControl);
+                }
+            }
+        }
+    });
 }
 
 TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses) {

@@ -35,6 +35,9 @@ inline constexpr int kDefaultScale = 1205;
 // The readouts of the section point under the mouse.
 inline constexpr int kReadoutX = 1178;
 inline constexpr int kReadoutZ = 1177;
+// Decimals of the coordinates the node and section edits show, those TRUNCATE leaves: every
+// coordinate alike, in feet as in metres.
+inline constexpr int kCoordinateDecimals = 3;
 // The commands of the menu bar that the base handles.
 inline constexpr int kSurchargeProportionate = 32782;
 inline constexpr int kSurchargeUniform = 32783;
