@@ -8,6 +8,7 @@
 //
 // Shared by the seeded test of the test run and the longer soak program under fuzz/.
 
+#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
 #include "app/core/file/ProjectItems.h"
 #include "settlement/core/ConsolidationRun.h"
@@ -15,7 +16,6 @@
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "settlement/core/StressSource.h"
-#include "settlement/core/SurchargeDiagram.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/StagedPreflight.h"
 #include "staged/core/StagedSession.h"

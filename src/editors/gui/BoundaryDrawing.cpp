@@ -1,7 +1,7 @@
 #include "editors/gui/BoundaryDrawing.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
 #include "editors/gui/CSectionScene.h"
 #include "platform/CDC.h"
 

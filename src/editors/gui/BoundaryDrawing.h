@@ -4,8 +4,8 @@
 // with the marks of the mouse mode. Each page composes them in its own order on its CDC; every
 // position goes through the page's CSectionMapping and is cut to a pixel only at the end.
 
-#include "editors/core/SectionMapping.h"
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionMapping.h"
+#include "app/core/SectionScene.h"
 #include "platform/DCTypes.h"
 
 #include <span>

@@ -1,10 +1,10 @@
 #include "editors/gui/CBirdEyeDlg.h"
 
+#include "app/core/BoundaryPage.h"
+#include "app/core/FootingPlan.h"
+#include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
-#include "editors/core/FootingPlan.h"
-#include "editors/core/SectionMapping.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 

@@ -6,7 +6,7 @@
 //
 // The opener fills the node set (metres) between construction and DoModal.
 
-#include "editors/core/PlanViews.h"
+#include "app/core/PlanViews.h"
 #include "platform/CDialog.h"
 
 #include <string>

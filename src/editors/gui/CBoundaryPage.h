@@ -1,6 +1,6 @@
 #pragma once
 // CBoundaryPage: the window of one soil boundary page, embankment layer or foundation soil; the
-// behaviour is the page core's (editors/core/BoundaryPage.h), which this class serves as its
+// behaviour is the page core's (app/core/BoundaryPage.h), which this class serves as its
 // point table (on the data table 1148) and its view. One design for every page: what differs
 // between the kinds is their fields, their extra buttons and their drawing, which the derived
 // page gives (CEmbankPage, CFoundSoilPage).
@@ -13,7 +13,7 @@
 // read the fields silently: a field that holds no number yet (the user is still typing "1e")
 // keeps its last value, and is left as typed when the page shows its values.
 
-#include "editors/core/BoundaryPage.h"
+#include "app/core/BoundaryPage.h"
 #include "platform/CPropertyPage.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 // recorded at every paint; the controls are placed at the template's positions so that each row
 // button stands beside its swatch.
 
-#include "editors/core/SoilColors.h"
+#include "app/core/SoilColors.h"
 #include "platform/CDialog.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "editors/gui/CModifyMultiFootingDlg.h"
 
+#include "app/core/FootingPlan.h"
 #include "app/core/NumberText.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/core/FootingPlan.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CFyi4Dlg.h"
 #include "editors/gui/EditorButtons.h"

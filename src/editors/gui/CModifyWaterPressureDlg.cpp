@@ -1,8 +1,8 @@
 #include "editors/gui/CModifyWaterPressureDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CSectionScene.h"
 #include "editors/gui/EditorButtons.h"

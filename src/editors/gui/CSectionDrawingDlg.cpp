@@ -1,7 +1,7 @@
 #include "editors/gui/CSectionDrawingDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
 #include "editors/gui/EditorButtons.h"
 #include "platform/CDC.h"
 

@@ -3,13 +3,13 @@
 // region, the foundation soils, the loads (embankment layers or footing blocks), the water line
 // and the prescribed-pressure rows. The water editors, the stress, settlement and staged dialogs
 // and the report page draw their section with it, each in its own order and frame
-// (editors/core/SectionScene.h works out the outlines); the soil pages and the simple geometry
+// (app/core/SectionScene.h works out the outlines); the soil pages and the simple geometry
 // editors draw the project's water with it (DrawWater, BoundaryDrawing.h).
 //
 // Each step selects the pens, brushes and background mode it needs and selects back what was
 // selected before it returns; the caller's font, text and background colours are left alone.
 
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 #include "platform/CDC.h"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "editors/gui/CWaterDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/core/BoundaryPage.h"
 #include "editors/core/EditorMessages.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CSectionScene.h"

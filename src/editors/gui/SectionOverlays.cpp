@@ -1,12 +1,12 @@
 #include "editors/gui/SectionOverlays.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/SectionScene.h"
+#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/SectionScene.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 #include "results/core/StressResultTables.h"
-#include "settlement/core/SurchargeDiagram.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "results/core/StressResultTables.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/TemporaryExport.h"
 #include "app/core/UnitFactors.h"
-#include "results/core/TemporaryExport.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 // units). A node above the ground surface holds zeros, as the run left it. The writers read the
 // project at the moment of the export and change nothing.
 
+#include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/StressResultNodes.h"
-#include "results/core/TemporaryExport.h"
 
 #include <array>
 #include <string>

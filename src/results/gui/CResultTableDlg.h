@@ -4,8 +4,8 @@
 // button "&RETURN" (one dialog names the group and the button otherwise). A dialog gives its
 // export letter and the lines of what it shows.
 
+#include "app/core/TemporaryExport.h"
 #include "platform/CDialog.h"
-#include "results/core/TemporaryExport.h"
 
 #include <string>
 #include <vector>

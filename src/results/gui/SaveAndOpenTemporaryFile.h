@@ -7,7 +7,7 @@
 // A file that cannot be written is reported in one message box, and nothing is opened then: the
 // desktop never shows a stale file or half of one.
 
-#include "results/core/TemporaryExport.h"
+#include "app/core/TemporaryExport.h"
 
 #include <string>
 #include <vector>

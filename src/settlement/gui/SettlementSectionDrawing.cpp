@@ -1,12 +1,12 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 
+#include "app/core/SectionScene.h"
+#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/SectionScene.h"
 #include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CSectionScene.h"
 #include "editors/gui/SectionOverlays.h"
 #include "platform/CDC.h"
-#include "settlement/core/SurchargeDiagram.h"
 #include "stress/core/StressEngine.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 // Reads the project's section (merged grids, embankment, footings, water, colour slots); changes
 // nothing. Lengths in m, surcharges in kPa.
 
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 #include "settlement/core/SettlementSection.h"
 
 #include <span>

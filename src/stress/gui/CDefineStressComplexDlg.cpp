@@ -1,5 +1,6 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include "app/core/RunFormat.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
@@ -10,7 +11,6 @@
 #include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
-#include "settlement/core/RunFormat.h"
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"

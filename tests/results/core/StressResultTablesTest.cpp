@@ -3,7 +3,7 @@
 // them in the C locale.
 #include "results/core/StressResultTables.h"
 
-#include "results/core/TemporaryExport.h"
+#include "app/core/TemporaryExport.h"
 #include "support/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "app/gui/kit/CSectionRunDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHowPrintReportDlg.h"
 #include "app/gui/PrintScreen.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "editors/core/BoundaryPage.h"
 #include "settlement/core/SettlementPreflight.h"
 
 #include <QVBoxLayout>

@@ -9,10 +9,10 @@
 // client area under the menu bar) to a bitmap file or to the dialog's print-screen file, and show
 // how to print the report.
 
+#include "app/core/SectionMapping.h"
+#include "app/core/SurchargeDiagram.h"
 #include "app/gui/kit/WorkerRun.h"
-#include "editors/core/SectionMapping.h"
 #include "platform/CDialog.h"
-#include "settlement/core/SurchargeDiagram.h"
 
 #include <QAction>
 #include <QLayout>

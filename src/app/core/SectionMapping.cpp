@@ -1,4 +1,4 @@
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 
 double FootingBlockHeight(double dLoad, double dMaxLoad, double dFullHeight) {
     if (!(dMaxLoad > 0.0))

@@ -15,7 +15,7 @@
 // along Y also m_dEmbCrestLengthY, m_dEmbEndSlopeAngle, m_dFootingY, m_dFootingB.
 // Counts are held to the arrays' sizes before they index anything.
 
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 
 #include <span>
 #include <vector>

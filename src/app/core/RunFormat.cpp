@@ -1,4 +1,4 @@
-#include "settlement/core/RunFormat.h"
+#include "app/core/RunFormat.h"
 
 #include "app/core/NumberText.h"
 

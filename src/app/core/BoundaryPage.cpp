@@ -1,4 +1,4 @@
-#include "editors/core/BoundaryPage.h"
+#include "app/core/BoundaryPage.h"
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"

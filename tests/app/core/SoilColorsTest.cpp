@@ -1,5 +1,5 @@
 // The soil colour rows: names and codes, the colour files and the palette's hit test.
-#include "editors/core/SoilColors.h"
+#include "app/core/SoilColors.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 // embankment layers. Everything here is in metres and pixels of the client area, in floating
 // point; the views cut to whole pixels only when they draw.
 
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "editors/core/SoilColors.h"
+#include "app/core/SoilColors.h"
 
 #include "app/core/file/InfFiles.h"
 

@@ -2,7 +2,7 @@
 // centred on the ground point (0, 0) and on embankment pages. A 500 x 400 client area at zoom 1
 // gives c = 400 / 20 = 20 pixels per metre and the origin at (0.6 x 500, 0.46 x 400) =
 // (300, 184); the pixel of (X, Z) is (300 + 20 X, 184 - 20 Z), worked out by hand below.
-#include "editors/core/BoundaryPage.h"
+#include "app/core/BoundaryPage.h"
 #include "editors/core/EditorMessages.h"
 #include "embankment/core/EmbankPage.h"
 #include "foundation/core/FoundSoilPage.h"

@@ -1,4 +1,4 @@
-#include "editors/core/FootingPlan.h"
+#include "app/core/FootingPlan.h"
 
 CFootingPlan FootingPlanOutline(const CSectionMapping& plan, double dX, double dY, double dL,
                                 double dB) {

@@ -1,4 +1,4 @@
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"

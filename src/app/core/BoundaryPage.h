@@ -30,7 +30,7 @@
 // (m_sReferenceNodeText).
 
 #include "app/core/InputChecks.h"
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "editors/core/ReferencePoint.h"
+#include "app/core/ReferencePoint.h"
 
 #include "app/core/VeldoApp.h"
 

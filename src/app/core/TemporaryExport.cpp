@@ -1,4 +1,4 @@
-#include "results/core/TemporaryExport.h"
+#include "app/core/TemporaryExport.h"
 
 #include "app/core/NumberText.h"
 #include "app/core/file/AtomicFile.h"

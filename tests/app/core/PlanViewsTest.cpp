@@ -1,6 +1,6 @@
 // The birdseye plan mapping and node lines, and the approximate-3D projection, angles and
 // section counts.
-#include "editors/core/PlanViews.h"
+#include "app/core/PlanViews.h"
 
 #include "app/core/VeldoApp.h"
 

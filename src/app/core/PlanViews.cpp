@@ -1,4 +1,4 @@
-#include "editors/core/PlanViews.h"
+#include "app/core/PlanViews.h"
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"

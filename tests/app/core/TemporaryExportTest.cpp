@@ -1,6 +1,6 @@
 // The export mechanism shared by the letters A-K: file names, the frame, Windows-1252 bytes with
 // CR LF line ends, whole replacement on every export, and a file that cannot be written.
-#include "results/core/TemporaryExport.h"
+#include "app/core/TemporaryExport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // right and Y upward on the ground surface, around the plan origin (Xo, Yo) of the mapping
 // (m_dOriginX holds Xo, m_dOriginZ holds Yo).
 
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 
 // The rectangle of a footing in the plan and where its number is written.
 struct CFootingPlan {

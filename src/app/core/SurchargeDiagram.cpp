@@ -1,4 +1,4 @@
-#include "settlement/core/SurchargeDiagram.h"
+#include "app/core/SurchargeDiagram.h"
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"

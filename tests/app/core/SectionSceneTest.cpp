@@ -3,9 +3,9 @@
 // frame is the page of the
 // geometry drawing: 650 twips per metre at scale 1, the reference point at (5800, -8000), y up,
 // the soils reaching down to -13000 between x 0 and 11600.
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
+#include "app/core/FootingPlan.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/FootingPlan.h"
 #include "support/SectionClient.h"
 
 #include <gtest/gtest.h>
