@@ -1,4 +1,4 @@
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/FootingPlan.h"
 #include "app/core/NumberText.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/EditorButtons.h"
+#include "app/gui/kit/GridNumbers.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CFyi4Dlg.h"
-#include "editors/gui/EditorButtons.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

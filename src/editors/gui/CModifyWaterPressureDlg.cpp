@@ -3,12 +3,12 @@
 #include "app/core/BoundaryPage.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/CSectionScene.h"
-#include "editors/gui/EditorButtons.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/CFyi1Dlg.h"
+#include "app/gui/kit/CSectionScene.h"
+#include "app/gui/kit/EditorButtons.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
-#include "staged/gui/CFyi1Dlg.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/EditorButtons.h"
+#include "app/gui/kit/EditorButtons.h"
 #include "platform/CDC.h"
 
 #include <QFrame>

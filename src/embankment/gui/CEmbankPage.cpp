@@ -2,7 +2,7 @@
 
 #include "app/core/SectionScene.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "editors/gui/CIsometricDlg.h"
 #include "platform/CDC.h"
 

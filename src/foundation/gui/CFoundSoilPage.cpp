@@ -1,7 +1,7 @@
 #include "foundation/gui/CFoundSoilPage.h"
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/ResultGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/ResultGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -12,8 +12,8 @@
 
 #include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CResultTableDlg.h"
 #include "results/core/StressResultNodes.h"
-#include "results/gui/CResultTableDlg.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "editors/gui/GridNumbers.h"
+#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/GridNumbers.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CConsolidationPanelDlg.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "app/core/SectionScene.h"
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/CSectionScene.h"
-#include "editors/gui/SectionOverlays.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/CSectionScene.h"
+#include "app/gui/kit/SectionOverlays.h"
 #include "platform/CDC.h"
 #include "stress/core/StressEngine.h"
 

@@ -2,12 +2,13 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CModifyFoundSoilsDlg.h"
+#include "app/gui/kit/CBirdEyeDlg.h"
+#include "app/gui/kit/CColorSoilsEmbankDlg.h"
+#include "app/gui/kit/CColorSoilsFoundDlg.h"
+#include "app/gui/kit/CDefineAccuracyDlg.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/CBirdEyeDlg.h"
-#include "editors/gui/CColorSoilsEmbankDlg.h"
-#include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/RunHistory.h"
@@ -19,7 +20,6 @@
 #include "staged/gui/CStagedResultsDlg.h"
 #include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
-#include "stress/gui/CDefineAccuracyDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

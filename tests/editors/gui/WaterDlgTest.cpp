@@ -4,7 +4,7 @@
 // 20 pixels per metre, so (X, Z) lies at (300 + 20 (X - 100), 184 - 20 (Z - 100)).
 #include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "editors/gui/CModifyWaterPressureDlg.h"
 #include "support/EditorDialogTest.h"

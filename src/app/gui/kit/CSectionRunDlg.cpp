@@ -2,9 +2,9 @@
 
 #include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CHowPrintReportDlg.h"
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CHowPrintReportDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/PrintScreen.h"
 #include "settlement/core/SettlementPreflight.h"
 
 #include <QVBoxLayout>

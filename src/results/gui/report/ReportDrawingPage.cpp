@@ -1,7 +1,7 @@
 // The report's drawing of the specified geometry: the foundation soils, then the embankment
 // layers or the footing blocks, on the section scene in twips.
 #include "app/core/VeldoApp.h"
-#include "editors/gui/CSectionScene.h"
+#include "app/gui/kit/CSectionScene.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"
 
