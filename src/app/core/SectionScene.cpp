@@ -2,7 +2,6 @@
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
-#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cassert>

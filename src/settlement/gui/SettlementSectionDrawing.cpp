@@ -1,5 +1,6 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/SectionScene.h"
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
@@ -7,7 +8,6 @@
 #include "app/gui/kit/CSectionScene.h"
 #include "app/gui/kit/SectionOverlays.h"
 #include "platform/CDC.h"
-#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "app/gui/kit/CSectionScene.h"
 
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
-#include "stress/core/StressEngine.h"
 
 #include <algorithm>
 #include <cstddef>
