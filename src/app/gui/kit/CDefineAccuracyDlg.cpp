@@ -1,9 +1,9 @@
 #include "app/gui/kit/CDefineAccuracyDlg.h"
 
+#include "app/core/AccuracySliders.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation1Dlg.h"
 #include "app/gui/kit/CShowEquation2Dlg.h"
-#include "stress/core/StressEngine.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The accuracy sliders turned into integration settings, evaluated as the accuracy dialog
 // evaluates them (hand-computed in double precision).
 
-#include "stress/core/StressEngine.h"
+#include "app/core/AccuracySliders.h"
 
 #include <gtest/gtest.h>
 
