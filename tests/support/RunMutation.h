@@ -8,7 +8,6 @@
 //
 // Shared by the seeded test of the test run and the longer soak program under fuzz/.
 
-#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
 #include "app/core/file/ProjectItems.h"
 #include "settlement/core/ConsolidationRun.h"
@@ -22,6 +21,7 @@
 #include "staged/core/TimeRateRun.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/core/StressRun.h"
+#include "stress/core/SurchargeSampling.h"
 #include "support/RecordingRunInterface.h"
 
 #include <algorithm>

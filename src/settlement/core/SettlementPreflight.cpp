@@ -5,6 +5,7 @@
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SubLayerData.h"
+#include "stress/core/StressMessages.h"
 #include "stress/core/StressPreflight.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
 std::optional<CCheckMessage> SectionFault(const CSettlementSection& section) {
     for (const double d : {section.dFrom, section.dTo, section.dSectionX, section.dSectionY})
         if (!WithinExtent(d))
-            return NumberedMessage(S::SectionPosition, {d});
+            return NumberedMessage(CStressMessage::SectionPosition, {d});
     return std::nullopt;
 }
 
@@ -148,18 +149,6 @@ std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app) {
         if (auto m = CompressibilityFault(app, LayerSoilState(app, j), j + 1, kLayerMessages))
             return m;
     }
-    return std::nullopt;
-}
-
-std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
-                                                   double dSectionX) {
-    if (auto m = FoundationLayersFault(app))
-        return m;
-    if (auto m = EmbankmentFault(app))
-        return m;
-    for (const double d : {dRefZ, dSectionX})
-        if (!WithinExtent(d))
-            return NumberedMessage(S::SectionPosition, {d});
     return std::nullopt;
 }
 

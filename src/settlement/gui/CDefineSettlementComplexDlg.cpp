@@ -25,6 +25,8 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/gui/CTimeRateDlg.h"
 #include "stress/core/StressEngine.h"
+#include "stress/core/StressPreflight.h"
+#include "stress/core/SurchargeSampling.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -294,9 +296,11 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems([this] {
-        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
-    });
+    WireSurchargeItems(
+        [this] {
+            return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
+        },
+        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {

@@ -203,3 +203,15 @@ std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, doub
 CCheckMessage StressNotComputedMessage(double x, double z) {
     return NumberedMessage(CStressMessage::StressNotComputed, {x, z});
 }
+
+std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
+                                                   double dSectionX) {
+    if (auto m = FoundationLayersFault(app))
+        return m;
+    if (auto m = EmbankmentFault(app))
+        return m;
+    for (const double d : {dRefZ, dSectionX})
+        if (!WithinExtent(d))
+            return NumberedMessage(CStressMessage::SectionPosition, {d});
+    return std::nullopt;
+}

@@ -15,6 +15,7 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
+#include "stress/core/SurchargeSampling.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
 #include "stress/gui/StressSectionDrawing.h"
 
@@ -361,9 +362,12 @@ void CDefineStressComplexDlg::BuildMenu() {
         {"&Plot / Print", nullptr, 0, nullptr},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems([this] {
-        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dSectionX / m_units.m_dLengthFactor};
-    });
+    WireSurchargeItems(
+        [this] {
+            return CSurchargeSection{m_bRotated != 0, m_dRefZ,
+                                     m_dSectionX / m_units.m_dLengthFactor};
+        },
+        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {

@@ -1,9 +1,8 @@
-#include "app/core/SurchargeDiagram.h"
+#include "stress/core/SurchargeSampling.h"
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/SettlementMessages.h"
-#include "stress/core/StressEngine.h"
+#include "stress/core/StressMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,7 @@ CSurchargeDiagram Sample(double dStart, double dEnd, double dFocus, double zf, d
     double dLength = 0.0;
     while (s < dEnd) {
         if (d.nSteps == kMaxSurchargeSteps) {
-            d.message = NumberedMessage(CSettlementMessage::SurchargeSteps, {kMaxSurchargeSteps});
+            d.message = NumberedMessage(CStressMessage::SurchargeSteps, {kMaxSurchargeSteps});
             break;
         }
         ++d.nSteps;

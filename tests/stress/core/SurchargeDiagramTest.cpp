@@ -2,8 +2,8 @@
 // surcharge is γ times its height above the flat ground: toes 80 and 120, crest 90-110 at 5 m,
 // γ 20, focus 40/7 m below the reference point (100, 100): 158 steps, largest 100 kPa, mean
 // 74.99545 kPa.
-#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
+#include "stress/core/SurchargeSampling.h"
 
 #include <gtest/gtest.h>
 
