@@ -1,8 +1,8 @@
 #include "app/core/BoundaryPage.h"
 
+#include "app/core/AppMessages.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/EditorMessages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -362,7 +362,7 @@ void CBoundaryPageCore::AddPoint(double dX, double dZ) {
     const int nCapacity = m_config.m_nCapacity;
     if (m_table.RowCount() >= nCapacity || m_nGridRows >= nCapacity) {
         m_nEditMode = kModeNone;
-        m_view.ShowMessage(NumberedMessage(CEditorMessage::BoundaryFull, {nCapacity}));
+        m_view.ShowMessage(NumberedMessage(CAppMessage::BoundaryFull, {nCapacity}));
         return;
     }
     const bool bLevel = IsLevelGround();

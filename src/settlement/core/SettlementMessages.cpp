@@ -44,6 +44,7 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
     {TimeRateSingleSection, Restriction, 1201, POLICING_CAPTION_RESTRICTION, "Time Rate computations are restricted to a SINGLE vertical section.  Change the number of equally spaced points to 1 and set the \"From\" X ordinate to the desired section.  You can repeat the computation process to estimate the time rate settlement at other sections."},
     {LayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See foundation Layer # %d .)"},
     {SubLayerCv, Error, 1900, 0, "Cv should be greater than zero.\n(See Sub-layer # %d .)"},
+    {CvAtTime, Error, 2901, 0, "Values should be greater than zero.\n(See for Cv at time %d )."},
     {NotConsolidating, Error, 1901, 0, "Layer # %d is not consolidating."},
     {SubLayerNormallyConsolidated, Error, 1902, 0, "Sub-Layer # %d is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than 1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease correct"},
     {SubLayerPercentTotal, Error, 2081, 0, "Total accumulated percentages, of thickness breakdown, should be 100%%.\nYou have assigned %d%%."},

@@ -45,6 +45,7 @@ enum class CSettlementMessage {
     // ---- Cv, shared with the time-rate and stage runs
     LayerCv,    // Error No.1900: Cv of foundation layer # (int) not above 0
     SubLayerCv, // Error No.1900: Cv of sub-layer # (int) not above 0
+    CvAtTime,   // Error No.2901: Cv at tabulated time (int) not above 0
     // ---- More of what the consolidation data dialogs refuse
     NotConsolidating,             // Error No.1901: Cv table of layer # (int) that does not
                                   // consolidate

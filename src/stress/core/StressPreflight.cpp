@@ -2,7 +2,6 @@
 
 #include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/EditorMessages.h"
 #include "stress/core/StressMessages.h"
 
 #include <algorithm>
@@ -67,7 +66,7 @@ std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
             if (!WithinExtent(z))
                 return NumberedMessage(A::PressureElevation, {r + 1, z});
             if (u < 0.0)
-                return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+                return NumberedMessage(CAppMessage::NegativeWaterPressure);
             if (!WithinLimits(u, 0.0, kMaxWaterPressure))
                 return NumberedMessage(A::PressureValue, {r + 1, u});
         }

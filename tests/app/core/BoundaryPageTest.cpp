@@ -3,7 +3,7 @@
 // gives c = 400 / 20 = 20 pixels per metre and the origin at (0.6 x 500, 0.46 x 400) =
 // (300, 184); the pixel of (X, Z) is (300 + 20 X, 184 - 20 Z), worked out by hand below.
 #include "app/core/BoundaryPage.h"
-#include "editors/core/EditorMessages.h"
+#include "app/core/AppMessages.h"
 #include "embankment/core/EmbankPage.h"
 #include "foundation/core/FoundSoilPage.h"
 #include "foundation/core/FoundationSession.h"
@@ -91,8 +91,8 @@ TEST(SectionMapping, PixelCutsTowardZeroAndStopsAtABillion) {
     EXPECT_EQ(CSectionMapping::Pixel(-999999999.5), -999999999);
 }
 
-TEST(EditorMessages, BoundaryFullNamesTheCapacity) {
-    const CCheckMessage message = NumberedMessage(CEditorMessage::BoundaryFull, {114});
+TEST(AppMessages, BoundaryFullNamesTheCapacity) {
+    const CCheckMessage message = NumberedMessage(CAppMessage::BoundaryFull, {114});
     EXPECT_EQ(message.m_sErrorNo, "Error");
     EXPECT_EQ(message.m_nCaptionCode, POLICING_CAPTION_CAPACITY);
     EXPECT_NE(message.m_sWhatIsWrong.find("114 points"), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(SoilPage, AddToAFullBoundaryIsRefusedAndSaysWhy) {
     EXPECT_EQ(Table().RowCount(), 114);
     EXPECT_EQ(WorkCount(), 114);
     ASSERT_EQ(View().m_messages.size(), 1u);
-    EXPECT_EQ(View().m_messages[0], NumberedMessage(CEditorMessage::BoundaryFull, {114}));
+    EXPECT_EQ(View().m_messages[0], NumberedMessage(CAppMessage::BoundaryFull, {114}));
     EXPECT_EQ(Page().m_nEditMode, kModeNone);
 }
 

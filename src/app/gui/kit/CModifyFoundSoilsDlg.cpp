@@ -5,7 +5,6 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogParts.h"
 #include "app/gui/kit/InputEditors.h"
-#include "staged/core/DrainFactors.h"
 
 #include <QFrame>
 #include <QGridLayout>
