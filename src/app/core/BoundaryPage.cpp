@@ -2,10 +2,10 @@
 
 #include "app/core/AppMessages.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -25,21 +25,6 @@ bool IsNear(int nClick, int nPixel) {
 }
 
 } // namespace
-
-std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels) {
-    return "[" + UnitLabel(nUnits != 0 ? "lb/ft^3" : "kN/m^3", bCaretUnitLabels) + "]";
-}
-
-std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::fixed, 2);
-    std::string s(pszAxis);
-    s += " = ";
-    s.append(buffer, result.ptr);
-    s += nUnits != 0 ? " ft." : " m.";
-    return s;
-}
 
 CBoundaryPageCore::CBoundaryPageCore(CVeldoApp& app, CBoundaryPageConfig config, IPointTable& table,
                                      IBoundaryPageView& view, const CBoundaryPageCore* pFirstPage)

@@ -270,10 +270,3 @@ private:
 
     const CBoundaryPageCore* m_pFirstPage;
 };
-
-// The unit label beside a page's unit weight: "[kN/m ³]" or "[lb/ft ³]", in the caret form
-// ("[kN/m^3]") when bCaretUnitLabels is nonzero.
-std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels);
-
-// The text of a readout: "X = " and the value with two decimals, then " m." or " ft.".
-std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);

@@ -1,6 +1,6 @@
 #include "editors/gui/CSectionDrawingDlg.h"
 
-#include "app/core/BoundaryPage.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/EditorButtons.h"
 #include "platform/CDC.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation3Dlg.h"
 #include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
-#include "results/core/StressResultTables.h"
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/CTotalSettlementsDlg.h"
 

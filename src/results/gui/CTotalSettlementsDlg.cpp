@@ -1,11 +1,11 @@
 #include "results/gui/CTotalSettlementsDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/GridFill.h"
 #include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
-#include "results/core/StressResultTables.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/GridFill.h"
 #include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "results/core/StressResultTables.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "staged/gui/CShearTableDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/GridFill.h"
 #include "app/gui/kit/ResultGrid.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
-#include "results/core/StressResultTables.h"
 #include "results/core/TimeRateResultTable.h"
 #include "staged/gui/PlotDrawing.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/core/InfoFlags.h"
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CShowEquation3Dlg.h"
@@ -10,7 +11,6 @@
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
 #include "results/core/StagedResultTables.h"
-#include "results/core/StressResultTables.h"
 #include "results/gui/CCreepResultsDlg.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
 #include "settlement/core/ConsolidationSoil.h"

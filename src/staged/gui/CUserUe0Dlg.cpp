@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CFyi2Dlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -9,7 +10,6 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
-#include "results/core/StressResultTables.h"
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/TimeRatePlots.h"

@@ -4,6 +4,7 @@
 // (300, 184); the pixel of (X, Z) is (300 + 20 X, 184 - 20 Z), worked out by hand below.
 #include "app/core/BoundaryPage.h"
 #include "app/core/AppMessages.h"
+#include "app/core/UnitWords.h"
 #include "embankment/core/EmbankPage.h"
 #include "foundation/core/FoundSoilPage.h"
 #include "foundation/core/FoundationSession.h"

@@ -250,25 +250,6 @@ TEST_F(StressResultTables, RowsInDisplayUnits) {
                      vertical[kOverburdenEffective] + 5.0 * kLbPerFt2PerKPa);
 }
 
-TEST(StressResultLabels, SpacedStressLabelKeepsTheCaretForAnyNonZeroFlag) {
-    EXPECT_EQ(SpacedStressLabel(0, 0), "[ kPa ]");
-    EXPECT_EQ(SpacedStressLabel(1, 1), "[ lb / ft^2 ]");
-    EXPECT_EQ(SpacedStressLabel(1, -1), "[ lb / ft^2 ]");
-    EXPECT_EQ(SpacedStressLabel(1, 0), "[ lb / ft \u00B2 ]");
-}
-
-TEST(StressResultLabels, ScreenLabelsTakeMinusOneAsZero) {
-    EXPECT_EQ(ScreenLengthLabel(0), "[ m ]");
-    EXPECT_EQ(ScreenLengthLabel(1), "[ ft ]");
-    EXPECT_EQ(ScreenStressLabel(0, 1), "[ kPa ]");
-    EXPECT_EQ(ScreenStressLabel(1, 1), "[ lb/ft^2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, 2), "[ lb/ft^2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, 0), "[ lb/ft \u00B2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, -1), "[ lb/ft \u00B2 ]");
-    EXPECT_EQ(ScreenStressUnit(1, -1), "lb/ft \u00B2");
-    EXPECT_EQ(ScreenStressUnit(0, 0), "kPa");
-}
-
 TEST_F(StressResultTables, ExportsAreTheSameUnderACommaDecimalLocale) {
     m_pNodes->m_nDisplayMode = 3;
     m_pNodes->m_nPointsPerLine = 2;

@@ -1,9 +1,9 @@
 #include "app/gui/kit/CBirdEyeDlg.h"
 
-#include "app/core/BoundaryPage.h"
 #include "app/core/FootingPlan.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"

@@ -1,6 +1,6 @@
 #include "app/gui/kit/CSectionRunDlg.h"
 
-#include "app/core/BoundaryPage.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CHowPrintReportDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"

@@ -3,10 +3,10 @@
 #include "app/core/NumberText.h"
 #include "app/core/SectionScene.h"
 #include "app/core/SurchargeDiagram.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
-#include "results/core/StressResultTables.h"
 
 #include <algorithm>
 #include <cstddef>
