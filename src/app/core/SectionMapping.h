@@ -55,6 +55,23 @@ struct CSectionMapping {
     }
 };
 
+// Where an analysis dialog's section lies in its client area, and which view it shows: the X-Z
+// cross-section, or the Y-Z section through the analysed vertical section (the rotated view of
+// the approximate 3D embankment and of the footings), at s = client height / 20 x zoom pixels per
+// metre with the reference point at half the width and three tenths of the height (in the Y-Z
+// view Y = 0 lies there).
+struct CSectionView {
+    int m_nWidth = 0; // client pixels
+    int m_nHeight = 0;
+    double m_dZoom = 1.0;
+    double m_dRefX = 0.0; // m, the reference point of the project
+    double m_dRefZ = 0.0;
+    bool m_bRotated = false;  // the Y-Z view: horizontal axis Y, Y = 0 at the origin
+    double m_dSectionX = 0.0; // m, the X of the section the Y-Z view shows
+
+    CSectionMapping Mapping() const;
+};
+
 // Height of the block that shows a footing's load q above the reference level: the largest load
 // dMaxLoad (kPa, never negative) is dFullHeight high (100 pixels in the dialogs, at every zoom;
 // 2000 twips on the report page). Without any positive load there is nothing to scale by, and

@@ -13,13 +13,13 @@
 #include "platform/Datatbl5.h"
 #include "results/core/RunHistory.h"
 #include "results/gui/CHistoryStageDlg.h"
-#include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/gui/CPvdProblemDlg.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
 #include "staged/gui/CStagedResultsDlg.h"
 #include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
+#include "staged/gui/StagedSectionDrawing.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
 #include "app/core/RunFormat.h"
+#include "app/core/SectionMapping.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CBirdEyeDlg.h"
 #include "app/gui/kit/CColorSoilsEmbankDlg.h"
@@ -12,7 +13,6 @@
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
-#include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/core/SurchargeSampling.h"

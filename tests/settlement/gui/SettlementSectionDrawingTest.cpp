@@ -6,6 +6,7 @@
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
+#include "staged/gui/StagedSectionDrawing.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
