@@ -4,7 +4,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
-#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 #include "settlement/core/SettlementPreflight.h"

@@ -5,7 +5,7 @@
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation3Dlg.h"
-#include "app/gui/kit/ResultGrid.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/CTotalSettlementsDlg.h"

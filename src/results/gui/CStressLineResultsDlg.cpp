@@ -1,8 +1,8 @@
 #include "results/gui/CStressLineResultsDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "app/gui/kit/ResultGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StressResultTables.h"
 

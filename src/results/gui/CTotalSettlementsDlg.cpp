@@ -3,8 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/GridFill.h"
-#include "app/gui/kit/ResultGrid.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 
 #include <QGridLayout>

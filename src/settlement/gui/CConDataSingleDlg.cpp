@@ -2,8 +2,7 @@
 
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
-#include "app/gui/kit/GridFill.h"
-#include "app/gui/kit/GridNumbers.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"

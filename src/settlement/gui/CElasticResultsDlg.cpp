@@ -4,8 +4,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/GridFill.h"
-#include "app/gui/kit/ResultGrid.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 

@@ -3,7 +3,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
-#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "staged/core/DrainFactors.h"

@@ -5,7 +5,7 @@
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
-#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "staged/gui/CShearResultsDlg.h"
 

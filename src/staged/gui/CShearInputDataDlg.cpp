@@ -3,7 +3,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
-#include "app/gui/kit/GridNumbers.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "staged/core/StrengthGain.h"

@@ -6,7 +6,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CFyi2Dlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "app/gui/kit/GridNumbers.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"

@@ -1,6 +1,6 @@
 #include "staged/gui/CViewStagesDlg.h"
 
-#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "staged/core/StagedLabels.h"

@@ -1,7 +1,7 @@
 #include "app/gui/kit/ConsolidatingPicture.h"
 
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/GridFill.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "app/gui/kit/ResultGrid.h"
+#include "app/gui/kit/DataGrid.h"
 
-#include "platform/Datatbl5.h"
+#include "platform/MessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -54,4 +54,32 @@ QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid)
                                      pBand->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     *ppBandGrid = pBandGrid;
     return pBand;
+}
+
+CDatatblRows BeginGridFill(CDatatbl5& grid) {
+    grid.SetRedraw(false);
+    CDatatblRows rows = grid.GetRows();
+    rows.ClearRows();
+    grid.GetOptions().SetFillOption(true);
+    grid.GetCells().SetNotApplicableText("N/A");
+    return rows;
+}
+
+std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
+    return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
+}
+
+bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int nRow = static_cast<int>(i);
+        const std::optional<double> dValue = GridNumber(grid, nRow, nColumn);
+        if (!dValue) {
+            AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
+            grid.TableWidget()->setCurrentCell(nRow, nColumn);
+            grid.TableWidget()->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        values[i] = *dValue;
+    }
+    return true;
 }
