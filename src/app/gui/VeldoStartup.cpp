@@ -7,6 +7,7 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartNoticeDlg.h"
+#include "app/gui/InputEditorTable.h"
 #include "platform/CDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
@@ -21,6 +22,7 @@ void ConnectPlatform() {
     // A box shown at start-up (a project that cannot be opened) must not hide under the splash
     // or spend the user's first click on closing it.
     SetMessageBoxOpeningHandler([] { CSplashWnd::HideAnySplash(); });
+    ConnectInputEditors();
 }
 
 std::unique_ptr<CMainFrame> InitInstance(const std::vector<std::string>& args,

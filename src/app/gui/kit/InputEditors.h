@@ -2,8 +2,9 @@
 // The one door through which the input-data menu, the chooser of the foundation soil sheets and
 // the computations manager open the input editors of the other subsystems. Each entry of the
 // table opens one editor modally and returns what it reports (CEditorResult, InputDataMenu.h).
-// An editor that is not part of the program yet tells the user so and reports nothing, as if it
-// had been cancelled. Tests put doubles in place of the entries.
+// The program puts its editors in the entries at start-up (ConnectInputEditors,
+// app/gui/InputEditorTable.h), so that a dialog opens an editor of another subsystem without
+// knowing it. Tests put doubles in place of the entries.
 
 #include "app/core/InputDataMenu.h"
 

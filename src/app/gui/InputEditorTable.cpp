@@ -1,5 +1,6 @@
-#include "app/gui/kit/InputEditors.h"
+#include "app/gui/InputEditorTable.h"
 
+#include "app/gui/kit/InputEditors.h"
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "editors/gui/CModifyMultiFootingDlg.h"
@@ -16,14 +17,9 @@
 #include "staged/gui/CPvdInputDataDlg.h"
 #include "staged/gui/CShearInputDataDlg.h"
 
-#include <array>
-#include <cstddef>
-#include <string>
 #include <utility>
 
 namespace {
-
-constexpr std::size_t kEditors = static_cast<std::size_t>(CInputEditor::Elastic) + 1;
 
 // An editor that runs its own pass and reports its code and merge count; the section editors
 // have neither and report nothing.
@@ -38,11 +34,12 @@ template <class TEditor> CEditorLaunch Editor() {
     };
 }
 
-std::array<CEditorLaunch, kEditors> DefaultEditors() {
+} // namespace
+
+void ConnectInputEditors() {
     using enum CInputEditor;
-    std::array<CEditorLaunch, kEditors> editors;
-    auto set = [&editors](CInputEditor eEditor, CEditorLaunch launch) {
-        editors[static_cast<std::size_t>(eEditor)] = std::move(launch);
+    auto set = [](CInputEditor eEditor, CEditorLaunch launch) {
+        SetInputEditor(eEditor, std::move(launch));
     };
     set(Soils01To20, Editor<CSoils01To20Dlg>());
     set(Soils21To40, Editor<CSoils21To40Dlg>());
@@ -69,22 +66,4 @@ std::array<CEditorLaunch, kEditors> DefaultEditors() {
     set(ShearStrength, Editor<CShearInputDataDlg>());
     set(Creep, Editor<CCreepInputDataDlg>());
     set(Elastic, Editor<CElasticInputDataDlg>());
-    return editors;
-}
-
-CEditorLaunch& Entry(CInputEditor eEditor) {
-    static std::array<CEditorLaunch, kEditors> editors = DefaultEditors();
-    return editors[static_cast<std::size_t>(eEditor)];
-}
-
-} // namespace
-
-CEditorResult OpenInputEditor(CInputEditor eEditor, int nArgument) {
-    return Entry(eEditor)(nArgument);
-}
-
-CEditorLaunch SetInputEditor(CInputEditor eEditor, CEditorLaunch launch) {
-    CEditorLaunch previous = std::move(Entry(eEditor));
-    Entry(eEditor) = std::move(launch);
-    return previous;
 }
