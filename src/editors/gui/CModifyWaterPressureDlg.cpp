@@ -33,9 +33,6 @@ const CWaterDlg::CLook kLook{
     kGrid,
 };
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
 } // namespace
 
 CModifyWaterPressureDlg::CModifyWaterPressureDlg(QWidget* pParent) : CWaterDlg(kLook, pParent) {

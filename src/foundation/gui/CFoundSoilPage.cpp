@@ -13,10 +13,6 @@ std::size_t Index(int n) {
     return static_cast<std::size_t>(n);
 }
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
-
 } // namespace
 
 CFoundSoilPage::CFoundSoilPage(int nSoil, const CFoundSoilPage* pFirstPage)

@@ -19,10 +19,6 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kExaggerated = RGB(179, 89, 0);
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
-
 } // namespace
 
 void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPicture& p) {

@@ -59,10 +59,6 @@ constexpr CStressBox kLegendOrder[kStressBoxes] = {
     CStressBox::Tyz,        CStressBox::Tzx,  CStressBox::TmaxXZ, CStressBox::TmaxYZ,
     CStressBox::Overburden, CStressBox::Water};
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
-
 // The divisor of a line or grid of nCount nodes: the spaces between them, at least 1 (a count of
 // 1 draws its node at both From and To). Counts from a damaged file stop at the grid's 50.
 int NodeSpaces(int nCount) {

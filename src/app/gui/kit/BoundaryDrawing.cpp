@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
-
-} // namespace
-
 void PixelLine(CDC& dc, double x1, double y1, double x2, double y2) {
     dc.MoveTo(Px(x1), Px(y1));
     dc.LineTo(Px(x2), Px(y2));

@@ -55,6 +55,11 @@ void DrawPagePoints(CDC& dc, const CSectionMapping& map, std::span<const CSectio
 void DrawEditMarks(CDC& dc, const CSectionMapping& map, std::span<const CSectionPoint> points,
                    int nEditMode);
 
+// A pixel coordinate worked out in double, cut as the device takes it (CSectionMapping::Pixel).
+inline int Px(double d) {
+    return CSectionMapping::Pixel(d);
+}
+
 // A line with the selected pen between pixel positions worked out in double, each cut toward
 // zero only here.
 void PixelLine(CDC& dc, double x1, double y1, double x2, double y2);

@@ -18,10 +18,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
-
 } // namespace
 
 void DrawSectionMarker(CDC& dc, const CVeldoApp& app, const CSceneFrame& frame, bool bRotated,
