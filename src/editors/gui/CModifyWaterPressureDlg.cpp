@@ -4,9 +4,9 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/CFyi1Dlg.h"
 #include "app/gui/kit/CSectionScene.h"
-#include "app/gui/kit/EditorButtons.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

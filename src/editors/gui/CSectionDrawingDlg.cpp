@@ -2,7 +2,7 @@
 
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/EditorButtons.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "platform/CDC.h"
 
 #include <QFrame>

@@ -3,8 +3,8 @@
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/DataGrid.h"
-#include "app/gui/kit/EditorButtons.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

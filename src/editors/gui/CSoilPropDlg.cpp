@@ -2,8 +2,8 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/DataGrid.h"
-#include "app/gui/kit/EditorButtons.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 

@@ -1,6 +1,7 @@
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/CBirdEyeDlg.h"
 #include "app/gui/kit/CColorSoilsEmbankDlg.h"
 #include "app/gui/kit/CColorSoilsFoundDlg.h"
@@ -8,7 +9,6 @@
 #include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
-#include "app/gui/kit/EditorButtons.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDC.h"

@@ -1,4 +1,4 @@
-#include "app/gui/kit/EditorButtons.h"
+#include "app/gui/kit/ButtonFaces.h"
 
 #include <QAbstractButton>
 #include <QFont>
