@@ -1,11 +1,12 @@
 #pragma once
-// The embankment surcharge diagram of the settlement dialog: the vertical load of the
-// embankment layers on the ground, sampled along the base of the last embankment layer in steps
-// of 2.5 % of the distance from the ground point to a focus point below the reference point (so
-// the steps are shortest near it), with its largest value and its length-weighted mean, the
-// equivalent uniform surcharge. Along X in the normal view, along Y through the analysed
-// section in the rotated view of the approximate 3D embankment. For display only: no
-// computation reads it. Lengths in m, surcharges in kPa.
+// The embankment surcharge diagram that the stress and settlement dialogs draw: the vertical
+// load of the embankment layers on the ground, sampled along the base of the last embankment
+// layer in steps of 2.5 % of the distance from the ground point to a focus point below the
+// reference point (so the steps are shortest near it), with its largest value and its
+// length-weighted mean, the equivalent uniform surcharge. Along X in the normal view, along Y
+// through the analysed section in the rotated view of the approximate 3D embankment. For display
+// only: no computation reads it. The stress core samples it on the engine's surcharge functions
+// (stress/core/SurchargeSampling.h). Lengths in m, surcharges in kPa.
 
 #include "app/core/NumberedMessage.h"
 
