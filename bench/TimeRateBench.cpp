@@ -1,8 +1,8 @@
 // Speed of the time-rate engine: the finite-difference step alone (updates per second), and a
 // whole run whose target degree makes the period grow pass after pass.
 
+#include "app/core/RunInterface.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/TimeRateRun.h"

@@ -3,7 +3,7 @@
 // keeps its rows and raises the page's row events as the data table does: once per row that
 // enters or leaves, none for ClearRows. The view records what the page asked of its window.
 
-#include "editors/core/BoundaryPage.h"
+#include "app/core/BoundaryPage.h"
 
 #include <array>
 #include <map>

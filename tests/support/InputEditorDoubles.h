@@ -3,7 +3,7 @@
 // was opened, with its argument, runs what the test asks of it and reports the given result.
 // The editors in place before are put back at the end.
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 
 #include <functional>
 #include <utility>

@@ -2,7 +2,7 @@
 // A run interface for engine tests: answers the warning box as told and records every
 // progress text and message.
 
-#include "settlement/core/RunInterface.h"
+#include "app/core/RunInterface.h"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,6 @@
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "settlement/core/StressSource.h"
-#include "settlement/core/SurchargeDiagram.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/DrainInputChecks.h"
 #include "staged/core/StagedPreflight.h"
@@ -23,6 +22,7 @@
 #include "staged/core/TimeRateRun.h"
 #include "stress/core/StressPreflight.h"
 #include "stress/core/StressRun.h"
+#include "stress/core/SurchargeSampling.h"
 #include "support/RecordingRunInterface.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // (100 m, 100 m), so 20 pixels per metre with that point at (300, 184), and (X, Z) at
 // (300 + 20 (X - 100), 184 - 20 (Z - 100)).
 
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 
 inline CSectionMapping ClientAround100() {
     CSectionMapping map;

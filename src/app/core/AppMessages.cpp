@@ -60,6 +60,13 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
     {FootingCentre, Error, 2120, 0, "The centre of footing # %d lies at %g.\nCentres should lie from %'g to %'g.\nPlease correct the footings."},
     {FootingLoad, Error, 2121, 0, "The load of footing # %d is %g.\nLoads should lie from %'g to %'g.\nPlease correct the footings."},
     {AccuracySetting, Error, 2122, 0, "Accuracy setting # %d is %d.\nThe settings lie from 0 to 100.\nPlease set the accuracy again."},
+    {WaterUnitWeightSI, Error, 1242, 0, "\n Unit weight of water is restricted to values between 5 and 15 kN/m \u00b3.\nPlease correct."},
+    {WaterUnitWeightSICaret, Error, 1242, 0, "\n Unit weight of water is restricted to values between 5 and 15 kN/m^3.\nPlease correct."},
+    {WaterUnitWeightEnglish, Error, 1242, 0, "\n Unit weight of water is restricted to values between 32 and 95 lb/ft \u00b3.\nPlease correct."},
+    {WaterUnitWeightEnglishCaret, Error, 1242, 0, "\n Unit weight of water is restricted to values between 32 and 95 lb/ft^3.\nPlease correct."},
+    {NegativeWaterPressure, Error, 1244, 0, "Water pressure should not be negative\nPlease correct."},
+    {BoundaryFull, Error, 0, POLICING_CAPTION_CAPACITY, "This boundary already has %d points, as many as it can hold.\nDelete a point before adding another one."},
+    {DrainDiameterNotComputed, Error, 1304, 0, "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},
 };
 // clang-format on
 
@@ -69,4 +76,10 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
 
 CCheckMessage NumberedMessage(CAppMessage eName, std::initializer_list<CMessageValue> values) {
     return MessageFromTable(kMessages, eName, values);
+}
+
+CCheckMessage WaterUnitWeightMessage(int nUnits, bool bCaret) {
+    if (nUnits == 0)
+        return NumberedMessage(bCaret ? WaterUnitWeightSICaret : WaterUnitWeightSI);
+    return NumberedMessage(bCaret ? WaterUnitWeightEnglishCaret : WaterUnitWeightEnglish);
 }

@@ -61,6 +61,21 @@ enum class CAppMessage {
     FootingCentre,          // Error No.2120: footing # (int), X or Y (length)
     FootingLoad,            // Error No.2121: footing # (int), load (stress)
     AccuracySetting,        // Error No.2122: slider # (int) at (int), outside 0..100
+    // ---- Met by the editors and by the checks or dialogs they share with the runs
+    // The unit weight of water outside 5 to 15 kN/m3 (Error No.1242), worded in SI or English
+    // units, with a superscript or a caret.
+    WaterUnitWeightSI,
+    WaterUnitWeightSICaret,
+    WaterUnitWeightEnglish,
+    WaterUnitWeightEnglishCaret,
+    NegativeWaterPressure, // Error No.1244: a water-pressure row below 0
+    // A mouse addition to a boundary that already holds its capacity (int: 100 on an embankment
+    // layer, 114 on a foundation soil): the point is not added.
+    BoundaryFull,
+    DrainDiameterNotComputed, // Error No.1304: PVDs chosen, Dw never computed
 };
 
 CCheckMessage NumberedMessage(CAppMessage eName, std::initializer_list<CMessageValue> values = {});
+
+// Error No.1242 worded in the display units (nUnits 0: SI) and unit-label form.
+CCheckMessage WaterUnitWeightMessage(int nUnits, bool bCaret);

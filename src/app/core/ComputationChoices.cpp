@@ -1,5 +1,6 @@
 #include "app/core/ComputationChoices.h"
 
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
 
 CComputationChoices ComputationChoicesOf(const CVeldoApp& app) {
@@ -47,4 +48,10 @@ void DefaultComputationChoices(CComputationChoices& choices, bool bElasticFixed)
     choices.m_bCalcCreep = 0;
     if (!bElasticFixed)
         choices.m_bCalcElastic = 0;
+}
+
+std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed) {
+    if (bCalcPvd == 1 && bDwComputed == 0)
+        return NumberedMessage(CAppMessage::DrainDiameterNotComputed);
+    return std::nullopt;
 }

@@ -6,6 +6,10 @@
 // it; drains need independent homogeneous layers, so the single inhomogeneous layer has none.
 // Each "Modify Input" button is offered while its computation is chosen.
 
+#include "app/core/NumberedMessage.h"
+
+#include <optional>
+
 class CVeldoApp;
 
 struct CComputationChoices {
@@ -45,3 +49,7 @@ CComputationControls ApplyComputationRules(CComputationChoices& choices, bool bE
 // "&Default": consolidation alone, of the layer model already chosen (the elastic choice stays
 // when it is fixed).
 void DefaultComputationChoices(CComputationChoices& choices, bool bElasticFixed);
+
+// PVDs chosen (bCalcPvd 1) but the equivalent drain diameter never computed (Error No.1304): OK
+// refuses the choices.
+std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);

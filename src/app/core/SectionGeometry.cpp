@@ -373,6 +373,29 @@ double EmbankLayerTopElevationAt(double x, int nLayer) {
     return EmbankLayerTopElevationAt(theApp, x, nLayer);
 }
 
+double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary) {
+    const int b = std::clamp(nBoundary, 0, kMaxFoundLayers - 1);
+    const int i = std::clamp(FirstIndexAbove(app.m_dFoundMergedX, kSearchedEntries, x), 1,
+                             kSearchedEntries - 1);
+    const auto& xm = app.m_dFoundMergedX;
+    const auto& zm = app.m_dFoundZAtMergedX[b];
+    if (xm[i] == xm[i - 1])
+        return zm[i - 1];
+    return zm[i - 1] + (zm[i] - zm[i - 1]) * (x - xm[i - 1]) / (xm[i] - xm[i - 1]);
+}
+
+double GetBoundaryElevation(double x, int nBoundary) {
+    return GetBoundaryElevation(theApp, x, nBoundary);
+}
+
+double EndSlopeTangent(double dAngle) {
+    if (dAngle <= 0.01)
+        return 0.0002;
+    if (dAngle >= 89.999)
+        return 57300.0;
+    return std::tan(dAngle * 0.0174532925194444);
+}
+
 void UpdateFootprintNodes(CVeldoApp& app, double dLengthFactor) {
     if (app.m_nGeometryType == 0 || app.m_nGeometryType == 2) {
         auto& ground = app.m_dFoundZAtMergedX[0];

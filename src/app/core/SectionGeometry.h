@@ -9,6 +9,17 @@ class CVeldoApp;
 // always converted with, 3.1415926535 / 180, so that stored sections keep their exact figures.
 inline constexpr double kRadiansPerDegree = 0.017453292519444445;
 
+// Elevation (m) of the upper boundary of foundation layer nBoundary at x (0 the ground
+// surface), linear between the merged abscissae; at a merged abscissa the node's elevation.
+// Outside the merged list the end segment is extended.
+double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary);
+// The same on theApp.
+double GetBoundaryElevation(double x, int nBoundary);
+
+// End-slope tangent of the approximate 3D embankment from m_dEmbEndSlopeAngle (degrees):
+// 0.0002 up to 0.01 degrees, 57300 from 89.999 degrees on, else the tangent.
+double EndSlopeTangent(double dAngle);
+
 // Elevation (m) of the upper boundary of embankment layer nLayer (0-based) at x: linear on the
 // merged embankment grid, ramping to m_dRefZ between the layer's left end X1 and the first
 // merged abscissa and between the last one and its right end X2; m_dRefZ outside [X1, X2].

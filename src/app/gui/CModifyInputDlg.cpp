@@ -5,13 +5,13 @@
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpSimpleComplexDlg.h"
-#include "app/gui/CModifyFoundSoilsDlg.h"
 #include "app/gui/CModifyGeneralInfoDlg.h"
 #include "app/gui/CModifyUnitsDlg.h"
 #include "app/gui/CSoilsManyDlg.h"
-#include "app/gui/DialogParts.h"
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/DialogParts.h"
+#include "app/gui/kit/InputEditors.h"
 #include "app/gui/kit/ProjectChanged.h"
 
 #include <QFocusEvent>

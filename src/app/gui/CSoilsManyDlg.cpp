@@ -2,7 +2,7 @@
 
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

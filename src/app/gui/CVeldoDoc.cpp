@@ -7,10 +7,10 @@
 #include "app/gui/CHelpHowtoDlg.h"
 #include "app/gui/CModifyUnitsDlg.h"
 #include "app/gui/CStartDlg.h"
+#include "app/gui/kit/CColorSoilsEmbankDlg.h"
+#include "app/gui/kit/CColorSoilsFoundDlg.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/CColorSoilsEmbankDlg.h"
-#include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 

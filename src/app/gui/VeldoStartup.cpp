@@ -9,6 +9,7 @@
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CStartNoticeDlg.h"
 #include "app/gui/CVeldoDoc.h"
+#include "app/gui/InputEditorTable.h"
 #include "platform/CDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
@@ -24,6 +25,7 @@ void ConnectPlatform() {
     // A box or notice shown at start-up (a project that cannot be opened, the notice of the main
     // menu a named project opens) is what the user must look at now: the splash gives way.
     CModalRunner::SetOpeningHandler([] { CSplashWnd::HideAnySplash(); });
+    ConnectInputEditors();
 }
 
 namespace {

@@ -13,7 +13,7 @@ class CMainFrame;
 
 // Tells the platform layer what it needs of the program, before any window: the program's name
 // (message boxes, settings), the rule that hides the dialogs' resource labels, and that the
-// splash gives way to any message box.
+// splash gives way to any message box; and puts the input editors behind the kit's door.
 void ConnectPlatform();
 
 // What start-up leaves: the main window to run, or none when the program ends at once with

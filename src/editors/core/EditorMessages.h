@@ -4,16 +4,6 @@
 #include "app/core/NumberedMessage.h"
 
 enum class CEditorMessage {
-    // A mouse addition to a boundary that already holds its capacity (int: 100 on an embankment
-    // layer, 114 on a foundation soil): the point is not added.
-    BoundaryFull,
-    // The unit weight of water outside 5 to 15 kN/m3 (Error No.1242), worded in SI or English
-    // units, with a superscript or a caret.
-    WaterUnitWeightSI,
-    WaterUnitWeightSICaret,
-    WaterUnitWeightEnglish,
-    WaterUnitWeightEnglishCaret,
-    NegativeWaterPressure, // Error No.1244: a water-pressure row below 0
     // A table of water points or pressure rows is full (int: its capacity).
     WaterTableFull,
     // OK with no point in the table where one is needed.
@@ -32,6 +22,3 @@ enum class CEditorMessage {
 
 CCheckMessage NumberedMessage(CEditorMessage eName,
                               std::initializer_list<CMessageValue> values = {});
-
-// Error No.1242 worded in the display units (nUnits 0: SI) and unit-label form.
-CCheckMessage WaterUnitWeightMessage(int nUnits, bool bCaret);

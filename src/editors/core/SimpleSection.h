@@ -8,7 +8,7 @@
 // RebuildSimpleSection turns these values into the simple-section tables saved with the
 // project; the pictures of the two simple geometry editors are worked out here too.
 
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "editors/core/WaterInput.h"
 
+#include "app/core/AppMessages.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "editors/core/EditorMessages.h"
@@ -47,7 +48,7 @@ std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPr
 
 std::optional<CCheckMessage> CheckNegativePressure(std::span<const CWaterRow> rows) {
     if (std::any_of(rows.begin(), rows.end(), [](const CWaterRow& r) { return r.m_dSecond < 0.0; }))
-        return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+        return NumberedMessage(CAppMessage::NegativeWaterPressure);
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 // their table order, a vertical step of the water line.
 
 #include "app/core/NumberedMessage.h"
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 
 #include <optional>
 #include <span>

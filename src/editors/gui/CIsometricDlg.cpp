@@ -1,10 +1,10 @@
 #include "editors/gui/CIsometricDlg.h"
 
+#include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/core/SectionMapping.h"
-#include "editors/gui/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 //
 // The opener sets m_nLayers and m_nLayerPoints from the layers being edited before DoModal.
 
-#include "editors/core/PlanViews.h"
+#include "app/core/PlanViews.h"
 #include "platform/CDialog.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 #include "editors/gui/CModifyMultiFootingDlg.h"
 
+#include "app/core/FootingPlan.h"
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/core/FootingPlan.h"
-#include "editors/gui/BoundaryDrawing.h"
 #include "editors/gui/CFyi4Dlg.h"
-#include "editors/gui/EditorButtons.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

@@ -1,9 +1,9 @@
 #include "editors/gui/CModifyWaterComplexDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/CSectionScene.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/CSectionScene.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

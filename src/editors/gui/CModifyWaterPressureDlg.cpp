@@ -1,14 +1,14 @@
 #include "editors/gui/CModifyWaterPressureDlg.h"
 
+#include "app/core/BoundaryPage.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/CSectionScene.h"
-#include "editors/gui/EditorButtons.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/ButtonFaces.h"
+#include "app/gui/kit/CFyi1Dlg.h"
+#include "app/gui/kit/CSectionScene.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
-#include "staged/gui/CFyi1Dlg.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -33,9 +33,6 @@ const CWaterDlg::CLook kLook{
     kGrid,
 };
 
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
 } // namespace
 
 CModifyWaterPressureDlg::CModifyWaterPressureDlg(QWidget* pParent) : CWaterDlg(kLook, pParent) {

@@ -1,8 +1,8 @@
 #include "editors/gui/CSectionDrawingDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/BoundaryPage.h"
-#include "editors/gui/EditorButtons.h"
+#include "app/gui/kit/ButtonFaces.h"
 #include "platform/CDC.h"
 
 #include <QFrame>

@@ -10,8 +10,8 @@
 // project ("Save Scale"); each redraws. While the pointer is over the drawing (5 pixels in from
 // its edges) the cross cursor shows and statics 1178 and 1177 read its position out.
 
+#include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
-#include "editors/core/SectionMapping.h"
 #include "platform/CDialog.h"
 
 #include <string>

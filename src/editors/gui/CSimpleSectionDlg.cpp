@@ -2,9 +2,9 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/EditorButtons.h"
-#include "editors/gui/GridNumbers.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/ButtonFaces.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 

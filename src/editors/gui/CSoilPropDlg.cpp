@@ -2,9 +2,9 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/ButtonFaces.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/EditorButtons.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "editors/gui/CSoilPropFoundDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 
 namespace {

@@ -10,7 +10,7 @@
 // OK reads it anew. The mouse mode returns to none after each mouse edit (through the table's
 // row notifications), on every key in the table, every change of a cell and every button.
 
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 #include "editors/core/WaterInput.h"
 #include "editors/gui/CSectionDrawingDlg.h"
 

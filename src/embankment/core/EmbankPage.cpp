@@ -1,5 +1,6 @@
 #include "embankment/core/EmbankPage.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>

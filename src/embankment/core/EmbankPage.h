@@ -1,11 +1,11 @@
 #pragma once
 // CEmbankPageCore: a page of the embankment editor without its window, on the boundary page
-// design (editors/core/BoundaryPage.h). Page k edits embankment layer k - 1: its unit weight,
+// design (app/core/BoundaryPage.h). Page k edits embankment layer k - 1: its unit weight,
 // description, its two ends on the ground surface (X1, X2) and the points of its upper boundary
 // (m_dEmbXWork, m_dEmbZWork, m_nEmbPtsWork). Page 1 also holds the reference node, which walks
 // the committed ground surface, saves the scale and plots the template embankment.
 
-#include "editors/core/BoundaryPage.h"
+#include "app/core/BoundaryPage.h"
 
 #include <string>
 

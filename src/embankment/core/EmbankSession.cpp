@@ -1,8 +1,8 @@
 #include "embankment/core/EmbankSession.h"
 
+#include "app/core/ReferencePoint.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/ReferencePoint.h"
 
 #include <algorithm>
 #include <cstddef>

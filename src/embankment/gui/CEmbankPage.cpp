@@ -1,8 +1,8 @@
 #include "embankment/gui/CEmbankPage.h"
 
+#include "app/core/SectionScene.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/SectionScene.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "editors/gui/CIsometricDlg.h"
 #include "platform/CDC.h"
 

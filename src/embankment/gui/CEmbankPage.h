@@ -4,7 +4,7 @@
 // behaviour is CEmbankPageCore's; this class adds the fields, the extra buttons and the drawing
 // of the section (soils, layers, water, axes, the layer's points and its two end points).
 
-#include "editors/gui/CBoundaryPage.h"
+#include "app/gui/kit/CBoundaryPage.h"
 #include "embankment/core/EmbankPage.h"
 
 class CEmbankPage : public CBoundaryPage {

@@ -1,7 +1,7 @@
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/RunBoundarySheet.h"
+#include "app/gui/kit/RunBoundarySheet.h"
 #include "embankment/core/EmbankSession.h"
 #include "embankment/gui/CEmbanks01To20Sheet.h"
 

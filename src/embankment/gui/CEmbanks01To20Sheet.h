@@ -4,7 +4,7 @@
 // can read the pages back after OK; a page the sheet did not add keeps m_bVisited 0.
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/CBoundarySheet.h"
+#include "app/gui/kit/CBoundarySheet.h"
 #include "embankment/gui/CEmbankPage.h"
 
 #include <array>

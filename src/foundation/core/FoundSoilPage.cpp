@@ -1,5 +1,6 @@
 #include "foundation/core/FoundSoilPage.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 #pragma once
 // CFoundSoilPageCore: a page of the foundation soil editor without its window, on the boundary
-// page design (editors/core/BoundaryPage.h). The page of soil k edits soil index k - 1: its wet
+// page design (app/core/BoundaryPage.h). The page of soil k edits soil index k - 1: its wet
 // unit weight, Poisson's ratio, description and the points of its upper boundary
 // (m_dFoundXWork, m_dFoundZWork, m_nFoundPtsWork). The first pages of the three sheets (soils 1,
 // 21 and 41) also hold the reference node, which walks the working ground surface (soil 1), save
 // the scale, load the template problem, never let their table lose its last point, and hold the
 // ground surface level for their flat-surface geometry types.
 
-#include "editors/core/BoundaryPage.h"
-#include "editors/core/SectionScene.h"
+#include "app/core/BoundaryPage.h"
+#include "app/core/SectionScene.h"
 
 #include <string>
 

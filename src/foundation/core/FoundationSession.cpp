@@ -1,9 +1,9 @@
 #include "foundation/core/FoundationSession.h"
 
 #include "app/core/InputChecks.h"
+#include "app/core/ReferencePoint.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/ReferencePoint.h"
 
 #include <algorithm>
 #include <cstddef>

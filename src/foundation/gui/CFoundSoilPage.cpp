@@ -1,7 +1,7 @@
 #include "foundation/gui/CFoundSoilPage.h"
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
@@ -11,10 +11,6 @@ namespace {
 
 std::size_t Index(int n) {
     return static_cast<std::size_t>(n);
-}
-
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // and the drawing of the section (loads, soils, water, the reference point with its label, the
 // soil's points and the note on the Y direction).
 
-#include "editors/gui/CBoundaryPage.h"
+#include "app/gui/kit/CBoundaryPage.h"
 #include "foundation/core/FoundSoilPage.h"
 
 class CFoundSoilPage : public CBoundaryPage {

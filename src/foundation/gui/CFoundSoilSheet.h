@@ -3,7 +3,7 @@
 // page always, then one page per further soil of its range that the project has. Every page
 // object exists for the whole run so that the editor can read the pages back after OK.
 
-#include "editors/gui/CBoundarySheet.h"
+#include "app/gui/kit/CBoundarySheet.h"
 #include "foundation/core/FoundationSession.h"
 #include "foundation/gui/CFoundSoilPage.h"
 

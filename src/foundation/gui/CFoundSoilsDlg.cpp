@@ -1,7 +1,7 @@
 #include "foundation/gui/CFoundSoilsDlg.h"
 
 #include "app/core/VeldoApp.h"
-#include "editors/gui/RunBoundarySheet.h"
+#include "app/gui/kit/RunBoundarySheet.h"
 #include "foundation/gui/CFoundSoilSheet.h"
 
 int CFoundSoilsDlg::DoModal() {

@@ -9,8 +9,8 @@
 // moduli in kPa or lb/ft². The rows are the same numbers on screen and in both files. The
 // writers read the project at the moment of the export and change nothing.
 
+#include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
-#include "results/core/TemporaryExport.h"
 #include "settlement/core/SecondaryCompression.h"
 
 #include <array>

@@ -15,8 +15,8 @@
 // degrees in %, times in days. The functions read the project and change nothing.
 
 #include "app/core/FixedArrays.h"
+#include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
-#include "results/core/TemporaryExport.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "results/core/StressResultTables.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/TemporaryExport.h"
 #include "app/core/UnitFactors.h"
-#include "results/core/TemporaryExport.h"
 
 #include <algorithm>
 
@@ -114,24 +114,6 @@ std::vector<std::string> TableExport(const CExportLayout& layout, std::string sT
 }
 
 } // namespace
-
-std::string ScreenLengthLabel(int nUnits) {
-    return nUnits == 0 ? "[ m ]" : "[ ft ]";
-}
-
-std::string ScreenStressUnit(int nUnits, int bCaretUnitLabels) {
-    // On screen -1 asks for the superscript as 0 does.
-    return nUnits == 0 ? "kPa"
-                       : UnitLabel("lb/ft^2", bCaretUnitLabels == -1 ? 0 : bCaretUnitLabels);
-}
-
-std::string ScreenStressLabel(int nUnits, int bCaretUnitLabels) {
-    return "[ " + ScreenStressUnit(nUnits, bCaretUnitLabels) + " ]";
-}
-
-std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels) {
-    return nUnits == 0 ? "[ kPa ]" : "[ " + UnitLabel("lb / ft^2", bCaretUnitLabels) + " ]";
-}
 
 std::array<double, 11> StressIncreaseRow(const CStressResultNodes& nodes, int nLine, int nNode,
                                          const CVeldoApp& app) {

@@ -8,24 +8,14 @@
 // units). A node above the ground surface holds zeros, as the run left it. The writers read the
 // project at the moment of the export and change nothing.
 
+#include "app/core/TemporaryExport.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/StressResultNodes.h"
-#include "results/core/TemporaryExport.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// The stress unit on screen: "kPa", or "lb/ft^2" ("lb/ft ²" when the project's caret flag is
-// 0 or -1).
-std::string ScreenStressUnit(int nUnits, int bCaretUnitLabels);
-// Unit labels under the column headings on screen: "[ m ]" or "[ ft ]", and the stress unit in
-// brackets, "[ kPa ]".
-std::string ScreenLengthLabel(int nUnits);
-std::string ScreenStressLabel(int nUnits, int bCaretUnitLabels);
-// The stress unit of the plots and strength tables, spaced out: "[ kPa ]" or "[ lb / ft^2 ]",
-// whose caret form any non-zero flag keeps.
-std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels);
 
 // One node of the stress-increment table: Z, X, Y, then dσz, dσx, dσy, τxy, τyz, τzx and the
 // largest shear stress in the X-Z and in the Y-Z plane.

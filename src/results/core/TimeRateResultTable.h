@@ -14,9 +14,9 @@
 // Lengths and pressures are display values (m or ft, kPa or lb/ft²); days and U are never
 // converted. Nothing here changes the project.
 
+#include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/StagedResultTables.h"
-#include "results/core/TemporaryExport.h"
 
 #include <array>
 #include <string>

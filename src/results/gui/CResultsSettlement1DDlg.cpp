@@ -1,12 +1,12 @@
 #include "results/gui/CResultsSettlement1DDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CShowEquation2Dlg.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "results/core/StressResultTables.h"
 #include "results/gui/CSettlSubLayersDlg.h"
-#include "results/gui/ResultGrid.h"
-#include "settlement/gui/CShowEquation2Dlg.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 // table (export letter B). The opener sets m_nNodes before DoModal and reads nothing back; the
 // dialog changes nothing in the project.
 
-#include "results/gui/CResultTableDlg.h"
+#include "app/gui/kit/CResultTableDlg.h"
 
 #include <array>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
-#include "results/core/StressResultTables.h"
 
 #include <QLabel>
 #include <QPainter>

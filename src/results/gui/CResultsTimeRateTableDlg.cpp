@@ -2,13 +2,13 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CShowEquation3Dlg.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
-#include "results/core/StressResultTables.h"
 #include "results/core/TimeRateResultTable.h"
-#include "results/gui/ResultGrid.h"
-#include "staged/gui/CShowEquation3Dlg.h"
-#include "staged/gui/CTotalSettlementsDlg.h"
+#include "results/gui/CTotalSettlementsDlg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

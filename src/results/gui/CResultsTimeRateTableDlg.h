@@ -9,7 +9,7 @@
 // The opener sets the table mode, the stage and the user-Ue0 flag before DoModal and reads
 // nothing back; the dialog changes nothing in the project.
 
-#include "results/gui/CResultTableDlg.h"
+#include "app/gui/kit/CResultTableDlg.h"
 
 #include <string>
 

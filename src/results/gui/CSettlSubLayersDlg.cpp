@@ -1,11 +1,11 @@
 #include "results/gui/CSettlSubLayersDlg.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "results/core/StressResultTables.h"
-#include "results/gui/ResultGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 // (export letter E). The opener sets the node and the layer count before DoModal; the dialog
 // changes nothing in the project.
 
-#include "results/gui/CResultTableDlg.h"
+#include "app/gui/kit/CResultTableDlg.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 #include "results/gui/CStressLineResultsDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "platform/ReadOnlyEdit.h"
 #include "results/core/StressResultTables.h"
-#include "results/gui/ResultGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>

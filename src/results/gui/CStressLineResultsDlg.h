@@ -10,10 +10,10 @@
 // then looks at the focus: "&RETURN" closes, ">>" hands the focus to "<<" and "<<" to ">>"
 // without stepping, anything else stays. The export buttons write the line on screen.
 
+#include "app/core/TemporaryExport.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CResultTableDlg.h"
 #include "results/core/StressResultNodes.h"
-#include "results/core/TemporaryExport.h"
-#include "results/gui/CResultTableDlg.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "settlement/core/ConsolidationData.h"
 
 #include "settlement/core/SettlementMessages.h"
-#include "staged/core/StagedMessages.h"
 
 #include <algorithm>
 
@@ -146,7 +145,7 @@ std::optional<CCheckMessage> CheckCvVariation(const CCvVariation& cv) {
     }
     for (int k = 0; k < kTimes; ++k) {
         if (!(cv.atTime[k] > 0.0))
-            return NumberedMessage(CStagedMessage::CvAtTime, {k});
+            return NumberedMessage(CSettlementMessage::CvAtTime, {k});
     }
     return std::nullopt;
 }

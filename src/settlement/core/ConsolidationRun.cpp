@@ -2,11 +2,11 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/core/RunFormat.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
 #include "settlement/core/NodeParallel.h"
-#include "settlement/core/RunFormat.h"
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "stress/core/StressPreflight.h"

@@ -15,7 +15,7 @@
 // m_dSubLayerBoundaryZ and m_bCreepResultsReady. Nodes are computed in parallel; what is
 // written, shown and returned is what a run node after node would give, failures included.
 
-#include "settlement/core/RunInterface.h"
+#include "app/core/RunInterface.h"
 #include "settlement/core/SettlementSection.h"
 #include "settlement/core/StressSource.h"
 

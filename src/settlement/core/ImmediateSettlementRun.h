@@ -10,7 +10,7 @@
 // m_dElasticLayerSettlement and m_dElasticNodeX/Y/Hi/GroundZ. Nodes are computed in parallel
 // with the result of a run node after node.
 
-#include "settlement/core/RunInterface.h"
+#include "app/core/RunInterface.h"
 #include "settlement/core/SettlementSection.h"
 #include "settlement/core/StressSource.h"
 

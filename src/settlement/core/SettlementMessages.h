@@ -24,7 +24,6 @@ enum class CSettlementMessage {
     PopTop,                  // Error No.1905: top (Pc-Po) of layer or sub-layer # (int) below 0
     PopBottom,               // Error No.1906: bottom (Pc-Po) of layer or sub-layer # below 0
     YoungModulus,            // Error No.1341: E of layer # (int) not above 0
-    SectionPosition,         // Error No.2141: a position of the section (length)
     CompressibilityRange,    // Error No.2142: Cc, Cr or e0 of layer # (int) is (double)
     SubLayerCompressibility, // Error No.2143: Cc, Cr or e0 of sub-layer # (int) is (double)
     OcrRange,                // Error No.2144: OCR of layer # (int) is (double)
@@ -37,7 +36,6 @@ enum class CSettlementMessage {
     CreepTimeRatioRange,     // Error No.2151: t2/t1 (double) outside 1..1,000,000,000
     WalkTooDeep,             // Error No.2152: the vertical at X (length) takes more than
                              // (int) slices
-    SurchargeSteps,          // Error No.2153: the surcharge diagram takes more than (int) steps
     // ---- What the consolidation data dialogs refuse (ConsolidationData.h)
     NormallyConsolidatedConflict, // Error No.1902: N.C. layer # (int) with OCR > 1 or (Pc-Po) > 0
     NormallyConsolidatedReset,    // Error No.1903: an N.C. layer was put back to OCR 1
@@ -47,6 +45,7 @@ enum class CSettlementMessage {
     // ---- Cv, shared with the time-rate and stage runs
     LayerCv,    // Error No.1900: Cv of foundation layer # (int) not above 0
     SubLayerCv, // Error No.1900: Cv of sub-layer # (int) not above 0
+    CvAtTime,   // Error No.2901: Cv at tabulated time (int) not above 0
     // ---- More of what the consolidation data dialogs refuse
     NotConsolidating,             // Error No.1901: Cv table of layer # (int) that does not
                                   // consolidate

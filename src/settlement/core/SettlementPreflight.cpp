@@ -5,6 +5,7 @@
 #include "settlement/core/SecondaryCompression.h"
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SubLayerData.h"
+#include "stress/core/StressMessages.h"
 #include "stress/core/StressPreflight.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ using S = CSettlementMessage;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
-}
-
-CCheckMessage SectionPositionMessage(double d, const CMessageUnits& units) {
-    return NumberedMessage(S::SectionPosition, {units.Length(d), units.Length(-kCoordinateLimit),
-                                                units.Length(kCoordinateLimit)});
 }
 
 // The messages of one set of soil data: a layer's or a sub-layer's.
@@ -164,18 +160,6 @@ std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app, double dSection
         if (auto m = CompressibilityFault(app, LayerSoilState(app, j), j + 1, kLayerMessages))
             return m;
     }
-    return std::nullopt;
-}
-
-std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
-                                                   double dSectionX) {
-    if (auto m = FoundationLayersFault(app))
-        return m;
-    if (auto m = EmbankmentFault(app))
-        return m;
-    for (const double d : {dRefZ, dSectionX})
-        if (!WithinExtent(d))
-            return SectionPositionMessage(d, MessageUnits(app));
     return std::nullopt;
 }
 

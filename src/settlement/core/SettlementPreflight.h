@@ -53,10 +53,6 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
 // (Error No.2141), the creep input check, then each value within its limits and Cc and e0 of
 // the consolidating layers.
 std::optional<CCheckMessage> CreepRunFault(const CVeldoApp& app, double dSectionX);
-// The surcharge diagram (SurchargeDiagram.h): the foundation and the embankment, the reference
-// elevation dRefZ and the section's X (m).
-std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
-                                                   double dSectionX);
 
 // Error No.2152 when a walk at x from dTop down to dBottom (m) in slices of dSlice would take
 // more than kMaxWalkSlices slices.

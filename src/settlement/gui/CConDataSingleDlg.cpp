@@ -1,13 +1,12 @@
 #include "settlement/gui/CConDataSingleDlg.h"
 
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CSubLayersCvDlg.h"
-#include "settlement/gui/ConsolidatingPicture.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

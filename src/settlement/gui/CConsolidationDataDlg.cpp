@@ -1,14 +1,13 @@
 #include "settlement/gui/CConsolidationDataDlg.h"
 
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/CShowNoShowCvDlg.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/gui/CCvVaryDlg.h"
-#include "settlement/gui/ConsolidatingPicture.h"
-#include "settlement/gui/GridFill.h"
-#include "staged/gui/CShowNoShowCvDlg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "settlement/gui/CConsolidationPanelDlg.h"
 
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CShowEquation2Dlg.h"
+#include "app/gui/kit/CShowEquation3Dlg.h"
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CImportantConsolDataDlg.h"
-#include "settlement/gui/CShowEquation2Dlg.h"
-#include "staged/gui/CShowEquation3Dlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "settlement/gui/CCreepInputDataDlg.h"
 
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/SecondaryCompression.h"
-#include "settlement/gui/ConsolidatingPicture.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

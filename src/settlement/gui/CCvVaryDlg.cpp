@@ -3,11 +3,10 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "editors/gui/GridNumbers.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"
 #include "settlement/gui/CConsolidationPanelDlg.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

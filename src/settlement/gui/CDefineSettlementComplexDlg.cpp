@@ -1,15 +1,16 @@
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
 #include "app/core/VeldoApp.h"
-#include "app/gui/CModifyFoundSoilsDlg.h"
+#include "app/gui/kit/ButtonFaces.h"
+#include "app/gui/kit/CBirdEyeDlg.h"
+#include "app/gui/kit/CColorSoilsEmbankDlg.h"
+#include "app/gui/kit/CColorSoilsFoundDlg.h"
+#include "app/gui/kit/CDefineAccuracyDlg.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
-#include "editors/gui/CBirdEyeDlg.h"
-#include "editors/gui/CColorSoilsEmbankDlg.h"
-#include "editors/gui/CColorSoilsFoundDlg.h"
-#include "editors/gui/EditorButtons.h"
 #include "platform/CDC.h"
 #include "results/core/RunHistory.h"
 #include "results/gui/CHistorySettleDlg.h"
@@ -24,7 +25,8 @@
 #include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/gui/CTimeRateDlg.h"
 #include "stress/core/StressEngine.h"
-#include "stress/gui/CDefineAccuracyDlg.h"
+#include "stress/core/StressPreflight.h"
+#include "stress/core/SurchargeSampling.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -294,9 +296,11 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems([this] {
-        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
-    });
+    WireSurchargeItems(
+        [this] {
+            return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
+        },
+        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {

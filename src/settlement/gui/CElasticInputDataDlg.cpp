@@ -3,12 +3,11 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ElasticInput.h"
 #include "settlement/gui/CElasticExplanationDlg.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

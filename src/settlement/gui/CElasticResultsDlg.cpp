@@ -2,12 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
-#include "results/core/StressResultTables.h"
-#include "results/gui/ResultGrid.h"
-#include "settlement/gui/GridFill.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

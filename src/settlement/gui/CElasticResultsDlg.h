@@ -5,7 +5,7 @@
 // through the nodes, and the export buttons write the node shown (export letter D). The opener
 // sets m_nNodes before DoModal. It changes nothing in the project.
 
-#include "results/gui/CResultTableDlg.h"
+#include "app/gui/kit/CResultTableDlg.h"
 
 #include <string>
 #include <vector>

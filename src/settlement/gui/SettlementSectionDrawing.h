@@ -1,21 +1,15 @@
 #pragma once
-// The section drawing of the settlement dialog and of the staged-construction dialog, on a CDC
-// over a whole client area. Both show the X-Z cross-section, or the Y-Z section through the
-// analysed vertical section (the rotated view of the approximate 3D embankment and of the
-// footings), at s = client height / 20 x zoom pixels per metre with the reference point drawn
-// at half the width and three tenths of the height (in the Y-Z view Y = 0 lies there).
-//
-// Both draw, in this order: the water below the phreatic surface, the foundation soils, the
-// load, then the phreatic line or the prescribed-pressure levels and the axes. The settlement
-// drawing adds the marker of the analysed section (before the water line), the analysis nodes,
-// the embankment surcharge diagram and, after a consolidation run, the settlement profile in an
-// exaggerated scale and to the figure's scale; the staged drawing fills only the embankment
-// layers loaded in the stage being defined and marks the analysed vertical on the ground.
+// The section drawing of the settlement dialog, on a CDC over a whole client area, in the view of
+// a CSectionView (SectionMapping.h). It draws the section as CSectionPainter does, in its order
+// (the water below the phreatic surface, the foundation soils, the load, then the phreatic line
+// or the prescribed-pressure levels and the axes), and adds the marker of the analysed section
+// (before the water line), the analysis nodes, the embankment surcharge diagram and, after a
+// consolidation run, the settlement profile in an exaggerated scale and to the figure's scale.
 //
 // Reads the project's section (merged grids, embankment, footings, water, colour slots); changes
 // nothing. Lengths in m, surcharges in kPa.
 
-#include "editors/core/SectionMapping.h"
+#include "app/core/SectionMapping.h"
 #include "settlement/core/SettlementSection.h"
 
 #include <span>
@@ -23,19 +17,6 @@
 class CDC;
 class CVeldoApp;
 struct CSurchargeDiagram;
-
-// Where the section lies in the client area, and which view it shows.
-struct CSectionView {
-    int m_nWidth = 0; // client pixels
-    int m_nHeight = 0;
-    double m_dZoom = 1.0;
-    double m_dRefX = 0.0; // m, the reference point of the project
-    double m_dRefZ = 0.0;
-    bool m_bRotated = false;  // the Y-Z view: horizontal axis Y, Y = 0 at the origin
-    double m_dSectionX = 0.0; // m, the X of the section the Y-Z view shows
-
-    CSectionMapping Mapping() const;
-};
 
 // What the settlement dialog shows besides the section.
 struct CSettlementPicture {
@@ -60,9 +41,3 @@ struct CSettlementPicture {
 };
 
 void DrawSettlementSection(CDC& dc, const CVeldoApp& app, const CSettlementPicture& picture);
-
-// The staged-construction dialog's drawing: embankment layers 0 to nTopLoadLayer filled, the
-// higher ones outlined; the red mark of the analysed vertical at dSectionPos (m: X in the X-Z
-// view, Y in the Y-Z view) on the ground.
-void DrawStagedSection(CDC& dc, const CVeldoApp& app, const CSectionView& view, int nTopLoadLayer,
-                       double dSectionPos);

@@ -44,12 +44,6 @@ std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits
     return std::nullopt;
 }
 
-std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed) {
-    if (bCalcPvd == 1 && bDwComputed == 0)
-        return NumberedMessage(CStagedMessage::DrainDiameterNotComputed);
-    return std::nullopt;
-}
-
 double EquivalentDrainDiameter(int nMethod, double dWidth, double dThickness, double dDwEntered) {
     if (nMethod == 0)
         return (dWidth + dThickness) * 0.6366197730950255;

@@ -31,8 +31,6 @@ double InfluenceDiameter(int nPattern, double dSpacing);
 // is not a finite value up to 1,000 m, from a spacing beyond reason, is refused with Error
 // No.2164.
 std::optional<CCheckMessage> CheckInfluenceDiameter(double dDiameter, int nUnits);
-// PVDs chosen (bCalcPvd 1) but the equivalent drain diameter never computed (Error No.1304).
-std::optional<CCheckMessage> CheckDrainDiameter(int bCalcPvd, int bDwComputed);
 
 // Equivalent diameter dw of a band drain a wide and b thick: method 0 2(a+b)/π (as (a+b) times
 // 0.6366197730950255), method 1 (a+b)/2, method 2 the typed dDwEntered.

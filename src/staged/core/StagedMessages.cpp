@@ -20,13 +20,11 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {StageDays, Error, 0, 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
 
     {LowestLayerConsolidates, Error, 2003, 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
-    {CvAtTime, Error, 2901, 0, "Values should be greater than zero.\n(See for Cv at time %d )."},
     {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},
     {Days, Error, 2004, 0, "The number of days to assess should be greater than zero.\nPlease correct."},
     {TimeStep, Error, 2005, 0, "The time step of foundation layer # %d cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
     {PeriodLimit, Error, 2007, POLICING_CAPTION_CAPACITY, "The degree of consolidation of %.2f%% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
 
-    {DrainDiameterNotComputed, Error, 1304, 0, BLANK_LEAD "The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)"},
     {DrainDiameter, Error, 1305, 0, BLANK_LEAD "The value for Dw was not calculated.\nPlease click on \"Modify Input Data\" next to the equation for F(n)"},
     {InfluenceDiameterMetric, Error, 1301, 0, BLANK_LEAD "D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease correct."},
     {InfluenceDiameterFeet, Error, 1301, 0, BLANK_LEAD "D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct."},

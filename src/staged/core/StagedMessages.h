@@ -15,23 +15,21 @@ enum class CStagedMessage {
     StageDays,                     // "Error": stage days outside 0 to 1,000,000
     // ---- Time rate
     LowestLayerConsolidates, // Error No.2003: a consolidating lowest layer has no bottom
-    CvAtTime,                // Error No.2901: Cv at tabulated time (int) not above 0
     Ch,                      // Error No.1900: ch of foundation layer # (int) below 0
     Days,                    // Error No.2004: the assessed period not above 0 days
     TimeStep,                // Error No.2005: no time step for foundation layer # (int)
     PeriodLimit,             // Error No.2007, capacity caption: target (double, %) not reached
                              // within 1,000,000 days
     // ---- Drains
-    DrainDiameterNotComputed, // Error No.1304: PVDs chosen, Dw never computed
-    DrainDiameter,            // Error No.1305: dw never computed or not above 0
-    InfluenceDiameterMetric,  // Error No.1301: D below 0.15 m, worded in m
-    InfluenceDiameterFeet,    // Error No.1301: the same, worded in ft
-    DiameterRatio,            // Error No.1303: D over dw not above 0
-    SpacingFactor,            // Error No.1302: ln(D/dw) (double) not above 3/4
-    DrainDimensions,          // Error No.1211: a, b or the typed dw not above 0
-    SmearData,                // Warning No.1313: ds over dw not above 0
-    DischargeCapacity,        // Error No.1302: qw not above 0 or kh below 0
-    TotalDrainFactor,         // Error No.1302: F(n) + Fs + Fr' (double) not above 0
+    DrainDiameter,           // Error No.1305: dw never computed or not above 0
+    InfluenceDiameterMetric, // Error No.1301: D below 0.15 m, worded in m
+    InfluenceDiameterFeet,   // Error No.1301: the same, worded in ft
+    DiameterRatio,           // Error No.1303: D over dw not above 0
+    SpacingFactor,           // Error No.1302: ln(D/dw) (double) not above 3/4
+    DrainDimensions,         // Error No.1211: a, b or the typed dw not above 0
+    SmearData,               // Warning No.1313: ds over dw not above 0
+    DischargeCapacity,       // Error No.1302: qw not above 0 or kh below 0
+    TotalDrainFactor,        // Error No.1302: F(n) + Fs + Fr' (double) not above 0
     // ---- Strength gain
     ShearInput, // Error No.1329: a negative S or m in layer # (int)
     // ---- What the runs refuse in a stored project (StagedPreflight.h)

@@ -2,12 +2,12 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/SettlementMessages.h"
 #include "settlement/core/SettlementPreflight.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/StrengthGain.h"
+#include "stress/core/StressMessages.h"
 #include "stress/core/StressPreflight.h"
 
 #include <cstddef>
@@ -53,7 +53,7 @@ std::optional<CCheckMessage> ConsolidatingLayersFault(const CVeldoApp& app, doub
         return m;
     for (const double d : {x, y})
         if (!WithinExtent(d))
-            return NumberedMessage(CSettlementMessage::SectionPosition, {d});
+            return SectionPositionMessage(d, MessageUnits(app));
     if (auto m = ConsolidationDataFault(app, eSource))
         return m;
     for (int j = 0; j < FoundationLayerCount(app); ++j) {

@@ -26,8 +26,8 @@
 // degrees in %, section positions in display units (m_dLengthFactor converts them).
 
 #include "app/core/FixedArrays.h"
+#include "app/core/RunInterface.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/TimeRateRun.h"

@@ -111,7 +111,7 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
         if (m_app.m_bCvVaries == 1) {
             for (int k = 0; k < kTimes; ++k)
                 if (!(m_app.m_dCvAtTime[jj][Index(k)] > 0.0))
-                    return NumberedMessage(CStagedMessage::CvAtTime, {k});
+                    return NumberedMessage(CSettlementMessage::CvAtTime, {k});
         } else if (!bSubLayers && !(m_app.m_dCv[jj] > 0.0)) {
             return LayerCvMessage(j + 1);
         }

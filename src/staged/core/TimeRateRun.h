@@ -25,8 +25,8 @@
 // Lengths and elevations in m, stresses in kPa, times in days, degrees in %.
 
 #include "app/core/FixedArrays.h"
+#include "app/core/RunInterface.h"
 #include "app/core/VeldoApp.h"
-#include "settlement/core/RunInterface.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/ConsolidationLayers.h"

@@ -11,9 +11,9 @@
 // The stage state and the runs are CStagedSession's; the stresses come from
 // StageStressSource().
 
+#include "app/core/SectionMapping.h"
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
-#include "settlement/gui/SettlementSectionDrawing.h"
 #include "staged/core/StagedSession.h"
 
 #include <memory>

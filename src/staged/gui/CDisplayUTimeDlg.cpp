@@ -1,7 +1,7 @@
 #include "staged/gui/CDisplayUTimeDlg.h"
 
 #include "app/core/NumberText.h"
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/PrintScreen.h"
 #include "platform/CDC.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/TimeRatePlots.h"

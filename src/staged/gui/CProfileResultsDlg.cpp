@@ -1,8 +1,8 @@
 #include "staged/gui/CProfileResultsDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "results/core/StressResultTables.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "staged/core/TimeRatePlots.h"
 #include "staged/gui/PlotDrawing.h"

@@ -2,10 +2,10 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
-#include "settlement/gui/ConsolidatingPicture.h"
-#include "settlement/gui/GridFill.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/core/DrainInputChecks.h"
 #include "staged/core/StagedMessages.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
-#include "results/core/StressResultTables.h"
-#include "settlement/gui/ConsolidatingPicture.h"
-#include "settlement/gui/GridFill.h"
 #include "staged/gui/CShearResultsDlg.h"
 
 #include <QGridLayout>

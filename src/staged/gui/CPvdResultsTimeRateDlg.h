@@ -6,8 +6,8 @@
 // strengths are asked for, a button opens their plot, handing on the degrees. The opener
 // computes Uh, Uave and Sc(t). It changes nothing in the project.
 
+#include "app/gui/kit/CResultTableDlg.h"
 #include "results/core/StagedResultTables.h"
-#include "results/gui/CResultTableDlg.h"
 
 #include <string>
 #include <vector>

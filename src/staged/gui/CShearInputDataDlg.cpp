@@ -2,10 +2,10 @@
 
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "editors/gui/GridNumbers.h"
 #include "platform/Datatbl5.h"
-#include "settlement/gui/ConsolidatingPicture.h"
 #include "staged/core/StrengthGain.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/PrintScreen.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CResultsShearStrengthTableDlg.h"
 #include "staged/gui/PlotDrawing.h"

@@ -1,14 +1,13 @@
 #include "staged/gui/CShearTableDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
-#include "results/core/StressResultTables.h"
 #include "results/core/TimeRateResultTable.h"
-#include "results/gui/ResultGrid.h"
-#include "settlement/gui/GridFill.h"
 #include "staged/gui/PlotDrawing.h"
 
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "results/gui/CResultTableDlg.h"
+#include "app/gui/kit/CResultTableDlg.h"
 
 #include <array>
 #include <string>

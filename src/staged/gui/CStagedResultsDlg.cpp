@@ -2,11 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CShowEquation3Dlg.h"
+#include "app/gui/kit/PrintScreen.h"
+#include "results/gui/CCreepResultsDlg.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
-#include "settlement/gui/CCreepResultsDlg.h"
 #include "staged/gui/CShearResultsDlg.h"
-#include "staged/gui/CShowEquation3Dlg.h"
 
 #include <QGridLayout>
 #include <QPushButton>

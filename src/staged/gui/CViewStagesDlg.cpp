@@ -1,8 +1,8 @@
 #include "staged/gui/CViewStagesDlg.h"
 
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
-#include "settlement/gui/GridFill.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/core/StagedSession.h"
 

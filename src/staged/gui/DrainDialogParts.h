@@ -3,8 +3,8 @@
 // refresh of one computed field while its inputs are typed (refreshing every field would rewrite
 // the one being typed, "0." becoming "0"), and the base of the three factor dialogs.
 
+#include "app/gui/kit/ConsolidatingPicture.h"
 #include "platform/CDialog.h"
-#include "settlement/gui/ConsolidatingPicture.h"
 
 #include <initializer_list>
 #include <string>

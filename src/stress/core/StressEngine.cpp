@@ -275,48 +275,6 @@ double CSurchargeSection::NextBreak(double eta) const {
     return next;
 }
 
-CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders) {
-    // A slider stands between 0 and 100; a stored value beyond would give a slice of no
-    // thickness or more strips than an int counts.
-    CFixedArray<int, 4> s;
-    for (std::size_t k = 0; k < s.size(); ++k)
-        s[k] = std::clamp(nSliders[k], 0, 100);
-    CAccuracySettings r;
-    r.nIncX = static_cast<int>(20.0 - std::trunc(80.0 * s[0] * -0.01));
-    r.nIncY = static_cast<int>(20.0 - std::trunc(80.0 * s[1] * -0.01));
-    const int k = static_cast<int>(std::trunc(8.0 * s[2] * 0.01 + 6.0));
-    r.dTolerance = std::pow(10.0, -std::clamp(k, 6, 13));
-    r.dSubLayerDZ = SubLayerThickness(s[3]);
-    return r;
-}
-
-double SubLayerThickness(int nSlider) {
-    return std::min(10.1 - 0.1 * std::clamp(nSlider, 0, 100), 10.0);
-}
-
-double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary) {
-    const int b = std::clamp(nBoundary, 0, kMaxFoundLayers - 1);
-    const int i =
-        std::clamp(FirstMerged(app, [x](double xm) { return x < xm; }), 1, kMergedScan - 1);
-    const auto& xm = app.m_dFoundMergedX;
-    const auto& zm = app.m_dFoundZAtMergedX[b];
-    if (xm[i] == xm[i - 1])
-        return zm[i - 1];
-    return zm[i - 1] + (zm[i] - zm[i - 1]) * (x - xm[i - 1]) / (xm[i] - xm[i - 1]);
-}
-
-double GetBoundaryElevation(double x, int nBoundary) {
-    return GetBoundaryElevation(theApp, x, nBoundary);
-}
-
-double EndSlopeTangent(double dAngle) {
-    if (dAngle <= 0.01)
-        return 0.0002;
-    if (dAngle >= 89.999)
-        return 57300.0;
-    return std::tan(dAngle * 0.0174532925194444);
-}
-
 double CVeldoApp::WaterValueAt(double z) const {
     const int n = std::clamp(m_nPressurePoints, 0, kFoundSlots);
     if (n == 0)

@@ -24,6 +24,8 @@
 // Stresses in kPa. Shear signs: a = load X - point X, Z up, so τzx is negative to the right of
 // a load (the opposite sign of textbook formulas written with z downwards).
 
+#include "app/core/AccuracySliders.h"
+#include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
 #include <array>
@@ -38,30 +40,6 @@ struct CStressSettings {
     int nIncY = 20;             // rectangles per unit depth along Y, 20..100
     double dTolerance = 1.0e-6; // ends the mirrored integration of mode 0
 };
-
-// The accuracy sliders m_nAccuracy[0..3] (0..100) turned into engine settings and the largest
-// sub-layer thickness of the consolidation runs.
-struct CAccuracySettings {
-    int nIncX = 20;
-    int nIncY = 20;
-    double dTolerance = 1.0e-6;
-    double dSubLayerDZ = 1.0; // m
-};
-CAccuracySettings AccuracyFromSliders(const CFixedArray<int, 4>& nSliders);
-// The largest sub-layer thickness (m) for a position of the sub-layer slider m_nAccuracy[3]
-// (0..100, a position beyond taken at the nearer end): 10.1 - 0.1 p, at most 10 m.
-double SubLayerThickness(int nSlider);
-
-// Elevation (m) of the upper boundary of foundation layer nBoundary at x (0 the ground
-// surface), linear between the merged abscissae; at a merged abscissa the node's elevation.
-// Outside the merged list the end segment is extended.
-double GetBoundaryElevation(const CVeldoApp& app, double x, int nBoundary);
-// The same on theApp.
-double GetBoundaryElevation(double x, int nBoundary);
-
-// End-slope tangent of the approximate 3D embankment from m_dEmbEndSlopeAngle (degrees):
-// 0.0002 up to 0.01 degrees, 57300 from 89.999 degrees on, else the tangent.
-double EndSlopeTangent(double dAngle);
 
 // The longest end-slope run (m) that an integration along Y covers beyond the crest end. A very
 // flat end slope (the angle near 0 gives a run of 25 km per metre of height) would otherwise

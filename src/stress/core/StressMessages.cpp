@@ -12,6 +12,8 @@ constexpr CMessageRow<CStressMessage> kMessages[] = {
     {NodeCount, Error, 2132, 0, "A node count of the stress run is %d.\nNode counts should lie from 1 to 50.\nPlease correct the node counts."},
     {NodeCoordinate, Error, 2133, 0, "A coordinate of the analysis nodes is %g.\nCoordinates should lie from %'g to %'g.\nPlease correct the nodes."},
     {StressNotComputed, Error, 2134, 0, "The stresses at X = %.2f, Z = %.2f cannot be computed from the project's data.\nPlease check the geometry, the unit weights and the loads."},
+    {SectionPosition, Error, 2141, 0, "A position of the analysed section is %g.\nPositions should lie from %'g to %'g.\nPlease correct the section."},
+    {SurchargeSteps, Error, 2153, 0, "The surcharge diagram takes more than %d steps.\nPlease check the embankment geometry."},
 };
 // clang-format on
 

@@ -2,7 +2,6 @@
 
 #include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/EditorMessages.h"
 #include "stress/core/StressMessages.h"
 
 #include <algorithm>
@@ -77,7 +76,7 @@ std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
                                        {r + 1, units.Length(z), units.Length(-kCoordinateLimit),
                                         units.Length(kCoordinateLimit)});
             if (u < 0.0)
-                return NumberedMessage(CEditorMessage::NegativeWaterPressure);
+                return NumberedMessage(CAppMessage::NegativeWaterPressure);
             if (!WithinLimits(u, 0.0, kMaxWaterPressure))
                 return NumberedMessage(A::PressureValue, {r + 1, units.Stress(u), units.Stress(0.0),
                                                           units.Stress(kMaxWaterPressure)});
@@ -221,6 +220,24 @@ std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, doub
     return StressNotComputedMessage(x, z, units);
 }
 
+CCheckMessage SectionPositionMessage(double d, const CMessageUnits& units) {
+    return NumberedMessage(
+        CStressMessage::SectionPosition,
+        {units.Length(d), units.Length(-kCoordinateLimit), units.Length(kCoordinateLimit)});
+}
+
 CCheckMessage StressNotComputedMessage(double x, double z, const CMessageUnits& units) {
     return NumberedMessage(CStressMessage::StressNotComputed, {units.Length(x), units.Length(z)});
+}
+
+std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
+                                                   double dSectionX) {
+    if (auto m = FoundationLayersFault(app))
+        return m;
+    if (auto m = EmbankmentFault(app))
+        return m;
+    for (const double d : {dRefZ, dSectionX})
+        if (!WithinExtent(d))
+            return SectionPositionMessage(d, MessageUnits(app));
+    return std::nullopt;
 }

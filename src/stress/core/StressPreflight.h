@@ -56,8 +56,15 @@ std::optional<CCheckMessage> NodePlacementFault(const CStressRunInput& in);
 // The stress run: the engine's data, the sliders, the node placement and the nodes' coordinates.
 std::optional<CCheckMessage> StressRunFault(const CVeldoApp& app, const CStressRunInput& in);
 
+// The surcharge diagram (SurchargeSampling.h): the foundation and the embankment, the reference
+// elevation dRefZ and the section's X (m).
+std::optional<CCheckMessage> SurchargeDiagramFault(const CVeldoApp& app, double dRefZ,
+                                                   double dSectionX);
+
 // Error No.2134 for a point at (x, z) (m) whose stresses are not all finite: the engine gives NaN
 // where an integration would not end (IntegrationLimits.h).
 std::optional<CCheckMessage> StressValuesFault(const CStressValues& values, double x, double z,
                                                const CMessageUnits& units);
 CCheckMessage StressNotComputedMessage(double x, double z, const CMessageUnits& units);
+// Error No.2141 for a position d (m) of the analysed section outside ±10,000,000 m.
+CCheckMessage SectionPositionMessage(double d, const CMessageUnits& units);

@@ -1,20 +1,21 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include "app/core/RunFormat.h"
+#include "app/core/SectionMapping.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CBirdEyeDlg.h"
+#include "app/gui/kit/CColorSoilsEmbankDlg.h"
+#include "app/gui/kit/CColorSoilsFoundDlg.h"
+#include "app/gui/kit/CDefineAccuracyDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "app/gui/kit/WorkerRun.h"
-#include "editors/gui/CBirdEyeDlg.h"
-#include "editors/gui/CColorSoilsEmbankDlg.h"
-#include "editors/gui/CColorSoilsFoundDlg.h"
 #include "platform/CDC.h"
 #include "results/gui/StressResults.h"
-#include "settlement/core/RunFormat.h"
-#include "settlement/gui/SettlementSectionDrawing.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressPreflight.h"
-#include "stress/gui/CDefineAccuracyDlg.h"
+#include "stress/core/SurchargeSampling.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
 #include "stress/gui/StressSectionDrawing.h"
 
@@ -368,9 +369,12 @@ void CDefineStressComplexDlg::BuildMenu() {
         {"&Plot / Print", nullptr, 0, nullptr},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems([this] {
-        return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dSectionX / m_units.m_dLengthFactor};
-    });
+    WireSurchargeItems(
+        [this] {
+            return CSurchargeSection{m_bRotated != 0, m_dRefZ,
+                                     m_dSectionX / m_units.m_dLengthFactor};
+        },
+        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {

@@ -2,9 +2,9 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
-#include "editors/gui/CSectionScene.h"
-#include "editors/gui/SectionOverlays.h"
+#include "app/gui/kit/BoundaryDrawing.h"
+#include "app/gui/kit/CSectionScene.h"
+#include "app/gui/kit/SectionOverlays.h"
 #include "platform/CDC.h"
 #include "stress/core/ContourCell.h"
 
@@ -56,10 +56,6 @@ constexpr CStressBox kLegendOrder[kStressBoxes] = {
     CStressBox::DSz,        CStressBox::DSx,  CStressBox::DSy,    CStressBox::Txy,
     CStressBox::Tyz,        CStressBox::Tzx,  CStressBox::TmaxXZ, CStressBox::TmaxYZ,
     CStressBox::Overburden, CStressBox::Water};
-
-int Px(double d) {
-    return CSectionMapping::Pixel(d);
-}
 
 // The divisor of a line or grid of nCount nodes: the spaces between them, at least 1 (a count of
 // 1 draws its node at both From and To). Counts from a damaged file stop at the grid's 50.

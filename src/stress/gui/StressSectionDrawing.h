@@ -13,8 +13,8 @@
 // m_nWaterMode, the merged water elevations, m_nPressurePoints, m_dPressureZ, m_nNodeCount,
 // m_dStressGrid, m_bCaretUnitLabels.
 
+#include "app/core/SurchargeDiagram.h"
 #include "app/core/UnitFactors.h"
-#include "settlement/core/SurchargeDiagram.h"
 #include "stress/core/ContourInterval.h"
 
 #include <array>

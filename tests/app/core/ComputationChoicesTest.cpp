@@ -66,4 +66,16 @@ TEST(ComputationChoices, ChoicesGoToAndComeFromTheProject) {
     EXPECT_EQ(ComputationChoicesOf(app), choices);
 }
 
+TEST(ComputationChoices, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
+    const auto message = CheckDrainDiameter(1, 0);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->m_sErrorNo, "Error No.1304");
+    EXPECT_EQ(message->m_sWhatIsWrong,
+              "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify "
+              "Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)");
+    EXPECT_EQ(message->m_nCaptionCode, 0);
+    EXPECT_FALSE(CheckDrainDiameter(1, 1));
+    EXPECT_FALSE(CheckDrainDiameter(0, 0));
+}
+
 } // namespace

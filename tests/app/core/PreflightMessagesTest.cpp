@@ -1,7 +1,8 @@
 // Each message of the runs' checks of a stored project, with its exact text, reached through the
 // check that gives it on a small genuine project damaged in one value (support/RunMutation.h
 // builds the projects; every base passes every check unchanged).
-#include "settlement/core/SettlementMessages.h"
+#include "stress/core/StressMessages.h"
+#include "stress/core/SurchargeSampling.h"
 #include "support/RunMutation.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,7 @@ TEST(PreflightMessages, RunMessagesSayWhereAndHowFar) {
         {StressNotComputedMessage(12.5, -3.25, kSi), "The stresses at X = 12.50 m, Z = -3.25 m cannot be computed from the project's data.\nPlease check the geometry, the unit weights and the loads."},
         {*NodePlacementFault([] { CStressRunInput in; in.nNodeMode = 7; return in; }()), "The node placement of the stress run (7) is none of a horizontal line, a vertical line, a single point or a grid.\nPlease choose the nodes again."},
         {*NodePlacementFault([] { CStressRunInput in; in.nNodeMode = 3; in.nNodeCount[3] = 51; return in; }()), "A node count of the stress run is 51.\nNode counts should lie from 1 to 50.\nPlease correct the node counts."},
-        {NumberedMessage(CSettlementMessage::SurchargeSteps, {kMaxSurchargeSteps}), "The surcharge diagram takes more than 100000 steps.\nPlease check the embankment geometry."},
+        {NumberedMessage(CStressMessage::SurchargeSteps, {kMaxSurchargeSteps}), "The surcharge diagram takes more than 100000 steps.\nPlease check the embankment geometry."},
     };
     // clang-format on
     for (const auto& [message, sText] : cases)

@@ -1,5 +1,5 @@
 // The computations manager: its rules as the user meets them, its inputs, and what OK stores.
-#include "app/gui/CModifyFoundSoilsDlg.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "support/InputEditorDoubles.h"
 #include "support/ProjectDialogTest.h"
 

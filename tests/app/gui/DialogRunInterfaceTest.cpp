@@ -2,8 +2,8 @@
 // started it. Including the boxes, the run interface and the checks together must compile.
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/core/InputChecks.h"
+#include "app/core/RunInterface.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "settlement/core/RunInterface.h"
 #include "settlement/core/SettlementMessages.h"
 #include "support/ProjectDialogTest.h"
 

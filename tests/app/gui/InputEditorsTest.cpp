@@ -1,6 +1,6 @@
 // The table of input editors opens the section editors that exist: the simple geometry editors
 // (the embankment one with the menu's layer rows) and the footings editor.
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
 

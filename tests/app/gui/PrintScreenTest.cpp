@@ -1,4 +1,4 @@
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/PrintScreen.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDialog.h"

@@ -3,7 +3,7 @@
 // the plan origin (the reference point, Y 0) at (300, 184).
 #include "editors/gui/CModifyMultiFootingDlg.h"
 #include "app/core/VeldoApp.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "support/EditorDialogTest.h"
 
 namespace {

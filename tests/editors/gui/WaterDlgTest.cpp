@@ -2,9 +2,9 @@
 // and the way in from the input-data menu. The reference point is the default (100 m, 100 m);
 // the picture is painted at 500 x 400 (EditorDialogTest.h), which puts it at (300, 184) with
 // 20 pixels per metre, so (X, Z) lies at (300 + 20 (X - 100), 184 - 20 (Z - 100)).
+#include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/InputEditors.h"
-#include "editors/core/BoundaryPage.h"
+#include "app/gui/kit/InputEditors.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "editors/gui/CModifyWaterPressureDlg.h"
 #include "support/EditorDialogTest.h"

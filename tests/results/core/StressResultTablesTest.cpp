@@ -3,7 +3,7 @@
 // them in the C locale.
 #include "results/core/StressResultTables.h"
 
-#include "results/core/TemporaryExport.h"
+#include "app/core/TemporaryExport.h"
 #include "support/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
@@ -248,25 +248,6 @@ TEST_F(StressResultTables, RowsInDisplayUnits) {
     EXPECT_LT(vertical[kOverburdenEffective], 0.0);
     EXPECT_DOUBLE_EQ(vertical[kOverburdenSuperimposed],
                      vertical[kOverburdenEffective] + 5.0 * kLbPerFt2PerKPa);
-}
-
-TEST(StressResultLabels, SpacedStressLabelKeepsTheCaretForAnyNonZeroFlag) {
-    EXPECT_EQ(SpacedStressLabel(0, 0), "[ kPa ]");
-    EXPECT_EQ(SpacedStressLabel(1, 1), "[ lb / ft^2 ]");
-    EXPECT_EQ(SpacedStressLabel(1, -1), "[ lb / ft^2 ]");
-    EXPECT_EQ(SpacedStressLabel(1, 0), "[ lb / ft \u00B2 ]");
-}
-
-TEST(StressResultLabels, ScreenLabelsTakeMinusOneAsZero) {
-    EXPECT_EQ(ScreenLengthLabel(0), "[ m ]");
-    EXPECT_EQ(ScreenLengthLabel(1), "[ ft ]");
-    EXPECT_EQ(ScreenStressLabel(0, 1), "[ kPa ]");
-    EXPECT_EQ(ScreenStressLabel(1, 1), "[ lb/ft^2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, 2), "[ lb/ft^2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, 0), "[ lb/ft \u00B2 ]");
-    EXPECT_EQ(ScreenStressLabel(1, -1), "[ lb/ft \u00B2 ]");
-    EXPECT_EQ(ScreenStressUnit(1, -1), "lb/ft \u00B2");
-    EXPECT_EQ(ScreenStressUnit(0, 0), "kPa");
 }
 
 TEST_F(StressResultTables, ExportsAreTheSameUnderACommaDecimalLocale) {

@@ -1,7 +1,7 @@
 // The report's drawing of the geometry, the consolidation input page and the settlement pages
 // with the creep table.
 #include "app/core/PrintSelection.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/ReportViewTest.h"
 #include "stress/core/StressTestModels.h"

@@ -2,7 +2,7 @@
 // units, stepping through the layers that have results, the "N/A" picture and export I.
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
-#include "staged/gui/CTotalSettlementsDlg.h"
+#include "results/gui/CTotalSettlementsDlg.h"
 #include "support/ResultDialogTest.h"
 
 namespace {

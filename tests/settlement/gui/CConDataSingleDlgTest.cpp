@@ -2,7 +2,7 @@
 // refusals, the sub-layer dialog it opens and what each stores.
 #include "settlement/gui/CConDataSingleDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // while leaving the project as it was, and what clicks on the table do.
 #include "settlement/gui/CConsolidationDataDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // that Cancel and a refusal leave the project as it was.
 #include "settlement/gui/CCreepInputDataDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
 

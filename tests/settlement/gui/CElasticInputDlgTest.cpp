@@ -2,7 +2,7 @@
 // of the layers, and the bottom elevation Hi asked before each run.
 #include "settlement/gui/CElasticInputDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
 
 #include <QLabel>

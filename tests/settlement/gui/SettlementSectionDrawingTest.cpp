@@ -3,9 +3,10 @@
 // (X, Z) lies at (250 + 20 (X - 100), 120 - 20 (Z - 100)); in the Y-Z view Y = 0 lies at x 250.
 #include "settlement/gui/SettlementSectionDrawing.h"
 
+#include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
-#include "settlement/core/SurchargeDiagram.h"
+#include "staged/gui/StagedSectionDrawing.h"
 
 #include <QImage>
 #include <gmock/gmock.h>

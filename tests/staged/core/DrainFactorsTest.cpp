@@ -32,18 +32,6 @@ TEST(DrainFactors, InfluenceDiameterOfTheTwoPatterns) {
         EXPECT_EQ(CheckInfluenceDiameter(dD, 0)->m_sErrorNo, sNumber) << dD;
 }
 
-TEST(DrainFactors, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
-    const auto message = CheckDrainDiameter(1, 0);
-    ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1304");
-    EXPECT_EQ(message->m_sWhatIsWrong,
-              "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify "
-              "Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)");
-    EXPECT_EQ(message->m_nCaptionCode, 0);
-    EXPECT_FALSE(CheckDrainDiameter(1, 1));
-    EXPECT_FALSE(CheckDrainDiameter(0, 0));
-}
-
 TEST(DrainFactors, EquivalentDiameterByTheThreeMethods) {
     EXPECT_NEAR(EquivalentDrainDiameter(0, 0.1, 0.004, 0.05), 0.0662085, 5e-8); // 2(a+b)/π
     EXPECT_DOUBLE_EQ(EquivalentDrainDiameter(1, 0.1, 0.004, 0.05), 0.052);      // (a+b)/2

@@ -4,7 +4,7 @@
 // 0.0662085 m for a 100 x 4 mm drain, F(n) = ln(D/dw) - 3/4, Fs = ln(0.35/dw) (2 - 1).
 #include "staged/gui/CPvdInputDataDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "staged/core/DrainFactors.h"
 #include "staged/gui/DrainDialogTest.h"

@@ -2,7 +2,7 @@
 // last bad layer and stores nothing, the layers that do not consolidate, and Cancel.
 #include "staged/gui/CShearInputDataDlg.h"
 
-#include "app/gui/InputEditors.h"
+#include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"

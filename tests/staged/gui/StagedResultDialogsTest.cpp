@@ -1,9 +1,9 @@
 // The result dialogs of a stage or a time-rate run: total settlements (K), the drain results (A)
 // with the strength plot they open, and the staged results view's pore-pressure axis.
+#include "results/gui/CTotalSettlementsDlg.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CStagedResultsDlg.h"
-#include "staged/gui/CTotalSettlementsDlg.h"
 
 #include "app/core/NumberText.h"
 #include "platform/CDC.h"

@@ -1,6 +1,6 @@
 // The two settings dialogs of the stress analysis: the accuracy sliders with the sub-layer
 // thickness they show, and the node mode with its counts.
-#include "stress/gui/CDefineAccuracyDlg.h"
+#include "app/gui/kit/CDefineAccuracyDlg.h"
 #include "stress/gui/CDefineSearchScopeDlg.h"
 
 #include "app/core/VeldoApp.h"

@@ -6,7 +6,7 @@
 #include "../core/StressTestModels.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
-#include "editors/gui/CBirdEyeDlg.h"
+#include "app/gui/kit/CBirdEyeDlg.h"
 #include "stress/core/StressEngine.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "../core/StressTestModels.h"
 #include "app/core/UnitFactors.h"
-#include "editors/gui/BoundaryDrawing.h"
+#include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
 #include "support/RecordedDrawing.h"
 

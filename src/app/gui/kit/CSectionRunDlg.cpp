@@ -1,11 +1,10 @@
 #include "app/gui/kit/CSectionRunDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CHowPrintReportDlg.h"
-#include "app/gui/PrintScreen.h"
+#include "app/gui/kit/CHowPrintReportDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
-#include "editors/core/BoundaryPage.h"
-#include "settlement/core/SettlementPreflight.h"
+#include "app/gui/kit/PrintScreen.h"
 
 #include <QVBoxLayout>
 
@@ -72,10 +71,13 @@ void CSectionRunDlg::UpdateSurchargeItems() {
     pUniform->setChecked(m_bSurchargeUniform == 1);
 }
 
-void CSectionRunDlg::WireSurchargeItems(std::function<CSurchargeSection()> fnSection) {
+void CSectionRunDlg::WireSurchargeItems(std::function<CSurchargeSection()> fnSection,
+                                        CSurchargeFault pFault, CSurchargeSampling pSampling) {
     MenuItem(kSurchargeProportionate)->setCheckable(true);
     MenuItem(kSurchargeUniform)->setCheckable(true);
     m_surchargeSection = std::move(fnSection);
+    m_pSurchargeFault = pFault;
+    m_pSurchargeSampling = pSampling;
 }
 
 void CSectionRunDlg::OnSurchargeProportionate() {
@@ -95,13 +97,12 @@ void CSectionRunDlg::UpdateSurchargeDiagram() {
         return;
     }
     const CSurchargeSection section = m_surchargeSection();
-    if (const auto fault = SurchargeDiagramFault(theApp, section.dRefZ, section.dSectionX)) {
+    if (const auto fault = m_pSurchargeFault(theApp, section.dRefZ, section.dSectionX)) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*fault, this);
         return;
     }
-    m_surcharge =
-        ComputeSurchargeDiagram(theApp, section.bRotated, section.dRefZ, section.dSectionX);
+    m_surcharge = m_pSurchargeSampling(theApp, section.bRotated, section.dRefZ, section.dSectionX);
     if (m_surcharge.message) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*m_surcharge.message, this);

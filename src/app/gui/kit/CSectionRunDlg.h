@@ -9,10 +9,10 @@
 // client area under the menu bar) to a bitmap file or to the dialog's print-screen file, and show
 // how to print the report.
 
+#include "app/core/SectionMapping.h"
+#include "app/core/SurchargeDiagram.h"
 #include "app/gui/kit/WorkerRun.h"
-#include "editors/core/SectionMapping.h"
 #include "platform/CDialog.h"
-#include "settlement/core/SurchargeDiagram.h"
 
 #include <QAction>
 #include <QLayout>
@@ -21,7 +21,10 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+
+class CVeldoApp;
 
 // The ids that are the same in every section dialog; a dialog's source takes them with
 // `using namespace section_run;`.
@@ -93,9 +96,17 @@ protected:
         double dRefZ = 0.0;
         double dSectionX = 0.0;
     };
+    // How the diagram is taken, which the engines know and the kit does not: the check of the
+    // project's data before any step (SurchargeDiagramFault, StressPreflight.h) and the sampling
+    // (ComputeSurchargeDiagram, SurchargeSampling.h).
+    using CSurchargeFault = std::optional<CCheckMessage> (*)(const CVeldoApp& app, double dRefZ,
+                                                             double dSectionX);
+    using CSurchargeSampling = CSurchargeDiagram (*)(const CVeldoApp& app, bool bRotated,
+                                                     double dRefZ, double dSectionX);
     // Makes the two surcharge items (in the menu built before) checkable; fnSection gives the
     // section as the fields stand, after they have been read in.
-    void WireSurchargeItems(std::function<CSurchargeSection()> fnSection);
+    void WireSurchargeItems(std::function<CSurchargeSection()> fnSection, CSurchargeFault pFault,
+                            CSurchargeSampling pSampling);
     // Each switches its representation on or off and takes the diagram of the view again.
     void OnSurchargeProportionate();
     void OnSurchargeUniform();
@@ -127,6 +138,8 @@ private:
 
     char m_cPrintScreenLetter;
     std::function<CSurchargeSection()> m_surchargeSection;
+    CSurchargeFault m_pSurchargeFault = nullptr;
+    CSurchargeSampling m_pSurchargeSampling = nullptr;
     CDrawingArea* m_pDrawing = nullptr;
     std::map<int, QAction*> m_menuItems;
     std::map<QString, QMenu*> m_popups;

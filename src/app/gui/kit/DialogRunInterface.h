@@ -10,7 +10,7 @@
 //   CDialogRunInterface ui(*this, kStatusText);
 //   CConsolidationRun run(theApp, source, ui);
 
-#include "settlement/core/RunInterface.h"
+#include "app/core/RunInterface.h"
 
 class CDialog;
 

@@ -4,11 +4,11 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/CPrintSelectComplexDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
 #include "platform/Services.h"
 #include "results/core/report/ReportText.h"
+#include "results/gui/report/CPrintSelectComplexDlg.h"
 #include "results/gui/report/ReportPage.h"
 
 #include <QMarginsF>

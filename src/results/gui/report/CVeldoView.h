@@ -12,7 +12,7 @@
 // it prints stored SI values times the view's factors and reads the project only. Right-
 // aligned texts end at x 11100 (11400 - m_nRightMargin - width).
 
-#include "editors/core/SectionScene.h"
+#include "app/core/SectionScene.h"
 #include "platform/CDC.h"
 #include "results/core/report/ReportPlan.h"
 

@@ -7,7 +7,7 @@
 // scale used. Whatever the scale, nothing is drawn outside the page frame, between the header
 // and the footer.
 #include "app/core/VeldoApp.h"
-#include "editors/gui/CSectionScene.h"
+#include "app/gui/kit/CSectionScene.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"

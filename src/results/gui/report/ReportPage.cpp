@@ -16,16 +16,6 @@ CFont ReportFont(const char* sFace, int nHeight) {
     return font;
 }
 
-CKeepDrawingObjects::CKeepDrawingObjects(CDC& dc)
-    : m_dc(dc), m_font(dc.GetCurrentFont()), m_pen(dc.GetCurrentPen()),
-      m_brush(dc.GetCurrentBrush()) {}
-
-CKeepDrawingObjects::~CKeepDrawingObjects() {
-    m_dc.SelectObject(m_font);
-    m_dc.SelectObject(m_pen);
-    m_dc.SelectObject(m_brush);
-}
-
 CReportPageFonts::CReportPageFonts(CDC& dc)
     : m_dc(dc), m_keep(dc), m_body(ReportFont("Times New Roman", 190)),
       m_title(ReportFont("Britannic Bold", 200)), m_symbol(ReportFont("Symbol", 200)) {

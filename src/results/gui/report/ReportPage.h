@@ -6,6 +6,7 @@
 // Text lines lie 210 twips apart: line n at y = -210 n. Texts are drawn with their top left
 // corner at the point given.
 
+#include "app/gui/kit/KeepDrawingObjects.h"
 #include "platform/CDC.h"
 
 #include <string_view>
@@ -18,22 +19,6 @@ constexpr int ReportLineY(int nLine) {
 
 // A report font: face and height in twips (a positive height is the cell height), weight 400.
 CFont ReportFont(const char* sFace, int nHeight);
-
-// Selects again, when it ends, the font, pen and brush that the device context held when it
-// was made, as every page routine does before it returns.
-class CKeepDrawingObjects {
-public:
-    explicit CKeepDrawingObjects(CDC& dc);
-    ~CKeepDrawingObjects();
-    CKeepDrawingObjects(const CKeepDrawingObjects&) = delete;
-    CKeepDrawingObjects& operator=(const CKeepDrawingObjects&) = delete;
-
-private:
-    CDC& m_dc;
-    CFont m_font;
-    CPen m_pen;
-    CBrush m_brush;
-};
 
 // The fonts of the text pages: body "Times New Roman" 190, title "Britannic Bold" 200 and
 // "Symbol" 200, whose Latin letters print as Greek ones. The body font is selected first.

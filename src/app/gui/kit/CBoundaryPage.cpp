@@ -1,0 +1,349 @@
+#include "app/gui/kit/CBoundaryPage.h"
+
+#include "app/gui/kit/CPolicingDlg.h"
+#include "platform/CDC.h"
+#include "platform/CPropertySheet.h"
+#include "platform/Datatbl5.h"
+#include "platform/Services.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPointAdd = 1203;
+constexpr int kPointDelete = 1204;
+constexpr int kPointMove = 1205;
+constexpr int kZoomIn = 1180;
+constexpr int kZoomOut = 1181;
+constexpr int kDefaultScale = 1024;
+constexpr int kTruncate = 1058;
+constexpr int kNextNode = 1064;
+constexpr int kPrevNode = 1065;
+constexpr int kSaveScale = 1023;
+constexpr int kDescriptionChars = 50;
+
+// The page is as large as the sheets' largest page template; the drawing fills it.
+constexpr int kPageWidth = 772;
+constexpr int kPageHeight = 440;
+constexpr int kRowHeight = 26;
+constexpr int kHeadingHeight = 22;
+// The field rows: caption, symbol, unit label and edit side by side.
+constexpr int kCaptionLeft = 8;
+constexpr int kSymbolLeft = 120;
+constexpr int kUnitLeft = 136;
+constexpr int kEditLeft = 200;
+constexpr int kDescriptionLeft = 128;
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CBoundaryPage::CBoundaryPage(std::string sTemplateName, const QString& sTabCaption,
+                             const CBoundaryPageConfig& config)
+    : CPropertyPage(std::move(sTemplateName), sTabCaption,
+                    config.m_sHelpTopic.empty() ? std::string{}
+                                                : "::/" + config.m_sHelpTopic + ".htm"),
+      m_config(config) {
+    SetDialogColors(kDialogGrey);
+    setMinimumSize(kPageWidth, kPageHeight);
+    setMouseTracking(true);
+}
+
+void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
+                                  const char* pszTemplateButton) {
+    int y = 8;
+    for (const CFieldRow& row : rows) {
+        if (row.m_nEditId == 0) {
+            (new QLabel(row.m_pszCaption, this))->setGeometry(kCaptionLeft, y + 3, 270, 18);
+            y += kHeadingHeight;
+            continue;
+        }
+        (new QLabel(row.m_pszCaption, this))->setGeometry(kCaptionLeft, y + 3, 112, 18);
+        if (row.m_pszSymbol)
+            (new QLabel(row.m_pszSymbol, this))->setGeometry(kSymbolLeft, y + 3, 14, 18);
+        if (row.m_nUnitLabelId != 0)
+            AddControl<QLabel>(row.m_nUnitLabelId)->setGeometry(kUnitLeft, y + 3, 62, 18);
+        auto* pEdit = AddControl<QLineEdit>(row.m_nEditId);
+        pEdit->setGeometry(kEditLeft, y, 76, 22);
+        pEdit->installEventFilter(this);
+        y += kRowHeight;
+    }
+    (new QLabel("Description of Soil :", this))->setGeometry(kCaptionLeft, y + 3, 120, 18);
+    auto* pDescription = AddControl<QLineEdit>(kIdDescription);
+    pDescription->setGeometry(kDescriptionLeft, y, kEditLeft + 76 - kDescriptionLeft, 22);
+    pDescription->setMaxLength(kDescriptionChars);
+    y += kRowHeight + 4;
+
+    m_pGrid = AddControl<CDatatbl5>(kIdPointTable);
+    m_pGrid->SetColumnCount(2);
+    // The cells keep the full value; X and Z read alike, in feet as in metres.
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        m_pGrid->GetColumns().GetItem(nColumn).SetFormat("0.00");
+    m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 130);
+    WireGrid();
+    y = kPageHeight - 100;
+    (new QLabel("Nodal points defining the surface :", this))
+        ->setGeometry(kCaptionLeft, y - kHeadingHeight, 240, 18);
+
+    struct CButton {
+        int m_nId;
+        const char* m_pszText;
+        void (CBoundaryPage::*m_pHandler)();
+    };
+    const CButton mouseButtons[] = {{kPointAdd, "Add", &CBoundaryPage::OnPointAdd},
+                                    {kPointDelete, "Delete", &CBoundaryPage::OnPointDelete},
+                                    {kPointMove, "Move", &CBoundaryPage::OnPointMove},
+                                    {kZoomIn, "Zoom +", &CBoundaryPage::OnZoomIn},
+                                    {kZoomOut, "Zoom -", &CBoundaryPage::OnZoomOut},
+                                    {kTruncate, "Trunc.", &CBoundaryPage::OnTruncate}};
+    int x = 8;
+    for (const CButton& button : mouseButtons) {
+        AddControl<QPushButton>(button.m_nId, button.m_pszText)->setGeometry(x, y, 56, 24);
+        OnClicked(button.m_nId, button.m_pHandler);
+        x += 60;
+    }
+    y += 30;
+    AddControl<QPushButton>(kDefaultScale, "Defa&ult Scale")->setGeometry(8, y, 110, 24);
+    OnClicked(kDefaultScale, &CBoundaryPage::OnDefaultScale);
+    AddControl<QLabel>(kIdCursorX)->setGeometry(128, y + 3, 110, 18);
+    AddControl<QLabel>(kIdCursorZ)->setGeometry(244, y + 3, 110, 18);
+    y += 30;
+    (new QLabel("For help, press F1", this))->setGeometry(8, y + 3, 120, 18);
+    AddDialogIdLabel()->setGeometry(kPageWidth - 130, kPageHeight - 22, 124, 16);
+
+    if (m_config.m_bFirstPage) {
+        const CButton firstButtons[] = {
+            {kPrevNode, "< Prev. node", &CBoundaryPage::OnPrevNode},
+            {kNextNode, "Next node >", &CBoundaryPage::OnNextNode},
+            {kSaveScale, "Save Scale", &CBoundaryPage::OnSaveScale},
+            {kIdPlotTemplate, pszTemplateButton, &CBoundaryPage::OnPlotTemplate}};
+        // The reference node's prompt takes two lines; the template button sits below the
+        // node and scale buttons, beside the isometric button of the embankment.
+        AddControl<QLabel>(kIdRefNodeLabel)->setGeometry(380, 4, 300, 34);
+        x = 380;
+        y = 40;
+        for (const CButton& button : firstButtons) {
+            if (button.m_nId == kIdPlotTemplate) {
+                x = 380;
+                y += 28;
+            }
+            const int nWidth = button.m_nId == kIdPlotTemplate ? 170 : 90;
+            AddControl<QPushButton>(button.m_nId, button.m_pszText)->setGeometry(x, y, nWidth, 24);
+            OnClicked(button.m_nId, button.m_pHandler);
+            x += nWidth + 6;
+        }
+    }
+}
+
+void CBoundaryPage::WireGrid() {
+    connect(m_pGrid, &CDatatbl5::RowAdded, this, [this](long) { Core().OnGridRowAdded(); });
+    connect(m_pGrid, &CDatatbl5::RowDeleted, this, [this](long) { Core().OnGridRowDeleted(); });
+    connect(m_pGrid, &CDatatbl5::Changed, this, [this] { Core().OnGridChanged(); });
+    connect(m_pGrid, &CDatatbl5::CellChanged, this,
+            [this](long, long) { Core().OnGridCellChanged(); });
+    connect(m_pGrid, &CDatatbl5::EditDone, this, [this] { Core().ReadGridIntoLayer(); });
+    connect(m_pGrid, &CDatatbl5::KeyDown, this,
+            [this](short* pnKey, short) { Core().OnGridKeyDown(*pnKey); });
+}
+
+// ---- Point table --------------------------------------------------------------------------------
+
+void CBoundaryPage::SetRedraw(bool bRedraw) {
+    m_pGrid->SetRedraw(bRedraw);
+}
+
+void CBoundaryPage::SetFillOption(bool bFill) {
+    m_pGrid->GetOptions().SetFillOption(bFill);
+}
+
+void CBoundaryPage::SetMaxRows(int nRows) {
+    m_pGrid->SetMaxRows(nRows);
+}
+
+void CBoundaryPage::SetColumnColor(int nColumn, CColorRef crColor) {
+    m_pGrid->GetColumns().GetColumn(nColumn).SetColor(crColor);
+}
+
+void CBoundaryPage::SetColumnHeading(int nColumn, const std::string& sHeading) {
+    m_pGrid->GetColumns().GetColumn(nColumn).SetHeading(Text(sHeading));
+}
+
+void CBoundaryPage::SetCellColor(int nRow, int nColumn, CColorRef crColor) {
+    m_pGrid->GetCells().GetCell(nRow, nColumn).SetColor(crColor);
+}
+
+void CBoundaryPage::SetRowSelected(int nRow, bool bSelected) {
+    m_pGrid->GetRows().GetItem(nRow).SetSelected(bSelected);
+}
+
+void CBoundaryPage::ClearRows() {
+    m_pGrid->GetRows().ClearRows();
+}
+
+void CBoundaryPage::InsertRow(int nPosition, double dX, double dZ) {
+    m_pGrid->GetRows().InsertRow(nPosition, {dX, dZ});
+}
+
+void CBoundaryPage::RemoveRow(int nRow) {
+    m_pGrid->GetRows().RemoveRow(nRow);
+}
+
+int CBoundaryPage::RowCount() const {
+    return m_pGrid->GetRows().GetCount();
+}
+
+std::optional<double> CBoundaryPage::Value(int nRow, int nColumn) const {
+    const CDatatblVariant value = m_pGrid->GetCells().GetCell(nRow, nColumn).GetValue();
+    if (value.IsEmpty())
+        return 0.0;
+    return value.ToDouble();
+}
+
+void CBoundaryPage::SetValue(int nRow, int nColumn, double dValue) {
+    m_pGrid->GetCells().GetCell(nRow, nColumn).SetValue(dValue);
+}
+
+// ---- View ---------------------------------------------------------------------------------------
+
+void CBoundaryPage::Repaint() {
+    update();
+}
+
+void CBoundaryPage::SetFocusTo(int nControlId) {
+    if (QWidget* pControl = GetDlgItem(nControlId))
+        pControl->setFocus();
+}
+
+void CBoundaryPage::SetSheetCaption(const std::string& sCaption) {
+    if (CPropertySheet* pSheet = GetSheet())
+        pSheet->SetTitle(Text(sCaption));
+}
+
+void CBoundaryPage::ReadFields() {
+    for (const CField& field : Fields()) {
+        auto* pEdit = GetDlgItem<QLineEdit>(field.m_nId);
+        if (field.m_bReadOnly || !pEdit)
+            continue;
+        const std::string sText = pEdit->text().toStdString();
+        if (field.m_psText) {
+            *field.m_psText = sText;
+        } else if (const std::optional<double> value = ParseDouble(sText)) {
+            *field.m_pdValue = *value;
+        }
+    }
+}
+
+void CBoundaryPage::ShowFields() {
+    for (const CField& field : Fields()) {
+        QWidget* pControl = GetDlgItem(field.m_nId);
+        if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+            pLabel->setText(Text(*field.m_psText));
+        } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+            if (field.m_psText) {
+                pEdit->setText(Text(*field.m_psText));
+            } else if (ParseDouble(pEdit->text().toStdString())) {
+                // A field the user is still typing in keeps what was typed.
+                CDataExchange dx(*this, false);
+                DDX_Text(dx, field.m_nId, *field.m_pdValue);
+            }
+        }
+    }
+}
+
+void CBoundaryPage::ShowMessage(const CCheckMessage& message) {
+    ShowPolicingMessage(message, this);
+}
+
+void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
+    for (const CField& field : Fields()) {
+        if (field.m_pdValue) {
+            DDX_Text(dx, field.m_nId, *field.m_pdValue);
+        } else if (field.m_bReadOnly) {
+            if (!dx.m_bSaveAndValidate)
+                GetDlgItem<QLabel>(field.m_nId)->setText(Text(*field.m_psText));
+        } else {
+            DDX_Text(dx, field.m_nId, *field.m_psText);
+            DDV_MaxChars(dx, *field.m_psText, kDescriptionChars);
+        }
+    }
+}
+
+// Pages without a topic of their own open the help's start page, as the sheet's Help does.
+void CBoundaryPage::OnHelp() {
+    if (m_config.m_sHelpTopic.empty())
+        ShowHelpTopic({});
+    else
+        CPropertyPage::OnHelp();
+}
+
+QPoint CBoundaryPage::ClearOfControls(const QRect& text) const {
+    QRect placed = text;
+    for (bool bMoved = true; bMoved;) {
+        bMoved = false;
+        for (const QWidget* pControl : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect control = pControl->geometry().adjusted(-4, -4, 4, 4);
+            if (pControl->isVisibleTo(this) && control.intersects(placed)) {
+                placed.moveLeft(control.right() + 4);
+                bMoved = true;
+            }
+        }
+    }
+    return placed.topLeft();
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void CBoundaryPage::OnFieldFocusIn(int /*nId*/) {
+    Core().OnSetFocusField();
+}
+
+void CBoundaryPage::OnFieldFocusOut(int /*nId*/) {}
+
+bool CBoundaryPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const int nId = GetDlgCtrlID(qobject_cast<QWidget*>(pWatched));
+    if (pEvent->type() == QEvent::FocusIn) {
+        if (nId == kIdUnitWeight)
+            Core().OnActivate();
+        else
+            OnFieldFocusIn(nId);
+    } else if (pEvent->type() == QEvent::FocusOut) {
+        OnFieldFocusOut(nId);
+    }
+    return CPropertyPage::eventFilter(pWatched, pEvent);
+}
+
+void CBoundaryPage::paintEvent(QPaintEvent* pEvent) {
+    CPropertyPage::paintEvent(pEvent);
+    Core().OnPaint(width(), height());
+    CDC dc(this);
+    DrawSection(dc);
+}
+
+void CBoundaryPage::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPoint pos = pEvent->position().toPoint();
+    setCursor(Core().ShowMousePosition(pos.x(), pos.y()) ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CBoundaryPage::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton) {
+        const QPoint pos = pEvent->position().toPoint();
+        Core().OnEditNodeByMouse(pos.x(), pos.y());
+    }
+}
+
+void CBoundaryPage::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        const CEnterKey enter = Core().OnEnterKey(GetFocusedDlgCtrlID(*this));
+        if (enter.m_bConsumed) {
+            SetFocusTo(enter.m_nFocusTo);
+            return;
+        }
+    }
+    CPropertyPage::keyPressEvent(pEvent);
+}

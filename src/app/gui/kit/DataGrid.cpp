@@ -1,0 +1,89 @@
+#include "app/gui/kit/DataGrid.h"
+
+#include "platform/MessageBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace {
+void SetNumberColumn(CDatatbl5& grid, int c, const char* sFormat) {
+    CDatatblColumn column = grid.GetColumns().GetColumn(c);
+    column.SetKind(CDatatblColumn::Kind::Number);
+    column.SetFormat(sFormat);
+    column.SetReadOnly(true);
+}
+} // namespace
+
+void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats) {
+    grid.SetColumnCount(static_cast<int>(formats.size()));
+    int c = 0;
+    for (const char* sFormat : formats) {
+        SetNumberColumn(grid, c++, sFormat);
+    }
+}
+
+void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat) {
+    grid.SetColumnCount(nColumns);
+    for (int c = 0; c < nColumns; ++c) {
+        SetNumberColumn(grid, c, sFormat);
+    }
+}
+
+QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid) {
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->horizontalHeader()->hide();
+    pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pTable->verticalHeader()->setFixedWidth(nNumberWidth);
+    pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* pBand = new QFrame(grid.parentWidget());
+    pBand->setFrameShape(QFrame::Box);
+    auto* pBandGrid = new QGridLayout(pBand);
+    pBandGrid->setContentsMargins(0, 2, 0, 2);
+    pBandGrid->setHorizontalSpacing(0);
+    pBandGrid->setColumnMinimumWidth(0, nNumberWidth);
+    const int nColumns = grid.GetColumnCount();
+    for (int c = 1; c <= nColumns; ++c) {
+        pBandGrid->setColumnStretch(c, 1);
+    }
+    pBandGrid->setColumnMinimumWidth(nColumns + 1,
+                                     pBand->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    *ppBandGrid = pBandGrid;
+    return pBand;
+}
+
+CDatatblRows BeginGridFill(CDatatbl5& grid) {
+    grid.SetRedraw(false);
+    CDatatblRows rows = grid.GetRows();
+    rows.ClearRows();
+    grid.GetOptions().SetFillOption(true);
+    grid.GetCells().SetNotApplicableText("N/A");
+    return rows;
+}
+
+std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
+    return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
+}
+
+bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int nRow = static_cast<int>(i);
+        const std::optional<double> dValue = GridNumber(grid, nRow, nColumn);
+        if (!dValue) {
+            AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
+            FocusGridCell(grid, nRow, nColumn);
+            return false;
+        }
+        values[i] = *dValue;
+    }
+    return true;
+}
+
+void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {
+    grid.TableWidget()->setCurrentCell(nRow, nColumn);
+    grid.TableWidget()->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the program's data tables (CDatatbl5) share: the steps that begin a fill, numbers read
+// back from the cells, read-only number columns with their display formats, and a heading band
+// above a table in place of the table's own headings.
+
+#include "platform/Datatbl5.h"
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+class QFrame;
+class QGridLayout;
+
+// The steps with which every settlement table starts a fill: painting held back, the rows
+// cleared, the columns sharing the table's width and "N/A" as the not-applicable text. The
+// caller adds its rows and turns painting back on with SetRedraw(true).
+CDatatblRows BeginGridFill(CDatatbl5& grid);
+
+// Numbers read back from the editors' data tables. A cell converts as an Automation variant does
+// (CDatatblVariant::ToDouble): an empty cell gives 0, a text that is not a number gives nothing.
+//
+// The cell as a number, or nothing.
+std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
+
+// Reads rows 0 to values.size() - 1 of a column into values. At the first cell that holds no
+// number the user is told "Please enter a number.", as a refused edit field tells it, that cell
+// becomes the table's current cell with the focus, and false is returned: the values before it
+// are read, the others keep theirs.
+bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
+
+// Makes a cell the table's current cell and gives the table the focus: where a refused value
+// is to be mended.
+void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn);
+
+// One read-only number column per format ("0.000", "0.0"), replacing the table's columns.
+void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats);
+// nColumns read-only number columns of one format, replacing the table's columns.
+void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
+
+// Lays a table out under a framed heading band, which names its columns: the table hides its
+// own headings and keeps its row numbers down its side, nNumberWidth pixels wide, with a
+// vertical scroll bar always shown. *ppBandGrid receives the band's grid, whose column 0 lies
+// over the row numbers, columns 1 to n over the table's n columns (they stretch alike), and
+// column n + 1 over the scroll bar.
+QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid);

@@ -1,7 +1,0 @@
-#include "settlement/core/RunFormat.h"
-
-#include "app/core/NumberText.h"
-
-std::string RunningText(int i, int nNodes) {
-    return "Running  " + IntText(i + 1) + " out of " + IntText(nNodes);
-}

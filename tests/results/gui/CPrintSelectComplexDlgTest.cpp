@@ -1,0 +1,144 @@
+// The print selection: the sections offered, the captions of the analysis type, "&DEFAULT", the
+// boxes that govern sub-sections, and what OK and Escape store.
+#include "results/gui/report/CPrintSelectComplexDlg.h"
+#include "support/ProjectDialogTest.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+using PrintSelect = CProjectDialogTest;
+
+// Entry of each box, from the dialog's layout.
+const std::pair<int, int> kBoxes[] = {
+    {1225, 0}, {1226, 1}, {1227, 2},  {1237, 3},  {1228, 4},  {1231, 5},  {1232, 6},  {1281, 7},
+    {1233, 8}, {1230, 9}, {1229, 10}, {1234, 11}, {1238, 12}, {1239, 13}, {1240, 14}, {1241, 15},
+};
+
+bool Ticked(QDialog& dialog, int nId) {
+    return GetDlgItem<QAbstractButton>(dialog, nId)->isChecked();
+}
+
+TEST_F(PrintSelect, NewProjectOffersOnlyTheSectionsItHolds) {
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Selection");
+        for (const auto& [nId, nEntry] : kBoxes) {
+            // A new project has no drains, strength gain, creep, elastic run or water.
+            const bool bOff = nEntry == 5 || nEntry == 6 || nEntry == 7 || nEntry == 8 ||
+                              nEntry == 11 || nEntry == 15;
+            EXPECT_EQ(GetDlgItem(dialog, nId)->isEnabled(), !bOff) << nId;
+            EXPECT_EQ(Ticked(dialog, nId), !bOff) << nId;
+        }
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1241)),
+                  "Calculated Secondary Comprassion (Creep) Results");
+        EXPECT_FALSE(GetDlgItem(dialog, IDCANCEL)->isVisible());
+        Click(dialog, IDOK);
+    });
+    CPrintSelectComplexDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    for (const auto& [nId, nEntry] : kBoxes) {
+        EXPECT_EQ(theApp.m_bPrintSection[nEntry], Ticked(dlg, nId) ? 1 : 0) << nId;
+    }
+    EXPECT_EQ(theApp.m_bPrintSection[5], 0);
+    EXPECT_EQ(theApp.m_bPrintSection[16], 1); // entries 16-19 are not the dialog's
+}
+
+TEST_F(PrintSelect, CaptionsFollowTheAnalysisType) {
+    const struct {
+        int nType;
+        const char* s1227;
+        const char* s1229;
+    } cases[] = {
+        {0, "Input data of Multi Footings Geometry",
+         "Tabulated Geometry :   Input of Footings Data"},
+        {-1, "Input data of Embankment Geometry",
+         "Tabulated Geometry :   Input of Embankment Soils"},
+        {2, "Input data of Embankment Geometry",
+         "Tabulated Geometry :   Input of Embankment Soils"},
+    };
+    for (const auto& c : cases) {
+        theApp.m_nGeometryType = c.nType;
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [&c](QDialog& dialog) {
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1227)), c.s1227);
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1229)), c.s1229);
+            Press(dialog, Qt::Key_Escape);
+        });
+        CPrintSelectComplexDlg dlg;
+        dlg.DoModal();
+    }
+}
+
+TEST_F(PrintSelect, DefaultTicksOnlyOfferedSectionsReturnsToColourAndKeepsTheLogo) {
+    // Five settlement points with creep results: the creep results are never offered; the
+    // single-layer model withdraws the creep input.
+    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
+    theApp.m_nSettlePointsX = 5;
+    theApp.m_nConsolLayerModel = 1;
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
+        Click(dialog, 1236); // black and white
+        Click(dialog, 1334); // logo
+        Click(dialog, 1225); // untick the cover page
+        Click(dialog, 1004);
+        EXPECT_TRUE(Ticked(dialog, 1225));
+        EXPECT_TRUE(Ticked(dialog, 1235));
+        EXPECT_TRUE(Ticked(dialog, 1334));
+        for (int nId : {1241, 1281}) {
+            EXPECT_FALSE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
+            EXPECT_FALSE(Ticked(dialog, nId)) << nId;
+        }
+        Click(dialog, IDOK);
+    });
+    CPrintSelectComplexDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(theApp.m_bPrintBlackWhite, 0);
+    EXPECT_EQ(theApp.m_bPrintLogo, 1);
+    EXPECT_EQ(theApp.m_bPrintSection[15], 0);
+    EXPECT_EQ(theApp.m_bPrintSection[7], 0);
+}
+
+TEST_F(PrintSelect, GoverningBoxesWithdrawAndOfferTheirSubSections) {
+    theApp.m_bCalcPvd = 1;
+    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
+    theApp.m_nSettlePointsX = 1;
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
+        EXPECT_TRUE(GetDlgItem(dialog, 1241)->isEnabled());
+        Click(dialog, 1228); // untick consolidation data
+        Click(dialog, 1240); // untick ultimate results
+        for (int nId : {1231, 1232, 1281, 1241}) {
+            EXPECT_FALSE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
+            EXPECT_FALSE(Ticked(dialog, nId)) << nId;
+        }
+        Click(dialog, 1228);
+        Click(dialog, 1240);
+        // Offered again (strength gain stays withdrawn: not requested), not ticked again.
+        for (int nId : {1231, 1281, 1241}) {
+            EXPECT_TRUE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
+            EXPECT_FALSE(Ticked(dialog, nId)) << nId;
+        }
+        EXPECT_FALSE(GetDlgItem(dialog, 1232)->isEnabled());
+        Press(dialog, Qt::Key_Escape);
+    });
+    CPrintSelectComplexDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    // Escape stored nothing.
+    EXPECT_EQ(theApp.m_bPrintSection[5], 1);
+    EXPECT_EQ(theApp.m_bPrintSection[15], 1);
+}
+
+TEST_F(PrintSelect, MoreThanOneSettlementPointKeepsCreepResultsWithdrawn) {
+    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
+    theApp.m_nSettlePointsX = 5;
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
+        EXPECT_FALSE(GetDlgItem(dialog, 1241)->isEnabled());
+        Click(dialog, 1240);
+        Click(dialog, 1240);
+        EXPECT_FALSE(GetDlgItem(dialog, 1241)->isEnabled());
+        EXPECT_FALSE(Ticked(dialog, 1241));
+        Click(dialog, IDOK);
+    });
+    CPrintSelectComplexDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(theApp.m_bPrintSection[15], 0);
+}
+
+} // namespace
