@@ -4,26 +4,69 @@
 
 #include <charconv>
 
+std::string_view UnitWord(EUnit unit, int nUnits) {
+    const bool bSi = nUnits == 0;
+    switch (unit) {
+    case EUnit::Length:
+        return bSi ? "m" : "ft";
+    case EUnit::Millimetre:
+        return bSi ? "mm" : "inch";
+    case EUnit::Stress:
+        return bSi ? "kPa" : "lb/ft^2";
+    case EUnit::StressKn:
+        return bSi ? "kN/m^2" : "lb/ft^2";
+    case EUnit::UnitWeight:
+        return bSi ? "kN/m^3" : "lb/ft^3";
+    case EUnit::Consolidation:
+        return bSi ? "m^2/day" : "ft^2/day";
+    }
+    return {};
+}
+
+std::string UnitText(EUnit unit, int nUnits, int bCaretUnitLabels) {
+    return UnitLabel(UnitWord(unit, nUnits), bCaretUnitLabels);
+}
+
+std::string SpacedSlashes(std::string_view word) {
+    std::string s;
+    for (const char c : word) {
+        if (c == '/')
+            s += " / ";
+        else
+            s += c;
+    }
+    return s;
+}
+
+std::string Bracketed(std::string_view word, bool bSpaced) {
+    const char* pszBlank = bSpaced ? " " : "";
+    return std::string("[") + pszBlank + std::string(word) + pszBlank + "]";
+}
+
+std::string LengthSentenceEnd(int nUnits) {
+    return " " + std::string(UnitWord(EUnit::Length, nUnits)) + ".";
+}
+
 std::string ScreenLengthLabel(int nUnits) {
-    return nUnits == 0 ? "[ m ]" : "[ ft ]";
+    return Bracketed(UnitWord(EUnit::Length, nUnits), true);
 }
 
 std::string ScreenStressUnit(int nUnits, int bCaretUnitLabels) {
     // On screen -1 asks for the superscript as 0 does.
-    return nUnits == 0 ? "kPa"
-                       : UnitLabel("lb/ft^2", bCaretUnitLabels == -1 ? 0 : bCaretUnitLabels);
+    return UnitText(EUnit::Stress, nUnits, bCaretUnitLabels == -1 ? 0 : bCaretUnitLabels);
 }
 
 std::string ScreenStressLabel(int nUnits, int bCaretUnitLabels) {
-    return "[ " + ScreenStressUnit(nUnits, bCaretUnitLabels) + " ]";
+    return Bracketed(ScreenStressUnit(nUnits, bCaretUnitLabels), true);
 }
 
 std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels) {
-    return nUnits == 0 ? "[ kPa ]" : "[ " + UnitLabel("lb / ft^2", bCaretUnitLabels) + " ]";
+    return Bracketed(UnitLabel(SpacedSlashes(UnitWord(EUnit::Stress, nUnits)), bCaretUnitLabels),
+                     true);
 }
 
 std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels) {
-    return "[" + UnitLabel(nUnits != 0 ? "lb/ft^3" : "kN/m^3", bCaretUnitLabels) + "]";
+    return Bracketed(UnitText(EUnit::UnitWeight, nUnits, bCaretUnitLabels), false);
 }
 
 std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
@@ -33,6 +76,6 @@ std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
     std::string s(pszAxis);
     s += " = ";
     s.append(buffer, result.ptr);
-    s += nUnits != 0 ? " ft." : " m.";
+    s += LengthSentenceEnd(nUnits);
     return s;
 }

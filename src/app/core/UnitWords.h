@@ -1,10 +1,33 @@
 #pragma once
-// The words of the display units that dialogs, drawings and tables of several subsystems show
-// beside their numbers: the unit labels under column headings and beside fields, and the
-// readouts of the section point under the mouse. nUnits 0 is SI, any other value English;
-// bCaretUnitLabels is the project's caret flag (UnitLabel, UnitFactors.h).
+// The words of the display units that dialogs, drawings, tables, exports and the report show
+// beside their numbers. nUnits 0 is SI, any other value English; bCaretUnitLabels is the
+// project's caret flag (UnitLabel, UnitFactors.h). Every choice between an SI and an English
+// word is made here, so a caption elsewhere only says which quantity it shows and how it
+// frames the word.
 
 #include <string>
+#include <string_view>
+
+// The quantities shown with a unit.
+enum class EUnit {
+    Length,        // "m" / "ft"
+    Millimetre,    // "mm" / "inch": drain sizes and wells
+    Stress,        // "kPa" / "lb/ft^2"
+    StressKn,      // "kN/m^2" / "lb/ft^2": the report's load and pressure columns
+    UnitWeight,    // "kN/m^3" / "lb/ft^3"
+    Consolidation, // "m^2/day" / "ft^2/day": coefficients of consolidation
+};
+
+// The bare word of a unit, in the caret form ("lb/ft^2").
+std::string_view UnitWord(EUnit unit, int nUnits);
+// The word in the form the project's caret flag asks for ("lb/ft ²" with the flag 0).
+std::string UnitText(EUnit unit, int nUnits, int bCaretUnitLabels);
+// A word with blanks around its slashes, as the plots and strength tables write it: "lb / ft^2".
+std::string SpacedSlashes(std::string_view word);
+// A word in brackets: "[m]", or with bSpaced "[ m ]".
+std::string Bracketed(std::string_view word, bool bSpaced);
+// The end of a sentence that gives a length: " m." or " ft.".
+std::string LengthSentenceEnd(int nUnits);
 
 // The stress unit on screen: "kPa", or "lb/ft^2" ("lb/ft ²" when the project's caret flag is
 // 0 or -1).

@@ -24,4 +24,35 @@ TEST(UnitWords, ScreenLabelsTakeMinusOneAsZero) {
     EXPECT_EQ(ScreenStressUnit(0, 0), "kPa");
 }
 
+TEST(UnitWords, EveryUnitHasItsWordInBothSystems) {
+    struct Case {
+        EUnit unit;
+        const char* pszSi;
+        const char* pszEnglish;
+    };
+    for (const Case& c :
+         {Case{EUnit::Length, "m", "ft"}, Case{EUnit::Millimetre, "mm", "inch"},
+          Case{EUnit::Stress, "kPa", "lb/ft^2"}, Case{EUnit::StressKn, "kN/m^2", "lb/ft^2"},
+          Case{EUnit::UnitWeight, "kN/m^3", "lb/ft^3"},
+          Case{EUnit::Consolidation, "m^2/day", "ft^2/day"}}) {
+        EXPECT_EQ(UnitWord(c.unit, 0), c.pszSi);
+        EXPECT_EQ(UnitWord(c.unit, 1), c.pszEnglish);
+        EXPECT_EQ(UnitWord(c.unit, 2), c.pszEnglish) << "any non-zero system is English";
+    }
+    EXPECT_EQ(UnitText(EUnit::StressKn, 0, 0), "kN/m ²");
+    EXPECT_EQ(UnitText(EUnit::Consolidation, 1, 1), "ft^2/day");
+}
+
+TEST(UnitWords, FramesKeepTheirBlanks) {
+    EXPECT_EQ(Bracketed("m", false), "[m]");
+    EXPECT_EQ(Bracketed("ft", true), "[ ft ]");
+    EXPECT_EQ(SpacedSlashes("lb/ft^2"), "lb / ft^2");
+    EXPECT_EQ(SpacedSlashes("kPa"), "kPa");
+    EXPECT_EQ(LengthSentenceEnd(0), " m.");
+    EXPECT_EQ(LengthSentenceEnd(1), " ft.");
+    EXPECT_EQ(UnitWeightLabel(0, 0), "[kN/m ³]");
+    EXPECT_EQ(UnitWeightLabel(1, 1), "[lb/ft^3]");
+    EXPECT_EQ(CursorReadout("X", 12.346, 1), "X = 12.35 ft.");
+}
+
 } // namespace
