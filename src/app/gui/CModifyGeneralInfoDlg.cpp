@@ -8,6 +8,7 @@
 #include "app/gui/CShowNoShowLogoDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CommonDialogs.h"
+#include "platform/MultiLineEdit.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -109,7 +109,7 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
         const CIdentificationField& field = kFields[i];
         QWidget* pEdit = nullptr;
         if (field.nId == kDescriptionId) {
-            auto* pText = AddControl<QPlainTextEdit>(field.nId);
+            auto* pText = AddControl<CMultiLineEdit>(field.nId);
             pText->setTabChangesFocus(true);
             pText->setMaximumHeight(70);
             pText->installEventFilter(new CEnterToDialog(pText));

@@ -4,7 +4,10 @@
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <fstream>
 
@@ -174,6 +177,41 @@ TEST_F(GeneralInfo, ChosenLogoStaysWhenTheDialogIsCancelled) {
     CModifyGeneralInfoDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(theApp.m_sLogoPath, sLogo);
+}
+
+// Qt 6.4 dies reading the first format of clipboard data that has none, which is what a display
+// with no clipboard owner hands out; nothing may reach that path from the description.
+TEST_F(GeneralInfo, DescriptionTakesNothingFromDataWithoutFormatsAndTextCutToItsField) {
+    theApp.m_sDesignerName = "D";
+    theApp.m_sProjectDate = "fixed";
+    theApp.m_sProjectDescription = "Levee";
+    CModalRunner::Expect("IDD_MODIFY_GENERAL_INFO", [](QDialog& dialog) {
+        auto* pDescription = qobject_cast<QPlainTextEdit*>(GetDlgItem(dialog, 1028));
+        ASSERT_NE(pDescription, nullptr);
+        pDescription->setFocus();
+        pDescription->moveCursor(QTextCursor::End);
+
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(pDescription, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(pDescription, Qt::Key_Insert, Qt::ShiftModifier);
+        QMimeData empty;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &empty, Qt::LeftButton, {});
+        QApplication::sendEvent(pDescription->viewport(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &empty, Qt::LeftButton, {});
+        QApplication::sendEvent(pDescription->viewport(), &drop);
+        EXPECT_EQ(Text(dialog, 1028), "Levee");
+
+        auto* pText = new QMimeData;
+        pText->setText(" and " + QString(500, 'x'));
+        QApplication::clipboard()->setMimeData(pText);
+        QTest::keyClick(pDescription, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(dialog, 1028), "Levee and " + QString(390, 'x'));
+        Click(dialog, IDOK);
+    });
+    CModifyGeneralInfoDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_sProjectDescription, "Levee and " + std::string(390, 'x'));
 }
 
 } // namespace
