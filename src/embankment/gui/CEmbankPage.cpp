@@ -1,5 +1,6 @@
 #include "embankment/gui/CEmbankPage.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionScene.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
@@ -61,7 +62,7 @@ bool CEmbankPage::OnInitDialog() {
     CBoundaryPage::OnInitDialog();
     // Data in the Y direction belong to the geometries that have a Y direction.
     const int nType = theApp.m_nGeometryType;
-    GetDlgItem(kIdDataInY)->setVisible(nType == 2 || nType == -1);
+    GetDlgItem(kIdDataInY)->setVisible(nType == kGeometry3D || nType == kGeometryNone);
     return true;
 }
 

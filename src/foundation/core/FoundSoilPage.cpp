@@ -1,5 +1,6 @@
 #include "foundation/core/FoundSoilPage.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
@@ -37,13 +38,13 @@ CBoundaryPageConfig FoundSoilPageConfig(int nSoil) {
     config.m_enterWalk = kSoilEnterWalk;
     config.m_sCaption = "Foundation -- Upper boundary of soil #" + std::to_string(nSoil + 1);
     if (nSoil == 0) {
-        config.m_flatSurfaceTypes = {0, 2};
+        config.m_flatSurfaceTypes = {kGeometryFootings, kGeometry3D};
         config.m_sHelpTopic = "Page01";
         config.m_sCaption = "Foundation -- Upper boundary of top layer";
         config.m_bNextNodeBoundByPage = true;
         config.m_bGreyToLastRowAfterAdd = true;
     } else if (config.m_bFirstPage) {
-        config.m_flatSurfaceTypes = {2};
+        config.m_flatSurfaceTypes = {kGeometry3D};
     } else if (nSoil < 10) {
         config.m_sHelpTopic = "Page02";
     }
@@ -91,7 +92,7 @@ void CFoundSoilPageCore::TakeSheetReference() {
 
 void CFoundSoilPageCore::AfterPaintRead() {
     const int nType = m_app.m_nGeometryType;
-    if (!Config().m_bFirstPage || (nType != 1 && nType != 2))
+    if (!Config().m_bFirstPage || !IsEmbankmentGeometry(nType))
         return;
     // The embankment stands on the ground surface being edited.
     for (int b = std::clamp(m_nDrawEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {

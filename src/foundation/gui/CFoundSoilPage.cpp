@@ -1,5 +1,6 @@
 #include "foundation/gui/CFoundSoilPage.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
@@ -51,7 +52,7 @@ void CFoundSoilPage::OnFieldFocusOut(int nId) {
 void CFoundSoilPage::DrawLoads(CDC& dc, const CSectionMapping& map) const {
     const CVeldoApp& app = theApp;
     const CSceneFrame frame = ClientSceneFrame(map);
-    if (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) {
+    if (IsEmbankmentGeometry(app.m_nGeometryType)) {
         dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 0)));
         for (int b = std::clamp(m_core.m_nDrawEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {
             dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(b % kColorSlots)])));

@@ -2,7 +2,9 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/RunFormat.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -132,7 +134,7 @@ private:
         const double dTol = m_section.dTolerance;
         const double y = EngineY(m_section, m_app.m_nGeometryType, w.pos);
         const CStressValues v =
-            m_app.m_nGeometryType == 0
+            IsFootingGeometry(m_app.m_nGeometryType)
                 ? m_stress.FootingStressAt(w.pos.x, y, z, 1, n1, n2, dTol)
                 : m_stress.EmbankmentStressForSettlement(w.pos.x, y, z, bAlongY ? 1 : 0, n1, n2,
                                                          dTol, m_app.m_nEmbankLayers);

@@ -1,6 +1,8 @@
 #include "stress/gui/StressSectionDrawing.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/CSectionScene.h"
@@ -128,7 +130,7 @@ void CStressPicture::Draw() {
     for (int i = 0; i < kStressBoxes; ++i) {
         if (!m_state.bShown[static_cast<std::size_t>(i)])
             continue;
-        if (m_state.nNodeMode == 3)
+        if (m_state.nNodeMode == kNodesGrid)
             DrawBands(kBoxes[i]);
         else
             DrawBars(kBoxes[i]);
@@ -153,7 +155,7 @@ void CStressPicture::DrawSection() {
     if (m_state.bRotated)
         style.m_dAlongYAtX = dSectionX;
     // Footings take the pen the soils left selected: the black one when there are no soils.
-    if (app.m_nGeometryType != 1 && app.m_nGeometryType != 2 && app.m_nFoundLayers <= 0)
+    if (!IsEmbankmentGeometry(app.m_nGeometryType) && app.m_nFoundLayers <= 0)
         style.m_soilPen = CPen(PS_SOLID, 1, kBlack);
     style.m_crWaterLine = RGB(0, 128, 255);
     CSectionScene scene(m_dc, app, m_frame, style);
@@ -168,7 +170,7 @@ void CStressPicture::DrawSection() {
         xs = dLevelY;
         zs = dLevelZ;
     }
-    const bool bPhreatic = app.m_bWaterPresent == 1 && app.m_nWaterMode == 0;
+    const bool bPhreatic = HasPhreaticSurface(app.m_bWaterPresent, app.m_nWaterMode);
     if (bPhreatic)
         scene.DrawWaterRegion(xs, zs);
     scene.DrawFoundationLayers();
@@ -178,7 +180,7 @@ void CStressPicture::DrawSection() {
                           m_state.dSectionY / m_state.units.m_dLengthFactor);
     if (bPhreatic)
         scene.DrawWaterLine(xs, zs);
-    if (app.m_nWaterMode == 1) {
+    if (app.m_nWaterMode == kWaterPressures) {
         const auto nRows =
             static_cast<std::size_t>(std::clamp(app.m_nPressurePoints, 0, kFoundSlots));
         scene.DrawPressureRows(std::span(app.m_dPressureZ).first(nRows));
@@ -200,14 +202,14 @@ void CStressPicture::DrawSurcharge() {
 }
 
 void CStressPicture::DrawNodes() {
-    const std::size_t nMode = static_cast<std::size_t>(std::clamp(m_state.nNodeMode, 0, 3));
+    const int nMode = std::clamp(m_state.nNodeMode, kNodesHorizontalLine, kNodesGrid);
     const auto& counts = m_app.m_nNodeCount;
     const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
-    if (nMode == 0 || nMode == 1) {
+    if (nMode == kNodesHorizontalLine || nMode == kNodesVerticalLine) {
         PixelLine(m_dc, m_xF, m_yF, m_xT, m_yT);
-        const int n = NodeSpaces(counts[nMode]);
+        const int n = NodeSpaces(counts[static_cast<std::size_t>(nMode)]);
         for (int i = 0; i <= n; ++i) {
-            if (nMode == 0) {
+            if (nMode == kNodesHorizontalLine) {
                 const double x = m_xF + i * (m_xT - m_xF) / n;
                 PixelLine(m_dc, x, m_yF - 5, x, m_yF + 5);
             } else {
@@ -215,7 +217,7 @@ void CStressPicture::DrawNodes() {
                 PixelLine(m_dc, m_xF - 5, y, m_xF + 5, y);
             }
         }
-    } else if (nMode == 3) {
+    } else if (nMode == kNodesGrid) {
         const CPoint frame[] = {{Px(m_xF), Px(m_yF)},
                                 {Px(m_xF), Px(m_yT)},
                                 {Px(m_xT), Px(m_yT)},
@@ -246,7 +248,7 @@ void CStressPicture::RightAlignedText(int xRight, int yTop, const std::string& s
 }
 
 void CStressPicture::DrawLegend() {
-    if (m_state.nNodeMode != 3)
+    if (m_state.nNodeMode != kNodesGrid)
         return;
     const CStressBox* pBox =
         std::find_if(std::begin(kLegendOrder), std::end(kLegendOrder),
@@ -291,12 +293,14 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
     const double p = 111 / std::max(dLargest, 0.001);
 
     const int nMode = m_state.nNodeMode;
-    const int n = nMode == 2 ? 1 : NodeSpaces(m_app.m_nNodeCount[nMode == 1 ? 1 : 0]);
+    const int n = nMode == kNodesSinglePoint
+                      ? 1
+                      : NodeSpaces(m_app.m_nNodeCount[nMode == kNodesVerticalLine ? 1 : 0]);
     const auto& v = grid[static_cast<std::size_t>(box.nComponent)][0];
     auto at = [this, nMode, n](int i) {
-        if (nMode == 2)
+        if (nMode == kNodesSinglePoint)
             return std::pair{i == 0 ? m_xF : m_xT, m_yF};
-        if (nMode == 1)
+        if (nMode == kNodesVerticalLine)
             return std::pair{m_xF, m_yF + i * (m_yT - m_yF) / n};
         return std::pair{m_xF + i * (m_xT - m_xF) / n, m_yF};
     };
@@ -305,7 +309,7 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
         const auto [x, y] = at(i);
         const double d = p * v[static_cast<std::size_t>(i)];
         // Along a vertical line the bars lie to the left for positive values.
-        if (nMode == 1)
+        if (nMode == kNodesVerticalLine)
             PixelLine(m_dc, x, y, x - d, y);
         else
             PixelLine(m_dc, x, y, x, y - d);

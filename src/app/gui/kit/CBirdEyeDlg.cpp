@@ -1,6 +1,7 @@
 #include "app/gui/kit/CBirdEyeDlg.h"
 
 #include "app/core/FootingPlan.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
@@ -135,14 +136,14 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
 
     // The 2D and 3D embankments are drawn at their top layer, so they need one.
     switch (theApp.m_nGeometryType) {
-    case 0:
+    case kGeometryFootings:
         DrawFootings(dc, plan);
         break;
-    case 1:
+    case kGeometry2D:
         if (theApp.m_nEmbankLayers > 0)
             DrawStrip(dc, plan);
         break;
-    case 2:
+    case kGeometry3D:
         if (theApp.m_nEmbankLayers > 0)
             DrawFootprint(dc, plan);
         break;

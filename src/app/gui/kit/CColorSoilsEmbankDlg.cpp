@@ -1,5 +1,6 @@
 #include "app/gui/kit/CColorSoilsEmbankDlg.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 namespace {
@@ -15,7 +16,7 @@ CColorSoilsEmbankDlg::CColorSoilsEmbankDlg(QWidget* pParent)
 
 bool CColorSoilsEmbankDlg::OnInitDialog() {
     // The same slots colour the footings of a footing project, and the wording says so.
-    const bool bEmbankment = theApp.m_nGeometryType == 1 || theApp.m_nGeometryType == 2;
+    const bool bEmbankment = IsEmbankmentGeometry(theApp.m_nGeometryType);
     setWindowTitle(bEmbankment ? "Setting Colors of Embankment Soil Layer"
                                : "Setting Colors of Footings");
     for (int k = 0; k < kColorSlots; ++k) {
