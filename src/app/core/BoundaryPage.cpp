@@ -69,9 +69,9 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
     if (!bLevelColours)
         m_table.SetColumnColor(1, kZColumnColor);
     if (bHeadings) {
-        const char* pszUnit = m_nUnits != 0 ? "\r[ ft ]" : "\r[ m ]";
-        m_table.SetColumnHeading(0, std::string("X") + pszUnit);
-        m_table.SetColumnHeading(1, std::string("Z") + pszUnit);
+        const std::string sUnit = "\r" + ScreenLengthLabel(m_nUnits);
+        m_table.SetColumnHeading(0, "X" + sUnit);
+        m_table.SetColumnHeading(1, "Z" + sUnit);
     }
     for (int i = 0; i < nPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);

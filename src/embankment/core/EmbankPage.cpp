@@ -108,7 +108,7 @@ void CEmbankPageCore::OnInitDialog() {
     m_dGroundZ2 =
         m_app.GroundElevationAt(2, m_dX2 / m_dLengthFactor, m_nLayerIndex) * m_dLengthFactor;
     m_sUnitWeightLabel = UnitWeightLabel(m_nUnits, m_app.m_bCaretUnitLabels);
-    m_sX1Label = m_nUnits != 0 ? "[ ft ]" : "[ m ]";
+    m_sX1Label = ScreenLengthLabel(m_nUnits);
     m_sX2Label = m_sX1Label;
     if (bFirst) {
         ExtendWorkingZ(0);

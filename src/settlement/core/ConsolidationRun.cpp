@@ -363,6 +363,6 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         *std::max_element(m_app.m_dNodeSc.begin(), m_app.m_dNodeSc.begin() + nNodes);
     const double dOrdinate = section.nAlongY == 1 ? section.dSectionX : section.dFrom;
     m_ui.SetProgressText("      at  X = " + FixedText(dOrdinate * section.dLengthFactor, 2) +
-                         (m_app.m_nUnits == 0 ? " m." : " ft."));
+                         LengthSentenceEnd(m_app.m_nUnits));
     return {CRunEnd::Completed, nNodes, dLargest};
 }

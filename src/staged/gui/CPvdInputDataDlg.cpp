@@ -1,6 +1,7 @@
 #include "staged/gui/CPvdInputDataDlg.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
 #include "app/gui/kit/DataGrid.h"
@@ -291,9 +292,11 @@ bool CPvdInputDataDlg::OnInitDialog() {
     m_dSpacingTriangle *= m_dLengthFactor;
     m_dDiameterSquare = InfluenceDiameter(0, m_dSpacingSquare);
     m_dDiameterTriangle = InfluenceDiameter(1, m_dSpacingTriangle);
-    const bool bSi = theApp.m_nUnits == 0;
-    m_sLengthUnit = bSi ? "[ m ]" : "[ ft ]";
-    m_sAreaUnit = UnitLabel(bSi ? "[m^2 / day]" : "[ft^2 / day]", theApp.m_bCaretUnitLabels);
+    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sAreaUnit =
+        Bracketed(UnitLabel(SpacedSlashes(UnitWord(EUnit::Consolidation, theApp.m_nUnits)),
+                            theApp.m_bCaretUnitLabels),
+                  false);
     m_nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
     for (int j = 0; j < m_nLayers; ++j) {
         m_bConsolidates[j] = theApp.m_bLayerConsolidates[j];

@@ -265,7 +265,7 @@ void CStressPicture::DrawLegend() {
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.SetTextColor(kBlack);
     const std::string sUnits =
-        m_state.nUnits == 0 ? "kPa" : UnitLabel("lb / ft^2", CaretFlag(m_app));
+        UnitLabel(SpacedSlashes(UnitWord(EUnit::Stress, m_state.nUnits)), CaretFlag(m_app));
     m_dc.TextOut(25, 22, QString::fromStdString("Units:  " + sUnits));
     for (int k = 0; k < 20; ++k) {
         m_dc.SelectObject(CBrush(kBandColors[k]));
@@ -319,7 +319,7 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
     const auto [xa, ya] = at(q);
     std::string sText =
         FixedText(v[static_cast<std::size_t>(q)] * m_state.units.m_dStressFactor, 2);
-    sText += " " + UnitLabel(m_state.nUnits == 0 ? "kN/m^2" : "lb/ft^2", CaretFlag(m_app));
+    sText += " " + UnitText(EUnit::StressKn, m_state.nUnits, CaretFlag(m_app));
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.TextOut(Px(xa + 20), Px(ya + 20), QString::fromStdString(sText));
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
