@@ -1,6 +1,7 @@
 #include "app/core/BoundaryPage.h"
 
 #include "app/core/AppMessages.h"
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
@@ -156,8 +157,7 @@ int CBoundaryPageCore::ClampedNode(int nNode) const {
 }
 
 std::string CBoundaryPageCore::ReferenceNodeText() const {
-    return "Move the reference point to:\n(present node is #" + std::to_string(m_nRefNode + 1) +
-           ")";
+    return "Move the reference point to:\n(present node is #" + IntText(m_nRefNode + 1) + ")";
 }
 
 void CBoundaryPageCore::SetReferenceNode(int nNode) {

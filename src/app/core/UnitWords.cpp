@@ -1,8 +1,7 @@
 #include "app/core/UnitWords.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
-
-#include <charconv>
 
 std::string_view UnitWord(EUnit unit, int nUnits) {
     const bool bSi = nUnits == 0;
@@ -89,12 +88,5 @@ std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced) {
 }
 
 std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::fixed, 2);
-    std::string s(pszAxis);
-    s += " = ";
-    s.append(buffer, result.ptr);
-    s += LengthSentenceEnd(nUnits);
-    return s;
+    return std::string(pszAxis) + " = " + FixedText(dValue, 2) + LengthSentenceEnd(nUnits);
 }

@@ -1,5 +1,6 @@
 #include "editors/gui/CIsometricDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
@@ -179,7 +180,7 @@ bool CIsometricDlg::OnInitDialog() {
     pList->clear();
     pList->addItem("All Layers");
     for (int k = 1; k <= std::min(m_nLayers, 20); ++k)
-        pList->addItem(QString::number(k));
+        pList->addItem(QString::fromStdString(IntText(k)));
     CDialog::OnInitDialog();
     return true;
 }

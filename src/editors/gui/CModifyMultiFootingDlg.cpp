@@ -194,7 +194,7 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
         dc.SelectObject(CBrush(PaletteColor(theApp.m_nEmbankColor[i % kColorSlots])));
         dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
                      footing.m_bottomRight.y);
-        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(n + 1));
+        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::fromStdString(IntText(n + 1)));
     }
 
     // The origin's elevation is the ground surface's at the reference point.

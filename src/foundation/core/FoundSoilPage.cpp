@@ -1,5 +1,6 @@
 #include "foundation/core/FoundSoilPage.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
@@ -36,7 +37,7 @@ CBoundaryPageConfig FoundSoilPageConfig(int nSoil) {
     config.m_nCapacity = kSoilCapacity;
     config.m_nFocusAfterMouseEdit = kIdPoisson;
     config.m_enterWalk = kSoilEnterWalk;
-    config.m_sCaption = "Foundation -- Upper boundary of soil #" + std::to_string(nSoil + 1);
+    config.m_sCaption = "Foundation -- Upper boundary of soil #" + IntText(nSoil + 1);
     if (nSoil == 0) {
         config.m_flatSurfaceTypes = {kGeometryFootings, kGeometry3D};
         config.m_sHelpTopic = "Page01";

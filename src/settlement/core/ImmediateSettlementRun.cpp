@@ -1,5 +1,6 @@
 #include "settlement/core/ImmediateSettlementRun.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/NodeParallel.h"
@@ -113,7 +114,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
         [&](int i) {
             m_ui.SetProgressText(
                 "\nCumulative Settlement is computed along Verical section through node # " +
-                std::to_string(i + 1));
+                IntText(i + 1));
         },
         [&](int i) {
             const CNodeResult& r = results[static_cast<std::size_t>(i)];

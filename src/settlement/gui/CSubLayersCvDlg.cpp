@@ -1,5 +1,6 @@
 #include "settlement/gui/CSubLayersCvDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 
@@ -69,8 +70,8 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pTable->addWidget(AddControl<QLabel>(kCrOverE0, "/ (1 + e\u2080)"), 1, 3, Qt::AlignCenter);
     for (int k = 0; k < kSubLayers; ++k) {
         const int nRow = k + 2;
-        pTable->addWidget(AddControl<QLabel>(NumberId(k), QString::number(k + 1)), nRow, 0,
-                          Qt::AlignCenter);
+        pTable->addWidget(AddControl<QLabel>(NumberId(k), QString::fromStdString(IntText(k + 1))),
+                          nRow, 0, Qt::AlignCenter);
         auto* pState = new QWidget(this); // a radio group of its own
         auto* pStateRow = new QHBoxLayout(pState);
         pStateRow->setContentsMargins(0, 0, 0, 0);
@@ -162,7 +163,7 @@ CSoilState* CSubLayersCvDlg::PanelSoil() {
 
 void CSubLayersCvDlg::LoadPanel() {
     LoadPanelValues();
-    m_sCurrent = "Data for Sub-Layer # " + std::to_string(m_nCurrentSubLayer);
+    m_sCurrent = "Data for Sub-Layer # " + IntText(m_nCurrentSubLayer);
 }
 
 void CSubLayersCvDlg::OnSubLayerStateClicked(int k) {

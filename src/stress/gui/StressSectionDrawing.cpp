@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -379,14 +378,11 @@ void CStressPicture::DrawNegativeNote() {
 
 std::string LegendBoundaryText(int k, double dDisplayInterval) {
     const double d = k * dDisplayInterval;
-    char s[64];
     // The ladder's intervals are whole numbers but for 1.5 and 2.5; a whole interval converted
     // back and forth between units may sit a hair below its value.
     if (std::abs(dDisplayInterval - std::round(dDisplayInterval)) < 1e-6)
-        std::snprintf(s, sizeof s, "%lld", std::llround(d));
-    else
-        std::snprintf(s, sizeof s, "%.1f", d);
-    return s;
+        return FixedText(static_cast<double>(std::llround(d)), 0);
+    return FixedText(d, 1);
 }
 
 void DrawStressPicture(CDC& dc, const CVeldoApp& app, const CStressPictureState& state) {

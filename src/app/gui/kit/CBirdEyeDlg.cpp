@@ -1,6 +1,7 @@
 #include "app/gui/kit/CBirdEyeDlg.h"
 
 #include "app/core/FootingPlan.h"
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
@@ -193,7 +194,7 @@ void CBirdEyeDlg::DrawFootings(CDC& dc, const CSectionMapping& plan) {
         dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
                      footing.m_bottomRight.y);
         dc.SetTextColor(kBlack);
-        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(i + 1));
+        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::fromStdString(IntText(i + 1)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/gui/kit/CColorSoilsEmbankDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
@@ -21,7 +22,7 @@ bool CColorSoilsEmbankDlg::OnInitDialog() {
                                : "Setting Colors of Footings");
     for (int k = 0; k < kColorSlots; ++k) {
         m_sRowLabel[k] = (bEmbankment ? "Embankment layer #" : "Footings number #") +
-                         std::to_string(k + 1) + "," + std::to_string(k + 11);
+                         IntText(k + 1) + "," + IntText(k + 11);
     }
     return CColorSoilsDlg::OnInitDialog();
 }
