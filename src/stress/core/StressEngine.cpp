@@ -430,7 +430,7 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
         } else {
             const double q = std::max(app.SurchargeAtX(xs, hx, n), 0.0);
             const double hy = row.Hy();
-            if (nType == 2) {
+            if (nType == kGeometry3D) {
                 const CSurchargeSection section(app, xs, n);
                 kernel.AddMirroredTapered(sums, q * hx, hx, a, y, hy, halfCrest, section, tol);
                 // The surcharge tapers to 0 along the end slopes; the components other than dσz
