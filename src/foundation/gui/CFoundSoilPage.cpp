@@ -1,5 +1,6 @@
 #include "foundation/gui/CFoundSoilPage.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
@@ -18,7 +19,8 @@ std::size_t Index(int n) {
 
 CFoundSoilPage::CFoundSoilPage(int nSoil, const CFoundSoilPage* pFirstPage)
     : CBoundaryPage(pFirstPage ? "IDD_F_PAGE02" : "IDD_F_PAGE01",
-                    QStringLiteral("Soil #%1").arg(nSoil + 1), FoundSoilPageConfig(nSoil)),
+                    QString::fromStdString("Soil #" + IntText(nSoil + 1)),
+                    FoundSoilPageConfig(nSoil)),
       m_core(theApp, nSoil, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
     BuildControls({{"Wet unit weight,", kIdUnitWeight, kIdUnitWeightLabel, "\u03b3"},
                    {"Poisson's Ratio,", kIdPoisson, 0, "\u03bc"}},

@@ -136,7 +136,8 @@ void CSubLayersCvDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CSubLayersCvDlg::OnInitDialog() {
-    setWindowTitle(QString("Sub-Layers Cv  (for foundation layer # %1)").arg(m_nLayer));
+    setWindowTitle(QString::fromStdString("Sub-Layers Cv  (for foundation layer # " +
+                                          IntText(m_nLayer) + ")"));
     SetUnits();
     m_input = ReadSubLayerInput(theApp, m_nLayer, m_nSubLayers);
     m_nShown = std::clamp(m_nSubLayers, 0, kSubLayers);
@@ -195,7 +196,8 @@ void CSubLayersCvDlg::UpdateAccumulatedPercent() {
             GetDlgItem<QLineEdit>(EditId(Percent, k))->text().trimmed().toInt(&bOk);
         nSum += bOk ? nPercent : 0;
     }
-    QString sText = QString("Accumulated value for thickness = %1 %").arg(nSum);
+    QString sText =
+        QString::fromStdString("Accumulated value for thickness = " + IntText(nSum) + " %");
     if (nSum != 100)
         sText += "  (should be 100)";
     GetDlgItem<QLabel>(kAccumulated)->setText(sText);
