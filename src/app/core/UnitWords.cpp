@@ -74,6 +74,10 @@ std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels) {
     return Bracketed(UnitText(EUnit::UnitWeight, nUnits, bCaretUnitLabels), false);
 }
 
+std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
+    return std::string(pszAxis) + " = " + FixedText(dValue, 2) + LengthSentenceEnd(nUnits);
+}
+
 std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced) {
     if (nUnits == 0)
         return " " + std::string(UnitWord(EUnit::Stress, nUnits)) + ".";
@@ -85,8 +89,4 @@ std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced) {
     if (const auto at = s.find(" \u00B2"); at != std::string::npos)
         s.erase(at, 1);
     return s;
-}
-
-std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
-    return std::string(pszAxis) + " = " + FixedText(dValue, 2) + LengthSentenceEnd(nUnits);
 }

@@ -47,11 +47,11 @@ std::string SpacedStressLabel(int nUnits, int bCaretUnitLabels);
 // ("[kN/m^3]") when bCaretUnitLabels is nonzero.
 std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels);
 
+// The text of a readout: "X = " and the value with two decimals, then " m." or " ft.".
+std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);
+
 // The end of a readout under the cursor that gives a stress: " kPa." in SI units; in English
 // units a blank and the word with no closing dot, its powers set close ("lb/ft²") or, with
 // bSpaced, with blanks around the slash and before the power ("lb / ft ²"). Any non-zero
 // bCaretUnitLabels keeps the caret form ("lb/ft^2").
 std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced);
-
-// The text of a readout: "X = " and the value with two decimals, then " m." or " ft.".
-std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);
