@@ -1,6 +1,7 @@
 #include "app/core/BoundaryPage.h"
 
 #include "app/core/AppMessages.h"
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
@@ -69,9 +70,9 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
     if (!bLevelColours)
         m_table.SetColumnColor(1, kZColumnColor);
     if (bHeadings) {
-        const char* pszUnit = m_nUnits != 0 ? "\r[ ft ]" : "\r[ m ]";
-        m_table.SetColumnHeading(0, std::string("X") + pszUnit);
-        m_table.SetColumnHeading(1, std::string("Z") + pszUnit);
+        const std::string sUnit = "\r" + ScreenLengthLabel(m_nUnits);
+        m_table.SetColumnHeading(0, "X" + sUnit);
+        m_table.SetColumnHeading(1, "Z" + sUnit);
     }
     for (int i = 0; i < nPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -156,8 +157,7 @@ int CBoundaryPageCore::ClampedNode(int nNode) const {
 }
 
 std::string CBoundaryPageCore::ReferenceNodeText() const {
-    return "Move the reference point to:\n(present node is #" + std::to_string(m_nRefNode + 1) +
-           ")";
+    return "Move the reference point to:\n(present node is #" + IntText(m_nRefNode + 1) + ")";
 }
 
 void CBoundaryPageCore::SetReferenceNode(int nNode) {

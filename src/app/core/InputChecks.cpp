@@ -1,5 +1,6 @@
 #include "app/core/InputChecks.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
@@ -82,7 +83,7 @@ namespace {
 
 std::optional<CCheckMessage> CheckNotSunken(const CVeldoApp& app, int bComplexGeometry,
                                             CAppMessage eName) {
-    if (app.m_nGeometryType == 1 && bComplexGeometry == 0 &&
+    if (app.m_nGeometryType == kGeometry2D && bComplexGeometry == 0 &&
         app.m_dFoundElevCL[0] >= app.m_dEmbankCrest[0])
         return NumberedMessage(eName);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/core/InputDataMenu.h"
 
 #include "app/core/ComplexGeometry.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 bool HasEmbankment(const CVeldoApp& app) {
-    return app.m_nGeometryType == 1 || app.m_nGeometryType == 2;
+    return IsEmbankmentGeometry(app.m_nGeometryType);
 }
 
 // Error No.1005 for a merge that found more than 100 abscissae; the list's length is then cut to
@@ -77,9 +78,9 @@ CEnterChecks CheckSectionOnEnter(CVeldoApp& app, const CInputCounts& counts, int
                                  double dLengthFactor) {
     CEnterChecks checks;
     const int nType = app.m_nGeometryType;
-    if (nType == 1 && bComplexGeometry == 0)
+    if (nType == kGeometry2D && bComplexGeometry == 0)
         GenerateComplexGeometry(app); // the simple embankment was found to fit before
-    if (nType < 0 || nType > 2)
+    if (!IsKnownGeometry(nType))
         return checks;
     AddGeometryCheck(app, counts, dLengthFactor, checks.m_messages);
     const int nFound = app.MergeFoundationLayers();
@@ -92,6 +93,6 @@ CEnterChecks CheckSectionOnEnter(CVeldoApp& app, const CInputCounts& counts, int
 void ConfirmInputData(CVeldoApp& app, const CInputCounts& counts, double dLengthFactor) {
     UpdateFootprintNodes(app, dLengthFactor);
     MarkGroundNodesUnderLayers(app, counts.m_nEmbankLayers);
-    if (app.m_nGeometryType == 0)
+    if (IsFootingGeometry(app.m_nGeometryType))
         UpdateFootingOrders(app);
 }

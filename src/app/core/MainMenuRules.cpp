@@ -1,10 +1,11 @@
 #include "app/core/MainMenuRules.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 CMainMenuButtons MainMenuButtonsAtOpening(int nGeometryRadio) {
     CMainMenuButtons buttons;
-    buttons.bInput = nGeometryRadio != -1;
+    buttons.bInput = nGeometryRadio != kGeometryNone;
     return buttons;
 }
 
@@ -21,8 +22,8 @@ void ApplyInputDataEnded(CMainMenuButtons& buttons, bool bConfirmed, const CVeld
     buttons.bStress = true;
     buttons.bSettlement = app.m_bCalcConsolidation != 0 || app.m_bCalcElastic != 0;
     // One inhomogeneous layer has no staged-construction engine.
-    buttons.bStaged = (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) &&
-                      app.m_bCalcConsolidation != 0 && app.m_nConsolLayerModel != 1;
+    buttons.bStaged = IsEmbankmentGeometry(app.m_nGeometryType) && app.m_bCalcConsolidation != 0 &&
+                      app.m_nConsolLayerModel != 1;
 }
 
 void ApplySettlementDialogClosed(CMainMenuButtons& buttons, const CVeldoApp& app) {

@@ -12,6 +12,18 @@ std::string IntText(int n) {
     return std::string(buffer, result.ptr);
 }
 
+std::string IntText(int n, int nDigits, int nWidth) {
+    assert(nDigits >= 1);
+    std::string s = IntText(n);
+    const std::size_t nSign = n < 0 ? 1 : 0;
+    const auto nWanted = static_cast<std::size_t>(nDigits);
+    if (s.size() - nSign < nWanted)
+        s.insert(nSign, nWanted - (s.size() - nSign), '0');
+    if (static_cast<int>(s.size()) < nWidth)
+        s.insert(0, static_cast<std::size_t>(nWidth) - s.size(), ' ');
+    return s;
+}
+
 std::string FixedText(double x, int nDecimals) {
     assert(nDecimals >= 0);
     // A NaN's sign bit means nothing to the reader.

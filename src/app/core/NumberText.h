@@ -8,6 +8,11 @@
 // n in decimal, as "%d".
 std::string IntText(int n);
 
+// n with at least nDigits (1 or more) digits, zeros in front after the sign, right-aligned in a
+// field of nWidth characters: as "%<nWidth>.<nDigits>d". Blanks in front fill the field; a
+// longer text is never cut.
+std::string IntText(int n, int nDigits, int nWidth);
+
 // x with nDecimals (0 or more) decimals, as "%.*f" in the C locale, however large x is; "nan",
 // "inf" or "-inf" for a value that is not finite.
 std::string FixedText(double x, int nDecimals);

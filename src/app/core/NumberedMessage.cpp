@@ -1,6 +1,7 @@
 #include "app/core/NumberedMessage.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 
 #include <cstddef>
 
@@ -35,19 +36,19 @@ std::string UnitAfter(const CMessageValue& value) {
 } // namespace
 
 CMessageUnits::CMessageUnits(int nUnits, int bCaretUnitLabels)
-    : m_bSi(nUnits == 0), m_bCaret(bCaretUnitLabels == 1), m_factors(UnitFactorsOf(nUnits)) {}
+    : m_nUnits(nUnits), m_bCaret(bCaretUnitLabels == 1), m_factors(UnitFactorsOf(nUnits)) {}
 
 CMessageQuantity CMessageUnits::Length(double dMetres) const {
-    return {dMetres * m_factors.m_dLengthFactor, m_bSi ? "m" : "ft"};
+    return {dMetres * m_factors.m_dLengthFactor, std::string(UnitWord(EUnit::Length, m_nUnits))};
 }
 
 CMessageQuantity CMessageUnits::Stress(double dKpa) const {
-    return {dKpa * m_factors.m_dStressFactor, m_bSi ? "kPa" : UnitLabel("lb/ft^2", m_bCaret)};
+    return {dKpa * m_factors.m_dStressFactor, UnitText(EUnit::Stress, m_nUnits, m_bCaret ? 1 : 0)};
 }
 
 CMessageQuantity CMessageUnits::Diffusivity(double dSquareMetresPerDay) const {
     return {dSquareMetresPerDay * m_factors.m_dAreaFactor,
-            UnitLabel(m_bSi ? "m^2/day" : "ft^2/day", m_bCaret)};
+            UnitText(EUnit::Consolidation, m_nUnits, m_bCaret ? 1 : 0)};
 }
 
 CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptionCode,

@@ -68,7 +68,7 @@ public:
     CMessageQuantity Diffusivity(double dSquareMetresPerDay) const;
 
 private:
-    bool m_bSi;
+    int m_nUnits;
     bool m_bCaret;
     CUnitFactors m_factors;
 };

@@ -1,5 +1,6 @@
 #include "app/core/PrintSelection.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 bool IsPrintSectionOffered(int nEntry, const CVeldoApp& app,
@@ -19,7 +20,7 @@ bool IsPrintSectionOffered(int nEntry, const CVeldoApp& app,
     case kPrintElasticResults:
         return app.m_bCalcElastic != 0;
     case kPrintWater:
-        return app.m_bWaterPresent != 0 || app.m_nWaterMode != 0;
+        return app.m_bWaterPresent != 0 || app.m_nWaterMode != kWaterPhreatic;
     case kPrintCreepResults:
         // Creep results are tabulated for a single settlement point only.
         return bTicked[kPrintUltimateResults] != 0 && app.m_bCalcCreep != 0 &&

@@ -28,3 +28,9 @@ inline constexpr int kNodesHorizontalLine = 0;
 inline constexpr int kNodesVerticalLine = 1;
 inline constexpr int kNodesSinglePoint = 2;
 inline constexpr int kNodesGrid = 3;
+
+// Whether the water is a phreatic surface that is drawn and weighs on the soil: water present
+// (the project's flag 1) and given as a surface rather than as pressures.
+constexpr bool HasPhreaticSurface(int bWaterPresent, int nWaterMode) {
+    return bWaterPresent == 1 && nWaterMode == kWaterPhreatic;
+}

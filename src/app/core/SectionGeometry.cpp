@@ -7,6 +7,7 @@
 // range of a 32-bit integer round like any other value.
 #include "app/core/SectionGeometry.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ int CVeldoApp::MergeEmbankmentLayers() {
 
 int CVeldoApp::MergeFoundationLayers() {
     const int nLayers = std::clamp(m_nGeomFoundationLayers, 0, kMaxFoundLayers);
-    const bool bWater = m_bWaterPresent == 1 && m_nWaterMode == 0;
+    const bool bWater = HasPhreaticSurface(m_bWaterPresent, m_nWaterMode);
     const int nPhreatic = std::clamp(m_nPhreaticPoints, 1, kFoundSlots - 1);
     constexpr int kMaxEntries = kFoundSlots - 1; // entries 1-114
     int nEntries = 0;
@@ -397,7 +398,7 @@ double EndSlopeTangent(double dAngle) {
 }
 
 void UpdateFootprintNodes(CVeldoApp& app, double dLengthFactor) {
-    if (app.m_nGeometryType == 0 || app.m_nGeometryType == 2) {
+    if (app.m_nGeometryType == kGeometryFootings || app.m_nGeometryType == kGeometry3D) {
         auto& ground = app.m_dFoundZAtMergedX[0];
         ground.fill(double{ground[1]});
     }

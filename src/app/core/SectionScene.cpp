@@ -1,5 +1,6 @@
 #include "app/core/SectionScene.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 
@@ -178,7 +179,7 @@ double FittingUnitsPerMetre(const CVeldoApp& app, const CSceneFrame& frame,
     std::vector<CDrawOutline> outlines;
     for (int i = 0; i < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++i)
         outlines.push_back(FoundationLayerOutline(app, probe, i));
-    if (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) {
+    if (IsEmbankmentGeometry(app.m_nGeometryType)) {
         for (int b = 0; b < std::clamp(app.m_nEmbankLayers, 0, kMaxEmbankLayers); ++b)
             outlines.push_back(EmbankmentLayerOutline(app, probe, b));
     } else {

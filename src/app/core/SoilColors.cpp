@@ -1,5 +1,6 @@
 #include "app/core/SoilColors.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/file/InfFiles.h"
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ std::string ColorNameOfCode(int nCode) {
     if (nCode < kFirstCode || nCode > kLastCode)
         return {};
     const int nIndex = nCode - kFirstCode;
-    return kFamilies[nIndex / 10] + std::to_string(nIndex % 10 + 1);
+    return kFamilies[nIndex / 10] + IntText(nIndex % 10 + 1);
 }
 
 int ColorCodeOfName(const std::string& sName) {

@@ -1,8 +1,7 @@
 #include "app/core/UnitWords.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
-
-#include <charconv>
 
 std::string_view UnitWord(EUnit unit, int nUnits) {
     const bool bSi = nUnits == 0;
@@ -19,6 +18,12 @@ std::string_view UnitWord(EUnit unit, int nUnits) {
         return bSi ? "kN/m^3" : "lb/ft^3";
     case EUnit::Consolidation:
         return bSi ? "m^2/day" : "ft^2/day";
+    case EUnit::ConsolidationPanel:
+        return bSi ? "m^2 / day" : "ft^2/day";
+    case EUnit::Permeability:
+        return bSi ? "m/day" : "ft/day";
+    case EUnit::DischargeCapacity:
+        return bSi ? "m^3/day" : "ft^3/day";
     }
     return {};
 }
@@ -70,12 +75,18 @@ std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels) {
 }
 
 std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::fixed, 2);
-    std::string s(pszAxis);
-    s += " = ";
-    s.append(buffer, result.ptr);
-    s += LengthSentenceEnd(nUnits);
+    return std::string(pszAxis) + " = " + FixedText(dValue, 2) + LengthSentenceEnd(nUnits);
+}
+
+std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced) {
+    if (nUnits == 0)
+        return " " + std::string(UnitWord(EUnit::Stress, nUnits)) + ".";
+    const std::string sWord = UnitText(EUnit::Stress, nUnits, bCaretUnitLabels);
+    if (bSpaced)
+        return " " + SpacedSlashes(sWord);
+    // The superscript follows the unit without the blank UnitLabel puts before it.
+    std::string s = " " + sWord;
+    if (const auto at = s.find(" \u00B2"); at != std::string::npos)
+        s.erase(at, 1);
     return s;
 }

@@ -10,12 +10,15 @@
 
 // The quantities shown with a unit.
 enum class EUnit {
-    Length,        // "m" / "ft"
-    Millimetre,    // "mm" / "inch": drain sizes and wells
-    Stress,        // "kPa" / "lb/ft^2"
-    StressKn,      // "kN/m^2" / "lb/ft^2": the report's load and pressure columns
-    UnitWeight,    // "kN/m^3" / "lb/ft^3"
-    Consolidation, // "m^2/day" / "ft^2/day": coefficients of consolidation
+    Length,             // "m" / "ft"
+    Millimetre,         // "mm" / "inch": drain sizes and wells
+    Stress,             // "kPa" / "lb/ft^2"
+    StressKn,           // "kN/m^2" / "lb/ft^2": the report's load and pressure columns
+    UnitWeight,         // "kN/m^3" / "lb/ft^3"
+    Consolidation,      // "m^2/day" / "ft^2/day": coefficients of consolidation
+    ConsolidationPanel, // "m^2 / day" / "ft^2/day": Cv as the consolidation panels head it
+    Permeability,       // "m/day" / "ft/day": the horizontal permeability around a drain
+    DischargeCapacity,  // "m^3/day" / "ft^3/day": a drain's discharge capacity
 };
 
 // The bare word of a unit, in the caret form ("lb/ft^2").
@@ -46,3 +49,9 @@ std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels);
 
 // The text of a readout: "X = " and the value with two decimals, then " m." or " ft.".
 std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);
+
+// The end of a readout under the cursor that gives a stress: " kPa." in SI units; in English
+// units a blank and the word with no closing dot, its powers set close ("lb/ft²") or, with
+// bSpaced, with blanks around the slash and before the power ("lb / ft ²"). Any non-zero
+// bCaretUnitLabels keeps the caret form ("lb/ft^2").
+std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced);

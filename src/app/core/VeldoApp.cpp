@@ -1,5 +1,7 @@
 #include "app/core/VeldoApp.h"
 
+#include "app/core/ProjectModes.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -54,7 +56,7 @@ void CVeldoApp::SetDefaults() {
         text->clear();
 
     // Problem definition.
-    m_nGeometryType = -1;
+    m_nGeometryType = kGeometryNone;
     m_nGeometryReserved = -1;
     m_bInputTouched = 0;
     m_nFoundColor = kDefaultFoundColors;
@@ -62,7 +64,7 @@ void CVeldoApp::SetDefaults() {
     m_nFoundLayers = 2;
     m_nEmbankLayers = 2;
     m_bComplexGeometry = 1;
-    m_nWaterMode = 0;
+    m_nWaterMode = kWaterPhreatic;
     m_nFootings = 1;
     m_dMaxFootingLoad = 0.0;
     m_nFootingOrderY.fill(0);
@@ -110,7 +112,7 @@ void CVeldoApp::SetDefaults() {
 
     // Stress-run settings.
     m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
-    m_nNodeMode = 0;
+    m_nNodeMode = kNodesHorizontalLine;
     m_nNodeCount.fill(5);
     m_nAccuracy = {0, 0, 0, 91};
 

@@ -3,6 +3,7 @@
 #include "app/core/VeldoApp.h"
 
 namespace {
+constexpr int kReturnWithoutChanging = 1000;
 const CNoticeDlg::CNoticeLook kLook{"IDD_HELP_SIMPLE_COMPLEX",
                                     "Changing from Simple to Complex . . .", kNoticeWhite, "&OK"};
 const char* const kText =
@@ -16,8 +17,8 @@ CHelpSimpleComplexDlg::CHelpSimpleComplexDlg(QWidget* pParent)
     : CNoticeDlg(kLook, kText, CFlagBox::HiddenSetting,
                  "Do &NOT show this window in subsequent runs", &theApp.m_sShowSimpleComplexHelp,
                  pParent) {
-    AddButtonBeforeOk(1000, "&Return without changing");
-    OnClicked(1000, &CHelpSimpleComplexDlg::OnReturnWithoutChanging);
+    AddButtonBeforeOk(kReturnWithoutChanging, "&Return without changing");
+    OnClicked(kReturnWithoutChanging, &CHelpSimpleComplexDlg::OnReturnWithoutChanging);
 }
 
 void CHelpSimpleComplexDlg::OnOK() {

@@ -1,6 +1,7 @@
 #include "app/gui/CMainFrame.h"
 
 #include "app/core/DesktopPrograms.h"
+#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CVeldoDoc.h"
@@ -327,7 +328,7 @@ void CMainFrame::UpdateCommandUI() {
         pEntry->setVisible(bUsed);
         pEntry->setEnabled(!bDoc);
         if (bUsed) {
-            pEntry->setText(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(recent[i])));
+            pEntry->setText(QString::fromStdString("&" + IntText(i + 1) + " " + recent[i]));
         }
     }
     findChild<QAction*>("recentSeparator")->setVisible(!recent.empty());

@@ -27,6 +27,29 @@
 
 namespace {
 
+constexpr int kTitle = 1021;
+constexpr int kNumber = 1022;
+constexpr int kNumber2 = 1023;
+constexpr int kClient = 1024;
+constexpr int kDateTime = 1025;
+constexpr int kDesignerName = 1026;
+constexpr int kStationNumber = 1027;
+constexpr int kDescriptionId = 1028;
+constexpr int kCompanyName = 1029;
+constexpr int kStreet = 1030;
+constexpr int kAddress3 = 1031;
+constexpr int kCity = 1032;
+constexpr int kState = 1033;
+constexpr int kZip = 1034;
+constexpr int kPhone = 1035;
+constexpr int kFax = 1036;
+constexpr int kEmail = 1037;
+constexpr int kSaveCompanyData = 1038;
+constexpr int kSaveDesignerName = 1123;
+constexpr int kCountry = 1124;
+constexpr int kSaveLogo = 1335;
+constexpr int kRetrieveLogo = 1336;
+
 struct CIdentificationField {
     int nId;
     const char* sLabel; // nullptr: no label
@@ -36,34 +59,35 @@ struct CIdentificationField {
 
 // The eighteen texts; the ten company fields are consecutive in COMPANY.INF's order.
 constexpr std::array<CIdentificationField, CModifyGeneralInfoDlg::kTextCount> kFields{{
-    {1021, "Title", &CVeldoApp::m_sProjectTitle, 40},
-    {1022, "Number", &CVeldoApp::m_sProjectNumber, 30},
-    {1023, "-", &CVeldoApp::m_sProjectNumber2, 30},
-    {1024, "Client", &CVeldoApp::m_sClient, 30},
-    {1025, "Date/Time", &CVeldoApp::m_sProjectDate, 30},
-    {1026, "Designer's\nName", &CVeldoApp::m_sDesignerName, kDesignerNameChars},
-    {1027, "Station Number", &CVeldoApp::m_sStationNumber, 30},
-    {1028, "Description :", &CVeldoApp::m_sProjectDescription, 400},
-    {1029, "Name", &CVeldoApp::m_sCompanyName, kCompanyFieldChars[0]},
-    {1030, "Street", &CVeldoApp::m_sCompanyStreet, kCompanyFieldChars[1]},
-    {1031, nullptr, &CVeldoApp::m_sCompanyAddress3, kCompanyFieldChars[2]},
-    {1032, "City", &CVeldoApp::m_sCompanyCity, kCompanyFieldChars[3]},
-    {1033, "State", &CVeldoApp::m_sCompanyState, kCompanyFieldChars[4]},
-    {1034, "Zip", &CVeldoApp::m_sCompanyZip, kCompanyFieldChars[5]},
-    {1124, "Country", &CVeldoApp::m_sCompanyCountry, kCompanyFieldChars[6]},
-    {1035, "Phone", &CVeldoApp::m_sCompanyPhone, kCompanyFieldChars[7]},
-    {1036, "Fax", &CVeldoApp::m_sCompanyFax, kCompanyFieldChars[8]},
-    {1037, "email", &CVeldoApp::m_sCompanyEmail, kCompanyFieldChars[9]},
+    {kTitle, "Title", &CVeldoApp::m_sProjectTitle, 40},
+    {kNumber, "Number", &CVeldoApp::m_sProjectNumber, 30},
+    {kNumber2, "-", &CVeldoApp::m_sProjectNumber2, 30},
+    {kClient, "Client", &CVeldoApp::m_sClient, 30},
+    {kDateTime, "Date/Time", &CVeldoApp::m_sProjectDate, 30},
+    {kDesignerName, "Designer's\nName", &CVeldoApp::m_sDesignerName, kDesignerNameChars},
+    {kStationNumber, "Station Number", &CVeldoApp::m_sStationNumber, 30},
+    {kDescriptionId, "Description :", &CVeldoApp::m_sProjectDescription, 400},
+    {kCompanyName, "Name", &CVeldoApp::m_sCompanyName, kCompanyFieldChars[0]},
+    {kStreet, "Street", &CVeldoApp::m_sCompanyStreet, kCompanyFieldChars[1]},
+    {kAddress3, nullptr, &CVeldoApp::m_sCompanyAddress3, kCompanyFieldChars[2]},
+    {kCity, "City", &CVeldoApp::m_sCompanyCity, kCompanyFieldChars[3]},
+    {kState, "State", &CVeldoApp::m_sCompanyState, kCompanyFieldChars[4]},
+    {kZip, "Zip", &CVeldoApp::m_sCompanyZip, kCompanyFieldChars[5]},
+    {kCountry, "Country", &CVeldoApp::m_sCompanyCountry, kCompanyFieldChars[6]},
+    {kPhone, "Phone", &CVeldoApp::m_sCompanyPhone, kCompanyFieldChars[7]},
+    {kFax, "Fax", &CVeldoApp::m_sCompanyFax, kCompanyFieldChars[8]},
+    {kEmail, "email", &CVeldoApp::m_sCompanyEmail, kCompanyFieldChars[9]},
 }};
 constexpr std::size_t kFirstCompanyField = 8;
 constexpr std::size_t kDateField = 4;
 constexpr std::size_t kDesignerField = 5;
-constexpr int kDescriptionId = 1028;
 constexpr int kMaxPathChars = 4096;
 
 // Enter in one of these edits moves the focus to the next; Date/Time and Country keep it.
-constexpr std::array<int, 16> kEnterChain{1021, 1022, 1023, 1024, 1026, 1027, 1029, 1030,
-                                          1031, 1032, 1033, 1034, 1035, 1036, 1037, 1028};
+constexpr std::array<int, 16> kEnterChain{
+    kTitle,       kNumber, kNumber2,  kClient,       kDesignerName, kStationNumber,
+    kCompanyName, kStreet, kAddress3, kCity,         kState,        kZip,
+    kPhone,       kFax,    kEmail,    kDescriptionId};
 
 std::filesystem::path DataFile(const char* sName) {
     return std::filesystem::path(theApp.m_sAppDataDir) / sName;
@@ -135,11 +159,12 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
     }
 
     auto* pButtons = new QVBoxLayout;
-    pButtons->addWidget(AddControl<QPushButton>(1123, "Save designer's name for future use"));
-    pButtons->addWidget(AddControl<QPushButton>(1038, "Save data for\nfuture runs"));
     pButtons->addWidget(
-        AddControl<QPushButton>(1336, "Retrieve Bitmap File (Logo) \nfor Printout in Current Run"));
-    pButtons->addWidget(AddControl<QPushButton>(1335, "Save Logo for\nFuture  Runs"));
+        AddControl<QPushButton>(kSaveDesignerName, "Save designer's name for future use"));
+    pButtons->addWidget(AddControl<QPushButton>(kSaveCompanyData, "Save data for\nfuture runs"));
+    pButtons->addWidget(AddControl<QPushButton>(
+        kRetrieveLogo, "Retrieve Bitmap File (Logo) \nfor Printout in Current Run"));
+    pButtons->addWidget(AddControl<QPushButton>(kSaveLogo, "Save Logo for\nFuture  Runs"));
     pButtons->addStretch();
     pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
 
@@ -153,10 +178,10 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
     pLayout->addLayout(pColumns);
     pLayout->addWidget(AddDialogIdLabel(CIdLabel::Hidden));
 
-    OnClicked(1123, &CModifyGeneralInfoDlg::OnSaveDesignerName);
-    OnClicked(1038, &CModifyGeneralInfoDlg::OnSaveCompanyData);
-    OnClicked(1336, &CModifyGeneralInfoDlg::OnRetrieveLogo);
-    OnClicked(1335, &CModifyGeneralInfoDlg::OnSaveLogo);
+    OnClicked(kSaveDesignerName, &CModifyGeneralInfoDlg::OnSaveDesignerName);
+    OnClicked(kSaveCompanyData, &CModifyGeneralInfoDlg::OnSaveCompanyData);
+    OnClicked(kRetrieveLogo, &CModifyGeneralInfoDlg::OnRetrieveLogo);
+    OnClicked(kSaveLogo, &CModifyGeneralInfoDlg::OnSaveLogo);
 }
 
 void CModifyGeneralInfoDlg::DoDataExchange(CDataExchange& dx) {

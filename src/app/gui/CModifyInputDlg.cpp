@@ -2,6 +2,7 @@
 
 #include "app/core/ComplexGeometry.h"
 #include "app/core/InputDataMenu.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpSimpleComplexDlg.h"
@@ -181,30 +182,30 @@ bool CModifyInputDlg::OnInitDialog() {
     SetUnitFactors(m_factors, theApp.m_nUnits);
     const int nType = theApp.m_nGeometryType;
     // Footings and approximate 3D are always described by polylines.
-    if (nType == 0 || nType == 2)
+    if (nType == kGeometryFootings || nType == kGeometry3D)
         m_bComplexGeometry = 1;
     switch (nType) {
-    case 0:
+    case kGeometryFootings:
         setWindowTitle("Input Data Menu -- Multiple Footings");
         break;
-    case 1:
+    case kGeometry2D:
         setWindowTitle("Input Data Menu -- 2D Geometry");
         break;
-    case 2:
+    case kGeometry3D:
         setWindowTitle("Input Data Menu -- Approximate 3D Geometry");
         break;
     default:
         break;
     }
     CDialog::OnInitDialog();
-    if (nType >= 0 && nType <= 2) {
-        const bool bFootings = nType == 0;
+    if (IsKnownGeometry(nType)) {
+        const bool bFootings = IsFootingGeometry(nType);
         for (int nId : {kFootingsTitle, kFootingsLabel, kFootings})
             GetDlgItem(nId)->setVisible(bFootings);
         for (int nId : {kEmbankmentTitle, kEmbankLayersLabel, kEmbankLayers})
             GetDlgItem(nId)->setVisible(!bFootings);
         for (int nId : {kSimpleGeometry, kComplexGeometry})
-            GetDlgItem(nId)->setEnabled(nType == 1);
+            GetDlgItem(nId)->setEnabled(nType == kGeometry2D);
     }
     return true;
 }
@@ -323,12 +324,12 @@ void CModifyInputDlg::OnFoundationGeometry() {
         chooser.m_nSoilCount = m_nFoundLayers;
         chooser.DoModal();
         result = chooser.m_result;
-    } else if (nType == 1 && m_bComplexGeometry == 0) {
+    } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         SetGeometryCounts(false);
         OpenInputEditor(CInputEditor::FoundationSimple); // reports nothing the menu reads
-    } else if (nType >= 0 && nType <= 2) {
+    } else if (IsKnownGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
-        SetGeometryCounts(nType == 0);
+        SetGeometryCounts(IsFootingGeometry(nType));
         result = OpenInputEditor(CInputEditor::Soils01To20);
     }
     ShowMessages(FinishFoundationEditing(theApp, result, Counts(), m_factors.m_dLengthFactor));
@@ -340,16 +341,16 @@ void CModifyInputDlg::OnEmbankmentGeometry() {
     theApp.m_bInputTouched = 1;
     const int nType = theApp.m_nGeometryType;
     CEditorResult result;
-    if (nType == 0) {
+    if (IsFootingGeometry(nType)) {
         SetGeometryCounts(false);
         OpenInputEditor(CInputEditor::MultiFooting); // footings have no code
-    } else if (nType == 1 && m_bComplexGeometry == 0) {
+    } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(false);
         OpenInputEditor(CInputEditor::EmbankmentSimple, m_nEmbankLayers);
         // A simple embankment that does not fit is refused by OK, with its message.
         GenerateComplexGeometry(theApp);
-    } else if (nType == 1 || nType == 2) {
+    } else if (IsEmbankmentGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(false);
         result = OpenInputEditor(CInputEditor::Embanks01To20);
@@ -378,27 +379,28 @@ void CModifyInputDlg::OnGeometryChoice(int bComplexGeometry) {
     // whenever a 2D project stays with simple geometry.
     const bool bToComplex = bComplexGeometry == 1 && help.m_bConfirmed == 1;
     const bool bStaysSimple =
-        bComplexGeometry == 0 && theApp.m_nGeometryType == 1 && m_bComplexGeometry == 0;
+        bComplexGeometry == 0 && theApp.m_nGeometryType == kGeometry2D && m_bComplexGeometry == 0;
     if (bToComplex || bStaysSimple)
         GenerateComplexGeometry(theApp);
     UpdateData(false);
 }
 
 void CModifyInputDlg::OnWaterTable() {
-    OnWaterMode(0);
+    OnWaterMode(kWaterPhreatic);
 }
 
 void CModifyInputDlg::OnWaterPressure() {
-    OnWaterMode(1);
+    OnWaterMode(kWaterPressures);
 }
 
 void CModifyInputDlg::OnWaterMode(int nWaterMode) {
     theApp.m_bInputTouched = 1;
     m_nWaterMode = nWaterMode;
     theApp.m_nWaterMode = nWaterMode;
-    if (theApp.m_nGeometryType >= 0 && theApp.m_nGeometryType <= 2) {
+    if (IsKnownGeometry(theApp.m_nGeometryType)) {
         MarkGroundNodesUnderLayers(theApp, m_nEmbankLayers);
-        OpenInputEditor(nWaterMode == 0 ? CInputEditor::WaterTable : CInputEditor::WaterPressure);
+        OpenInputEditor(nWaterMode == kWaterPhreatic ? CInputEditor::WaterTable
+                                                     : CInputEditor::WaterPressure);
     }
     UpdateData(false);
 }
@@ -426,7 +428,8 @@ void CModifyInputDlg::OnOK() {
     MarkActiveDocumentChanged();
 
     if (nFocus == kFoundLayers) {
-        CountEdit(theApp.m_nGeometryType == 0 ? CInputCount::Footings : CInputCount::EmbankLayers)
+        CountEdit(IsFootingGeometry(theApp.m_nGeometryType) ? CInputCount::Footings
+                                                            : CInputCount::EmbankLayers)
             ->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/gui/CSoilsManyDlg.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/InputEditors.h"
@@ -10,6 +11,10 @@
 
 namespace {
 
+constexpr int kSoils1To20 = 1145;
+constexpr int kSoils21To40 = 1146;
+constexpr int kSoils41To50 = 1147;
+
 struct CSheetButton {
     int nId;
     const char* sCaption;
@@ -17,9 +22,9 @@ struct CSheetButton {
 };
 
 constexpr CSheetButton kSheets[] = {
-    {1145, "1 to 20 soils", CInputEditor::Soils01To20},
-    {1146, "21 to 40 soils", CInputEditor::Soils21To40},
-    {1147, "41 to 50 soils", CInputEditor::Soils41To50},
+    {kSoils1To20, "1 to 20 soils", CInputEditor::Soils01To20},
+    {kSoils21To40, "21 to 40 soils", CInputEditor::Soils21To40},
+    {kSoils41To50, "41 to 50 soils", CInputEditor::Soils41To50},
 };
 
 } // namespace
@@ -47,9 +52,9 @@ CSoilsManyDlg::CSoilsManyDlg(QWidget* pParent) : CDialog("IDD_SOILS_MANY", {}, p
     pBottom->addWidget(AddControl<QPushButton>(IDOK, "&RETURN"));
     pLayout->addLayout(pBottom);
 
-    OnClicked(1145, &CSoilsManyDlg::OnSoils1To20);
-    OnClicked(1146, &CSoilsManyDlg::OnSoils21To40);
-    OnClicked(1147, &CSoilsManyDlg::OnSoils41To50);
+    OnClicked(kSoils1To20, &CSoilsManyDlg::OnSoils1To20);
+    OnClicked(kSoils21To40, &CSoilsManyDlg::OnSoils21To40);
+    OnClicked(kSoils41To50, &CSoilsManyDlg::OnSoils41To50);
 }
 
 bool CSoilsManyDlg::OnInitDialog() {
@@ -57,7 +62,7 @@ bool CSoilsManyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // 21 to 40 soils have no block of soils 41 to 50; other counts keep every block offered.
     if (m_nSoilCount >= 21 && m_nSoilCount <= 40)
-        GetDlgItem(1147)->setEnabled(false);
+        GetDlgItem(kSoils41To50)->setEnabled(false);
     return true;
 }
 
@@ -75,7 +80,7 @@ void CSoilsManyDlg::OnSoils41To50() {
 
 void CSoilsManyDlg::OpenSheet(int nSheet) {
     // The sheets draw the section of an analysis type; without one there is nothing to edit.
-    if (theApp.m_nGeometryType < 0 || theApp.m_nGeometryType > 2)
+    if (!IsKnownGeometry(theApp.m_nGeometryType))
         return;
     UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
     theApp.m_nGeomFoundationLayers = m_nSoilCount;

@@ -1,6 +1,7 @@
 #include "app/gui/CStartDlg.h"
 
 #include "app/core/InfoFlags.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpHowtoDlg.h"
 #include "app/gui/CModifyInputDlg.h"
@@ -22,6 +23,17 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kStressAnalysis = 1000;
+constexpr int kSettlementAnalysis = 1001;
+constexpr int kInputData = 1003;
+constexpr int kFootingsRadio = 1015;
+constexpr int k2DRadio = 1016;
+constexpr int k3DRadio = 1017;
+constexpr int kUpdateTag = 1122;
+constexpr int kDate = 1132;
+constexpr int kStagedConstruction = 1184;
+constexpr int kToggleIds = 1185;
 
 constexpr COLORREF kMainMenuBlue = RGB(204, 236, 255);
 
@@ -51,21 +63,22 @@ CStartDlg::CStartDlg(QWidget* pParent)
     dialogFont.setPointSize(9);
     setFont(dialogFont);
 
-    // Geometry band. The radio group runs 1015, 1016, 1017 (the values of m_nGeometryType), while
+    // Geometry band. The radio group runs footings, 2D, 3D (the values of m_nGeometryType), while
     // the user reads 2D, approximate 3D and footings from left to right.
     QFrame* pGeometry = SunkenBox(this);
     pGeometry->setStyleSheet(kPushLikeRadios);
     auto* pGeometryGrid = new QGridLayout(pGeometry);
     pGeometryGrid->addWidget(Heading("Geometry:", pGeometry), 0, 0);
-    pGeometryGrid->addWidget(AddControl<QRadioButton>(1015, "&Multiple Flexible Footings"), 0, 3);
-    pGeometryGrid->addWidget(AddControl<QRadioButton>(1016, "&2D"), 0, 1);
-    pGeometryGrid->addWidget(AddControl<QRadioButton>(1017, "Approximate &3D"), 0, 2);
+    pGeometryGrid->addWidget(
+        AddControl<QRadioButton>(kFootingsRadio, "&Multiple Flexible Footings"), 0, 3);
+    pGeometryGrid->addWidget(AddControl<QRadioButton>(k2DRadio, "&2D"), 0, 1);
+    pGeometryGrid->addWidget(AddControl<QRadioButton>(k3DRadio, "Approximate &3D"), 0, 2);
 
-    auto* pTag = AddControl<QLabel>(1122, QString());
+    auto* pTag = AddControl<QLabel>(kUpdateTag, QString());
     pTag->setAlignment(Qt::AlignCenter);
-    auto* pInput = AddControl<QPushButton>(1003, "&Input Data");
+    auto* pInput = AddControl<QPushButton>(kInputData, "&Input Data");
     pInput->setMinimumHeight(34);
-    auto* pIdd = AddControl<QPushButton>(1185, "IDD");
+    auto* pIdd = AddControl<QPushButton>(kToggleIds, "IDD");
     pIdd->setFixedSize(34, 20);
     auto* pInputRow = new QHBoxLayout;
     pInputRow->addWidget(AddDialogIdLabel());
@@ -75,7 +88,8 @@ CStartDlg::CStartDlg(QWidget* pParent)
     QFrame* pStress = SunkenBox(this);
     auto* pStressBox = new QVBoxLayout(pStress);
     pStressBox->addWidget(Heading("Compute Stress:", pStress));
-    auto* pStressButton = AddControl<QPushButton>(1000, "&Define Scope of Analysis\nand Run");
+    auto* pStressButton =
+        AddControl<QPushButton>(kStressAnalysis, "&Define Scope of Analysis\nand Run");
     pStressBox->addWidget(pStressButton);
     pStressBox->addStretch();
 
@@ -84,11 +98,12 @@ CStartDlg::CStartDlg(QWidget* pParent)
     pSettlementBox->addWidget(Heading("Compute Settlement:", pSettlement));
     auto* pSettlementButtons = new QHBoxLayout;
     pSettlementButtons->addWidget(
-        AddControl<QPushButton>(1001, "Define Scope of &Analysis\nand Run"));
-    pSettlementButtons->addWidget(AddControl<QPushButton>(1184, "Run\n&Staged Construction"));
+        AddControl<QPushButton>(kSettlementAnalysis, "Define Scope of &Analysis\nand Run"));
+    pSettlementButtons->addWidget(
+        AddControl<QPushButton>(kStagedConstruction, "Run\n&Staged Construction"));
     pSettlementBox->addLayout(pSettlementButtons);
     pSettlementBox->addStretch();
-    for (int nId : {1000, 1001, 1184}) {
+    for (int nId : {kStressAnalysis, kSettlementAnalysis, kStagedConstruction}) {
         GetDlgItem(nId)->setMinimumHeight(44);
     }
 
@@ -97,7 +112,7 @@ CStartDlg::CStartDlg(QWidget* pParent)
     pAnalyses->addWidget(pSettlement, 2);
 
     // The date picker carries no data: the program never reads or sets it.
-    auto* pDate = AddControl<QDateEdit>(1132, QDate::currentDate());
+    auto* pDate = AddControl<QDateEdit>(kDate, QDate::currentDate());
     pDate->setCalendarPopup(true);
 
     auto* pLayout = new QVBoxLayout(this);
@@ -108,14 +123,14 @@ CStartDlg::CStartDlg(QWidget* pParent)
     pLayout->addLayout(pAnalyses);
     pLayout->addWidget(pDate, 0, Qt::AlignLeft);
 
-    OnClicked(1003, &CStartDlg::OnInputData);
-    OnClicked(1015, &CStartDlg::OnFootings);
-    OnClicked(1016, &CStartDlg::On2D);
-    OnClicked(1017, &CStartDlg::On3D);
-    OnClicked(1000, &CStartDlg::OnStressAnalysis);
-    OnClicked(1185, &CStartDlg::OnToggleDialogIds);
-    OnClicked(1001, &CStartDlg::OnSettlementAnalysis);
-    OnClicked(1184, &CStartDlg::OnStagedConstruction);
+    OnClicked(kInputData, &CStartDlg::OnInputData);
+    OnClicked(kFootingsRadio, &CStartDlg::OnFootings);
+    OnClicked(k2DRadio, &CStartDlg::On2D);
+    OnClicked(k3DRadio, &CStartDlg::On3D);
+    OnClicked(kStressAnalysis, &CStartDlg::OnStressAnalysis);
+    OnClicked(kToggleIds, &CStartDlg::OnToggleDialogIds);
+    OnClicked(kSettlementAnalysis, &CStartDlg::OnSettlementAnalysis);
+    OnClicked(kStagedConstruction, &CStartDlg::OnStagedConstruction);
 }
 
 void CStartDlg::Create() {
@@ -125,8 +140,8 @@ void CStartDlg::Create() {
 }
 
 void CStartDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Radio(dx, 1015, m_nGeometryRadio);
-    DDX_Text(dx, 1122, m_sUpdateTag);
+    DDX_Radio(dx, kFootingsRadio, m_nGeometryRadio);
+    DDX_Text(dx, kUpdateTag, m_sUpdateTag);
 }
 
 bool CStartDlg::OnInitDialog() {
@@ -146,10 +161,10 @@ void CStartDlg::OnOK() {}
 void CStartDlg::OnCancel() {}
 
 void CStartDlg::ShowButtons() {
-    GetDlgItem(1003)->setEnabled(m_buttons.bInput);
-    GetDlgItem(1000)->setEnabled(m_buttons.bStress);
-    GetDlgItem(1001)->setEnabled(m_buttons.bSettlement);
-    GetDlgItem(1184)->setEnabled(m_buttons.bStaged);
+    GetDlgItem(kInputData)->setEnabled(m_buttons.bInput);
+    GetDlgItem(kStressAnalysis)->setEnabled(m_buttons.bStress);
+    GetDlgItem(kSettlementAnalysis)->setEnabled(m_buttons.bSettlement);
+    GetDlgItem(kStagedConstruction)->setEnabled(m_buttons.bStaged);
 }
 
 void CStartDlg::OnGeometryChosen(int nType) {
@@ -163,15 +178,15 @@ void CStartDlg::OnGeometryChosen(int nType) {
 }
 
 void CStartDlg::OnFootings() {
-    OnGeometryChosen(0);
+    OnGeometryChosen(kGeometryFootings);
 }
 
 void CStartDlg::On2D() {
-    OnGeometryChosen(1);
+    OnGeometryChosen(kGeometry2D);
 }
 
 void CStartDlg::On3D() {
-    OnGeometryChosen(2);
+    OnGeometryChosen(kGeometry3D);
 }
 
 void CStartDlg::OnInputData() {
@@ -223,6 +238,6 @@ void CStartDlg::OnToggleDialogIds() {
     // The colour chosen here is not used.
     AskColor(nullptr, Qt::black);
     m_sUpdateTag = theApp.m_sFileUpdateLabel;
-    GetDlgItem(1122)->setVisible(bShow);
+    GetDlgItem(kUpdateTag)->setVisible(bShow);
     UpdateData(false);
 }

@@ -1,7 +1,9 @@
 #include "editors/gui/CIsometricDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -172,13 +174,13 @@ bool CIsometricDlg::OnInitDialog() {
     m_dLengthFactor = factors.m_dLengthFactor;
     m_dCrestLength *= m_dLengthFactor;
     m_dSectionSpacing *= m_dLengthFactor;
-    m_sLengthUnit = theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]";
+    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
     m_sSpacingUnit = m_sLengthUnit;
     auto* pList = GetDlgItem<QComboBox>(kHighlightLayer);
     pList->clear();
     pList->addItem("All Layers");
     for (int k = 1; k <= std::min(m_nLayers, 20); ++k)
-        pList->addItem(QString::number(k));
+        pList->addItem(QString::fromStdString(IntText(k)));
     CDialog::OnInitDialog();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -40,7 +41,7 @@ bool CModifyGeometryEmbankSimpleDlg::OnInitDialog() {
     InitUnits();
     const double F = m_factors.m_dLengthFactor;
     m_dWidth *= F;
-    m_sUnitLabel = m_nUnits != 0 ? "[ft]" : "[m]";
+    m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
     m_nLayerCount = std::clamp(m_nLayerCount, 0, kMaxEmbankLayers);
     // The crests shown always rise from layer to layer; raised values reach the project only
     // through OK.

@@ -1,5 +1,6 @@
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "editors/core/EditorMessages.h"
@@ -36,7 +37,7 @@ bool CModifyGeometryFoundSimpleDlg::OnInitDialog() {
     InitUnits();
     const double F = m_factors.m_dLengthFactor;
     m_dCenterX *= F;
-    m_sUnitLabel = m_nUnits != 0 ? "[ft]" : "[m]";
+    m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
     m_nLayerCount = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
     // Every top is converted, so that the ground (top 0) is there whatever the count.
     for (std::size_t i = 0; i < m_dTop.size(); ++i)

@@ -3,6 +3,7 @@
 #include "app/core/FootingPlan.h"
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -82,11 +83,9 @@ bool CModifyMultiFootingDlg::OnInitDialog() {
 
     const double F = m_factors.m_dLengthFactor;
     const double Fq = m_factors.m_dStressFactor;
-    const QString sLength = m_nUnits != 0 ? "[ ft ]" : "[ m ]";
-    const QString sLoad =
-        m_nUnits != 0
-            ? "[ " + QString::fromStdString(UnitLabel("lb/ft^2", theApp.m_bCaretUnitLabels)) + " ]"
-            : "[ kPa ]";
+    const QString sLength = QString::fromStdString(ScreenLengthLabel(m_nUnits));
+    const QString sLoad = QString::fromStdString(
+        Bracketed(UnitText(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels), true));
     const QString headings[kColumns] = {
         "L (in X\rdirection)\r" + sLength, "B (in Y\rdirection)\r" + sLength,
         "X\rof center\r" + sLength, "Y\rof center\r" + sLength, "q\rload\r" + sLoad};
@@ -195,7 +194,7 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
         dc.SelectObject(CBrush(PaletteColor(theApp.m_nEmbankColor[i % kColorSlots])));
         dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
                      footing.m_bottomRight.y);
-        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(n + 1));
+        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::fromStdString(IntText(n + 1)));
     }
 
     // The origin's elevation is the ground surface's at the reference point.

@@ -1,6 +1,7 @@
 #include "editors/gui/CModifyWaterComplexDlg.h"
 
 #include "app/core/BoundaryPage.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/CSectionScene.h"
@@ -78,7 +79,7 @@ void CModifyWaterComplexDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 std::pair<QString, QString> CModifyWaterComplexDlg::Headings() const {
-    const QString sUnit = m_nUnits != 0 ? "[ ft ]" : "[ m ]";
+    const QString sUnit = QString::fromStdString(ScreenLengthLabel(m_nUnits));
     return {"Xw\r" + sUnit, "Zw\r" + sUnit};
 }
 

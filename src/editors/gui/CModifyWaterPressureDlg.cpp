@@ -2,6 +2,7 @@
 
 #include "app/core/BoundaryPage.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ButtonFaces.h"
@@ -43,11 +44,9 @@ CModifyWaterPressureDlg::CModifyWaterPressureDlg(QWidget* pParent) : CWaterDlg(k
 }
 
 std::pair<QString, QString> CModifyWaterPressureDlg::Headings() const {
-    if (m_nUnits == 0)
-        return {"Zi\r[ m ]", "Ui\r[ kPa ]"};
-    return {"Zi\r[ ft ]",
-            "Ui\r[ " + QString::fromStdString(UnitLabel("lb/ft^2", theApp.m_bCaretUnitLabels)) +
-                " ]"};
+    const std::string sStress = UnitText(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels);
+    return {QString::fromStdString("Zi\r" + ScreenLengthLabel(m_nUnits)),
+            QString::fromStdString("Ui\r" + Bracketed(sStress, true))};
 }
 
 std::vector<CWaterRow> CModifyWaterPressureDlg::InitialRows() const {
@@ -132,10 +131,10 @@ void CModifyWaterPressureDlg::DrawDiagram(CDC& dc, std::span<const CWaterRow> ro
     }
 
     dc.SetTextColor(kRed);
-    dc.TextOut(Px(w - 50), Px(y0 - 110), m_nUnits != 0 ? "Z [ft]" : "Z [m]");
-    const std::string sUnit =
-        m_nUnits != 0 ? UnitLabel("lb/ft^2", theApp.m_bCaretUnitLabels) : std::string("kPa");
-    dc.TextOut(Px(w - 100), Px(y0 - 20), QString::fromStdString("U [" + sUnit + "]"));
+    dc.TextOut(Px(w - 50), Px(y0 - 110),
+               QString::fromStdString("Z " + Bracketed(UnitWord(EUnit::Length, m_nUnits), false)));
+    const std::string sUnit = UnitText(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels);
+    dc.TextOut(Px(w - 100), Px(y0 - 20), QString::fromStdString("U " + Bracketed(sUnit, false)));
 
     // The delete mode marks each row where it meets the diagram's curve.
     if (m_nMouseMode == kModeDelete) {

@@ -1,6 +1,7 @@
 #include "editors/gui/CSimpleSectionDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ButtonFaces.h"
@@ -85,8 +86,8 @@ void CSimpleSectionDlg::DoDataExchange(CDataExchange& dx) {
 void CSimpleSectionDlg::FillGrid() {
     m_pGrid->SetRedraw(false);
     m_pGrid->GetRows().ClearRows();
-    m_pGrid->GetColumns().GetItem(0).SetHeading(QString(m_look.pszGridHeading) +
-                                                (m_nUnits != 0 ? "[ ft ]" : "[ m ]"));
+    m_pGrid->GetColumns().GetItem(0).SetHeading(
+        QString(m_look.pszGridHeading) + QString::fromStdString(ScreenLengthLabel(m_nUnits)));
     m_pGrid->GetOptions().SetFillOption(true);
     for (const double dValue : GridValues())
         m_pGrid->GetRows().InsertRow(-2, {dValue});

@@ -1,6 +1,7 @@
 #include "editors/gui/CSoilPropDlg.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ButtonFaces.h"
 #include "app/gui/kit/DataGrid.h"
@@ -40,7 +41,7 @@ CLayerArrays LayerArrays(bool bFoundation) {
 // other than 0 and -1.
 QString UnitWeightUnit(int nUnits, int bCaretUnitLabels) {
     const int bCaret = bCaretUnitLabels == 0 || bCaretUnitLabels == -1 ? 0 : 1;
-    return QString::fromStdString(UnitLabel(nUnits != 0 ? "lb/ft^3" : "kN/m^3", bCaret));
+    return QString::fromStdString(UnitText(EUnit::UnitWeight, nUnits, bCaret));
 }
 
 } // namespace

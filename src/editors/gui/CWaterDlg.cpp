@@ -3,6 +3,7 @@
 #include "app/core/BoundaryPage.h"
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ButtonFaces.h"
@@ -105,8 +106,7 @@ bool CWaterDlg::OnInitDialog() {
     InitUnits();
     m_dGammaShown *= m_factors.m_dUnitWeightFactor;
     theApp.m_dMaxFootingLoad = MaxFootingLoad(theApp);
-    m_sGammaUnit =
-        "[" + UnitLabel(m_nUnits != 0 ? "lb/ft^3" : "kN/m^3", theApp.m_bCaretUnitLabels) + "]";
+    m_sGammaUnit = UnitWeightLabel(m_nUnits, theApp.m_bCaretUnitLabels);
     const auto [sFirst, sSecond] = Headings();
     m_pGrid->GetColumns().GetItem(0).SetHeading(sFirst);
     m_pGrid->GetColumns().GetItem(1).SetHeading(sSecond);

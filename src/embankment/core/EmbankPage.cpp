@@ -1,5 +1,6 @@
 #include "embankment/core/EmbankPage.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
@@ -28,7 +29,7 @@ CBoundaryPageConfig EmbankPageConfig(int nLayer) {
     config.m_nCapacity = kEmbankPoints;
     config.m_sHelpTopic = nLayer < 10 ? "Embank01" : "";
     config.m_nFocusAfterMouseEdit = kIdX1;
-    config.m_sCaption = "Embankment -- Upper boundary of soil #" + std::to_string(nLayer + 1);
+    config.m_sCaption = "Embankment -- Upper boundary of soil #" + IntText(nLayer + 1);
     config.m_enterWalk = kEmbankEnterWalk;
     return config;
 }
@@ -108,7 +109,7 @@ void CEmbankPageCore::OnInitDialog() {
     m_dGroundZ2 =
         m_app.GroundElevationAt(2, m_dX2 / m_dLengthFactor, m_nLayerIndex) * m_dLengthFactor;
     m_sUnitWeightLabel = UnitWeightLabel(m_nUnits, m_app.m_bCaretUnitLabels);
-    m_sX1Label = m_nUnits != 0 ? "[ ft ]" : "[ m ]";
+    m_sX1Label = ScreenLengthLabel(m_nUnits);
     m_sX2Label = m_sX1Label;
     if (bFirst) {
         ExtendWorkingZ(0);

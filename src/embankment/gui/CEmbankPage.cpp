@@ -1,5 +1,7 @@
 #include "embankment/gui/CEmbankPage.h"
 
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionScene.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
@@ -24,7 +26,8 @@ std::size_t Index(int n) {
 
 CEmbankPage::CEmbankPage(int nLayer, const CEmbankPage* pFirstPage)
     : CBoundaryPage(nLayer == 0 ? "IDD_E_AMUD01" : "IDD_E_AMUD02",
-                    QStringLiteral("Embankment #%1").arg(nLayer + 1), EmbankPageConfig(nLayer)),
+                    QString::fromStdString("Embankment #" + IntText(nLayer + 1)),
+                    EmbankPageConfig(nLayer)),
       m_core(theApp, nLayer, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
     BuildControls({{"Unit weight,", kIdUnitWeight, kIdUnitWeightLabel, "\u03b3"},
                    {"Intersecting with foundation soil :"},
@@ -61,7 +64,7 @@ bool CEmbankPage::OnInitDialog() {
     CBoundaryPage::OnInitDialog();
     // Data in the Y direction belong to the geometries that have a Y direction.
     const int nType = theApp.m_nGeometryType;
-    GetDlgItem(kIdDataInY)->setVisible(nType == 2 || nType == -1);
+    GetDlgItem(kIdDataInY)->setVisible(nType == kGeometry3D || nType == kGeometryNone);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/core/FoundSoilPage.h"
 
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
@@ -35,15 +37,15 @@ CBoundaryPageConfig FoundSoilPageConfig(int nSoil) {
     config.m_nCapacity = kSoilCapacity;
     config.m_nFocusAfterMouseEdit = kIdPoisson;
     config.m_enterWalk = kSoilEnterWalk;
-    config.m_sCaption = "Foundation -- Upper boundary of soil #" + std::to_string(nSoil + 1);
+    config.m_sCaption = "Foundation -- Upper boundary of soil #" + IntText(nSoil + 1);
     if (nSoil == 0) {
-        config.m_flatSurfaceTypes = {0, 2};
+        config.m_flatSurfaceTypes = {kGeometryFootings, kGeometry3D};
         config.m_sHelpTopic = "Page01";
         config.m_sCaption = "Foundation -- Upper boundary of top layer";
         config.m_bNextNodeBoundByPage = true;
         config.m_bGreyToLastRowAfterAdd = true;
     } else if (config.m_bFirstPage) {
-        config.m_flatSurfaceTypes = {2};
+        config.m_flatSurfaceTypes = {kGeometry3D};
     } else if (nSoil < 10) {
         config.m_sHelpTopic = "Page02";
     }
@@ -91,7 +93,7 @@ void CFoundSoilPageCore::TakeSheetReference() {
 
 void CFoundSoilPageCore::AfterPaintRead() {
     const int nType = m_app.m_nGeometryType;
-    if (!Config().m_bFirstPage || (nType != 1 && nType != 2))
+    if (!Config().m_bFirstPage || !IsEmbankmentGeometry(nType))
         return;
     // The embankment stands on the ground surface being edited.
     for (int b = std::clamp(m_nDrawEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {

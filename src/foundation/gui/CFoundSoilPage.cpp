@@ -1,5 +1,7 @@
 #include "foundation/gui/CFoundSoilPage.h"
 
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
@@ -17,7 +19,8 @@ std::size_t Index(int n) {
 
 CFoundSoilPage::CFoundSoilPage(int nSoil, const CFoundSoilPage* pFirstPage)
     : CBoundaryPage(pFirstPage ? "IDD_F_PAGE02" : "IDD_F_PAGE01",
-                    QStringLiteral("Soil #%1").arg(nSoil + 1), FoundSoilPageConfig(nSoil)),
+                    QString::fromStdString("Soil #" + IntText(nSoil + 1)),
+                    FoundSoilPageConfig(nSoil)),
       m_core(theApp, nSoil, *this, *this, pFirstPage ? &pFirstPage->m_core : nullptr) {
     BuildControls({{"Wet unit weight,", kIdUnitWeight, kIdUnitWeightLabel, "\u03b3"},
                    {"Poisson's Ratio,", kIdPoisson, 0, "\u03bc"}},
@@ -51,7 +54,7 @@ void CFoundSoilPage::OnFieldFocusOut(int nId) {
 void CFoundSoilPage::DrawLoads(CDC& dc, const CSectionMapping& map) const {
     const CVeldoApp& app = theApp;
     const CSceneFrame frame = ClientSceneFrame(map);
-    if (app.m_nGeometryType == 1 || app.m_nGeometryType == 2) {
+    if (IsEmbankmentGeometry(app.m_nGeometryType)) {
         dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 0)));
         for (int b = std::clamp(m_core.m_nDrawEmbankLayers, 0, kMaxEmbankLayers) - 1; b >= 0; --b) {
             dc.SelectObject(CBrush(PaletteColor(app.m_nEmbankColor[Index(b % kColorSlots)])));

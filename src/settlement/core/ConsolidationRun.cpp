@@ -2,7 +2,9 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/RunFormat.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -132,7 +134,7 @@ private:
         const double dTol = m_section.dTolerance;
         const double y = EngineY(m_section, m_app.m_nGeometryType, w.pos);
         const CStressValues v =
-            m_app.m_nGeometryType == 0
+            IsFootingGeometry(m_app.m_nGeometryType)
                 ? m_stress.FootingStressAt(w.pos.x, y, z, 1, n1, n2, dTol)
                 : m_stress.EmbankmentStressForSettlement(w.pos.x, y, z, bAlongY ? 1 : 0, n1, n2,
                                                          dTol, m_app.m_nEmbankLayers);
@@ -361,6 +363,6 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         *std::max_element(m_app.m_dNodeSc.begin(), m_app.m_dNodeSc.begin() + nNodes);
     const double dOrdinate = section.nAlongY == 1 ? section.dSectionX : section.dFrom;
     m_ui.SetProgressText("      at  X = " + FixedText(dOrdinate * section.dLengthFactor, 2) +
-                         (m_app.m_nUnits == 0 ? " m." : " ft."));
+                         LengthSentenceEnd(m_app.m_nUnits));
     return {CRunEnd::Completed, nNodes, dLargest};
 }

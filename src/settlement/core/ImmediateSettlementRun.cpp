@@ -1,5 +1,7 @@
 #include "settlement/core/ImmediateSettlementRun.h"
 
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
@@ -89,7 +91,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
                     return false;
                 }
                 const CStressValues v =
-                    app.m_nGeometryType == 0
+                    IsFootingGeometry(app.m_nGeometryType)
                         ? m_stress.FootingStressAt(r.pos.x, y, z, 1, section.nIncrements1,
                                                    section.nIncrements2, section.dTolerance)
                         : m_stress.EmbankmentStressAt(r.pos.x, y, z, section.nAlongY,
@@ -112,7 +114,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
         [&](int i) {
             m_ui.SetProgressText(
                 "\nCumulative Settlement is computed along Verical section through node # " +
-                std::to_string(i + 1));
+                IntText(i + 1));
         },
         [&](int i) {
             const CNodeResult& r = results[static_cast<std::size_t>(i)];

@@ -2,6 +2,8 @@
 // The analysed section of a settlement run as the settlement dialog holds it when a run
 // button is pressed, converted to m.
 
+#include "app/core/ProjectModes.h"
+
 // Node line and accuracy of one run.
 struct CSettlementSection {
     int nAlongY = 0;            // 0: X-Z view, nodes along X; 1: Y-Z view, nodes along Y
@@ -40,5 +42,5 @@ inline CNodePosition NodePosition(const CSettlementSection& s, int nNodes, int i
 // The y at which the stress engine is asked for node position pos: the node's own y, except in
 // the X-Z section of an embankment, which lies in the embankment's plane of symmetry (y = 0).
 inline double EngineY(const CSettlementSection& s, int nGeometryType, const CNodePosition& pos) {
-    return s.nAlongY == 1 || nGeometryType == 0 ? pos.y : 0.0;
+    return s.nAlongY == 1 || IsFootingGeometry(nGeometryType) ? pos.y : 0.0;
 }

@@ -1,5 +1,6 @@
 #include "settlement/gui/CConsolidationDataDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CShowNoShowCvDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
@@ -134,7 +135,7 @@ void CConsolidationDataDlg::ShowCurrentLayer() {
     if (!PanelSoil())
         return;
     LoadPanelValues();
-    m_sCurrent = "Data for Layer # " + std::to_string(m_nCurrentLayer + 1);
+    m_sCurrent = "Data for Layer # " + IntText(m_nCurrentLayer + 1);
     ShowSoilDescription(m_nCurrentLayer + 1);
 }
 

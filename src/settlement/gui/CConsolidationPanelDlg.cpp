@@ -1,5 +1,6 @@
 #include "settlement/gui/CConsolidationPanelDlg.h"
 
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation2Dlg.h"
 #include "app/gui/kit/CShowEquation3Dlg.h"
@@ -58,7 +59,7 @@ QString Greyed(const char* sText) {
 } // namespace
 
 std::string CvUnitLabel() {
-    return UnitLabel(theApp.m_nUnits == 0 ? "m^2 / day" : "ft^2/day", theApp.m_bCaretUnitLabels);
+    return UnitText(EUnit::ConsolidationPanel, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
 }
 
 CConsolidationPanelDlg::CConsolidationPanelDlg(std::string sTemplateName, std::string sHelpTopic,
@@ -225,10 +226,8 @@ bool CConsolidationPanelDlg::ExchangePanel(bool bSaveAndValidate) {
 
 void CConsolidationPanelDlg::SetUnits() {
     SetUnitFactors(m_factors, theApp.m_nUnits);
-    const bool bSi = theApp.m_nUnits == 0;
-    const int bCaret = theApp.m_bCaretUnitLabels;
-    m_sCvUnit = "[" + CvUnitLabel() + "]";
-    const std::string sStress = bSi ? "kPa" : UnitLabel("lb/ft^2", bCaret);
+    m_sCvUnit = Bracketed(CvUnitLabel(), false);
+    const std::string sStress = UnitText(EUnit::Stress, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_sTopUnit = "Top [" + sStress + "]";
     m_sBottomUnit = "Bottom [" + sStress + "]";
 }

@@ -1,5 +1,6 @@
 #include "settlement/gui/CCvVaryDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -39,7 +40,8 @@ CCvVaryDlg::CCvVaryDlg(QWidget* pParent) : CDialog("IDD_CV_VARY", "::/Cv_vary.ht
     pTimes->addWidget(new QLabel("Coefficient of Consolidation, Cv", this), 1, 0);
     pTimes->addWidget(AddControl<QLabel>(kCvUnit), 1, 1);
     for (int k = 0; k < kTimes; ++k) {
-        pTimes->addWidget(new QLabel(QString("Cv at time %1").arg(k), this), k + 2, 0);
+        pTimes->addWidget(new QLabel(QString::fromStdString("Cv at time " + IntText(k)), this),
+                          k + 2, 0);
         auto* pEdit = AddControl<QLineEdit>(kTimeEdits[k]);
         pEdit->setFixedWidth(90);
         pTimes->addWidget(pEdit, k + 2, 1);
@@ -93,7 +95,8 @@ bool CCvVaryDlg::OnInitDialog() {
     CUnitFactors f;
     SetUnitFactors(f, theApp.m_nUnits);
     m_dAreaFactor = f.m_dAreaFactor;
-    setWindowTitle(QString("Variation of CV for 10 different times for layer #%1").arg(m_nLayer));
+    setWindowTitle(QString::fromStdString("Variation of CV for 10 different times for layer #" +
+                                          IntText(m_nLayer)));
     GetDlgItem<QLabel>(kCvUnit)->setText(QString::fromStdString("[" + CvUnitLabel() + "]"));
     const int j = std::clamp(m_nLayer, 1, kMaxFoundLayers) - 1;
     const bool bStored = theApp.m_dCvAtTime[j][0] > 0.0;

@@ -1,6 +1,7 @@
 #include "settlement/gui/CElasticInputDataDlg.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DataGrid.h"
@@ -68,12 +69,12 @@ bool CElasticInputDataDlg::OnInitDialog() {
     m_dStressFactor = f.m_dStressFactor;
     m_nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
     CDatatblRows rows = BeginGridFill(*m_pGrid);
-    const std::string sUnit = theApp.m_nUnits == 0             ? "kPa"
-                              : theApp.m_bCaretUnitLabels == 1 ? "lb / ft^2"
-                                                               : "lb / ft \u00b2";
+    // Only the flag 1 asks this heading for the caret form.
+    const std::string sUnit =
+        SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels == 1 ? 1 : 0);
     m_pGrid->GetColumns()
         .GetColumn(kModulusColumn)
-        .SetHeading(QString::fromStdString("Young's\r Modulus, E\r[ " + sUnit + " ]"));
+        .SetHeading(QString::fromStdString("Young's\r Modulus, E\r" + sUnit));
     for (int j = 0; j < m_nLayers; ++j)
         rows.AddRow({theApp.m_dYoungModulus[j] * m_dStressFactor, theApp.m_dFoundPoisson[j]});
     m_pGrid->SetRedraw(true);

@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/gui/CElasticResultsDlg.h"
 
@@ -82,11 +83,10 @@ bool CElasticInputDlg::OnInitDialog() {
     SetUnitFactors(f, theApp.m_nUnits);
     m_dLengthFactor = f.m_dLengthFactor;
     m_dHi *= m_dLengthFactor;
-    const bool bSi = theApp.m_nUnits == 0;
-    m_sUnit = bSi ? "[ m. ]" : "[ ft. ]";
+    m_sUnit = Bracketed(std::string(UnitWord(EUnit::Length, theApp.m_nUnits)) + ".", true);
     m_sSections = "Settlement is calculated along " + IntText(m_nPoints) + " vertical sections";
     auto length = [this](double dMetres) { return FixedText(dMetres * m_dLengthFactor, 2); };
-    const std::string sUnit = bSi ? " m." : " ft.";
+    const std::string sUnit = LengthSentenceEnd(theApp.m_nUnits);
     const std::string sPrevious = " (as specified in the previous window.)";
     if (m_nPoints <= 1)
         m_sWhere = "Defined by:  X = " + length(m_dFromX) + " and Y = 0.0" + sPrevious;

@@ -139,7 +139,7 @@ void CElasticResultsDlg::ShowNodeResults() {
     }
     m_pGrid->SetRedraw(true);
 
-    const std::string u = theApp.m_nUnits == 0 ? " m." : " ft.";
+    const std::string u = LengthSentenceEnd(theApp.m_nUnits);
     auto length = [&f](double dMetres) { return FixedText(dMetres * f.m_dLengthFactor, 2); };
     const double dTotal = ElasticNodeTotal(theApp, k, f.m_dLengthFactor);
     m_sSection = "Settlement is calculated along section (Z-axis) for  X = " +

@@ -1,5 +1,6 @@
 #include "settlement/gui/CSubLayersCvDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 
@@ -69,8 +70,8 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pTable->addWidget(AddControl<QLabel>(kCrOverE0, "/ (1 + e\u2080)"), 1, 3, Qt::AlignCenter);
     for (int k = 0; k < kSubLayers; ++k) {
         const int nRow = k + 2;
-        pTable->addWidget(AddControl<QLabel>(NumberId(k), QString::number(k + 1)), nRow, 0,
-                          Qt::AlignCenter);
+        pTable->addWidget(AddControl<QLabel>(NumberId(k), QString::fromStdString(IntText(k + 1))),
+                          nRow, 0, Qt::AlignCenter);
         auto* pState = new QWidget(this); // a radio group of its own
         auto* pStateRow = new QHBoxLayout(pState);
         pStateRow->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +136,8 @@ void CSubLayersCvDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CSubLayersCvDlg::OnInitDialog() {
-    setWindowTitle(QString("Sub-Layers Cv  (for foundation layer # %1)").arg(m_nLayer));
+    setWindowTitle(QString::fromStdString("Sub-Layers Cv  (for foundation layer # " +
+                                          IntText(m_nLayer) + ")"));
     SetUnits();
     m_input = ReadSubLayerInput(theApp, m_nLayer, m_nSubLayers);
     m_nShown = std::clamp(m_nSubLayers, 0, kSubLayers);
@@ -162,7 +164,7 @@ CSoilState* CSubLayersCvDlg::PanelSoil() {
 
 void CSubLayersCvDlg::LoadPanel() {
     LoadPanelValues();
-    m_sCurrent = "Data for Sub-Layer # " + std::to_string(m_nCurrentSubLayer);
+    m_sCurrent = "Data for Sub-Layer # " + IntText(m_nCurrentSubLayer);
 }
 
 void CSubLayersCvDlg::OnSubLayerStateClicked(int k) {
@@ -194,7 +196,8 @@ void CSubLayersCvDlg::UpdateAccumulatedPercent() {
             GetDlgItem<QLineEdit>(EditId(Percent, k))->text().trimmed().toInt(&bOk);
         nSum += bOk ? nPercent : 0;
     }
-    QString sText = QString("Accumulated value for thickness = %1 %").arg(nSum);
+    QString sText =
+        QString::fromStdString("Accumulated value for thickness = " + IntText(nSum) + " %");
     if (nSum != 100)
         sText += "  (should be 100)";
     GetDlgItem<QLabel>(kAccumulated)->setText(sText);

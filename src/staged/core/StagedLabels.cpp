@@ -5,28 +5,28 @@
 #include <algorithm>
 
 std::string StageResultsCaption(int nStage) {
-    return "Results of Stage  # " + std::to_string(nStage);
+    return "Results of Stage  # " + IntText(nStage);
 }
 
 std::string NextStageCaption(int nStage) {
-    return "Next Stage ( # " + std::to_string(nStage) + " )";
+    return "Next Stage ( # " + IntText(nStage) + " )";
 }
 
 std::string RerunStageCaption(int nStage) {
-    return "Rerun Stage ( # " + std::to_string(nStage) + " )";
+    return "Rerun Stage ( # " + IntText(nStage) + " )";
 }
 
 namespace {
 
 // The label of a stage whose top layer index is nTop after a stage whose index was nPrevious.
 std::string AddedLayersLabel(int i, int nTop, int nPrevious) {
-    const std::string sTop = std::to_string(nTop + 1);
+    const std::string sTop = IntText(nTop + 1);
     if (i == 0 && nTop == 0)
         return "Layer # 1";
     if (i == 0)
         return "Layers #1 thru # " + sTop;
     if (nTop > nPrevious + 1)
-        return "Layers # " + std::to_string(nPrevious + 2) + " thru # " + sTop;
+        return "Layers # " + IntText(nPrevious + 2) + " thru # " + sTop;
     // One layer added, or none (a waiting stage): the stage's top layer.
     return "Layer # " + sTop;
 }

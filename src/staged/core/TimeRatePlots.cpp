@@ -1,6 +1,7 @@
 #include "staged/core/TimeRatePlots.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 
 #include <array>
 #include <cmath>
@@ -64,11 +65,12 @@ std::string ShearResultsCaption(bool bDrains) {
 }
 
 std::string ElevationText(double dDisplayZ, int nUnits, const char* sEnd) {
-    return "Z = " + FixedText(dDisplayZ, 2) + (nUnits == 0 ? " m" : " ft") + sEnd;
+    return "Z = " + FixedText(dDisplayZ, 2) + " " + std::string(UnitWord(EUnit::Length, nUnits)) +
+           sEnd;
 }
 
 std::string ExcessUeText(double dDisplayUe, int nUnits) {
-    return "Excess Ue = " + FixedText(dDisplayUe, 1) + (nUnits == 0 ? " kPa." : " lb/ft\u00b2");
+    return "Excess Ue = " + FixedText(dDisplayUe, 1) + StressReadoutEnd(nUnits, 0, false);
 }
 
 std::string IsochroneTimeText(double dDays, int nLayer) {

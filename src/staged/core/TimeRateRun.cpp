@@ -1,6 +1,7 @@
 #include "staged/core/TimeRateRun.h"
 
 #include "app/core/InputChecks.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/UnitFactors.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -55,7 +56,7 @@ double CTimeRateRun::PointX() const {
 double CTimeRateRun::PointY() const {
     if (m_bAlongY)
         return m_dFromY;
-    return m_app.m_nGeometryType == 0 ? m_dAtY : 0.0;
+    return IsFootingGeometry(m_app.m_nGeometryType) ? m_dAtY : 0.0;
 }
 
 void CTimeRateRun::LocatePoint() {
@@ -197,14 +198,14 @@ std::optional<CTimeRateRun::CLayerStepping> CTimeRateRun::LayerStepping(int nLay
 // ---- Depth profile --------------------------------------------------------------------------
 
 CStressValues CTimeRateRun::UserPressureAt(double x, double y, double z) const {
-    const int nMode = m_app.m_nGeometryType == 0 ? 1 : (m_bAlongY ? 1 : 0);
+    const int nMode = IsFootingGeometry(m_app.m_nGeometryType) ? 1 : (m_bAlongY ? 1 : 0);
     return m_stress.InitialStressAt(x, y, z, nMode, m_nIncrements1, m_nIncrements2, m_dTolerance);
 }
 
 CStressValues CTimeRateRun::InitialPressureAt(double x, double y, double z) const {
     if (m_nUe0Radio == 1)
         return UserPressureAt(x, y, z);
-    if (m_app.m_nGeometryType == 0)
+    if (IsFootingGeometry(m_app.m_nGeometryType))
         return m_stress.FootingStressAt(x, y, z, 1, m_nIncrements1, m_nIncrements2, m_dTolerance);
     return m_stress.EmbankmentStressForSettlement(x, y, z, m_bAlongY ? 1 : 0, m_nIncrements1,
                                                   m_nIncrements2, m_dTolerance,

@@ -1,6 +1,7 @@
 #include "staged/gui/CDisplayUTimeDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/PrintScreen.h"
 #include "platform/CDC.h"
 #include "staged/core/ConsolidationLayers.h"
@@ -91,7 +92,7 @@ void CDisplayUTimeDlg::ShowLayer() {
     setWindowTitle(QString::fromStdString("Display/Print Sc/U vs. Time for layer # " + sLayer));
     m_sLayerLine = "Display results for consolidating layer # " + sLayer;
     m_sUltimateLine = "Sc-ultimate = " + FixedText(LayerTable(m_nLayerShown).dScUltimate, 3) +
-                      (theApp.m_nUnits == 0 ? " m." : " ft.");
+                      LengthSentenceEnd(theApp.m_nUnits);
     GetDlgItem(kNotApplicable)->setVisible(!LayerConsolidates(theApp, m_nLayerShown));
 }
 
@@ -182,7 +183,7 @@ void CDisplayUTimeDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
     }
     dc.TextOut(Pix(x0 - 75), Pix(dScTop + 0.45 * h), "Sc");
     dc.TextOut(Pix(x0 - 75), Pix(dScTop + 0.45 * h + 14),
-               theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]");
+               QString::fromStdString(ScreenLengthLabel(theApp.m_nUnits)));
 
     // Bars and the line through their ends: U up, Sc down.
     std::vector<CPoint> uLine{{Pix(x0), Pix(dUBase)}};

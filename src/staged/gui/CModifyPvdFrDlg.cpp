@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -114,9 +115,11 @@ bool CModifyPvdFrDlg::OnInitDialog() {
     m_dQwFactor = factors.m_dLengthFactor * factors.m_dAreaFactor;
     m_dKh *= m_dKhFactor;
     m_dQw *= m_dQwFactor;
-    const bool bSi = theApp.m_nUnits == 0;
-    m_sKhUnit = bSi ? "[ m / day ]" : "[ ft / day ]";
-    m_sQwUnit = UnitLabel(bSi ? "[ m^3 / day ]" : "[ ft^3 / day ]", theApp.m_bCaretUnitLabels);
+    m_sKhUnit = Bracketed(SpacedSlashes(UnitWord(EUnit::Permeability, theApp.m_nUnits)), true);
+    m_sQwUnit =
+        Bracketed(UnitLabel(SpacedSlashes(UnitWord(EUnit::DischargeCapacity, theApp.m_nUnits)),
+                            theApp.m_bCaretUnitLabels),
+                  true);
     m_sFnShown = FixedText(m_dFn, 3) + " )";
     CDialog::OnInitDialog();
     EnableMethodControls();

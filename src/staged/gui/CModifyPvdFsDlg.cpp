@@ -1,6 +1,7 @@
 #include "staged/gui/CModifyPvdFsDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -112,8 +113,8 @@ bool CModifyPvdFsDlg::OnInitDialog() {
         SmearFactor(1, m_dFsEntered, m_dKhOverKs, m_dMandrelRadius / m_dSizeFactor, m_dDsOverRm,
                     m_dDrainDiameter);
     m_dFsSmear = CVeldoApp::RoundToDecimals(fs.m_dValue, 3);
-    m_sDwShown = FixedText(m_dDrainDiameter * m_dSizeFactor, 2) +
-                 (theApp.m_nUnits == 0 ? " mm )" : " inch )");
+    m_sDwShown = FixedText(m_dDrainDiameter * m_dSizeFactor, 2) + " " +
+                 std::string(UnitWord(EUnit::Millimetre, theApp.m_nUnits)) + " )";
     CDialog::OnInitDialog();
     EnableMethodControls();
     return true;

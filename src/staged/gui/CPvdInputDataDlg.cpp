@@ -1,6 +1,7 @@
 #include "staged/gui/CPvdInputDataDlg.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
 #include "app/gui/kit/DataGrid.h"
@@ -45,11 +46,24 @@ constexpr int kModifyFs = 1218;
 constexpr int kModifyFr = 1219;
 constexpr int kTruncate = 1058;
 constexpr int kQuestion = 1403;
-constexpr int kLengthUnits[] = {1021, 1022, 1024, 1025};
-constexpr int kAreaUnits[] = {1026, 1027};
+constexpr int kSpacingSquareLabel = 1120;
+constexpr int kSpacingSquareUnit = 1021;
+constexpr int kDiameterSquareLabel = 1053;
+constexpr int kDiameterSquareUnit = 1022;
+constexpr int kSpacingTriangleLabel = 1055;
+constexpr int kSpacingTriangleUnit = 1025;
+constexpr int kDiameterTriangleLabel = 1079;
+constexpr int kDiameterTriangleUnit = 1024;
+constexpr int kChUnit = 1026;
+constexpr int kCvUnit = 1027;
+constexpr int kLengthUnits[] = {kSpacingSquareUnit, kDiameterSquareUnit, kDiameterTriangleUnit,
+                                kSpacingTriangleUnit};
+constexpr int kAreaUnits[] = {kChUnit, kCvUnit};
 // The controls of each pattern: spacing label, spacing, its unit, D label, D's unit.
-constexpr int kSquareControls[] = {1120, kSpacingSquare, 1021, 1053, 1022};
-constexpr int kTriangleControls[] = {1055, kSpacingTriangle, 1025, 1079, 1024};
+constexpr int kSquareControls[] = {kSpacingSquareLabel, kSpacingSquare, kSpacingSquareUnit,
+                                   kDiameterSquareLabel, kDiameterSquareUnit};
+constexpr int kTriangleControls[] = {kSpacingTriangleLabel, kSpacingTriangle, kSpacingTriangleUnit,
+                                     kDiameterTriangleLabel, kDiameterTriangleUnit};
 
 constexpr int kNoColumn = 1;
 constexpr int kYesColumn = 2;
@@ -199,9 +213,9 @@ CPvdInputDataDlg::CPvdInputDataDlg(QWidget* pParent)
                          "c<sub>h</sub>",
                          this),
             0, kChColumn, 2, 1);
-    heading(AddControl<QLabel>(kAreaUnits[0]), 2, kChColumn, 1, 1);
+    heading(AddControl<QLabel>(kChUnit), 2, kChColumn, 1, 1);
     heading(new QLabel("Coefficient\nof consolidation,\nCv", this), 0, kCvColumn, 2, 1);
-    heading(AddControl<QLabel>(kAreaUnits[1]), 2, kCvColumn, 1, 1);
+    heading(AddControl<QLabel>(kCvUnit), 2, kCvColumn, 1, 1);
     pHeadings->setHorizontalSpacing(0);
     pHeadings->setColumnStretch(5, 1);
 
@@ -291,9 +305,11 @@ bool CPvdInputDataDlg::OnInitDialog() {
     m_dSpacingTriangle *= m_dLengthFactor;
     m_dDiameterSquare = InfluenceDiameter(0, m_dSpacingSquare);
     m_dDiameterTriangle = InfluenceDiameter(1, m_dSpacingTriangle);
-    const bool bSi = theApp.m_nUnits == 0;
-    m_sLengthUnit = bSi ? "[ m ]" : "[ ft ]";
-    m_sAreaUnit = UnitLabel(bSi ? "[m^2 / day]" : "[ft^2 / day]", theApp.m_bCaretUnitLabels);
+    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sAreaUnit =
+        Bracketed(UnitLabel(SpacedSlashes(UnitWord(EUnit::Consolidation, theApp.m_nUnits)),
+                            theApp.m_bCaretUnitLabels),
+                  false);
     m_nLayers = std::clamp(theApp.m_nFoundLayers, 0, kMaxFoundLayers);
     for (int j = 0; j < m_nLayers; ++j) {
         m_bConsolidates[j] = theApp.m_bLayerConsolidates[j];

@@ -1,6 +1,7 @@
 #include "staged/gui/CShearResultsDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/PrintScreen.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
@@ -52,7 +53,7 @@ bool CShearResultsDlg::DrawsSubLayers() const {
 std::string CShearResultsDlg::ValueReadout(double dShown) const {
     // This readout has no caret form.
     return "Undrained Shear Strength,\nSu = " + FixedText(dShown, 1) +
-           (theApp.m_nUnits == 0 ? " kPa." : " lb / ft \u00B2");
+           StressReadoutEnd(theApp.m_nUnits, 0, true);
 }
 
 std::string CShearResultsDlg::NoValueReadout() const {

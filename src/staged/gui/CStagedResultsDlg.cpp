@@ -1,6 +1,7 @@
 #include "staged/gui/CStagedResultsDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation3Dlg.h"
 #include "app/gui/kit/PrintScreen.h"
@@ -59,10 +60,8 @@ double CStagedResultsDlg::Value(int j, int k, int p) const {
 }
 
 std::string CStagedResultsDlg::ValueReadout(double dShown) const {
-    const std::string sUnit = theApp.m_nUnits == 0
-                                  ? " kPa."
-                                  : (theApp.m_bCaretUnitLabels != 0 ? " lb/ft^2" : " lb/ft\u00B2");
-    return "Excess Pore Water Pressure,\nUe = " + FixedText(dShown, 1) + sUnit;
+    return "Excess Pore Water Pressure,\nUe = " + FixedText(dShown, 1) +
+           StressReadoutEnd(theApp.m_nUnits, theApp.m_bCaretUnitLabels, false);
 }
 
 std::string CStagedResultsDlg::NoValueReadout() const {

@@ -1,6 +1,7 @@
 #include "staged/gui/DrainDialogParts.h"
 
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ void CDrainFactorDlg::SetSizeUnits() {
     CUnitFactors factors;
     SetUnitFactors(factors, theApp.m_nUnits);
     m_dSizeFactor = 1000.0 * factors.m_dMillimetreFactor;
-    m_sSizeUnit = theApp.m_nUnits == 0 ? "[ mm ]" : "[ inch ]";
+    m_sSizeUnit = Bracketed(UnitWord(EUnit::Millimetre, theApp.m_nUnits), true);
 }
 
 void CDrainFactorDlg::BindMethodRadios(std::initializer_list<int> radios) {

@@ -3,6 +3,7 @@
 
 #include "stress/core/StressEngine.h"
 
+#include "app/core/ProjectModes.h"
 #include "stress/core/IntegrationLimits.h"
 #include "stress/core/PointLoadKernel.h"
 
@@ -64,7 +65,7 @@ struct CSoilColumn {
 };
 
 double PorePressure(const CVeldoApp& app, double x, double z, double& dSigma0) {
-    if (app.m_nWaterMode == 1)
+    if (app.m_nWaterMode == kWaterPressures)
         return app.WaterValueAt(z);
     if (app.m_bWaterPresent != 1)
         return 0.0;
@@ -402,7 +403,7 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
     const double t = EndSlopeTangent(app.m_dEmbEndSlopeAngle);
     const double tol = UsableTolerance(settings.dTolerance);
     double hyMirrored = c / nIncY;
-    if (nType != 1)
+    if (nType != kGeometry2D)
         hyMirrored = std::max(hyMirrored, 0.001);
     CMirroredRow row(y, hyMirrored);
     double xs = xa;
@@ -429,7 +430,7 @@ CKernelSums IntegrateEmbankment(const CVeldoApp& app, double x, double y, double
         } else {
             const double q = std::max(app.SurchargeAtX(xs, hx, n), 0.0);
             const double hy = row.Hy();
-            if (nType == 2) {
+            if (nType == kGeometry3D) {
                 const CSurchargeSection section(app, xs, n);
                 kernel.AddMirroredTapered(sums, q * hx, hx, a, y, hy, halfCrest, section, tol);
                 // The surcharge tapers to 0 along the end slopes; the components other than dσz
@@ -557,7 +558,7 @@ void SortUe0Points(std::span<double> zh, std::span<double> ue) {
 
 CStressValues StressAtPoint(const CVeldoApp& app, double x, double y, double z,
                             const CStressSettings& settings) {
-    if (app.m_nGeometryType == 0)
+    if (IsFootingGeometry(app.m_nGeometryType))
         return FootingStress(app, x, y, z, settings);
     return EmbankmentStress(app, x, y, z, settings);
 }

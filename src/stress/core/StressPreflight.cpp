@@ -1,6 +1,7 @@
 #include "stress/core/StressPreflight.h"
 
 #include "app/core/AppMessages.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "stress/core/StressMessages.h"
 
@@ -64,7 +65,7 @@ std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
 
 std::optional<CCheckMessage> GroundwaterFault(const CVeldoApp& app) {
     const CMessageUnits units = MessageUnits(app);
-    if (app.m_nWaterMode == 1) {
+    if (app.m_nWaterMode == kWaterPressures) {
         const int n = app.m_nPressurePoints;
         if (!(n >= 0 && n <= kFoundSlots))
             return NumberedMessage(A::PressureRowCount, {n});
@@ -172,22 +173,25 @@ std::optional<CCheckMessage> AccuracySettingsFault(const CVeldoApp& app) {
 
 std::optional<CCheckMessage> StressEngineFault(const CVeldoApp& app) {
     const int nType = app.m_nGeometryType;
-    if (!(nType >= 0 && nType <= 2))
+    if (!IsKnownGeometry(nType))
         return NumberedMessage(A::AnalysisType, {nType});
     if (auto message = FoundationLayersFault(app))
         return message;
     if (auto message = GroundwaterFault(app))
         return message;
-    return nType == 0 ? FootingsFault(app) : EmbankmentFault(app);
+    return IsFootingGeometry(nType) ? FootingsFault(app) : EmbankmentFault(app);
 }
 
 std::optional<CCheckMessage> NodePlacementFault(const CStressRunInput& in) {
     const int nMode = in.nNodeMode;
-    if (!(nMode >= 0 && nMode <= 3))
+    if (!(nMode >= kNodesHorizontalLine && nMode <= kNodesGrid))
         return NumberedMessage(CStressMessage::NodeMode, {nMode});
     for (int k = 0; k < 4; ++k) {
-        // Mode 0 counts the horizontal line, 1 the vertical line, 3 the grid's columns and rows.
-        const bool bUsed = (nMode == 3 && k >= 2) || (nMode < 2 && k == nMode);
+        // Count 0 is the horizontal line's, 1 the vertical line's, 2 and 3 the grid's columns and
+        // rows; a single point has none.
+        const bool bUsed =
+            (nMode == kNodesGrid && k >= 2) ||
+            ((nMode == kNodesHorizontalLine || nMode == kNodesVerticalLine) && k == nMode);
         const int n = in.nNodeCount[Index(k)];
         if (bUsed && !(n >= 1 && n <= kStressNodes))
             return NumberedMessage(CStressMessage::NodeCount, {n});

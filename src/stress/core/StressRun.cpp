@@ -1,5 +1,6 @@
 #include "stress/core/StressRun.h"
 
+#include "app/core/ProjectModes.h"
 #include "stress/core/ContourInterval.h"
 #include "stress/core/StressPreflight.h"
 
@@ -39,7 +40,7 @@ std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in) {
             nodes.push_back(place(i, n));
     };
     switch (in.nNodeMode) {
-    case 0:
+    case kNodesHorizontalLine:
         line(in.nNodeCount[0], [&](int i, int n) {
             if (in.bRotated)
                 return CStressNode{xSection, in.dFromY + i * Spacing(in.dFromY, in.dToY, n), z0 / f,
@@ -48,7 +49,7 @@ std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in) {
                                0.0, z0 / f, 0, i};
         });
         break;
-    case 1:
+    case kNodesVerticalLine:
         line(in.nNodeCount[1], [&](int i, int n) {
             const double z = (z0 + i * Spacing(in.dNodeFromZ, in.dNodeToZ, n)) / f;
             if (in.bRotated)
@@ -56,14 +57,14 @@ std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in) {
             return CStressNode{in.dNodeFromX / f, 0.0, z, 0, i};
         });
         break;
-    case 2:
+    case kNodesSinglePoint:
         line(1, [&](int, int) {
             if (in.bRotated)
                 return CStressNode{xSection, in.dFromY, z0 / f, 0, 0};
             return CStressNode{in.dNodeFromX / f, 0.0, z0 / f, 0, 0};
         });
         break;
-    case 3: {
+    case kNodesGrid: {
         const int nx = in.nNodeCount[2];
         const int nz = in.nNodeCount[3];
         if (!CountUsable(nx) || !CountUsable(nz))
@@ -103,8 +104,8 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
     }
     const int n = static_cast<int>(nodes.size());
     result.nNodes = n;
-    const bool bGrid = in.nNodeMode == 3;
-    const bool bFootings = app.m_nGeometryType == 0;
+    const bool bGrid = in.nNodeMode == kNodesGrid;
+    const bool bFootings = IsFootingGeometry(app.m_nGeometryType);
     CStressSettings settings = in.settings;
     settings.nMode = bFootings ? 1 : (in.bRotated ? 1 : 0);
     // Footings are cut by the X-Z section at "@ Y ="; in the rotated view each node has its y.

@@ -12,8 +12,22 @@
 
 namespace {
 
-constexpr int kModeRadios[4] = {1047, 1048, 1049, 1050};
-constexpr int kCountEdits[4] = {1052, 1054, 1058, 1059};
+constexpr int kHorizontalRadio = 1047; // the radios in the order of the node modes
+constexpr int kVerticalRadio = 1048;
+constexpr int kPointRadio = 1049;
+constexpr int kGridRadio = 1050;
+constexpr int kHorizontalCount = 1052;
+constexpr int kVerticalCountLabel = 1053;
+constexpr int kVerticalCount = 1054;
+constexpr int kPointLabel = 1055;
+constexpr int kGridXCountLabel = 1056;
+constexpr int kGridZCountLabel = 1057;
+constexpr int kGridXCount = 1058;
+constexpr int kGridZCount = 1059;
+constexpr int kHorizontalCountLabel = 1120;
+
+constexpr int kModeRadios[4] = {kHorizontalRadio, kVerticalRadio, kPointRadio, kGridRadio};
+constexpr int kCountEdits[4] = {kHorizontalCount, kVerticalCount, kGridXCount, kGridZCount};
 constexpr int kMinCount = 2;
 constexpr int kMaxCount = 50;
 
@@ -23,10 +37,10 @@ struct CModeControls {
     std::array<int, 4> ids; // 0 ends the list
 };
 constexpr CModeControls kModes[4] = {
-    {"Points along horizontal section", {1120, 1052, 0, 0}},
-    {"Points along vertical section", {1053, 1054, 0, 0}},
-    {"Single point", {1055, 0, 0, 0}},
-    {"Nodes defined by given grid", {1056, 1057, 1058, 1059}},
+    {"Points along horizontal section", {kHorizontalCountLabel, kHorizontalCount, 0, 0}},
+    {"Points along vertical section", {kVerticalCountLabel, kVerticalCount, 0, 0}},
+    {"Single point", {kPointLabel, 0, 0, 0}},
+    {"Nodes defined by given grid", {kGridXCountLabel, kGridZCountLabel, kGridXCount, kGridZCount}},
 };
 
 } // namespace
@@ -47,15 +61,15 @@ CDefineSearchScopeDlg::CDefineSearchScopeDlg(QWidget* pParent)
         pGrid->addWidget(AddControl<QRadioButton>(kModeRadios[i], kModes[i].sRadio), 2 * i, 0, 1,
                          2);
     }
-    pGrid->addWidget(AddControl<QLabel>(1120, "Number of points = "), 1, 0);
-    pGrid->addWidget(AddControl<QLineEdit>(1052), 1, 1);
-    pGrid->addWidget(AddControl<QLabel>(1053, "Number of points = "), 3, 0);
-    pGrid->addWidget(AddControl<QLineEdit>(1054), 3, 1);
-    pGrid->addWidget(AddControl<QLabel>(1055, "Just one point"), 5, 0);
-    pGrid->addWidget(AddControl<QLabel>(1056, "Number of horiz. points ="), 7, 0);
-    pGrid->addWidget(AddControl<QLineEdit>(1058), 7, 1);
-    pGrid->addWidget(AddControl<QLabel>(1057, "Number of vert. points ="), 8, 0);
-    pGrid->addWidget(AddControl<QLineEdit>(1059), 8, 1);
+    pGrid->addWidget(AddControl<QLabel>(kHorizontalCountLabel, "Number of points = "), 1, 0);
+    pGrid->addWidget(AddControl<QLineEdit>(kHorizontalCount), 1, 1);
+    pGrid->addWidget(AddControl<QLabel>(kVerticalCountLabel, "Number of points = "), 3, 0);
+    pGrid->addWidget(AddControl<QLineEdit>(kVerticalCount), 3, 1);
+    pGrid->addWidget(AddControl<QLabel>(kPointLabel, "Just one point"), 5, 0);
+    pGrid->addWidget(AddControl<QLabel>(kGridXCountLabel, "Number of horiz. points ="), 7, 0);
+    pGrid->addWidget(AddControl<QLineEdit>(kGridXCount), 7, 1);
+    pGrid->addWidget(AddControl<QLabel>(kGridZCountLabel, "Number of vert. points ="), 8, 0);
+    pGrid->addWidget(AddControl<QLineEdit>(kGridZCount), 8, 1);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch();

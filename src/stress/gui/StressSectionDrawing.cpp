@@ -1,6 +1,8 @@
 #include "stress/gui/StressSectionDrawing.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/CSectionScene.h"
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -128,7 +129,7 @@ void CStressPicture::Draw() {
     for (int i = 0; i < kStressBoxes; ++i) {
         if (!m_state.bShown[static_cast<std::size_t>(i)])
             continue;
-        if (m_state.nNodeMode == 3)
+        if (m_state.nNodeMode == kNodesGrid)
             DrawBands(kBoxes[i]);
         else
             DrawBars(kBoxes[i]);
@@ -153,7 +154,7 @@ void CStressPicture::DrawSection() {
     if (m_state.bRotated)
         style.m_dAlongYAtX = dSectionX;
     // Footings take the pen the soils left selected: the black one when there are no soils.
-    if (app.m_nGeometryType != 1 && app.m_nGeometryType != 2 && app.m_nFoundLayers <= 0)
+    if (!IsEmbankmentGeometry(app.m_nGeometryType) && app.m_nFoundLayers <= 0)
         style.m_soilPen = CPen(PS_SOLID, 1, kBlack);
     style.m_crWaterLine = RGB(0, 128, 255);
     CSectionScene scene(m_dc, app, m_frame, style);
@@ -168,7 +169,7 @@ void CStressPicture::DrawSection() {
         xs = dLevelY;
         zs = dLevelZ;
     }
-    const bool bPhreatic = app.m_bWaterPresent == 1 && app.m_nWaterMode == 0;
+    const bool bPhreatic = HasPhreaticSurface(app.m_bWaterPresent, app.m_nWaterMode);
     if (bPhreatic)
         scene.DrawWaterRegion(xs, zs);
     scene.DrawFoundationLayers();
@@ -178,7 +179,7 @@ void CStressPicture::DrawSection() {
                           m_state.dSectionY / m_state.units.m_dLengthFactor);
     if (bPhreatic)
         scene.DrawWaterLine(xs, zs);
-    if (app.m_nWaterMode == 1) {
+    if (app.m_nWaterMode == kWaterPressures) {
         const auto nRows =
             static_cast<std::size_t>(std::clamp(app.m_nPressurePoints, 0, kFoundSlots));
         scene.DrawPressureRows(std::span(app.m_dPressureZ).first(nRows));
@@ -200,14 +201,14 @@ void CStressPicture::DrawSurcharge() {
 }
 
 void CStressPicture::DrawNodes() {
-    const std::size_t nMode = static_cast<std::size_t>(std::clamp(m_state.nNodeMode, 0, 3));
+    const int nMode = std::clamp(m_state.nNodeMode, kNodesHorizontalLine, kNodesGrid);
     const auto& counts = m_app.m_nNodeCount;
     const CPen oldPen = m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
-    if (nMode == 0 || nMode == 1) {
+    if (nMode == kNodesHorizontalLine || nMode == kNodesVerticalLine) {
         PixelLine(m_dc, m_xF, m_yF, m_xT, m_yT);
-        const int n = NodeSpaces(counts[nMode]);
+        const int n = NodeSpaces(counts[static_cast<std::size_t>(nMode)]);
         for (int i = 0; i <= n; ++i) {
-            if (nMode == 0) {
+            if (nMode == kNodesHorizontalLine) {
                 const double x = m_xF + i * (m_xT - m_xF) / n;
                 PixelLine(m_dc, x, m_yF - 5, x, m_yF + 5);
             } else {
@@ -215,7 +216,7 @@ void CStressPicture::DrawNodes() {
                 PixelLine(m_dc, m_xF - 5, y, m_xF + 5, y);
             }
         }
-    } else if (nMode == 3) {
+    } else if (nMode == kNodesGrid) {
         const CPoint frame[] = {{Px(m_xF), Px(m_yF)},
                                 {Px(m_xF), Px(m_yT)},
                                 {Px(m_xT), Px(m_yT)},
@@ -246,7 +247,7 @@ void CStressPicture::RightAlignedText(int xRight, int yTop, const std::string& s
 }
 
 void CStressPicture::DrawLegend() {
-    if (m_state.nNodeMode != 3)
+    if (m_state.nNodeMode != kNodesGrid)
         return;
     const CStressBox* pBox =
         std::find_if(std::begin(kLegendOrder), std::end(kLegendOrder),
@@ -263,7 +264,7 @@ void CStressPicture::DrawLegend() {
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.SetTextColor(kBlack);
     const std::string sUnits =
-        m_state.nUnits == 0 ? "kPa" : UnitLabel("lb / ft^2", CaretFlag(m_app));
+        UnitLabel(SpacedSlashes(UnitWord(EUnit::Stress, m_state.nUnits)), CaretFlag(m_app));
     m_dc.TextOut(25, 22, QString::fromStdString("Units:  " + sUnits));
     for (int k = 0; k < 20; ++k) {
         m_dc.SelectObject(CBrush(kBandColors[k]));
@@ -291,12 +292,14 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
     const double p = 111 / std::max(dLargest, 0.001);
 
     const int nMode = m_state.nNodeMode;
-    const int n = nMode == 2 ? 1 : NodeSpaces(m_app.m_nNodeCount[nMode == 1 ? 1 : 0]);
+    const int n = nMode == kNodesSinglePoint
+                      ? 1
+                      : NodeSpaces(m_app.m_nNodeCount[nMode == kNodesVerticalLine ? 1 : 0]);
     const auto& v = grid[static_cast<std::size_t>(box.nComponent)][0];
     auto at = [this, nMode, n](int i) {
-        if (nMode == 2)
+        if (nMode == kNodesSinglePoint)
             return std::pair{i == 0 ? m_xF : m_xT, m_yF};
-        if (nMode == 1)
+        if (nMode == kNodesVerticalLine)
             return std::pair{m_xF, m_yF + i * (m_yT - m_yF) / n};
         return std::pair{m_xF + i * (m_xT - m_xF) / n, m_yF};
     };
@@ -305,7 +308,7 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
         const auto [x, y] = at(i);
         const double d = p * v[static_cast<std::size_t>(i)];
         // Along a vertical line the bars lie to the left for positive values.
-        if (nMode == 1)
+        if (nMode == kNodesVerticalLine)
             PixelLine(m_dc, x, y, x - d, y);
         else
             PixelLine(m_dc, x, y, x, y - d);
@@ -315,7 +318,7 @@ void CStressPicture::DrawBars(const CBoxDrawing& box) {
     const auto [xa, ya] = at(q);
     std::string sText =
         FixedText(v[static_cast<std::size_t>(q)] * m_state.units.m_dStressFactor, 2);
-    sText += " " + UnitLabel(m_state.nUnits == 0 ? "kN/m^2" : "lb/ft^2", CaretFlag(m_app));
+    sText += " " + UnitText(EUnit::StressKn, m_state.nUnits, CaretFlag(m_app));
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.TextOut(Px(xa + 20), Px(ya + 20), QString::fromStdString(sText));
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
@@ -375,14 +378,11 @@ void CStressPicture::DrawNegativeNote() {
 
 std::string LegendBoundaryText(int k, double dDisplayInterval) {
     const double d = k * dDisplayInterval;
-    char s[64];
     // The ladder's intervals are whole numbers but for 1.5 and 2.5; a whole interval converted
     // back and forth between units may sit a hair below its value.
     if (std::abs(dDisplayInterval - std::round(dDisplayInterval)) < 1e-6)
-        std::snprintf(s, sizeof s, "%lld", std::llround(d));
-    else
-        std::snprintf(s, sizeof s, "%.1f", d);
-    return s;
+        return FixedText(static_cast<double>(std::llround(d)), 0);
+    return FixedText(d, 1);
 }
 
 void DrawStressPicture(CDC& dc, const CVeldoApp& app, const CStressPictureState& state) {

@@ -17,6 +17,22 @@ TEST(NumberText, IntegersAsPrintfWritesThem) {
     EXPECT_EQ(IntText(INT_MIN), "-2147483648");
 }
 
+TEST(NumberText, PaddedIntegersAsPrintfWritesThem) {
+    struct {
+        int n;
+        int nDigits;
+        int nWidth;
+        const char* sExpected; // printf("%<nWidth>.<nDigits>d", n)
+    } const cases[] = {
+        {5, 2, 0, "05"},    {-5, 2, 0, "-05"},
+        {123, 2, 0, "123"}, {7, 1, 3, "  7"},
+        {-7, 2, 4, " -07"}, {1234, 1, 3, "1234"},
+        {0, 2, 0, "00"},    {INT_MIN, 1, 0, "-2147483648"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IntText(c.n, c.nDigits, c.nWidth), c.sExpected) << c.n << ' ' << c.nDigits;
+}
+
 TEST(NumberText, FixedDecimalsRoundAsPrintf) {
     struct {
         double x;

@@ -1,6 +1,7 @@
 #include "app/gui/kit/BoundaryDrawing.h"
 
 #include "app/core/BoundaryPage.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionScene.h"
 #include "platform/CDC.h"
@@ -48,14 +49,14 @@ void DrawSoilBand(CDC& dc, const CSectionMapping& map, double dLeftZ,
 
 void DrawWater(CDC& dc, const CSectionMapping& map, const CVeldoApp& app) {
     CSectionScene scene(dc, app, ClientSceneFrame(map));
-    if (app.m_bWaterPresent == 1 && app.m_nWaterMode == 0) {
+    if (HasPhreaticSurface(app.m_bWaterPresent, app.m_nWaterMode)) {
         // The surface's points are rows 1 to n; it is held level beyond the first and the last.
         const auto n =
             static_cast<std::size_t>(std::clamp(app.m_nPhreaticPoints, 0, kFoundSlots - 1));
         scene.DrawWaterLine(std::span(app.m_dPhreaticX).subspan(1, n),
                             std::span(app.m_dPhreaticZ).subspan(1, n));
     }
-    if (app.m_nWaterMode == 1) {
+    if (app.m_nWaterMode == kWaterPressures) {
         const auto n = static_cast<std::size_t>(std::clamp(app.m_nPressurePoints, 0, kFoundSlots));
         scene.DrawPressureRows(std::span(app.m_dPressureZ).first(n));
     }

@@ -1,6 +1,8 @@
 #include "app/gui/kit/CBirdEyeDlg.h"
 
 #include "app/core/FootingPlan.h"
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
@@ -135,14 +137,14 @@ void CBirdEyeDlg::DrawPlan(CDC& dc, int nWidth, int nHeight) {
 
     // The 2D and 3D embankments are drawn at their top layer, so they need one.
     switch (theApp.m_nGeometryType) {
-    case 0:
+    case kGeometryFootings:
         DrawFootings(dc, plan);
         break;
-    case 1:
+    case kGeometry2D:
         if (theApp.m_nEmbankLayers > 0)
             DrawStrip(dc, plan);
         break;
-    case 2:
+    case kGeometry3D:
         if (theApp.m_nEmbankLayers > 0)
             DrawFootprint(dc, plan);
         break;
@@ -192,7 +194,7 @@ void CBirdEyeDlg::DrawFootings(CDC& dc, const CSectionMapping& plan) {
         dc.Rectangle(footing.m_topLeft.x, footing.m_topLeft.y, footing.m_bottomRight.x,
                      footing.m_bottomRight.y);
         dc.SetTextColor(kBlack);
-        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::number(i + 1));
+        dc.TextOut(footing.m_label.x, footing.m_label.y, QString::fromStdString(IntText(i + 1)));
     }
 }
 

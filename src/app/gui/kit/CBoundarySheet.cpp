@@ -1,5 +1,7 @@
 #include "app/gui/kit/CBoundarySheet.h"
 
+#include "app/core/NumberText.h"
+
 #include <QEvent>
 #include <QTabBar>
 
@@ -26,7 +28,7 @@ bool CBoundarySheet::OnInitDialog() {
     }
     QTabBar* pTabs = GetTabControl();
     for (int i = 0; i < pTabs->count(); ++i)
-        pTabs->setTabText(i, m_sTabPrefix + QString::number(m_nFirstNumber + i));
+        pTabs->setTabText(i, m_sTabPrefix + QString::fromStdString(IntText(m_nFirstNumber + i)));
     return bResult;
 }
 

@@ -1,5 +1,6 @@
 #include "app/gui/kit/CColorSoilsDlg.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
@@ -76,10 +77,13 @@ CColorSoilsDlg::CColorSoilsDlg(const CLook& look, std::array<int, kColorSlots>& 
         const int nId = look.labelIds[k];
         QLabel* pLabel =
             nId ? AddControl<QLabel>(nId, QString())
-                : new QLabel(QString("Foundation layer #%1,%2").arg(k + 1).arg(k + 11), this);
+                : new QLabel(QString::fromStdString("Foundation layer #" + IntText(k + 1) + "," +
+                                                    IntText(k + 11)),
+                             this);
         place(pLabel, 12, 27 + 17 * k, nId ? 85 : 80, 8);
         const QString sCaption =
-            k < 9 ? QString("&%1 Click to modify").arg(k + 1) : QString("1&0 Click to modify");
+            k < 9 ? QString::fromStdString("&" + IntText(k + 1) + " Click to modify")
+                  : QString("1&0 Click to modify");
         auto* pButton = AddControl<QPushButton>(kFirstRowButton + k, sCaption);
         place(pButton, 146, 24 + 17 * k, 63, 14);
         connect(pButton, &QPushButton::clicked, this, [this, k] { OnSelectRow(k); });

@@ -1,5 +1,7 @@
 #include "app/gui/kit/CColorSoilsEmbankDlg.h"
 
+#include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 namespace {
@@ -15,12 +17,12 @@ CColorSoilsEmbankDlg::CColorSoilsEmbankDlg(QWidget* pParent)
 
 bool CColorSoilsEmbankDlg::OnInitDialog() {
     // The same slots colour the footings of a footing project, and the wording says so.
-    const bool bEmbankment = theApp.m_nGeometryType == 1 || theApp.m_nGeometryType == 2;
+    const bool bEmbankment = IsEmbankmentGeometry(theApp.m_nGeometryType);
     setWindowTitle(bEmbankment ? "Setting Colors of Embankment Soil Layer"
                                : "Setting Colors of Footings");
     for (int k = 0; k < kColorSlots; ++k) {
         m_sRowLabel[k] = (bEmbankment ? "Embankment layer #" : "Footings number #") +
-                         std::to_string(k + 1) + "," + std::to_string(k + 11);
+                         IntText(k + 1) + "," + IntText(k + 11);
     }
     return CColorSoilsDlg::OnInitDialog();
 }

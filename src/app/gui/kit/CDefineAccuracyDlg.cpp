@@ -1,6 +1,7 @@
 #include "app/gui/kit/CDefineAccuracyDlg.h"
 
 #include "app/core/AccuracySliders.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation1Dlg.h"
 #include "app/gui/kit/CShowEquation2Dlg.h"
@@ -124,9 +125,11 @@ void CDefineAccuracyDlg::DoDataExchange(CDataExchange& dx) {
 bool CDefineAccuracyDlg::OnInitDialog() {
     SetUnitFactors(m_units, theApp.m_nUnits);
     const bool bSi = theApp.m_nUnits == 0;
-    m_sUnitLabel = bSi ? "[ m ]" : "[ ft ]";
-    m_sLeftDZ = bSi ? "10.0 m" : "32.8 ft";
-    m_sRightDZ = bSi ? "0.1 m" : "0.3 ft";
+    m_sUnitLabel = ScreenLengthLabel(theApp.m_nUnits);
+    // The ends of the slider, 10 m and 0.1 m, as the English scale rounds them.
+    const std::string sUnit(UnitWord(EUnit::Length, theApp.m_nUnits));
+    m_sLeftDZ = (bSi ? "10.0 " : "32.8 ") + sUnit;
+    m_sRightDZ = (bSi ? "0.1 " : "0.3 ") + sUnit;
     for (int i = 0; i < 4; ++i) {
         QSignalBlocker block(GetDlgItem<QSlider>(kSliderIds[i]));
         GetDlgItem<QSlider>(kSliderIds[i])->setValue(m_nSliderPos[i]);

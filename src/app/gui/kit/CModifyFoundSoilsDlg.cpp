@@ -25,6 +25,17 @@ constexpr int kElasticInput = 1206;
 constexpr int kMultipleLayers = 1444; // the model radios: independent layers (0), single (1)
 constexpr int kSingleLayer = 1445;
 constexpr int kDefault = 1004;
+// The Yes/No radios, No first.
+constexpr int kConsolidationNo = 1209;
+constexpr int kConsolidationYes = 1210;
+constexpr int kPvdNo = 1201;
+constexpr int kPvdYes = 1202;
+constexpr int kShearNo = 1198;
+constexpr int kShearYes = 1197;
+constexpr int kCreepNo = 1203;
+constexpr int kCreepYes = 1204;
+constexpr int kElasticNo = 1207;
+constexpr int kElasticYes = 1208;
 
 // One Yes/No choice: its caption, its radios (No first, value 0) and its input button.
 struct CChoiceRow {
@@ -38,15 +49,15 @@ struct CChoiceRow {
 
 // Top to bottom as the user reads them.
 constexpr CChoiceRow kRows[] = {
-    {"Consolidation settlement", 1209, 1210, kConsolidationInput,
+    {"Consolidation settlement", kConsolidationNo, kConsolidationYes, kConsolidationInput,
      &CComputationChoices::m_bCalcConsolidation, false},
-    {"Consolidation with prefabricated vertical drains (PVDs)", 1201, 1202, kPvdInput,
+    {"Consolidation with prefabricated vertical drains (PVDs)", kPvdNo, kPvdYes, kPvdInput,
      &CComputationChoices::m_bCalcPvd, true},
-    {"Gain of undrained shear strength", 1198, 1197, kShearInput,
+    {"Gain of undrained shear strength", kShearNo, kShearYes, kShearInput,
      &CComputationChoices::m_bCalcShearStrength, true},
-    {"Secondary compression (creep)", 1203, 1204, kCreepInput, &CComputationChoices::m_bCalcCreep,
-     true},
-    {"Immediate (elastic) settlement", 1207, 1208, kElasticInput,
+    {"Secondary compression (creep)", kCreepNo, kCreepYes, kCreepInput,
+     &CComputationChoices::m_bCalcCreep, true},
+    {"Immediate (elastic) settlement", kElasticNo, kElasticYes, kElasticInput,
      &CComputationChoices::m_bCalcElastic, false},
 };
 
@@ -134,13 +145,13 @@ void CModifyFoundSoilsDlg::ShowEnabled(const CComputationControls& controls) {
     };
     enable({kConsolidationInput}, controls.bConsolidationInput);
     enable({kMultipleLayers, kSingleLayer}, controls.bModelRadios);
-    enable({1198, 1197}, controls.bShearRadios);
+    enable({kShearNo, kShearYes}, controls.bShearRadios);
     enable({kShearInput}, controls.bShearInput);
-    enable({1201, 1202}, controls.bPvdRadios);
+    enable({kPvdNo, kPvdYes}, controls.bPvdRadios);
     enable({kPvdInput}, controls.bPvdInput);
-    enable({1203, 1204}, controls.bCreepRadios);
+    enable({kCreepNo, kCreepYes}, controls.bCreepRadios);
     enable({kCreepInput}, controls.bCreepInput);
-    enable({1207, 1208}, controls.bElasticRadios);
+    enable({kElasticNo, kElasticYes}, controls.bElasticRadios);
     enable({kElasticInput}, controls.bElasticInput);
 }
 

@@ -1,5 +1,6 @@
 #include "app/gui/kit/CSectionScene.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
@@ -67,7 +68,7 @@ void CSectionScene::DrawFoundationLayers() {
 
 void CSectionScene::DrawLoads() {
     const CPen oldPen = m_dc.SelectObject(m_style.m_soilPen);
-    if (m_app.m_nGeometryType == 1 || m_app.m_nGeometryType == 2)
+    if (IsEmbankmentGeometry(m_app.m_nGeometryType))
         DrawEmbankmentLayers();
     else
         DrawFootings();

@@ -1,9 +1,14 @@
 #include "app/gui/kit/CWarningDlg.h"
 
+namespace {
+constexpr int kReturnToChange = 1139;
+} // namespace
+
 CWarningDlg::CWarningDlg(QWidget* pParent)
     : CNumberedMessageDlg("IDD_WARNING", "Warning . . .", 8,
-                          {{1139, "&Return to Change"}, {IDOK, "&OK, Continue"}}, pParent) {
-    OnClicked(1139, &CWarningDlg::OnReturnToChange);
+                          {{kReturnToChange, "&Return to Change"}, {IDOK, "&OK, Continue"}},
+                          pParent) {
+    OnClicked(kReturnToChange, &CWarningDlg::OnReturnToChange);
     // The default button has the focus, so Enter continues.
     GetDlgItem(IDOK)->setFocus();
 }

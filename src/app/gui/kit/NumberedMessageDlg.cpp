@@ -5,6 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kWhatIsWrong = 1025;
+constexpr int kErrorNo = 1026;
+} // namespace
+
 CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QString& sCaption,
                                          int nPointSize,
                                          const std::vector<std::pair<int, QString>>& buttons,
@@ -14,12 +19,12 @@ CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QStrin
     setFont(QFont("Arial", nPointSize));
     SetDialogColors(kMessageBlue, kMessageYellow);
 
-    auto* pMessage = AddControl<QLabel>(1025, QString());
+    auto* pMessage = AddControl<QLabel>(kWhatIsWrong, QString());
     pMessage->setTextFormat(Qt::PlainText); // messages are text, never markup
     pMessage->setAlignment(Qt::AlignCenter);
     pMessage->setWordWrap(true);
     pMessage->setMinimumSize(480, 100);
-    auto* pNumber = AddControl<QLabel>(1026, QString());
+    auto* pNumber = AddControl<QLabel>(kErrorNo, QString());
     pNumber->setTextFormat(Qt::PlainText);
 
     auto* pButtons = new QHBoxLayout;
@@ -37,6 +42,6 @@ CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QStrin
 }
 
 void CNumberedMessageDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, 1025, m_sWhatIsWrong);
-    DDX_Text(dx, 1026, m_sErrorNo);
+    DDX_Text(dx, kWhatIsWrong, m_sWhatIsWrong);
+    DDX_Text(dx, kErrorNo, m_sErrorNo);
 }

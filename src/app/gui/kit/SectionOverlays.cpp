@@ -1,6 +1,7 @@
 #include "app/gui/kit/SectionOverlays.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/SectionScene.h"
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/UnitWords.h"
@@ -22,7 +23,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 
 void DrawSectionMarker(CDC& dc, const CVeldoApp& app, const CSceneFrame& frame, bool bRotated,
                        double dSectionX, double dSectionY) {
-    if (!bRotated && app.m_nGeometryType != 2)
+    if (!bRotated && app.m_nGeometryType != kGeometry3D)
         return;
     const double x = frame.XOf(bRotated ? dSectionY : dSectionX);
     const double y0 = frame.m_dY0;

@@ -1,5 +1,6 @@
 #include "app/gui/kit/SectionPainter.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 
@@ -44,7 +45,7 @@ void CSectionPainter::DrawWaterLevels() {
             m_scene.DrawWaterLine(MergedX(), std::span(m_app.m_dWaterZAtMergedX).subspan(1, N()));
         }
     }
-    if (m_app.m_nWaterMode == 1) {
+    if (m_app.m_nWaterMode == kWaterPressures) {
         m_scene.DrawPressureRows(
             std::span(m_app.m_dPressureZ).first(Clamped(m_app.m_nPressurePoints, kFoundSlots)));
     }
@@ -76,7 +77,7 @@ CSceneStyle CSectionPainter::SceneStyle(const CSectionView& view,
 }
 
 bool CSectionPainter::PhreaticSurface() const {
-    return m_app.m_bWaterPresent == 1 && m_app.m_nWaterMode == 0;
+    return HasPhreaticSurface(m_app.m_bWaterPresent, m_app.m_nWaterMode);
 }
 
 std::size_t CSectionPainter::N() const {
