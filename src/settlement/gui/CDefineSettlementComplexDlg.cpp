@@ -4,7 +4,6 @@
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ButtonFaces.h"
-#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -160,6 +159,7 @@ void CDefineSettlementComplexDlg::BuildControls() {
     Place(AddDialogIdLabel(), FromDialogUnits(14, 226, 109, 8));
     GetDlgItem(kAtY)->setEnabled(false); // enabled for footings only
 }
+
 void CDefineSettlementComplexDlg::BuildMenu() {
     using D = CDefineSettlementComplexDlg;
     CSectionRunDlg::BuildMenu<D>({
@@ -223,7 +223,7 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     if (m_bElasticOnly) {
         setWindowTitle("Define Scope of Elastic Settlement Analysis and Run");
     } else {
-        SetCaption("Define Scope of Settlement Analysis and Run");
+        SetPvdCaption("Define Scope of Settlement Analysis and Run");
     }
     m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_sStatus = " ";
@@ -259,11 +259,6 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
     }
     return true;
-}
-
-void CDefineSettlementComplexDlg::SetCaption(const char* pszWithoutElastic) {
-    setWindowTitle(QString::fromLatin1(pszWithoutElastic) +
-                   (theApp.m_bCalcPvd == 1 ? " -- With PVD's" : " -- No PVD's"));
 }
 
 CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
@@ -364,13 +359,6 @@ void CDefineSettlementComplexDlg::OnKillfocusFromTo() {
 // A new count changes the node line as a new From or To does.
 void CDefineSettlementComplexDlg::OnKillfocusNodeCount() {
     OnKillfocusFromTo();
-}
-
-void CDefineSettlementComplexDlg::RedrawOnEdit() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    Repaint();
 }
 
 void CDefineSettlementComplexDlg::OnCalcSettle() {
@@ -530,17 +518,17 @@ void CDefineSettlementComplexDlg::StoreAndClose() {
     }
     EndDialog(IDOK);
 }
+
 std::vector<double*> CDefineSettlementComplexDlg::TruncatedFields() {
     return {&m_view.m_line.dFrom, &m_view.m_line.dTo, &m_view.m_dSectionX, &m_view.m_dSectionY};
 }
+
 CViewLine CDefineSettlementComplexDlg::BirdseyeNodes() const {
     return m_view.m_line;
 }
+
 void CDefineSettlementComplexDlg::OnModifyInfo() {
-    CModifyFoundSoilsDlg manager(this);
-    manager.m_nOpenedFrom = 0;
-    manager.DoModal();
-    SetCaption("Define Scope of Consolidating Settlement Analysis and Run");
+    ModifyInfo(0);
 }
 
 void CDefineSettlementComplexDlg::ViewTurned() {
@@ -548,6 +536,7 @@ void CDefineSettlementComplexDlg::ViewTurned() {
     // The edits now hold the other view's line: the last run's settlements are not its own.
     ClearLineResults();
 }
+
 void CDefineSettlementComplexDlg::OnResults1D() {
     CResultsSettlement1DDlg results(this);
     results.m_nNodes = std::max(m_view.m_line.nNodes, 1);

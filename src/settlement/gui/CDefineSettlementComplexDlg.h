@@ -66,7 +66,6 @@ private:
     void BuildControls();
     void BuildMenu();
     void OnInitMenuPopup() override;
-    void SetCaption(const char* pszWithoutElastic);
     // What editing or picking the node line clears: time rate, status, the 1D results and the
     // profile checks.
     void ClearLineResults();
@@ -80,7 +79,6 @@ private:
     void ArmPick(int nPickMode);
     void OnKillfocusFromTo();
     void OnKillfocusNodeCount();
-    void RedrawOnEdit();
     void OnCalcSettle();
     void OnCalcElastic();
     void OnCalcTimeRate();

@@ -4,7 +4,6 @@
 #include "app/core/ProjectModes.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/CDC.h"
@@ -450,12 +449,7 @@ std::vector<double*> CDefineStagedConstrDlg::TruncatedFields() {
     CStagedSession& s = *m_pSession;
     return {&s.m_dSectionPos, &s.m_dAtX, &m_view.m_dSectionY};
 }
-void CDefineStagedConstrDlg::RedrawOnEdit() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    Repaint();
-}
+
 void CDefineStagedConstrDlg::ViewTurned() {
     CStagedSession& s = *m_pSession;
     s.m_dSectionPos = m_view.m_line.dFrom;
@@ -463,22 +457,20 @@ void CDefineStagedConstrDlg::ViewTurned() {
     m_sSectionLabel = m_view.m_bRotated ? "Y=" : "X=";
     GetDlgItem(kSectionPos)->setFocus();
 }
+
 void CDefineStagedConstrDlg::PanelsShown(bool bShown) {
     m_pPanel->setVisible(bShown);
     ShowStageControls(m_bStarted == 1);
 }
+
 void CDefineStagedConstrDlg::OnModifyInfo() {
-    CModifyFoundSoilsDlg dlg(this);
-    dlg.m_nOpenedFrom = 2;
-    dlg.DoModal();
-    setWindowTitle(theApp.m_bCalcPvd != 0
-                       ? "Define Scope of Consolidating Settlement Analysis and Run -- With PVD's"
-                       : "Define Scope of Consolidating Settlement Analysis and Run -- No PVD's");
+    ModifyInfo(2);
 }
 
 void CDefineStagedConstrDlg::AccuracyTaken() {
     m_pSession->TakeAccuracy();
 }
+
 void CDefineStagedConstrDlg::OnCompleteConsolidation() {
     CPvdProblemDlg dlg(this);
     dlg.DoModal();
@@ -498,6 +490,7 @@ void CDefineStagedConstrDlg::OnHistoryOfStagedLoading() {
 CViewLine CDefineStagedConstrDlg::BirdseyeNodes() const {
     return m_view.m_line;
 }
+
 void CDefineStagedConstrDlg::OnOK() {
     QWidget* pFocus = GetFocus();
     const bool bYZ = m_pSession->m_bRotated == 1;
@@ -525,6 +518,7 @@ void CDefineStagedConstrDlg::OnOK() {
 void CDefineStagedConstrDlg::OnPaint(CDC& dc) {
     DrawSection(dc);
 }
+
 void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
     const CStagedSession& s = *m_pSession;
     dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, kDialogGrey);

@@ -59,7 +59,6 @@ private:
     void OnResults();
     void OnPlusOne();
     void OnMinusOne();
-    void RedrawOnEdit();
     void OnModifyInfo();
     void OnCompleteConsolidation();
     void OnHistoryOfStagedLoading();

@@ -119,75 +119,20 @@ struct CComponentBox {
     QRect box;    // dialog units
     QRect symbol; // dialog units
 };
+using D = CDefineStressComplexDlg;
 const CComponentBox kComponentBoxes[] = {
-    {1061,
-     1112,
-     1121,
-     &CDefineStressComplexDlg::m_bShowDSz,
-     "\u0394\u03c3z",
-     "",
-     {429, 192, 16, 8},
-     {443, 192, 17, 9}},
-    {1062,
-     1113,
-     1122,
-     &CDefineStressComplexDlg::m_bShowDSx,
-     "\u0394\u03c3x",
-     "",
-     {429, 202, 16, 8},
-     {443, 202, 17, 9}},
-    {1063,
-     1114,
-     1123,
-     &CDefineStressComplexDlg::m_bShowDSy,
-     "\u0394\u03c3y",
-     "",
-     {429, 212, 16, 8},
-     {443, 212, 17, 9}},
-    {1070,
-     1115,
-     1124,
-     &CDefineStressComplexDlg::m_bShowTxy,
-     "\u03c4xy",
-     "",
-     {487, 192, 16, 8},
-     {502, 191, 14, 8}},
-    {1072,
-     1116,
-     1125,
-     &CDefineStressComplexDlg::m_bShowTyz,
-     "\u03c4yz",
-     "",
-     {487, 202, 16, 8},
-     {502, 203, 14, 8}},
-    {1071,
-     1117,
-     1126,
-     &CDefineStressComplexDlg::m_bShowTzx,
-     "\u03c4zx",
-     "",
-     {487, 212, 16, 8},
-     {502, 213, 14, 8}},
-    {1389,
-     1127,
-     1128,
-     &CDefineStressComplexDlg::m_bShowTmaxXZ,
-     "\u03c4max",
-     "",
-     {429, 221, 16, 8},
-     {443, 221, 18, 8}},
-    {1390,
-     1129,
-     1130,
-     &CDefineStressComplexDlg::m_bShowTmaxYZ,
-     "\u03c4max",
-     "",
-     {487, 222, 16, 8},
-     {502, 222, 17, 8}},
+    {1061, 1112, 1121, &D::m_bShowDSz, "\u0394\u03c3z", "", {429, 192, 16, 8}, {443, 192, 17, 9}},
+    {1062, 1113, 1122, &D::m_bShowDSx, "\u0394\u03c3x", "", {429, 202, 16, 8}, {443, 202, 17, 9}},
+    {1063, 1114, 1123, &D::m_bShowDSy, "\u0394\u03c3y", "", {429, 212, 16, 8}, {443, 212, 17, 9}},
+    {1070, 1115, 1124, &D::m_bShowTxy, "\u03c4xy", "", {487, 192, 16, 8}, {502, 191, 14, 8}},
+    {1072, 1116, 1125, &D::m_bShowTyz, "\u03c4yz", "", {487, 202, 16, 8}, {502, 203, 14, 8}},
+    {1071, 1117, 1126, &D::m_bShowTzx, "\u03c4zx", "", {487, 212, 16, 8}, {502, 213, 14, 8}},
+    {1389, 1127, 1128, &D::m_bShowTmaxXZ, "\u03c4max", "", {429, 221, 16, 8}, {443, 221, 18, 8}},
+    {1390, 1129, 1130, &D::m_bShowTmaxYZ, "\u03c4max", "", {487, 222, 16, 8}, {502, 222, 17, 8}},
     {1087,
      1118,
      1119,
-     &CDefineStressComplexDlg::m_bShowOverburden,
+     &D::m_bShowOverburden,
      "\u03c3o,z",
      "Overburden\nTotal Stress,",
      {445, 235, 54, 15},
@@ -360,6 +305,7 @@ void CDefineStressComplexDlg::EnableToControls() {
     GetDlgItem(kToZ)->setEnabled(nMode != kNodesHorizontalLine && nMode != kNodesSinglePoint);
     GetDlgItem(kPickTo)->setEnabled(nMode != kNodesSinglePoint);
 }
+
 void CDefineStressComplexDlg::TieNodePoints() {
     if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
         m_dNodeToZ = m_dNodeFromZ;
@@ -368,6 +314,7 @@ void CDefineStressComplexDlg::TieNodePoints() {
         m_dNodeToX = m_dNodeFromX;
     }
 }
+
 void CDefineStressComplexDlg::TieToFrom() {
     TieNodePoints();
     if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
@@ -377,6 +324,7 @@ void CDefineStressComplexDlg::TieToFrom() {
         m_view.m_line.dTo = m_view.m_line.dFrom;
     }
 }
+
 void CDefineStressComplexDlg::ClearResultDisplay(bool bPlaneLabels) {
     for (const CComponentBox& c : kComponentBoxes) {
         GetDlgItem(c.nBox)->setEnabled(false);
@@ -408,6 +356,7 @@ bool CDefineStressComplexDlg::WaterBoxAllowed() const {
     return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == kWaterPhreatic) ||
            theApp.m_nWaterMode == kWaterPressures;
 }
+
 void CDefineStressComplexDlg::OnPaint(CDC& dc) {
     DrawPicture(dc);
 }
@@ -514,13 +463,6 @@ void CDefineStressComplexDlg::OnKillFocusNodeEdit() {
     Repaint();
 }
 
-void CDefineStressComplexDlg::RedrawOnEdit() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    Repaint();
-}
-
 void CDefineStressComplexDlg::OnComponentBox(int nBox) {
     if (!UpdateData(true)) {
         return;
@@ -553,6 +495,7 @@ void CDefineStressComplexDlg::PanelsShown(bool bShown) {
         GetDlgItem(c.nGrey)->setVisible(false);
     }
 }
+
 CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
     const double f = m_units.m_dLengthFactor;
     CStressRunInput in;
@@ -678,10 +621,12 @@ void CDefineStressComplexDlg::StoreAndClose() {
     }
     EndDialog(IDOK);
 }
+
 std::vector<double*> CDefineStressComplexDlg::TruncatedFields() {
     return {&m_view.m_line.dFrom, &m_view.m_line.dTo, &m_dFromZ, &m_dToZ,
             &m_view.m_dSectionX,  &m_view.m_dSectionY};
 }
+
 void CDefineStressComplexDlg::OnDefineDomain() {
     CDefineSearchScopeDlg scope;
     if (scope.DoModal() != IDOK) {
@@ -702,6 +647,7 @@ CViewLine CDefineStressComplexDlg::BirdseyeNodes() const {
                                                            : 1;
     return {m_dNodeFromX, m_dNodeToX, nNodes};
 }
+
 void CDefineStressComplexDlg::ViewTurned() {
     ClearResultDisplay(false);
     m_sFromAxis = m_sToAxis = m_view.m_bRotated ? "Y =" : "X =";
@@ -713,6 +659,7 @@ void CDefineStressComplexDlg::ViewTurned() {
     m_dNodeToX = m_view.m_line.dTo;
     m_surcharge = CSurchargeDiagram{};
 }
+
 void CDefineStressComplexDlg::OnResultsStressIncrease() {
     ShowStressResults(CStressResultsItem::StressIncrease, m_lastRun);
 }

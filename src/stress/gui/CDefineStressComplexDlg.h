@@ -88,7 +88,6 @@ private:
     void OnPickFrom();
     void OnPickTo();
     void OnKillFocusNodeEdit();
-    void RedrawOnEdit();
     void OnComponentBox(int nBox);
     void OnCalcStress();
     void StoreAndClose();

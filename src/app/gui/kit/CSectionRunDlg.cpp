@@ -8,6 +8,7 @@
 #include "app/gui/kit/CColorSoilsFoundDlg.h"
 #include "app/gui/kit/CDefineAccuracyDlg.h"
 #include "app/gui/kit/CHowPrintReportDlg.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/PrintScreen.h"
 
@@ -255,6 +256,13 @@ void CSectionRunDlg::Repaint() {
     m_pDrawing->update();
 }
 
+void CSectionRunDlg::RedrawOnEdit() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    Repaint();
+}
+
 void CSectionRunDlg::OnZoomIn() {
     m_dScale *= kZoomInFactor;
     Repaint();
@@ -326,6 +334,18 @@ void CSectionRunDlg::OnBirdseyeView() {
     plan.m_nNodesX = line.nNodesX;
     plan.m_nNodesY = line.nNodesY;
     plan.DoModal();
+}
+
+void CSectionRunDlg::SetPvdCaption(const char* pszCaption) {
+    setWindowTitle(QString::fromLatin1(pszCaption) +
+                   (theApp.m_bCalcPvd == 1 ? " -- With PVD's" : " -- No PVD's"));
+}
+
+void CSectionRunDlg::ModifyInfo(int nOpenedFrom) {
+    CModifyFoundSoilsDlg manager(this);
+    manager.m_nOpenedFrom = nOpenedFrom;
+    manager.DoModal();
+    SetPvdCaption("Define Scope of Consolidating Settlement Analysis and Run");
 }
 
 void CSectionRunDlg::OnDefineAccuracy() {

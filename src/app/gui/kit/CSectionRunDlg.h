@@ -171,6 +171,8 @@ protected:
 
     // Invalidates the drawing: the next paint draws it again.
     void Repaint();
+    // Reads the fields in and draws again, after an edit the picture depends on.
+    void RedrawOnEdit();
 
     // The "Plot / Print" commands.
     void OnCaptureToBitmapFile();
@@ -183,6 +185,11 @@ protected:
     // The birdseye view of the fields as they stand, with the node line of BirdseyeNodes.
     void OnBirdseyeView();
     virtual CViewLine BirdseyeNodes() const = 0;
+    // The caption sCaption with the drains' choice: " -- With PVD's" or " -- No PVD's".
+    void SetPvdCaption(const char* pszCaption);
+    // The computations manager opened from this dialog (nOpenedFrom: 0 settlement, 2 staged);
+    // the drains' choice it may change shows in the caption.
+    void ModifyInfo(int nOpenedFrom);
     // The accuracy dialog; the sliders in the project are the truth after Cancel too.
     void OnDefineAccuracy();
     virtual void AccuracyTaken() {}
