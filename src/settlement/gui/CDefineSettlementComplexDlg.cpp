@@ -157,7 +157,6 @@ void CDefineSettlementComplexDlg::BuildControls() {
     SetButtonFace(GetDlgItem<QPushButton>(kZoomOut), CButtonFace::ZoomOut);
     SetButtonFace(GetDlgItem<QPushButton>(kTruncate), CButtonFace::Truncate);
     Place(AddDialogIdLabel(), FromDialogUnits(14, 226, 109, 8));
-    GetDlgItem(kAtY)->setEnabled(false); // enabled for footings only
 }
 
 void CDefineSettlementComplexDlg::BuildMenu() {
@@ -183,11 +182,7 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems(
-        [this] {
-            return CSurchargeSection{m_view.m_bRotated, m_dRefZ, m_view.Metres(m_view.m_dSectionX)};
-        },
-        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
+    WireSurchargeItems(&SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {
@@ -241,19 +236,10 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     move(0, 0); // the capture commands take the screen from the top-left corner
     GetDlgItem(kCalcElastic)->setEnabled(theApp.m_bCalcElastic == 1);
     GetDlgItem(kCalcTimeRate)->setEnabled(false);
-    GetDlgItem(kAtXLabel)->hide(); // "@ X =" shows only in the Y-Z view
-    GetDlgItem(kAtX)->hide();
+    EnableSectionEdits();
     GetDlgItem(kNodeStatus)->hide();
     GetDlgItem(kShowExaggerated)->setEnabled(false);
     GetDlgItem(kShowToScale)->setEnabled(false);
-    if (IsFootingGeometry(nType)) {
-        GetDlgItem(kAtY)->setEnabled(true);
-    }
-    if (IsKnownGeometry(nType)) {
-        for (const int nId : {kAtXLabel, kAtX, kAtYLabel}) {
-            GetDlgItem(nId)->setEnabled(nType != kGeometry2D);
-        }
-    }
     if (m_bElasticOnly) {
         GetDlgItem(kCalcSettle)->setEnabled(false);
         GetDlgItem(kCalcTimeRate)->setEnabled(false);

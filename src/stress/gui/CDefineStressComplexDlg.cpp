@@ -155,7 +155,6 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     PlaceControls(kControls);
     SetSectionEditGroups({kSectionXLabel, kSectionX, kSectionXUnit},
                          {kSectionYLabel, kSectionY, kSectionYUnit});
-    GetDlgItem(kSectionY)->setEnabled(false); // created disabled; footings enable it
     for (const CComponentBox& c : kComponentBoxes) {
         auto* pBox = AddControl<QCheckBox>(c.nBox, QString::fromUtf8(c.sBoxText));
         // A row of the template is lower than the box this style draws: the box keeps its
@@ -221,11 +220,7 @@ void CDefineStressComplexDlg::BuildMenu() {
         {"&Plot / Print", nullptr, 0, nullptr},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems(
-        [this] {
-            return CSurchargeSection{m_view.m_bRotated, m_dRefZ, m_view.Metres(m_view.m_dSectionX)};
-        },
-        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
+    WireSurchargeItems(&SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {
@@ -281,19 +276,9 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     move(0, 0); // the capture commands take the screen from its top-left corner
-    for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
-        GetDlgItem(nId)->hide(); // the "@ X =" group shows only in the Y-Z view
-    }
+    EnableSectionEdits();
     ClearResultDisplay(true);
     EnableToControls();
-    if (IsKnownGeometry(nType)) {
-        for (int nId : {kSectionXLabel, kSectionX, kSectionYLabel}) {
-            GetDlgItem(nId)->setEnabled(nType != kGeometry2D);
-        }
-    }
-    if (IsFootingGeometry(nType)) {
-        GetDlgItem(kSectionY)->setEnabled(true);
-    }
     return true;
 }
 

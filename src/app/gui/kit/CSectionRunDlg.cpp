@@ -126,6 +126,18 @@ void CSectionRunDlg::SetSectionEditGroups(std::vector<int> xGroup, std::vector<i
     m_sectionYGroup = std::move(yGroup);
 }
 
+void CSectionRunDlg::EnableSectionEdits() {
+    ShowSectionEdits();
+    const int nType = theApp.m_nGeometryType;
+    if (IsKnownGeometry(nType)) {
+        for (QWidget* pControl : {GetDlgItem(m_sectionXGroup[0]), GetDlgItem(m_sectionXGroup[1]),
+                                  GetDlgItem(m_sectionYGroup[0])}) {
+            pControl->setEnabled(nType != kGeometry2D);
+        }
+    }
+    GetDlgItem(m_sectionYGroup[1])->setEnabled(IsFootingGeometry(nType));
+}
+
 void CSectionRunDlg::OpenView(const CViewLine& xzMetres, const CViewLine& yzMetres,
                               double dSectionXMetres, double dSectionYMetres) {
     m_nUnits = theApp.m_nUnits;
@@ -195,11 +207,9 @@ void CSectionRunDlg::UpdateSurchargeItems() {
     pUniform->setChecked(m_bSurchargeUniform == 1);
 }
 
-void CSectionRunDlg::WireSurchargeItems(std::function<CSurchargeSection()> fnSection,
-                                        CSurchargeFault pFault, CSurchargeSampling pSampling) {
+void CSectionRunDlg::WireSurchargeItems(CSurchargeFault pFault, CSurchargeSampling pSampling) {
     MenuItem(kSurchargeProportionate)->setCheckable(true);
     MenuItem(kSurchargeUniform)->setCheckable(true);
-    m_surchargeSection = std::move(fnSection);
     m_pSurchargeFault = pFault;
     m_pSurchargeSampling = pSampling;
 }
@@ -220,13 +230,13 @@ void CSectionRunDlg::UpdateSurchargeDiagram() {
     if (!UpdateData(true)) {
         return;
     }
-    const CSurchargeSection section = m_surchargeSection();
-    if (const auto fault = m_pSurchargeFault(theApp, section.dRefZ, section.dSectionX)) {
+    const double dSectionX = m_view.Metres(m_view.m_dSectionX);
+    if (const auto fault = m_pSurchargeFault(theApp, m_dRefZ, dSectionX)) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*fault, this);
         return;
     }
-    m_surcharge = m_pSurchargeSampling(theApp, section.bRotated, section.dRefZ, section.dSectionX);
+    m_surcharge = m_pSurchargeSampling(theApp, m_view.m_bRotated, m_dRefZ, dSectionX);
     if (m_surcharge.message) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*m_surcharge.message, this);

@@ -130,6 +130,10 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // Shows the section edits of the view, while the panels are.
     void ShowSectionEdits();
+    // The section edits at opening, each group a label and its edit first: the X-Z view's shown.
+    // A 2D embankment has one section; an approximate 3D embankment's X-Z section lies at Y = 0,
+    // and only footings may move it.
+    void EnableSectionEdits();
 
     // One item of the menu bar: its popup, its text (nullptr: a separator), its command id and
     // its handler.
@@ -147,13 +151,6 @@ protected:
     // The two surcharge items of an embankment: each enabled while the other is off, both
     // disabled for multiple footings; ticked while on.
     void UpdateSurchargeItems();
-    // Where the surcharge diagram is taken: the view, the reference elevation and the X of the
-    // analysed section, in m.
-    struct CSurchargeSection {
-        bool bRotated = false;
-        double dRefZ = 0.0;
-        double dSectionX = 0.0;
-    };
     // How the diagram is taken, which the engines know and the kit does not: the check of the
     // project's data before any step (SurchargeDiagramFault, StressPreflight.h) and the sampling
     // (ComputeSurchargeDiagram, SurchargeSampling.h).
@@ -161,10 +158,10 @@ protected:
                                                              double dSectionX);
     using CSurchargeSampling = CSurchargeDiagram (*)(const CVeldoApp& app, bool bRotated,
                                                      double dRefZ, double dSectionX);
-    // Makes the two surcharge items (in the menu built before) checkable; fnSection gives the
-    // section as the fields stand, after they have been read in.
-    void WireSurchargeItems(std::function<CSurchargeSection()> fnSection, CSurchargeFault pFault,
-                            CSurchargeSampling pSampling);
+    // Makes the two surcharge items (in the menu built before) checkable. The diagram is taken in
+    // the view shown, at the reference elevation and the X of the analysed section as the fields
+    // stand, after they have been read in.
+    void WireSurchargeItems(CSurchargeFault pFault, CSurchargeSampling pSampling);
     // Each switches its representation on or off and takes the diagram of the view again.
     void OnSurchargeProportionate();
     void OnSurchargeUniform();
@@ -219,7 +216,6 @@ private:
     std::vector<int> m_panelControls;
     std::vector<int> m_sectionXGroup;
     std::vector<int> m_sectionYGroup;
-    std::function<CSurchargeSection()> m_surchargeSection;
     CSurchargeFault m_pSurchargeFault = nullptr;
     CSurchargeSampling m_pSurchargeSampling = nullptr;
     CDrawingArea* m_pDrawing = nullptr;
