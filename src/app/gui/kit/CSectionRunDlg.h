@@ -130,9 +130,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // Shows the section edits of the view, while the panels are.
     void ShowSectionEdits();
-    // The section edits at opening, each group a label and its edit first: the X-Z view's shown.
-    // A 2D embankment has one section; an approximate 3D embankment's X-Z section lies at Y = 0,
-    // and only footings may move it.
+    // The section edits at opening, in the X-Z view (each group: its label, then its edit). A 2D
+    // embankment has one section, whose edits are locked; the Y of the X-Z section can be moved
+    // for footings only.
     void EnableSectionEdits();
 
     // One item of the menu bar: its popup, its text (nullptr: a separator), its command id and
@@ -182,7 +182,7 @@ protected:
     // The birdseye view of the fields as they stand, with the node line of BirdseyeNodes.
     void OnBirdseyeView();
     virtual CViewLine BirdseyeNodes() const = 0;
-    // The caption sCaption with the drains' choice: " -- With PVD's" or " -- No PVD's".
+    // The caption pszCaption with the drains' choice: " -- With PVD's" or " -- No PVD's".
     void SetPvdCaption(const char* pszCaption);
     // The computations manager opened from this dialog (nOpenedFrom: 0 settlement, 2 staged);
     // the drains' choice it may change shows in the caption.
