@@ -1,12 +1,9 @@
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ButtonFaces.h"
-#include "app/gui/kit/CBirdEyeDlg.h"
-#include "app/gui/kit/CColorSoilsEmbankDlg.h"
-#include "app/gui/kit/CColorSoilsFoundDlg.h"
-#include "app/gui/kit/CDefineAccuracyDlg.h"
-#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -28,10 +25,6 @@
 #include "stress/core/StressPreflight.h"
 #include "stress/core/SurchargeSampling.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <span>
@@ -42,8 +35,6 @@ namespace {
 
 constexpr int kScaleFrame = 1053;
 constexpr int kPanelFrame = 1120;
-constexpr int kHidePanel = 1078;
-constexpr int kTruncate = 1058;
 constexpr int kAtXLabel = 1080;
 constexpr int kAtX = 1143;
 constexpr int kAtYLabel = 1141;
@@ -73,126 +64,70 @@ constexpr int kSeparator2 = 1085;
 constexpr int kSeparator3 = 1086;
 constexpr int kRunFrame = 1262;
 
-constexpr int kColorsFoundation = 32777;
-constexpr int kColorsEmbankment = 32778;
 constexpr int kModifyInfo = 32799;
-constexpr int kBirdsEye = 32780;
-constexpr int kDefineAccuracy = 32779;
-constexpr int kRotate = 32800;
 constexpr int kResults1D = 32798;
 constexpr int kResultsElastic = 32795;
 constexpr int kHistory = 32805;
 
-// The layout is given in dialog units of Arial 8: 6 x 13 pixels per 4 x 8 units.
-QRect Pixels(int l, int t, int w, int h) {
-    return {l * 3 / 2, t * 13 / 8, w * 3 / 2, h * 13 / 8};
-}
-constexpr int kClientWidth = 550;
+constexpr int kClientWidth = 550; // dialog units
 constexpr int kClientHeight = 300;
 
-struct CPlace {
-    int nId;
-    const char* pszText;
-    int l, t, w, h;
+using K = CControlKind;
+// The panel, in the order its controls are made: the frames first, so that the controls on them
+// lie above them; the immediate run's node status, which the panel's "On/Off" leaves alone,
+// follows the statics.
+constexpr CControlPlace kPanelBack[] = {
+    {kScaleFrame, K::Frame, "", 7, 238, 142, 55},
+    {kPanelFrame, K::Frame, "", 425, 7, 118, 286},
+    {kSeparator1, K::Line, "", 432, 156, 104, 1},
+    {kSeparator2, K::Line, "", 432, 219, 104, 1},
+    {kSeparator3, K::Line, "", 432, 243, 104, 1},
+    {kRunFrame, K::Line, "", 432, 274, 104, 1},
+    {kMoveSectionText, K::Text,
+     "Move analyzed vertical section to (relevant in 3D geometry only) :", 432, 12, 106, 26},
+    {kAtXLabel, K::RightAligned, "@ X =", 434, 48, 26, 8},
+    {kAtYLabel, K::RightAligned, "@ Y =", 434, 62, 26, 8},
+    {kDefineNodesText, K::Centred, "Define node/s at which", 432, 77, 106, 8},
+    {kDefineNodesText2, K::Centred, "settlement is calculated", 432, 86, 106, 8},
+    {kFromLabel, K::Text, "", 466, 101, 16, 8},
+    {kUnitLabel, K::Text, "", 524, 101, 16, 8},
+    {kToLabel, K::Text, "", 466, 117, 16, 8},
+    {kNodeCountText, K::Text, "at the following number of equally spaced nodes :", 432, 131, 82,
+     25},
+    {kStatusText, K::Text, "Consolidation Settlement :", 434, 199, 104, 8},
+    {kStatus, K::Text, "", 434, 208, 104, 8},
+    {kReadoutX, K::Text, "", 72, 245, 72, 8},
+    {kReadoutZ, K::Text, "", 72, 255, 72, 8},
 };
-// The statics: Qt::AlignLeft unless centred below; several lines where they are high.
-constexpr CPlace kStatics[] = {
-    {kMoveSectionText, "Move analyzed vertical section to (relevant in 3D geometry only) :", 432,
-     12, 106, 26},
-    {kAtXLabel, "@ X =", 434, 48, 26, 8},
-    {kAtYLabel, "@ Y =", 434, 62, 26, 8},
-    {kDefineNodesText, "Define node/s at which", 432, 77, 106, 8},
-    {kDefineNodesText2, "settlement is calculated", 432, 86, 106, 8},
-    {kFromLabel, "", 466, 101, 16, 8},
-    {kUnitLabel, "", 524, 101, 16, 8},
-    {kToLabel, "", 466, 117, 16, 8},
-    {kNodeCountText, "at the following number of equally spaced nodes :", 432, 131, 82, 25},
-    {kStatusText, "Consolidation Settlement :", 434, 199, 104, 8},
-    {kStatus, "", 434, 208, 104, 8},
-    {kReadoutX, "", 72, 245, 72, 8},
-    {kReadoutZ, "", 72, 255, 72, 8},
-    {kNodeStatus, "", 160, 262, 250, 18},
-};
-constexpr CPlace kEdits[] = {
-    {kAtX, "", 464, 46, 44, 12}, {kAtY, "", 464, 60, 44, 12},        {kFrom, "", 482, 99, 40, 12},
-    {kTo, "", 482, 115, 40, 12}, {kNodeCount, "", 514, 137, 24, 12},
-};
-constexpr CPlace kButtons[] = {
-    {kTruncate, "", 512, 46, 26, 26},
-    {kPickFrom, "From", 436, 98, 26, 14},
-    {kPickTo, "To", 436, 114, 26, 14},
-    {kCalcElastic, "Immediate  Settlement", 436, 161, 98, 16},
-    {kCalcSettle, "Consolidation  Settlement", 436, 180, 98, 16},
-    {kCalcTimeRate, "Time  Rate", 436, 223, 98, 16},
-    {kSaveScale, "Save Scale", 16, 242, 51, 14},
-    {kZoomOut, "", 24, 258, 17, 14},
-    {kZoomIn, "", 42, 258, 18, 14},
-    {kDefaultScale, "Defa&ult Scale", 16, 274, 51, 14},
-    {kBackToSavedScale, "&Back to Saved Scale", 68, 274, 75, 14},
-    {IDOK, "&OK", 315, 279, 50, 14},
-    {IDCANCEL, "&Cancel", 369, 279, 50, 14},
-};
-constexpr CPlace kChecks[] = {
-    {kShowExaggerated, "Show exaggerated scale", 436, 248, 100, 10},
-    {kShowToScale, "Show to figure scale", 436, 260, 100, 10},
-};
-constexpr CPlace kLines[] = {
-    {kSeparator1, "", 432, 156, 104, 1},
-    {kSeparator2, "", 432, 219, 104, 1},
-    {kSeparator3, "", 432, 243, 104, 1},
-    {kRunFrame, "", 432, 274, 104, 1},
-};
-
-// Everything that "On/Off" hides: the panel and the scale box.
-constexpr int kPanelControls[] = {
-    kMoveSectionText,
-    kScaleFrame,
-    kSaveScale,
-    kBackToSavedScale,
-    kZoomOut,
-    kZoomIn,
-    kDefaultScale,
-    kReadoutX,
-    kReadoutZ,
-    kCalcElastic,
-    kPanelFrame,
-    kDefineNodesText,
-    kDefineNodesText2,
-    kFromLabel,
-    kToLabel,
-    kNodeCountText,
-    kSeparator1,
-    kSeparator2,
-    kSeparator3,
-    kRunFrame,
-    kStatusText,
-    kPickFrom,
-    kPickTo,
-    kFrom,
-    kTo,
-    kNodeCount,
-    kCalcSettle,
-    kStatus,
-    kShowExaggerated,
-    kShowToScale,
-    kCalcTimeRate,
-    kAtXLabel,
-    kAtX,
-    kAtYLabel,
-    kAtY,
-    kUnitLabel,
-    kTruncate,
-    IDOK,
-    IDCANCEL,
+constexpr CControlPlace kNodeStatusRow[] = {{kNodeStatus, K::Text, "", 160, 262, 250, 18}};
+constexpr CControlPlace kPanelFront[] = {
+    {kAtX, K::Edit, "", 464, 46, 44, 12},
+    {kAtY, K::Edit, "", 464, 60, 44, 12},
+    {kFrom, K::Edit, "", 482, 99, 40, 12},
+    {kTo, K::Edit, "", 482, 115, 40, 12},
+    {kNodeCount, K::Edit, "", 514, 137, 24, 12},
+    {kTruncate, K::Button, "", 512, 46, 26, 26},
+    {kPickFrom, K::PushCheck, "From", 436, 98, 26, 14},
+    {kPickTo, K::PushCheck, "To", 436, 114, 26, 14},
+    {kCalcElastic, K::Button, "Immediate  Settlement", 436, 161, 98, 16},
+    {kCalcSettle, K::Button, "Consolidation  Settlement", 436, 180, 98, 16},
+    {kCalcTimeRate, K::Button, "Time  Rate", 436, 223, 98, 16},
+    {kSaveScale, K::Button, "Save Scale", 16, 242, 51, 14},
+    {kZoomOut, K::Button, "", 24, 258, 17, 14},
+    {kZoomIn, K::Button, "", 42, 258, 18, 14},
+    {kDefaultScale, K::Button, "Defa&ult Scale", 16, 274, 51, 14},
+    {kBackToSavedScale, K::Button, "&Back to Saved Scale", 68, 274, 75, 14},
+    {IDOK, K::Button, "&OK", 315, 279, 50, 14},
+    {IDCANCEL, K::Button, "&Cancel", 369, 279, 50, 14},
+    {kShowExaggerated, K::Check, "Show exaggerated scale", 436, 248, 100, 10},
+    {kShowToScale, K::Check, "Show to figure scale", 436, 260, 100, 10},
+    {kPanelsOnOff, K::PushCheck, "On/Off", 502, 0, 28, 12},
 };
 
 } // namespace
 
 CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
-    : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", 'B', pParent),
-      m_dFrom(theApp.m_dSettleFromX), m_dTo(theApp.m_dSettleToX),
-      m_nSettleNodeCount(theApp.m_nSettlePointsX), m_dAtX(theApp.m_dSectionX),
-      m_dAtY(theApp.m_dSectionY) {
+    : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", 'B', pParent) {
     setWindowTitle("Define Scope of Settlement Analysis and Run");
     BuildControls();
     BuildMenu();
@@ -204,8 +139,6 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
     OnClicked(kCalcTimeRate, &CDefineSettlementComplexDlg::OnCalcTimeRate);
     OnClicked(kShowExaggerated, &CDefineSettlementComplexDlg::RedrawOnEdit);
     OnClicked(kShowToScale, &CDefineSettlementComplexDlg::RedrawOnEdit);
-    OnClicked(kHidePanel, &CDefineSettlementComplexDlg::OnHidePanel);
-    OnClicked(kTruncate, &CDefineSettlementComplexDlg::OnTruncate);
     OnKillFocus(kFrom, &CDefineSettlementComplexDlg::OnKillfocusFromTo);
     OnKillFocus(kTo, &CDefineSettlementComplexDlg::OnKillfocusFromTo);
     OnKillFocus(kNodeCount, &CDefineSettlementComplexDlg::OnKillfocusNodeCount);
@@ -214,63 +147,16 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
 }
 
 void CDefineSettlementComplexDlg::BuildControls() {
-    const QSize client = Pixels(0, 0, kClientWidth, kClientHeight).size();
-    CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
-    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
-    pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
-    pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
-    m_nDrawWidth = pDrawing->width();
-    m_nDrawHeight = pDrawing->height();
-    auto place = [pDrawing](QWidget* pControl, const CPlace& at) {
-        pControl->setParent(pDrawing);
-        pControl->setGeometry(Pixels(at.l, at.t, at.w, at.h));
-    };
-
-    // The frames first, so that the controls on them lie above them.
-    for (const CPlace& at :
-         {CPlace{kScaleFrame, "", 7, 238, 142, 55}, CPlace{kPanelFrame, "", 425, 7, 118, 286}}) {
-        auto* pFrame = AddControl<QFrame>(at.nId);
-        pFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // The panels are grey ground for their controls, which the drawing would make unreadable.
-        pFrame->setAutoFillBackground(true);
-        place(pFrame, at);
-    }
-    for (const CPlace& at : kLines) {
-        auto* pLine = AddControl<QFrame>(at.nId);
-        pLine->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        place(pLine, at);
-    }
-    for (const CPlace& at : kStatics) {
-        auto* pLabel = AddControl<QLabel>(at.nId, QString::fromUtf8(at.pszText));
-        pLabel->setWordWrap(at.h > 8);
-        place(pLabel, at);
-    }
-    for (const int nId : {kAtXLabel, kAtYLabel}) {
-        GetDlgItem<QLabel>(nId)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (const int nId : {kDefineNodesText, kDefineNodesText2}) {
-        GetDlgItem<QLabel>(nId)->setAlignment(Qt::AlignCenter);
-    }
-    for (const CPlace& at : kEdits) {
-        place(AddControl<QLineEdit>(at.nId), at);
-    }
-    for (const CPlace& at : kButtons) {
-        place(AddControl<QPushButton>(at.nId, QString::fromUtf8(at.pszText)), at);
-    }
-    for (const int nId : {kPickFrom, kPickTo}) {
-        GetDlgItem<QPushButton>(nId)->setCheckable(true);
-    }
+    const QSize client = FromDialogUnits(0, 0, kClientWidth, kClientHeight).size();
+    MakeDrawingArea(client.width(), client.height());
+    PlaceControls(kPanelBack);
+    PlaceControls(kNodeStatusRow, false);
+    PlaceControls(kPanelFront);
+    SetSectionEditGroups({kAtXLabel, kAtX}, {kAtYLabel, kAtY});
     SetButtonFace(GetDlgItem<QPushButton>(kZoomIn), CButtonFace::ZoomIn);
     SetButtonFace(GetDlgItem<QPushButton>(kZoomOut), CButtonFace::ZoomOut);
     SetButtonFace(GetDlgItem<QPushButton>(kTruncate), CButtonFace::Truncate);
-    for (const CPlace& at : kChecks) {
-        place(AddControl<QCheckBox>(at.nId, QString::fromUtf8(at.pszText)), at);
-    }
-    auto* pHide = AddControl<QPushButton>(kHidePanel, "On/Off");
-    pHide->setCheckable(true);
-    place(pHide, {kHidePanel, "", 502, 0, 28, 12});
-    place(AddDialogIdLabel(), {kDialogIdLabel, "", 14, 226, 109, 8});
-    GetDlgItem(kAtY)->setEnabled(false); // enabled for footings only
+    Place(AddDialogIdLabel(), FromDialogUnits(14, 226, 109, 8));
 }
 
 void CDefineSettlementComplexDlg::BuildMenu() {
@@ -281,7 +167,7 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Setting", "Setting of Colors for &Embankment Soils/Footings", kColorsEmbankment,
          &D::OnColorsEmbankment},
         {"&Setting", "&Modify Info for Settlement Calculations", kModifyInfo, &D::OnModifyInfo},
-        {"&View", "&Birdseye view", kBirdsEye, &D::OnBirdsEye},
+        {"&View", "&Birdseye view", kBirdseyeView, &D::OnBirdseyeView},
         {"&Define", "Define &Accuracy", kDefineAccuracy, &D::OnDefineAccuracy},
         {"&Define", "&Rotate @ 90 degrees", kRotate, &D::OnRotate},
         {"S&urcharge", "Em&bankment Surcharge approx. -- &Proportionate", kSurchargeProportionate,
@@ -296,71 +182,52 @@ void CDefineSettlementComplexDlg::BuildMenu() {
         {"&Plot / Print", "Print Scr&een", kPrintScreen, &D::OnPrintScreen},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems(
-        [this] {
-            return CSurchargeSection{m_bRotated != 0, m_dRefZ, m_dAtX / m_units.m_dLengthFactor};
-        },
-        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
+    WireSurchargeItems(&SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
-    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
     MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
     MenuItem(kResults1D)->setEnabled(m_b1DResultsReady == 1);
 }
 
 void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, kReadoutX, m_sReadoutX);
-    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
-    DDX_Text(dx, kFrom, m_dFrom, kCoordinateDecimals);
-    DDX_Text(dx, kTo, m_dTo, kCoordinateDecimals);
-    DDX_Text(dx, kNodeCount, m_nSettleNodeCount);
+    CSectionRunDlg::DoDataExchange(dx);
+    DDX_Text(dx, kFrom, m_view.m_line.dFrom, kCoordinateDecimals);
+    DDX_Text(dx, kTo, m_view.m_line.dTo, kCoordinateDecimals);
+    DDX_Text(dx, kNodeCount, m_view.m_line.nNodes);
     DDX_Check(dx, kPickFrom, m_bPickFrom);
     DDX_Check(dx, kPickTo, m_bPickTo);
     DDX_Text(dx, kStatus, m_sStatus);
     DDX_Check(dx, kShowToScale, m_bShowToScale);
     DDX_Check(dx, kShowExaggerated, m_bShowExaggerated);
-    DDX_Check(dx, kHidePanel, m_bHidePanel);
     DDX_Text(dx, kFromLabel, m_sFromLabel);
     DDX_Text(dx, kToLabel, m_sToLabel);
-    DDX_Text(dx, kAtX, m_dAtX, kCoordinateDecimals);
-    DDX_Text(dx, kAtY, m_dAtY, kCoordinateDecimals);
+    DDX_Text(dx, kAtX, m_view.m_dSectionX, kCoordinateDecimals);
+    DDX_Text(dx, kAtY, m_view.m_dSectionY, kCoordinateDecimals);
     DDX_Text(dx, kUnitLabel, m_sUnitLabel);
     DDX_Text(dx, kNodeStatus, m_sNodeStatus);
 }
 
 bool CDefineSettlementComplexDlg::OnInitDialog() {
-    m_nUnits = theApp.m_nUnits;
-    SetUnitFactors(m_units, m_nUnits);
-    const double f = m_units.m_dLengthFactor;
-    m_dFrom *= f;
-    m_dTo *= f;
-    m_dLineFromX = m_dFrom;
-    m_dLineToX = m_dTo;
-    m_nLineNodesX = m_nSettleNodeCount;
-    m_dLineFromY = theApp.m_dSettleFromY * f;
-    m_dLineToY = theApp.m_dSettleToY * f;
-    m_nLineNodesY = theApp.m_nSettlePointsY;
-    m_dAtX *= f;
-    m_dAtY *= f;
+    OpenView({theApp.m_dSettleFromX, theApp.m_dSettleToX, theApp.m_nSettlePointsX},
+             {theApp.m_dSettleFromY, theApp.m_dSettleToY, theApp.m_nSettlePointsY},
+             theApp.m_dSectionX, theApp.m_dSectionY);
     m_bElasticOnly = theApp.m_bCalcConsolidation == 0 && theApp.m_bCalcElastic == 1 ? 1 : 0;
-    m_dRefX = theApp.m_dRefX;
-    m_dRefZ = theApp.m_dRefZ;
     if (m_bElasticOnly) {
         setWindowTitle("Define Scope of Elastic Settlement Analysis and Run");
     } else {
-        SetCaption("Define Scope of Settlement Analysis and Run");
+        SetPvdCaption("Define Scope of Settlement Analysis and Run");
     }
-    m_sUnitLabel = m_nUnits == 0 ? "[ m ]" : "[ ft ]";
-    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
+    m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_sStatus = " ";
     m_b1DResultsReady = 0;
     const int nType = theApp.m_nGeometryType;
-    if (nType != 0) {
-        m_dAtY = 0.0; // the X-Z section of an embankment lies at Y = 0
+    if (!IsFootingGeometry(nType)) {
+        m_view.m_dSectionY = 0.0; // the X-Z section of an embankment lies at Y = 0
     }
-    if (nType >= 0 && nType <= 2) {
+    if (IsKnownGeometry(nType)) {
         m_sFromLabel = m_sToLabel = "X =";
     }
 
@@ -369,19 +236,10 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     move(0, 0); // the capture commands take the screen from the top-left corner
     GetDlgItem(kCalcElastic)->setEnabled(theApp.m_bCalcElastic == 1);
     GetDlgItem(kCalcTimeRate)->setEnabled(false);
-    GetDlgItem(kAtXLabel)->hide(); // "@ X =" shows only in the Y-Z view
-    GetDlgItem(kAtX)->hide();
+    EnableSectionEdits();
     GetDlgItem(kNodeStatus)->hide();
     GetDlgItem(kShowExaggerated)->setEnabled(false);
     GetDlgItem(kShowToScale)->setEnabled(false);
-    if (nType == 0) {
-        GetDlgItem(kAtY)->setEnabled(true);
-    }
-    if (nType >= 0 && nType <= 2) {
-        for (const int nId : {kAtXLabel, kAtX, kAtYLabel}) {
-            GetDlgItem(nId)->setEnabled(nType != 1);
-        }
-    }
     if (m_bElasticOnly) {
         GetDlgItem(kCalcSettle)->setEnabled(false);
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
@@ -389,20 +247,15 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     return true;
 }
 
-void CDefineSettlementComplexDlg::SetCaption(const char* pszWithoutElastic) {
-    setWindowTitle(QString::fromLatin1(pszWithoutElastic) +
-                   (theApp.m_bCalcPvd == 1 ? " -- With PVD's" : " -- No PVD's"));
-}
-
 CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
     const double f = m_units.m_dLengthFactor;
     CSettlementSection section;
-    section.nAlongY = m_bRotated;
-    section.dFrom = m_dFrom / f;
-    section.dTo = m_dTo / f;
-    section.nNodes = m_nSettleNodeCount;
-    section.dSectionX = m_dAtX / f;
-    section.dSectionY = m_dAtY / f;
+    section.nAlongY = m_view.m_bRotated ? 1 : 0;
+    section.dFrom = m_view.Metres(m_view.m_line.dFrom);
+    section.dTo = m_view.Metres(m_view.m_line.dTo);
+    section.nNodes = m_view.m_line.nNodes;
+    section.dSectionX = m_view.Metres(m_view.m_dSectionX);
+    section.dSectionY = m_view.Metres(m_view.m_dSectionY);
     section.dLengthFactor = f;
     section.nIncrements1 = m_accuracy.nIncX;
     section.nIncrements2 = m_accuracy.nIncY;
@@ -412,20 +265,12 @@ CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
 }
 
 void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
-    m_nDrawWidth = Drawing()->width();
-    m_nDrawHeight = Drawing()->height();
-    if (m_nSettleNodeCount <= 1) {
-        m_nSettleNodeCount = 1;
+    if (m_view.m_line.nNodes <= 1) {
+        m_view.m_line.nNodes = 1;
     }
     CSettlementPicture picture;
     picture.m_section = MakeSection();
-    picture.m_view.m_nWidth = m_nDrawWidth;
-    picture.m_view.m_nHeight = m_nDrawHeight;
-    picture.m_view.m_dZoom = m_dScale;
-    picture.m_view.m_dRefX = m_dRefX;
-    picture.m_view.m_dRefZ = m_dRefZ;
-    picture.m_view.m_bRotated = m_bRotated != 0;
-    picture.m_view.m_dSectionX = picture.m_section.dSectionX;
+    picture.m_view = View();
     picture.m_bSectionMarker = m_bHidePanel == 0;
     picture.m_bShowExaggerated = m_bShowExaggerated == 1;
     picture.m_bShowToScale = m_bShowToScale == 1;
@@ -440,16 +285,8 @@ void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
     picture.m_bSurchargeUniform = m_bSurchargeUniform == 1;
     picture.m_dStressFactor = m_units.m_dStressFactor;
 
-    dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, RGB(192, 192, 192));
+    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, kDialogGrey);
     DrawSettlementSection(dc, theApp, picture);
-}
-
-void CDefineSettlementComplexDlg::OnMouseMove(int x, int y) {
-    // Only the readouts change: reading the edits on every move would complain about a field
-    // the user is still typing.
-    const CSectionView view{m_nDrawWidth, m_nDrawHeight, m_dScale,
-                            m_dRefX,      m_dRefZ,       m_bRotated != 0};
-    ShowReadouts(x, y, view.Mapping(), m_bRotated ? "Y" : "X", m_units.m_dLengthFactor, m_nUnits);
 }
 
 void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {
@@ -457,12 +294,10 @@ void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {
         return;
     }
     if (m_nPickMode != 0) {
-        const CSectionView view{m_nDrawWidth, m_nDrawHeight, m_dScale,
-                                m_dRefX,      m_dRefZ,       m_bRotated != 0};
         const double f = m_units.m_dLengthFactor;
         const double v =
-            CVeldoApp::RoundToDecimals(theApp.SnapCoordinate(view.Mapping().SectionX(x) * f), 1);
-        (m_nPickMode == 1 ? m_dFrom : m_dTo) = v;
+            CVeldoApp::RoundToDecimals(theApp.SnapCoordinate(View().Mapping().SectionX(x) * f), 1);
+        (m_nPickMode == 1 ? m_view.m_line.dFrom : m_view.m_line.dTo) = v;
     }
     m_nPickMode = 0;
     m_bPickFrom = m_bPickTo = 0;
@@ -512,37 +347,6 @@ void CDefineSettlementComplexDlg::OnKillfocusNodeCount() {
     OnKillfocusFromTo();
 }
 
-void CDefineSettlementComplexDlg::RedrawOnEdit() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    Repaint();
-}
-
-// Of the section pair only the one of the view: "@ X =" in the Y-Z view, "@ Y =" in the X-Z
-// view.
-void CDefineSettlementComplexDlg::ShowSectionEdits() {
-    const bool bShown = m_bHidePanel == 0;
-    for (const int nId : {kAtXLabel, kAtX}) {
-        GetDlgItem(nId)->setVisible(bShown && m_bRotated != 0);
-    }
-    for (const int nId : {kAtYLabel, kAtY}) {
-        GetDlgItem(nId)->setVisible(bShown && m_bRotated == 0);
-    }
-}
-
-void CDefineSettlementComplexDlg::OnHidePanel() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    for (const int nId : kPanelControls) {
-        GetDlgItem(nId)->setVisible(m_bHidePanel == 0);
-    }
-    ShowSectionEdits();
-    UpdateData(false);
-    Repaint();
-}
-
 void CDefineSettlementComplexDlg::OnCalcSettle() {
     if (m_bRunning || !UpdateData(true)) {
         return;
@@ -579,20 +383,20 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
     if (m_bRunning || !UpdateData(true)) {
         return;
     }
-    if (const auto message = BeginImmediateSettlement(theApp, m_nSettleNodeCount)) {
+    const CViewLine& line = m_view.m_line;
+    if (const auto message = BeginImmediateSettlement(theApp, line.nNodes)) {
         ShowPolicingMessage(*message, this);
         return;
     }
     // The run integrates down to the project's Hi (m_dElasticHi), asked before every run.
-    const double f = m_units.m_dLengthFactor;
     CElasticInputDlg input(this);
-    input.m_bAlongY = m_bRotated;
-    input.m_nPoints = std::max(m_nSettleNodeCount, 1);
+    input.m_bAlongY = m_view.m_bRotated ? 1 : 0;
+    input.m_nPoints = std::max(line.nNodes, 1);
     input.m_bElasticResultsReady = m_bElasticResultsReady;
-    input.m_dFromX = (m_bRotated ? m_dAtX : m_dFrom) / f;
-    input.m_dToX = m_dTo / f;
-    input.m_dFromY = m_dFrom / f;
-    input.m_dToY = m_dTo / f;
+    input.m_dFromX = m_view.Metres(m_view.m_bRotated ? m_view.m_dSectionX : line.dFrom);
+    input.m_dToX = m_view.Metres(line.dTo);
+    input.m_dFromY = m_view.Metres(line.dFrom);
+    input.m_dToY = m_view.Metres(line.dTo);
     if (input.DoModal() != IDOK) {
         return;
     }
@@ -624,7 +428,7 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
         return;
     }
     m_sStatus = " ";
-    if (m_nSettleNodeCount > 1) {
+    if (m_view.m_line.nNodes > 1) {
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
         UpdateData(false);
         ShowPolicingMessage(NumberedMessage(CSettlementMessage::TimeRateSingleSection), this);
@@ -632,14 +436,12 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
     }
     UpdateData(false);
     // The time rate is computed at the single node, of the line of the view shown.
-    const double f = m_units.m_dLengthFactor;
-    const bool bRotated = m_bRotated != 0;
     CTimeRateHandOver handOver;
-    handOver.bAlongY = m_bRotated;
-    handOver.dFromX = (bRotated ? m_dLineFromX : m_dFrom) / f;
-    handOver.dFromY = (bRotated ? m_dFrom : m_dLineFromY) / f;
-    handOver.dAtX = m_dAtX / f;
-    handOver.dAtY = m_dAtY / f;
+    handOver.bAlongY = m_view.m_bRotated ? 1 : 0;
+    handOver.dFromX = m_view.XzMetres().dFrom;
+    handOver.dFromY = m_view.YzMetres().dFrom;
+    handOver.dAtX = m_view.Metres(m_view.m_dSectionX);
+    handOver.dAtY = m_view.Metres(m_view.m_dSectionY);
     handOver.nIncrements1 = m_accuracy.nIncX;
     handOver.nIncrements2 = m_accuracy.nIncY;
     handOver.dTolerance = m_accuracy.dTolerance;
@@ -658,8 +460,8 @@ void CDefineSettlementComplexDlg::OnOK() {
     QWidget* pFocus = GetFocus();
     const int nFocus = pFocus && pFocus->window() == this ? GetDlgCtrlID(pFocus) : 0;
     // The cycle goes through the section edit of the view where one can be typed into.
-    const int nSectionEdit = m_bRotated ? kAtX : kAtY;
-    const bool bSectionEdit = theApp.m_nGeometryType != 1 &&
+    const int nSectionEdit = m_view.m_bRotated ? kAtX : kAtY;
+    const bool bSectionEdit = theApp.m_nGeometryType != kGeometry2D &&
                               GetDlgItem(nSectionEdit)->isVisible() &&
                               GetDlgItem(nSectionEdit)->isEnabled();
     int nNext = 0;
@@ -687,117 +489,43 @@ void CDefineSettlementComplexDlg::OnOK() {
 }
 
 void CDefineSettlementComplexDlg::StoreAndClose() {
-    const double f = m_units.m_dLengthFactor;
-    const bool bRotated = m_bRotated != 0;
-    theApp.m_dSettleFromX = (bRotated ? m_dLineFromX : m_dFrom) / f;
-    theApp.m_dSettleToX = (bRotated ? m_dLineToX : m_dTo) / f;
-    theApp.m_nSettlePointsX = bRotated ? m_nLineNodesX : m_nSettleNodeCount;
+    const CViewLine xz = m_view.XzMetres();
+    theApp.m_dSettleFromX = xz.dFrom;
+    theApp.m_dSettleToX = xz.dTo;
+    theApp.m_nSettlePointsX = xz.nNodes;
     const int nType = theApp.m_nGeometryType;
-    if (nType == 0 || nType == 2) {
-        theApp.m_dSectionX = m_dAtX / f;
-        theApp.m_dSectionY = m_dAtY / f;
-        theApp.m_dSettleFromY = (bRotated ? m_dFrom : m_dLineFromY) / f;
-        theApp.m_dSettleToY = (bRotated ? m_dTo : m_dLineToY) / f;
-        theApp.m_nSettlePointsY = bRotated ? m_nSettleNodeCount : m_nLineNodesY;
+    if (nType == kGeometryFootings || nType == kGeometry3D) {
+        const CViewLine yz = m_view.YzMetres();
+        theApp.m_dSectionX = m_view.Metres(m_view.m_dSectionX);
+        theApp.m_dSectionY = m_view.Metres(m_view.m_dSectionY);
+        theApp.m_dSettleFromY = yz.dFrom;
+        theApp.m_dSettleToY = yz.dTo;
+        theApp.m_nSettlePointsY = yz.nNodes;
     }
     EndDialog(IDOK);
 }
 
-void CDefineSettlementComplexDlg::OnTruncate() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    for (double* pValue : {&m_dFrom, &m_dTo, &m_dAtX, &m_dAtY}) {
-        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
-    }
-    UpdateData(false);
+std::vector<double*> CDefineSettlementComplexDlg::TruncatedFields() {
+    return {&m_view.m_line.dFrom, &m_view.m_line.dTo, &m_view.m_dSectionX, &m_view.m_dSectionY};
 }
 
-void CDefineSettlementComplexDlg::OnColorsFoundation() {
-    CColorSoilsFoundDlg colors(this);
-    colors.DoModal();
-    RedrawOnEdit();
-}
-
-void CDefineSettlementComplexDlg::OnColorsEmbankment() {
-    CColorSoilsEmbankDlg colors(this);
-    colors.DoModal();
-    RedrawOnEdit();
-}
-
-void CDefineSettlementComplexDlg::OnBirdsEye() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    const double f = m_units.m_dLengthFactor;
-    CBirdEyeDlg birdsEye(this);
-    birdsEye.m_nNodeLineDir = m_bRotated;
-    birdsEye.m_dSectionLineX = m_dAtX / f;
-    birdsEye.m_dSectionLineY = m_dAtY / f;
-    if (m_bRotated) {
-        birdsEye.m_dNodeXFrom = birdsEye.m_dNodeXTo = m_dAtX / f;
-        birdsEye.m_dNodeYFrom = m_dFrom / f;
-        birdsEye.m_dNodeYTo = m_dTo / f;
-        birdsEye.m_nNodesX = 1;
-        birdsEye.m_nNodesY = m_nSettleNodeCount;
-    } else {
-        birdsEye.m_dNodeXFrom = m_dFrom / f;
-        birdsEye.m_dNodeXTo = m_dTo / f;
-        birdsEye.m_dNodeYFrom = birdsEye.m_dNodeYTo = m_dAtY / f;
-        birdsEye.m_nNodesX = m_nSettleNodeCount;
-        birdsEye.m_nNodesY = 1;
-    }
-    birdsEye.DoModal();
-}
-
-void CDefineSettlementComplexDlg::OnDefineAccuracy() {
-    CDefineAccuracyDlg accuracy(this);
-    accuracy.DoModal();
-    // After Cancel too: the sliders in the project are the truth.
-    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
+CViewLine CDefineSettlementComplexDlg::BirdseyeNodes() const {
+    return m_view.m_line;
 }
 
 void CDefineSettlementComplexDlg::OnModifyInfo() {
-    CModifyFoundSoilsDlg manager(this);
-    manager.m_nOpenedFrom = 0;
-    manager.DoModal();
-    SetCaption("Define Scope of Consolidating Settlement Analysis and Run");
+    ModifyInfo(0);
 }
 
-void CDefineSettlementComplexDlg::OnRotate() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    if (m_bRotated == 0) {
-        m_dLineFromX = m_dFrom;
-        m_dLineToX = m_dTo;
-        m_nLineNodesX = m_nSettleNodeCount;
-        m_dFrom = m_dLineFromY;
-        m_dTo = m_dLineToY;
-        m_nSettleNodeCount = m_nLineNodesY;
-        m_bRotated = 1;
-        m_sFromLabel = m_sToLabel = "Y=";
-    } else {
-        m_dLineFromY = m_dFrom;
-        m_dLineToY = m_dTo;
-        m_nLineNodesY = m_nSettleNodeCount;
-        m_dFrom = m_dLineFromX;
-        m_dTo = m_dLineToX;
-        m_nSettleNodeCount = m_nLineNodesX;
-        m_bRotated = 0;
-        m_sFromLabel = m_sToLabel = "X=";
-    }
-    ShowSectionEdits();
-    m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+void CDefineSettlementComplexDlg::ViewTurned() {
+    m_sFromLabel = m_sToLabel = m_view.m_bRotated ? "Y=" : "X=";
     // The edits now hold the other view's line: the last run's settlements are not its own.
     ClearLineResults();
-    UpdateData(false);
-    Repaint();
 }
 
 void CDefineSettlementComplexDlg::OnResults1D() {
     CResultsSettlement1DDlg results(this);
-    results.m_nNodes = std::max(m_nSettleNodeCount, 1);
+    results.m_nNodes = std::max(m_view.m_line.nNodes, 1);
     results.DoModal();
 }
 
@@ -811,8 +539,9 @@ void CDefineSettlementComplexDlg::OnHistory() {
     // The case is the first node of the run: From along the line of the view shown, on the
     // section it lies in (an embankment's X-Z section lies at Y = 0, a footing's where it is set).
     CHistorySettleDlg history(this);
-    history.m_dCaseX = m_bRotated ? m_dAtX : m_dFrom;
-    history.m_dCaseY = m_bRotated ? m_dFrom : m_dAtY;
+    const double dFrom = m_view.m_line.dFrom;
+    history.m_dCaseX = m_view.m_bRotated ? m_view.m_dSectionX : dFrom;
+    history.m_dCaseY = m_view.m_bRotated ? dFrom : m_view.m_dSectionY;
     history.m_dLayerU = m_dLayerUave;
     history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
     history.DoModal();

@@ -8,13 +8,12 @@
 // (CALC_TIMERATE) and the settings, result and capture commands of its menu bar.
 //
 // Coordinates in the dialog are display units (m or ft); the project holds metres. The node line
-// of the view shown is in the edits; the other view's line waits in its store (m_dLineFromX ..
-// m_nLineNodesX for the X-Z view, m_dLineFromY .. m_nLineNodesY for the Y-Z view).
+// of the view shown is in the edits (m_view.m_line); the other view's line waits in
+// m_view.m_kept.
 //
 // The runs go on a worker thread: the dialog keeps painting and shows their progress, takes no
 // input meanwhile, and shows their messages and questions in front of itself.
 
-#include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "settlement/core/SettlementSection.h"
@@ -34,49 +33,27 @@ public:
     CSettlementSection MakeSection() const;
     // Paints the section, the node line and the profiles of the last run on the drawing area
     // (the paint handler, also used by tests with a recorder).
-    void OnPaint(CDC& dc);
+    void OnPaint(CDC& dc) override;
 
-    int m_nUnits = 0; // copy of the project's unit system
-    CUnitFactors m_units;
-    int m_nDrawWidth = 0; // the client area of the last paint, pixels
-    int m_nDrawHeight = 0;
-    int m_nPickMode = 0;  // 0 none, 1 the next click sets From, 2 it sets To
-    double m_dRefX = 0.0; // m, copies of the reference point at opening
-    double m_dRefZ = 0.0;
-    // The stress engine's integration and the consolidation walk's slice, from the accuracy
-    // sliders.
-    CAccuracySettings m_accuracy;
+    int m_nPickMode = 0;              // 0 none, 1 the next click sets From, 2 it sets To
     double m_dMaxNodeSc = -1000000.0; // m, largest node settlement of the last 1D run
     int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
-    int m_bRotated = 0;               // 0 X-Z view, 1 Y-Z view
-    double m_dLineFromX = 0.0;        // the X-Z node line while the Y-Z view is shown
-    double m_dLineToX = 0.0;
-    int m_nLineNodesX = 1;
-    double m_dLineFromY = 0.0; // the Y-Z node line while the X-Z view is shown
-    double m_dLineToY = 0.0;
-    int m_nLineNodesY = 1;
-    int m_bElasticResultsReady = 0; // an immediate-settlement run was made
-    int m_b1DResultsReady = 0;      // a 1D run was made and the node line is unchanged since
-    int m_bElasticOnly = 0;         // consolidation off, immediate settlement on
-    int m_bRunDone = 0;             // a run finished here: the main menu enables printing
+    int m_bElasticResultsReady = 0;   // an immediate-settlement run was made
+    int m_b1DResultsReady = 0;        // a 1D run was made and the node line is unchanged since
+    int m_bElasticOnly = 0;           // consolidation off, immediate settlement on
+    int m_bRunDone = 0;               // a run finished here: the main menu enables printing
     // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
     // opened here; 0 before.
     std::array<double, kMaxFoundLayers> m_dLayerUave{};
 
-    // Exchanged with the controls.
-    double m_dFrom = 0.0;
-    double m_dTo = 0.0;
-    int m_nSettleNodeCount = 1;
+    // Exchanged with the controls, besides the view's line and section.
     int m_bPickFrom = 0;
     int m_bPickTo = 0;
     std::string m_sStatus;
     int m_bShowToScale = 0;
     int m_bShowExaggerated = 0;
-    int m_bHidePanel = 0;
     std::string m_sFromLabel;
     std::string m_sToLabel;
-    double m_dAtX = 0.0;
-    double m_dAtY = 0.0;
     std::string m_sUnitLabel;
     std::string m_sNodeStatus;
 
@@ -89,33 +66,25 @@ private:
     void BuildControls();
     void BuildMenu();
     void OnInitMenuPopup() override;
-    void SetCaption(const char* pszWithoutElastic);
     // What editing or picking the node line clears: time rate, status, the 1D results and the
     // profile checks.
     void ClearLineResults();
-    void ShowSectionEdits();
 
-    void OnMouseMove(int x, int y);
-    void OnLButtonUp(int x, int y);
+    void OnLButtonUp(int x, int y) override;
+    CViewLine BirdseyeNodes() const override;
+    void ViewTurned() override;
+    std::vector<double*> TruncatedFields() override;
     void OnPickFrom();
     void OnPickTo();
     void ArmPick(int nPickMode);
     void OnKillfocusFromTo();
     void OnKillfocusNodeCount();
-    void RedrawOnEdit();
-    void OnHidePanel();
     void OnCalcSettle();
     void OnCalcElastic();
     void OnCalcTimeRate();
     void StoreAndClose();
 
-    void OnTruncate();
-    void OnColorsFoundation();
-    void OnColorsEmbankment();
-    void OnBirdsEye();
-    void OnDefineAccuracy();
     void OnModifyInfo();
-    void OnRotate();
     void OnResults1D();
     void OnResultsElastic();
     void OnHistory();

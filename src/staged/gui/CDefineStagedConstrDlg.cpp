@@ -1,12 +1,9 @@
 #include "staged/gui/CDefineStagedConstrDlg.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/CBirdEyeDlg.h"
-#include "app/gui/kit/CColorSoilsEmbankDlg.h"
-#include "app/gui/kit/CColorSoilsFoundDlg.h"
-#include "app/gui/kit/CDefineAccuracyDlg.h"
-#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/CDC.h"
@@ -43,8 +40,6 @@ namespace {
 constexpr int kSectionUnit = 1021;
 constexpr int kSectionPos = 1046;
 constexpr int kDaysFrame = 1054;
-constexpr int kTruncate = 1058;
-constexpr int kOnOff = 1078;
 constexpr int kSectionLabel = 1079;
 constexpr int kAtXLabel = 1080;
 constexpr int kComputeHeading = 1082;
@@ -65,13 +60,8 @@ constexpr int kGrid = 1233;
 constexpr int kPlusOne = 1393;
 constexpr int kMinusOne = 1394;
 // Menu 175.
-constexpr int kColorsFoundation = 32777;
-constexpr int kColorsEmbankment = 32778;
-constexpr int kDefineAccuracy = 32779;
-constexpr int kBirdseyeView = 32780;
 constexpr int kStagedResultsItem = 32788;
 constexpr int kModifyInfo = 32799;
-constexpr int kRotate = 32800;
 constexpr int kHistoryOfStagedLoading = 32803;
 constexpr int kHistoryOfRuns = 32805;
 constexpr int kCompleteConsolidation = 32806;
@@ -89,13 +79,9 @@ constexpr int kStageControls[] = {kGrid, kAddLayer, kRemoveLayer, kDaysFrame};
 CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     : CSectionRunDlg("IDD_DEFINE_STAGED_CONSTR", "::/Staged_Construction_Define.htm", 'C', pParent),
       m_runInterface(*this, kReadoutX),
-      m_pSession(std::make_unique<CStagedSession>(theApp, StageStressSource(), m_runInterface)),
-      m_dAtY(theApp.m_dSectionY) {
+      m_pSession(std::make_unique<CStagedSession>(theApp, StageStressSource(), m_runInterface)) {
     setWindowTitle("Staged Construction");
     CDrawingArea* pDrawing = MakeDrawingArea(1100, 600);
-    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
-    pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
-    pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
 
     auto* pPanel = m_pPanel = new QFrame(pDrawing);
     pPanel->setFrameShape(QFrame::StyledPanel);
@@ -161,7 +147,7 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pRight->addLayout(pClose);
 
     auto* pScale = new QHBoxLayout;
-    pScale->addWidget(AddControl<QCheckBox>(kOnOff, "On/Off"));
+    pScale->addWidget(AddControl<QCheckBox>(kPanelsOnOff, "On/Off"));
     pScale->addWidget(AddControl<QPushButton>(kZoomIn, "ZOOM IN"));
     pScale->addWidget(AddControl<QPushButton>(kZoomOut, "ZOOM OUT"));
     pScale->addWidget(AddControl<QPushButton>(kSaveScale, "Save Scale"));
@@ -182,6 +168,8 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     pLayout->addWidget(pPanel);
     BuildMenu();
     WireScaleButtons();
+    AddPanelControls(kPanelControls);
+    SetSectionEditGroups({kAtXLabel, kAtX}, {kAtYLabel, kAtY});
 
     // Hidden controls keep their places, so that neither the panel nor the scale row moves.
     for (const auto& ids :
@@ -201,10 +189,8 @@ CDefineStagedConstrDlg::CDefineStagedConstrDlg(QWidget* pParent)
     OnClicked(kResults, &CDefineStagedConstrDlg::OnResults);
     OnClicked(kPlusOne, &CDefineStagedConstrDlg::OnPlusOne);
     OnClicked(kMinusOne, &CDefineStagedConstrDlg::OnMinusOne);
-    OnClicked(kTruncate, &CDefineStagedConstrDlg::OnTruncate);
-    OnClicked(kOnOff, &CDefineStagedConstrDlg::OnOnOff);
-    OnKillFocus(kSectionPos, &CDefineStagedConstrDlg::OnSectionPosKillFocus);
-    OnKillFocus(kAtX, &CDefineStagedConstrDlg::OnAtXKillFocus);
+    OnKillFocus(kSectionPos, &CDefineStagedConstrDlg::RedrawOnEdit);
+    OnKillFocus(kAtX, &CDefineStagedConstrDlg::RedrawOnEdit);
 }
 
 CDefineStagedConstrDlg::~CDefineStagedConstrDlg() = default;
@@ -239,30 +225,25 @@ void CDefineStagedConstrDlg::BuildMenu() {
 }
 
 void CDefineStagedConstrDlg::OnInitMenuPopup() {
-    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType == 2 && m_bStarted == 0);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType == kGeometry3D && m_bStarted == 0);
     MenuItem(kModifyInfo)->setEnabled(m_bStarted == 0);
     MenuItem(kStagedResultsItem)->setEnabled(m_pSession->m_bStageResults == 1);
     MenuItem(kCompleteConsolidation)->setEnabled(theApp.m_bCalcPvd == 1);
 }
 
 bool CDefineStagedConstrDlg::OnInitDialog() {
-    CUnitFactors factors;
-    SetUnitFactors(factors, theApp.m_nUnits);
-    m_dLengthFactor = factors.m_dLengthFactor;
-    m_dAtY = theApp.m_dSectionY * m_dLengthFactor;
-    m_dSavedX = m_pSession->m_dSectionPos;
-    m_dSavedY = theApp.m_dSettleFromY * m_dLengthFactor;
+    OpenView({theApp.m_dSettleFromX}, {theApp.m_dSettleFromY}, theApp.m_dSectionX,
+             theApp.m_dSectionY);
+    TakeSessionPosition();
     m_bStarted = 0;
-    m_dRefX = theApp.m_dRefX;
-    m_dRefZ = theApp.m_dRefZ;
-    m_sUnitLabel = theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]";
+    m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_sSectionLabel = "X =";
     FillLoadingGrid();
     CDialog::OnInitDialog();
 
     GetDlgItem(kAtXLabel)->hide();
     GetDlgItem(kAtX)->hide();
-    const bool b3D = theApp.m_nGeometryType == 2;
+    const bool b3D = theApp.m_nGeometryType == kGeometry3D;
     for (int nId : {kAtXLabel, kAtX, kAtYLabel}) {
         GetDlgItem(nId)->setEnabled(b3D);
     }
@@ -277,18 +258,23 @@ bool CDefineStagedConstrDlg::OnInitDialog() {
 }
 
 void CDefineStagedConstrDlg::DoDataExchange(CDataExchange& dx) {
+    CSectionRunDlg::DoDataExchange(dx);
     CStagedSession& s = *m_pSession;
     DDX_Text(dx, kSectionPos, s.m_dSectionPos);
     DDX_Text(dx, kAtX, s.m_dAtX);
-    DDX_Text(dx, kAtY, m_dAtY);
+    DDX_Text(dx, kAtY, m_view.m_dSectionY);
     DDX_Text(dx, kDays, s.m_dStageDaysEdit);
     DDX_Text(dx, kSectionLabel, m_sSectionLabel);
     DDX_Text(dx, kSectionUnit, m_sUnitLabel);
-    DDX_Text(dx, kReadoutX, m_sReadoutX);
-    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
     DDX_Text(dx, kResults, m_sResultsCaption);
     DDX_Text(dx, kNextStep, m_sNextStepCaption);
-    DDX_Check(dx, kOnOff, m_bHidePanel);
+    TakeSessionPosition();
+}
+
+void CDefineStagedConstrDlg::TakeSessionPosition() {
+    const CStagedSession& s = *m_pSession;
+    m_view.m_line = {s.m_dSectionPos, s.m_dSectionPos, 1};
+    m_view.m_dSectionX = s.m_dAtX;
 }
 
 void CDefineStagedConstrDlg::FillLoadingGrid() {
@@ -419,7 +405,7 @@ void CDefineStagedConstrDlg::OnHistoryOfRuns() {
 void CDefineStagedConstrDlg::OnResults() {
     const CStagedSession& s = *m_pSession;
     // The views are given the X of the analysed vertical, also in the Y-Z view.
-    const double dResultX = s.SectionX() * m_dLengthFactor;
+    const double dResultX = s.SectionX() * m_units.m_dLengthFactor;
     if (theApp.m_bCalcPvd == 0) {
         CStagedResultsDlg dlg(this);
         dlg.m_dResultX = dResultX;
@@ -459,85 +445,29 @@ void CDefineStagedConstrDlg::OnMinusOne() {
     MoveSection(-1.0);
 }
 
-void CDefineStagedConstrDlg::OnTruncate() {
-    if (!UpdateData(true)) {
-        return;
-    }
+std::vector<double*> CDefineStagedConstrDlg::TruncatedFields() {
     CStagedSession& s = *m_pSession;
-    s.m_dSectionPos = CVeldoApp::RoundToDecimals(s.m_dSectionPos, 3);
-    s.m_dAtX = CVeldoApp::RoundToDecimals(s.m_dAtX, 3);
-    m_dAtY = CVeldoApp::RoundToDecimals(m_dAtY, 3);
-    UpdateData(false);
+    return {&s.m_dSectionPos, &s.m_dAtX, &m_view.m_dSectionY};
 }
 
-void CDefineStagedConstrDlg::OnSectionPosKillFocus() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    if (m_pSession->m_bRotated == 1) {
-        m_dSavedY = m_pSession->m_dSectionPos;
-    }
-    Repaint();
-}
-
-void CDefineStagedConstrDlg::OnAtXKillFocus() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    Repaint();
-}
-
-void CDefineStagedConstrDlg::OnRotate() {
+void CDefineStagedConstrDlg::ViewTurned() {
     CStagedSession& s = *m_pSession;
-    const bool bToYZ = s.m_bRotated == 0;
-    GetDlgItem(kAtYLabel)->setVisible(!bToYZ);
-    GetDlgItem(kAtY)->setVisible(!bToYZ);
-    GetDlgItem(kAtXLabel)->setVisible(bToYZ);
-    GetDlgItem(kAtX)->setVisible(bToYZ);
-    double& dKept = bToYZ ? m_dSavedX : m_dSavedY;
-    dKept = s.m_dSectionPos;
-    if (!UpdateData(true)) {
-        return;
-    }
-    s.m_dSectionPos = bToYZ ? m_dSavedY : m_dSavedX;
-    s.m_bRotated = bToYZ ? 1 : 0;
-    m_sSectionLabel = bToYZ ? "Y=" : "X=";
+    s.m_dSectionPos = m_view.m_line.dFrom;
+    s.m_bRotated = m_view.m_bRotated ? 1 : 0;
+    m_sSectionLabel = m_view.m_bRotated ? "Y=" : "X=";
     GetDlgItem(kSectionPos)->setFocus();
-    UpdateData(false);
-    Repaint();
 }
 
-void CDefineStagedConstrDlg::OnOnOff() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    const bool bShown = m_bHidePanel == 0;
+void CDefineStagedConstrDlg::PanelsShown(bool bShown) {
     m_pPanel->setVisible(bShown);
-    for (int nId : kPanelControls) {
-        GetDlgItem(nId)->setVisible(bShown);
-    }
-    const bool bYZ = m_pSession->m_bRotated == 1;
-    GetDlgItem(kAtXLabel)->setVisible(bShown && bYZ);
-    GetDlgItem(kAtX)->setVisible(bShown && bYZ);
-    GetDlgItem(kAtYLabel)->setVisible(bShown && !bYZ);
-    GetDlgItem(kAtY)->setVisible(bShown && !bYZ);
     ShowStageControls(m_bStarted == 1);
-    UpdateData(false);
-    Repaint();
 }
 
 void CDefineStagedConstrDlg::OnModifyInfo() {
-    CModifyFoundSoilsDlg dlg(this);
-    dlg.m_nOpenedFrom = 2;
-    dlg.DoModal();
-    setWindowTitle(theApp.m_bCalcPvd != 0
-                       ? "Define Scope of Consolidating Settlement Analysis and Run -- With PVD's"
-                       : "Define Scope of Consolidating Settlement Analysis and Run -- No PVD's");
+    ModifyInfo(2);
 }
 
-void CDefineStagedConstrDlg::OnDefineAccuracy() {
-    CDefineAccuracyDlg dlg(this);
-    dlg.DoModal();
+void CDefineStagedConstrDlg::AccuracyTaken() {
     m_pSession->TakeAccuracy();
 }
 
@@ -556,31 +486,9 @@ void CDefineStagedConstrDlg::OnHistoryOfStagedLoading() {
     }
 }
 
-void CDefineStagedConstrDlg::OnBirdseyeView() {
-    const CStagedSession& s = *m_pSession;
-    const double f = m_dLengthFactor;
-    CBirdEyeDlg dlg(this);
-    dlg.m_nNodeLineDir = s.m_bRotated;
-    dlg.m_dSectionLineX = s.m_dAtX / f;
-    dlg.m_dSectionLineY = m_dAtY / f;
-    // The analysed vertical, a line of no length.
-    dlg.m_dNodeXFrom = dlg.m_dNodeXTo = s.SectionX();
-    dlg.m_dNodeYFrom = dlg.m_dNodeYTo = s.m_bRotated == 1 ? s.SectionY() : m_dAtY / f;
-    dlg.DoModal();
-}
-
-void CDefineStagedConstrDlg::OnColorsFoundation() {
-    CColorSoilsFoundDlg dlg(this);
-    dlg.DoModal();
-    UpdateData(false);
-    Repaint();
-}
-
-void CDefineStagedConstrDlg::OnColorsEmbankment() {
-    CColorSoilsEmbankDlg dlg(this);
-    dlg.DoModal();
-    UpdateData(false);
-    Repaint();
+// The analysed vertical, a line of no length.
+CViewLine CDefineStagedConstrDlg::BirdseyeNodes() const {
+    return m_view.m_line;
 }
 
 void CDefineStagedConstrDlg::OnOK() {
@@ -598,66 +506,36 @@ void CDefineStagedConstrDlg::OnOK() {
         return;
     }
     const CStagedSession& s = *m_pSession;
-    theApp.m_dSettleFromX = (bYZ ? m_dSavedX : s.m_dSectionPos) / m_dLengthFactor;
-    if (theApp.m_nGeometryType == 2) {
-        theApp.m_dSettleFromY = (bYZ ? s.m_dSectionPos : m_dSavedY) / m_dLengthFactor;
+    theApp.m_dSettleFromX = m_view.XzMetres().dFrom;
+    if (theApp.m_nGeometryType == kGeometry3D) {
+        theApp.m_dSettleFromY = m_view.YzMetres().dFrom;
     }
     s.RecordLoadingHistory();
     MarkActiveDocumentChanged();
     EndDialog(IDOK);
 }
 
-CSectionView CDefineStagedConstrDlg::View() const {
-    const CStagedSession& s = *m_pSession;
-    return {m_nDrawWidth, m_nDrawHeight,     m_dScale,    m_dRefX,
-            m_dRefZ,      s.m_bRotated == 1, s.SectionX()};
-}
-
 void CDefineStagedConstrDlg::OnPaint(CDC& dc) {
-    // The mouse, the pick and the captures work on the client rectangle measured here.
-    m_nDrawWidth = Drawing()->width();
-    m_nDrawHeight = Drawing()->height();
     DrawSection(dc);
 }
 
 void CDefineStagedConstrDlg::DrawSection(CDC& dc) const {
     const CStagedSession& s = *m_pSession;
-    dc.FillSolidRect(CRect{0, 0, m_nDrawWidth, m_nDrawHeight}, kDialogGrey);
-    DrawStagedSection(dc, theApp, View(), s.m_nTopLoadLayer,
+    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, kDialogGrey);
+    // The view is drawn at the analysed vertical: its X in the X-Z view too.
+    CSectionView view = View();
+    view.m_dSectionX = s.SectionX();
+    DrawStagedSection(dc, theApp, view, s.m_nTopLoadLayer,
                       s.m_bRotated == 1 ? s.SectionY() : s.SectionX());
 }
 
-void CDefineStagedConstrDlg::OnMouseMove(int x, int y) {
-    // Before the first paint there is no scale to read the position with.
-    const bool bInside =
-        m_nDrawHeight > 0 && 5 <= x && x <= m_nDrawWidth - 5 && 5 <= y && y <= m_nDrawHeight - 5;
-    if (bInside) {
-        Drawing()->setCursor(Qt::CrossCursor);
-        const CSectionMapping map = View().Mapping();
-        const std::string sUnit = theApp.m_nUnits == 0 ? " m." : " ft.";
-        m_sReadoutX = (m_pSession->m_bRotated == 1 ? "Y = " : "X = ") +
-                      FixedText(map.SectionX(x) * m_dLengthFactor, 2) + sUnit;
-        m_sReadoutZ = "Z = " + FixedText(map.SectionZ(y) * m_dLengthFactor, 2) + sUnit;
-    } else {
-        Drawing()->unsetCursor();
-        m_sReadoutX = " ";
-        m_sReadoutZ = " ";
-    }
-    SetControlText(GetDlgItem(kReadoutX), QString::fromStdString(m_sReadoutX));
-    SetControlText(GetDlgItem(kReadoutZ), QString::fromStdString(m_sReadoutZ));
-}
-
 void CDefineStagedConstrDlg::OnLButtonUp(int x, int /*y*/) {
-    if (m_nDrawHeight > 0) {
+    if (m_bPickArmed == 1) {
         const double dSnapped =
-            theApp.SnapCoordinate(View().Mapping().SectionX(x) * m_dLengthFactor);
-        if (m_bPickArmed == 1) {
-            CStagedSession& s = *m_pSession;
-            s.m_dSectionPos = CVeldoApp::RoundToDecimals(dSnapped, 1);
-            (s.m_bRotated == 1 ? m_dSavedY : m_dSavedX) = s.m_dSectionPos;
-            m_bPickArmed = 0;
-            UpdateData(false);
-        }
-        Repaint();
+            theApp.SnapCoordinate(View().Mapping().SectionX(x) * m_units.m_dLengthFactor);
+        m_pSession->m_dSectionPos = CVeldoApp::RoundToDecimals(dSnapped, 1);
+        m_bPickArmed = 0;
+        UpdateData(false);
     }
+    Repaint();
 }

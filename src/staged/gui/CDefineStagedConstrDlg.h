@@ -18,8 +18,8 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-class CDC;
 class CDatatbl5;
 class QFrame;
 
@@ -43,9 +43,13 @@ protected:
 
 private:
     void BuildMenu();
-    void OnPaint(CDC& dc);
-    void OnMouseMove(int x, int y);
-    void OnLButtonUp(int x, int y);
+    void OnPaint(CDC& dc) override;
+    void OnLButtonUp(int x, int y) override;
+    CViewLine BirdseyeNodes() const override;
+    void AccuracyTaken() override;
+    void ViewTurned() override;
+    void PanelsShown(bool bShown) override;
+    std::vector<double*> TruncatedFields() override;
     void OnStart();
     void OnAddLayer();
     void OnRemoveLayer();
@@ -55,18 +59,9 @@ private:
     void OnResults();
     void OnPlusOne();
     void OnMinusOne();
-    void OnTruncate();
-    void OnOnOff();
-    void OnSectionPosKillFocus();
-    void OnAtXKillFocus();
-    void OnRotate();
     void OnModifyInfo();
-    void OnDefineAccuracy();
     void OnCompleteConsolidation();
     void OnHistoryOfStagedLoading();
-    void OnBirdseyeView();
-    void OnColorsFoundation();
-    void OnColorsEmbankment();
 
     // Nudges the section by dStep length units and arms the pick.
     void MoveSection(double dStep);
@@ -74,25 +69,17 @@ private:
     void FillLoadingGrid();
     // The stage controls after START, CALCULATE or Next Step.
     void ShowStageControls(bool bShown);
-    // The drawing's scale and origin: X (Y in the Y-Z view) and Z of a client point.
-    CSectionView View() const;
+    // The view's line is the analysed vertical, which the session holds: the two follow each
+    // other at every exchange and turn.
+    void TakeSessionPosition();
 
     CDialogRunInterface m_runInterface;
     std::unique_ptr<CStagedSession> m_pSession;
     CDatatbl5* m_pGrid;
     QFrame* m_pPanel;
 
-    double m_dLengthFactor = 1.0;
-    double m_dRefX = 0.0;
-    double m_dRefZ = 0.0;
-    int m_nDrawWidth = 0;
-    int m_nDrawHeight = 0;
     int m_bStarted = 0;
     int m_bPickArmed = 0;
-    int m_bHidePanel = 0;
-    double m_dAtY = 0.0; // display units
-    double m_dSavedX = 0.0;
-    double m_dSavedY = 0.0;
     std::string m_sSectionLabel = "X =";
     std::string m_sUnitLabel;
     std::string m_sResultsCaption = "No Results Yet";

@@ -1,12 +1,10 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/RunFormat.h"
 #include "app/core/SectionMapping.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/CBirdEyeDlg.h"
-#include "app/gui/kit/CColorSoilsEmbankDlg.h"
-#include "app/gui/kit/CColorSoilsFoundDlg.h"
-#include "app/gui/kit/CDefineAccuracyDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DialogRunInterface.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -20,10 +18,7 @@
 #include "stress/gui/StressSectionDrawing.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -34,7 +29,6 @@ namespace {
 
 constexpr int kScaleFrame = 1053;
 constexpr int kNodeFrame = 1120;
-constexpr int kPanelsOnOff = 1078;
 constexpr int kMoveSectionText = 1084;
 constexpr int kSectionXLabel = 1089;
 constexpr int kSectionX = 1143;
@@ -60,84 +54,57 @@ constexpr int kSeparator2 = 1086;
 constexpr int kPlaneLabelXZ = 1054;
 constexpr int kPlaneLabelYZ = 1391;
 constexpr int kWaterBox = 1088;
-constexpr int kTruncate = 1058;
 
-constexpr int kColorsFoundation = 32777;
-constexpr int kColorsEmbankment = 32778;
-constexpr int kBirdseyeView = 32780;
 constexpr int kDefineDomain = 32781;
-constexpr int kDefineAccuracy = 32779;
-constexpr int kRotate = 32800;
 constexpr int kResultsStressIncrease = 32793;
 constexpr int kResultsOverburden = 32796;
 
-// The template is laid out in dialog units of Arial 8: 6 x 13 pixels per 4 x 8 units.
-QRect FromDialogUnits(int l, int t, int w, int h) {
-    return {l * 3 / 2, t * 13 / 8, w * 3 / 2, h * 13 / 8};
-}
-constexpr int kTemplateWidth = 550;
+constexpr int kTemplateWidth = 550; // dialog units
 constexpr int kTemplateHeight = 300;
 
-enum class CKind {
-    Frame,
-    Separator,
-    Static,
-    Centred,
-    RightAligned,
-    Edit,
-    Button,
-    PushCheck,
-    Check
-};
-struct CControlRow {
-    int nId;
-    CKind eKind;
-    const char* sText;
-    int l, t, w, h;
-};
 // The panels over the drawing, in the order of the template; the stress boxes and their
 // symbols follow from kComponentBoxes.
-constexpr CControlRow kControls[] = {
-    {kScaleFrame, CKind::Frame, "", 7, 238, 142, 55},
-    {kNodeFrame, CKind::Frame, "", 425, 7, 118, 286},
-    {kSaveScale, CKind::Button, "Save Scale", 16, 242, 51, 14},
-    {kZoomOut, CKind::Button, "\u2212", 24, 258, 17, 14},
-    {kZoomIn, CKind::Button, "+", 42, 258, 18, 14},
-    {kDefaultScale, CKind::Button, "Defa&ult Scale", 16, 274, 51, 14},
-    {kBackToSavedScale, CKind::Button, "&Back to Saved Scale", 68, 274, 75, 14},
-    {kReadoutX, CKind::Centred, "", 72, 245, 55, 8},
-    {kReadoutZ, CKind::Centred, "", 72, 255, 55, 8},
-    {kPanelsOnOff, CKind::PushCheck, "On/Off", 502, 0, 28, 13},
-    {kMoveSectionText, CKind::Static,
+constexpr CControlPlace kControls[] = {
+    {kScaleFrame, CControlKind::Frame, "", 7, 238, 142, 55},
+    {kNodeFrame, CControlKind::Frame, "", 425, 7, 118, 286},
+    {kSaveScale, CControlKind::Button, "Save Scale", 16, 242, 51, 14},
+    {kZoomOut, CControlKind::Button, "\u2212", 24, 258, 17, 14},
+    {kZoomIn, CControlKind::Button, "+", 42, 258, 18, 14},
+    {kDefaultScale, CControlKind::Button, "Defa&ult Scale", 16, 274, 51, 14},
+    {kBackToSavedScale, CControlKind::Button, "&Back to Saved Scale", 68, 274, 75, 14},
+    {kReadoutX, CControlKind::Centred, "", 72, 245, 55, 8},
+    {kReadoutZ, CControlKind::Centred, "", 72, 255, 55, 8},
+    {kPanelsOnOff, CControlKind::PushCheck, "On/Off", 502, 0, 28, 13},
+    {kMoveSectionText, CControlKind::TextTop,
      "Move analyzed vertical section to(relevant in 3D geometry only) :", 440, 16, 90, 24},
-    {kSectionXLabel, CKind::RightAligned, "@ X =", 445, 47, 21, 8},
-    {kSectionX, CKind::Edit, "", 470, 45, 35, 12},
-    {kSectionXUnit, CKind::Static, "", 510, 46, 16, 8},
-    {kSectionYLabel, CKind::RightAligned, "@ Y =", 443, 61, 23, 8},
-    {kSectionY, CKind::Edit, "", 470, 58, 35, 12},
-    {kSectionYUnit, CKind::Static, "", 510, 61, 16, 8},
-    {kDefineNodesText, CKind::Centred, "Define nod/s at which stress is calculated", 442, 75, 77,
-     16},
-    {kPickFrom, CKind::PushCheck, "From", 442, 97, 25, 15},
-    {kFromAxis, CKind::Static, "", 473, 94, 12, 8},
-    {kFromX, CKind::Edit, "", 486, 92, 35, 12},
-    {kFromZLabel, CKind::Static, "Z =", 473, 107, 12, 8},
-    {kFromZ, CKind::Edit, "", 486, 106, 35, 12},
-    {kPickTo, CKind::PushCheck, "To", 442, 125, 25, 15},
-    {kToAxis, CKind::Static, "", 473, 125, 12, 8},
-    {kToX, CKind::Edit, "", 486, 122, 35, 12},
-    {kToZLabel, CKind::Static, "Z =", 473, 138, 12, 8},
-    {kToZ, CKind::Edit, "", 486, 137, 35, 12},
-    {kSeparator1, CKind::Separator, "", 435, 153, 101, 1},
-    {kCalcStress, CKind::Button, "CALCULATE  STRESS", 435, 155, 98, 19},
-    {kRunStatus, CKind::Static, "", 440, 175, 91, 8},
-    {kSeparator2, CKind::Separator, "", 435, 186, 101, 1},
-    {kPlaneLabelXZ, CKind::Static, "(X-Z)", 466, 222, 18, 8},
-    {kPlaneLabelYZ, CKind::Static, "(Y-Z)", 521, 222, 19, 8},
-    {kWaterBox, CKind::Check, "Water Pressure, u  ", 445, 253, 79, 8},
-    {kTruncate, CKind::Button, "TRUNCATE", 444, 265, 50, 22},
-    {IDOK, CKind::Button, "&OK", 315, 279, 50, 14},
-    {IDCANCEL, CKind::Button, "&Cancel", 369, 279, 50, 14},
+    {kSectionXLabel, CControlKind::RightAligned, "@ X =", 445, 47, 21, 8},
+    {kSectionX, CControlKind::Edit, "", 470, 45, 35, 12},
+    {kSectionXUnit, CControlKind::Text, "", 510, 46, 16, 8},
+    {kSectionYLabel, CControlKind::RightAligned, "@ Y =", 443, 61, 23, 8},
+    {kSectionY, CControlKind::Edit, "", 470, 58, 35, 12},
+    {kSectionYUnit, CControlKind::Text, "", 510, 61, 16, 8},
+    {kDefineNodesText, CControlKind::Centred, "Define nod/s at which stress is calculated", 442, 75,
+     77, 16},
+    {kPickFrom, CControlKind::PushCheck, "From", 442, 97, 25, 15},
+    {kFromAxis, CControlKind::Text, "", 473, 94, 12, 8},
+    {kFromX, CControlKind::Edit, "", 486, 92, 35, 12},
+    {kFromZLabel, CControlKind::Text, "Z =", 473, 107, 12, 8},
+    {kFromZ, CControlKind::Edit, "", 486, 106, 35, 12},
+    {kPickTo, CControlKind::PushCheck, "To", 442, 125, 25, 15},
+    {kToAxis, CControlKind::Text, "", 473, 125, 12, 8},
+    {kToX, CControlKind::Edit, "", 486, 122, 35, 12},
+    {kToZLabel, CControlKind::Text, "Z =", 473, 138, 12, 8},
+    {kToZ, CControlKind::Edit, "", 486, 137, 35, 12},
+    {kSeparator1, CControlKind::Box, "", 435, 153, 101, 1},
+    {kCalcStress, CControlKind::Button, "CALCULATE  STRESS", 435, 155, 98, 19},
+    {kRunStatus, CControlKind::Text, "", 440, 175, 91, 8},
+    {kSeparator2, CControlKind::Box, "", 435, 186, 101, 1},
+    {kPlaneLabelXZ, CControlKind::Text, "(X-Z)", 466, 222, 18, 8},
+    {kPlaneLabelYZ, CControlKind::Text, "(Y-Z)", 521, 222, 19, 8},
+    {kWaterBox, CControlKind::Check, "Water Pressure, u  ", 445, 253, 79, 8},
+    {kTruncate, CControlKind::Button, "TRUNCATE", 444, 265, 50, 22},
+    {IDOK, CControlKind::Button, "&OK", 315, 279, 50, 14},
+    {IDCANCEL, CControlKind::Button, "&Cancel", 369, 279, 50, 14},
 };
 
 // The nine stress boxes with a symbol: box, black and grey symbol, the member it sets, the
@@ -152,75 +119,20 @@ struct CComponentBox {
     QRect box;    // dialog units
     QRect symbol; // dialog units
 };
+using D = CDefineStressComplexDlg;
 const CComponentBox kComponentBoxes[] = {
-    {1061,
-     1112,
-     1121,
-     &CDefineStressComplexDlg::m_bShowDSz,
-     "\u0394\u03c3z",
-     "",
-     {429, 192, 16, 8},
-     {443, 192, 17, 9}},
-    {1062,
-     1113,
-     1122,
-     &CDefineStressComplexDlg::m_bShowDSx,
-     "\u0394\u03c3x",
-     "",
-     {429, 202, 16, 8},
-     {443, 202, 17, 9}},
-    {1063,
-     1114,
-     1123,
-     &CDefineStressComplexDlg::m_bShowDSy,
-     "\u0394\u03c3y",
-     "",
-     {429, 212, 16, 8},
-     {443, 212, 17, 9}},
-    {1070,
-     1115,
-     1124,
-     &CDefineStressComplexDlg::m_bShowTxy,
-     "\u03c4xy",
-     "",
-     {487, 192, 16, 8},
-     {502, 191, 14, 8}},
-    {1072,
-     1116,
-     1125,
-     &CDefineStressComplexDlg::m_bShowTyz,
-     "\u03c4yz",
-     "",
-     {487, 202, 16, 8},
-     {502, 203, 14, 8}},
-    {1071,
-     1117,
-     1126,
-     &CDefineStressComplexDlg::m_bShowTzx,
-     "\u03c4zx",
-     "",
-     {487, 212, 16, 8},
-     {502, 213, 14, 8}},
-    {1389,
-     1127,
-     1128,
-     &CDefineStressComplexDlg::m_bShowTmaxXZ,
-     "\u03c4max",
-     "",
-     {429, 221, 16, 8},
-     {443, 221, 18, 8}},
-    {1390,
-     1129,
-     1130,
-     &CDefineStressComplexDlg::m_bShowTmaxYZ,
-     "\u03c4max",
-     "",
-     {487, 222, 16, 8},
-     {502, 222, 17, 8}},
+    {1061, 1112, 1121, &D::m_bShowDSz, "\u0394\u03c3z", "", {429, 192, 16, 8}, {443, 192, 17, 9}},
+    {1062, 1113, 1122, &D::m_bShowDSx, "\u0394\u03c3x", "", {429, 202, 16, 8}, {443, 202, 17, 9}},
+    {1063, 1114, 1123, &D::m_bShowDSy, "\u0394\u03c3y", "", {429, 212, 16, 8}, {443, 212, 17, 9}},
+    {1070, 1115, 1124, &D::m_bShowTxy, "\u03c4xy", "", {487, 192, 16, 8}, {502, 191, 14, 8}},
+    {1072, 1116, 1125, &D::m_bShowTyz, "\u03c4yz", "", {487, 202, 16, 8}, {502, 203, 14, 8}},
+    {1071, 1117, 1126, &D::m_bShowTzx, "\u03c4zx", "", {487, 212, 16, 8}, {502, 213, 14, 8}},
+    {1389, 1127, 1128, &D::m_bShowTmaxXZ, "\u03c4max", "", {429, 221, 16, 8}, {443, 221, 18, 8}},
+    {1390, 1129, 1130, &D::m_bShowTmaxYZ, "\u03c4max", "", {487, 222, 16, 8}, {502, 222, 17, 8}},
     {1087,
      1118,
      1119,
-     &CDefineStressComplexDlg::m_bShowOverburden,
+     &D::m_bShowOverburden,
      "\u03c3o,z",
      "Overburden\nTotal Stress,",
      {445, 235, 54, 15},
@@ -228,87 +140,28 @@ const CComponentBox kComponentBoxes[] = {
 };
 constexpr int kOverburdenBox = 1087;
 
-QRect ToPixels(const QRect& r) {
-    return FromDialogUnits(r.left(), r.top(), r.width(), r.height());
-}
-
 } // namespace
 
 CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     : CSectionRunDlg("IDD_DEFINE_STRESS_COMPLEX", "::/Stress_Complex,_Define.htm", 'A', pParent),
       m_dNodeFromX(theApp.m_dStressDomain[0]), m_dNodeFromZ(theApp.m_dStressDomain[2]),
       m_dNodeToX(theApp.m_dStressDomain[1]), m_dNodeToZ(theApp.m_dStressDomain[3]),
-      m_nNodeMode(theApp.m_nNodeMode), m_dFromX(theApp.m_dStressDomain[0]),
-      m_dToX(theApp.m_dStressDomain[1]), m_dFromZ(theApp.m_dStressDomain[2]),
-      m_dToZ(theApp.m_dStressDomain[3]), m_dSectionX(theApp.m_dSectionX),
-      m_dSectionY(theApp.m_dSectionY) {
+      m_nNodeMode(theApp.m_nNodeMode), m_dFromZ(theApp.m_dStressDomain[2]),
+      m_dToZ(theApp.m_dStressDomain[3]) {
     setWindowTitle("Define Scope of Stress Analysis and Run");
 
     const QSize client = FromDialogUnits(0, 0, kTemplateWidth, kTemplateHeight).size();
-    CDrawingArea* pDrawing = MakeDrawingArea(client.width(), client.height());
-    pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
-    pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
-    pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
-    m_nClientWidth = pDrawing->width();
-    m_nClientHeight = pDrawing->height();
-
-    auto place = [pDrawing](QWidget* pControl, const QRect& pixels) {
-        pControl->setParent(pDrawing);
-        pControl->setGeometry(pixels);
-    };
-    for (const CControlRow& row : kControls) {
-        const QRect pixels = FromDialogUnits(row.l, row.t, row.w, row.h);
-        const QString sText = QString::fromUtf8(row.sText);
-        QWidget* pControl = nullptr;
-        switch (row.eKind) {
-        case CKind::Frame:
-        case CKind::Separator: {
-            auto* pFrame = AddControl<QFrame>(row.nId);
-            pFrame->setFrameStyle(row.eKind == CKind::Frame ? QFrame::Panel | QFrame::Sunken
-                                                            : QFrame::Box | QFrame::Plain);
-            // The two panels are solid grey, so that their texts and boxes stay readable over
-            // the contours; the controls on them paint no background of their own.
-            pFrame->setAutoFillBackground(row.eKind == CKind::Frame);
-            pControl = pFrame;
-            break;
-        }
-        case CKind::Static:
-        case CKind::Centred:
-        case CKind::RightAligned: {
-            auto* pLabel = AddControl<QLabel>(row.nId, sText);
-            pLabel->setWordWrap(row.h > 8);
-            pLabel->setAlignment(row.eKind == CKind::Centred        ? Qt::AlignCenter
-                                 : row.eKind == CKind::RightAligned ? Qt::AlignRight
-                                                                    : Qt::AlignLeft);
-            pControl = pLabel;
-            break;
-        }
-        case CKind::Edit:
-            pControl = AddControl<QLineEdit>(row.nId);
-            break;
-        case CKind::Button:
-            pControl = AddControl<QPushButton>(row.nId, sText);
-            break;
-        case CKind::PushCheck: {
-            auto* pButton = AddControl<QPushButton>(row.nId, sText);
-            pButton->setCheckable(true);
-            pControl = pButton;
-            break;
-        }
-        case CKind::Check:
-            pControl = AddControl<QCheckBox>(row.nId, sText);
-            break;
-        }
-        place(pControl, pixels);
-    }
-    GetDlgItem(kSectionY)->setEnabled(false); // created disabled; footings enable it
+    MakeDrawingArea(client.width(), client.height());
+    PlaceControls(kControls);
+    SetSectionEditGroups({kSectionXLabel, kSectionX, kSectionXUnit},
+                         {kSectionYLabel, kSectionY, kSectionYUnit});
     for (const CComponentBox& c : kComponentBoxes) {
         auto* pBox = AddControl<QCheckBox>(c.nBox, QString::fromUtf8(c.sBoxText));
         // A row of the template is lower than the box this style draws: the box keeps its
         // middle and grows to show whole; the rows are far enough apart for it.
-        QRect box = ToPixels(c.box);
+        QRect box = FromDialogUnits(c.box);
         const int nGrow = std::max(0, pBox->sizeHint().height() - box.height());
-        place(pBox, box.adjusted(0, -nGrow / 2, 0, nGrow - nGrow / 2));
+        Place(pBox, box.adjusted(0, -nGrow / 2, 0, nGrow - nGrow / 2));
         auto* pBlack = AddControl<QLabel>(c.nBlack, QString::fromUtf8(c.sSymbol));
         auto* pGrey = AddControl<QLabel>(c.nGrey, QString::fromUtf8(c.sSymbol));
         pGrey->setStyleSheet("color: #808080;");
@@ -317,20 +170,18 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
             symbolFont.setPointSize(7);
             pSymbol->setFont(symbolFont);
         }
-        place(pBlack, ToPixels(c.symbol));
-        place(pGrey, ToPixels(c.symbol));
+        Place(pBlack, FromDialogUnits(c.symbol));
+        Place(pGrey, FromDialogUnits(c.symbol));
     }
     QWidget* pIdLabel = AddDialogIdLabel(); // the one text on the drawing itself
     pIdLabel->setAutoFillBackground(true);
-    place(pIdLabel, FromDialogUnits(14, 225, 109, 8));
+    Place(pIdLabel, FromDialogUnits(14, 225, 109, 8));
 
     BuildMenu();
     WireScaleButtons();
     OnClicked(kPickFrom, &CDefineStressComplexDlg::OnPickFrom);
     OnClicked(kPickTo, &CDefineStressComplexDlg::OnPickTo);
-    OnClicked(kPanelsOnOff, &CDefineStressComplexDlg::OnPanelsOnOff);
     OnClicked(kCalcStress, &CDefineStressComplexDlg::OnCalcStress);
-    OnClicked(kTruncate, &CDefineStressComplexDlg::OnTruncate);
     for (const CComponentBox& c : kComponentBoxes) {
         connect(GetDlgItem<QAbstractButton>(c.nBox), &QAbstractButton::clicked, this,
                 [this, nBox = c.nBox] { OnComponentBox(nBox); });
@@ -369,26 +220,20 @@ void CDefineStressComplexDlg::BuildMenu() {
         {"&Plot / Print", nullptr, 0, nullptr},
         {"&Plot / Print", "Print Rep&ort", kPrintReport, &D::OnPrintReport},
     });
-    WireSurchargeItems(
-        [this] {
-            return CSurchargeSection{m_bRotated != 0, m_dRefZ,
-                                     m_dSectionX / m_units.m_dLengthFactor};
-        },
-        &SurchargeDiagramFault, &ComputeSurchargeDiagram);
+    WireSurchargeItems(&SurchargeDiagramFault, &ComputeSurchargeDiagram);
 }
 
 void CDefineStressComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
-    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != 1);
+    MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
     MenuItem(kResultsStressIncrease)->setEnabled(m_bResultsValid != 0);
     MenuItem(kResultsOverburden)->setEnabled(m_bResultsValid != 0);
 }
 
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, kReadoutX, m_sReadoutX);
-    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
-    DDX_Text(dx, kFromX, m_dFromX, kCoordinateDecimals);
-    DDX_Text(dx, kToX, m_dToX, kCoordinateDecimals);
+    CSectionRunDlg::DoDataExchange(dx);
+    DDX_Text(dx, kFromX, m_view.m_line.dFrom, kCoordinateDecimals);
+    DDX_Text(dx, kToX, m_view.m_line.dTo, kCoordinateDecimals);
     DDX_Text(dx, kFromZ, m_dFromZ, kCoordinateDecimals);
     DDX_Text(dx, kToZ, m_dToZ, kCoordinateDecimals);
     DDX_Text(dx, kRunStatus, m_sRunStatus);
@@ -397,64 +242,43 @@ void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
     for (const CComponentBox& c : kComponentBoxes) {
         DDX_Check(dx, c.nBox, this->*c.pShown);
     }
-    DDX_Check(dx, kPanelsOnOff, m_bPanelsHidden);
     DDX_Check(dx, kWaterBox, m_bShowWater);
     DDX_Text(dx, kFromAxis, m_sFromAxis);
     DDX_Text(dx, kToAxis, m_sToAxis);
-    DDX_Text(dx, kSectionX, m_dSectionX, kCoordinateDecimals);
-    DDX_Text(dx, kSectionY, m_dSectionY, kCoordinateDecimals);
+    DDX_Text(dx, kSectionX, m_view.m_dSectionX, kCoordinateDecimals);
+    DDX_Text(dx, kSectionY, m_view.m_dSectionY, kCoordinateDecimals);
     DDX_Text(dx, kSectionYUnit, m_sUnitLabelY);
     DDX_Text(dx, kSectionXUnit, m_sUnitLabelX);
 }
 
 bool CDefineStressComplexDlg::OnInitDialog() {
-    SetUnitFactors(m_units, theApp.m_nUnits);
-    m_nUnitSystem = theApp.m_nUnits;
+    const CFixedArray<double, 6>& domain = theApp.m_dStressDomain;
+    OpenView({domain[0], domain[1]}, {domain[4], domain[5]}, theApp.m_dSectionX,
+             theApp.m_dSectionY);
     const double f = m_units.m_dLengthFactor;
-    m_dFromX *= f;
-    m_dToX *= f;
-    m_dXzFromX = m_dFromX;
-    m_dXzToX = m_dToX;
     m_dFromZ *= f;
     m_dToZ *= f;
     m_dNodeFromX *= f;
     m_dNodeFromZ *= f;
     m_dNodeToX *= f;
     m_dNodeToZ *= f;
-    m_dSectionX *= f;
-    m_dSectionY *= f;
-    m_dFromY = theApp.m_dStressDomain[4] * f;
-    m_dToY = theApp.m_dStressDomain[5] * f;
-    m_dRefX = theApp.m_dRefX;
-    m_dRefZ = theApp.m_dRefZ;
-    m_sUnitLabelY = m_sUnitLabelX = m_nUnitSystem == 0 ? "[ m ]" : "[ ft ]";
+    m_sUnitLabelY = m_sUnitLabelX = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_dContourStep.fill(5.0);
-    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
     TieToFrom();
     const int nType = theApp.m_nGeometryType;
-    if (nType >= 0 && nType <= 2) {
+    if (IsKnownGeometry(nType)) {
         m_sFromAxis = m_sToAxis = "X =";
     }
-    if (nType != 0) {
-        m_dSectionY = 0.0; // the X-Z section of an embankment lies at Y = 0
+    if (!IsFootingGeometry(nType)) {
+        m_view.m_dSectionY = 0.0; // the X-Z section of an embankment lies at Y = 0
     }
 
     CDialog::OnInitDialog();
 
     move(0, 0); // the capture commands take the screen from its top-left corner
-    for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
-        GetDlgItem(nId)->hide(); // the "@ X =" group shows only in the Y-Z view
-    }
+    EnableSectionEdits();
     ClearResultDisplay(true);
     EnableToControls();
-    if (nType >= 0 && nType <= 2) {
-        for (int nId : {kSectionXLabel, kSectionX, kSectionYLabel}) {
-            GetDlgItem(nId)->setEnabled(nType != 1);
-        }
-    }
-    if (nType == 0) {
-        GetDlgItem(kSectionY)->setEnabled(true);
-    }
     return true;
 }
 
@@ -462,31 +286,27 @@ bool CDefineStressComplexDlg::OnInitDialog() {
 // vertical line To X, a single point both.
 void CDefineStressComplexDlg::EnableToControls() {
     const int nMode = m_nNodeMode;
-    GetDlgItem(kToX)->setEnabled(nMode != 1 && nMode != 2);
-    GetDlgItem(kToZ)->setEnabled(nMode != 0 && nMode != 2);
-    GetDlgItem(kPickTo)->setEnabled(nMode != 2);
+    GetDlgItem(kToX)->setEnabled(nMode != kNodesVerticalLine && nMode != kNodesSinglePoint);
+    GetDlgItem(kToZ)->setEnabled(nMode != kNodesHorizontalLine && nMode != kNodesSinglePoint);
+    GetDlgItem(kPickTo)->setEnabled(nMode != kNodesSinglePoint);
 }
 
 void CDefineStressComplexDlg::TieNodePoints() {
-    if (m_nNodeMode == 0 || m_nNodeMode == 2) {
+    if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
         m_dNodeToZ = m_dNodeFromZ;
     }
-    if (m_nNodeMode == 1 || m_nNodeMode == 2) {
+    if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
         m_dNodeToX = m_dNodeFromX;
     }
 }
 
 void CDefineStressComplexDlg::TieToFrom() {
     TieNodePoints();
-    if (m_nNodeMode == 0 || m_nNodeMode == 2) {
+    if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
         m_dToZ = m_dFromZ;
     }
-    if (m_nNodeMode == 1 || m_nNodeMode == 2) {
-        m_dToX = m_dFromX;
-        // In the Y-Z view the edits hold Y: the kept X-Z To X is not theirs to change.
-        if (!m_bRotated) {
-            m_dXzToX = m_dFromX;
-        }
+    if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
+        m_view.m_line.dTo = m_view.m_line.dFrom;
     }
 }
 
@@ -510,7 +330,7 @@ void CDefineStressComplexDlg::EnableResultDisplay() {
     for (const CComponentBox& c : kComponentBoxes) {
         GetDlgItem(c.nBox)->setEnabled(true);
         GetDlgItem(c.nGrey)->setVisible(false);
-        GetDlgItem(c.nBlack)->setVisible(!m_bPanelsHidden);
+        GetDlgItem(c.nBlack)->setVisible(!m_bHidePanel);
     }
     GetDlgItem(kWaterBox)->setEnabled(WaterBoxAllowed());
     GetDlgItem(kPlaneLabelXZ)->setEnabled(true);
@@ -518,11 +338,8 @@ void CDefineStressComplexDlg::EnableResultDisplay() {
 }
 
 bool CDefineStressComplexDlg::WaterBoxAllowed() const {
-    return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == 0) || theApp.m_nWaterMode == 1;
-}
-
-CSectionView CDefineStressComplexDlg::View() const {
-    return {m_nClientWidth, m_nClientHeight, m_dScale, m_dRefX, m_dRefZ, m_bRotated != 0};
+    return (theApp.m_bWaterPresent == 1 && theApp.m_nWaterMode == kWaterPhreatic) ||
+           theApp.m_nWaterMode == kWaterPressures;
 }
 
 void CDefineStressComplexDlg::OnPaint(CDC& dc) {
@@ -532,9 +349,7 @@ void CDefineStressComplexDlg::OnPaint(CDC& dc) {
 void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
     // The members already hold what the controls show: every handler that changes a control
     // the picture depends on reads it in, and a half-typed number is not read here.
-    m_nClientWidth = Drawing()->width();
-    m_nClientHeight = Drawing()->height();
-    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, RGB(192, 192, 192));
+    dc.FillSolidRect(CRect{0, 0, m_nClientWidth, m_nClientHeight}, kDialogGrey);
     CStressPictureState state;
     state.nWidth = m_nClientWidth;
     state.nHeight = m_nClientHeight;
@@ -546,16 +361,16 @@ void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
     state.dOriginFracY = map.m_dOriginFracY;
     state.dRefX = m_dRefX;
     state.dRefZ = m_dRefZ;
-    state.bRotated = m_bRotated != 0;
+    state.bRotated = m_view.m_bRotated;
     state.nNodeMode = m_nNodeMode;
     state.dNodeFromX = m_dNodeFromX;
     state.dNodeFromZ = m_dNodeFromZ;
     state.dNodeToX = m_dNodeToX;
     state.dNodeToZ = m_dNodeToZ;
-    state.dSectionX = m_dSectionX;
-    state.dSectionY = m_dSectionY;
-    state.bPanelsHidden = m_bPanelsHidden != 0;
-    state.nUnits = m_nUnitSystem;
+    state.dSectionX = m_view.m_dSectionX;
+    state.dSectionY = m_view.m_dSectionY;
+    state.bPanelsHidden = m_bHidePanel != 0;
+    state.nUnits = m_nUnits;
     state.units = m_units;
     const std::pair<CStressBox, int> shown[] = {{CStressBox::DSx, m_bShowDSx},
                                                 {CStressBox::DSy, m_bShowDSy},
@@ -575,13 +390,6 @@ void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
     state.bSurchargeProportionate = m_bSurchargeProportionate == 1;
     state.bSurchargeUniform = m_bSurchargeUniform == 1;
     DrawStressPicture(dc, theApp, state);
-}
-
-void CDefineStressComplexDlg::OnMouseMove(int x, int y) {
-    // Only the readouts change here: reading the edits on every move would complain about a
-    // field the user is still typing ("-", "1e").
-    ShowReadouts(x, y, View().Mapping(), m_bRotated ? "Y" : "X", m_units.m_dLengthFactor,
-                 m_nUnitSystem);
 }
 
 void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
@@ -605,11 +413,9 @@ void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
     m_dFromZ = CVeldoApp::RoundToDecimals(m_dNodeFromZ, 1);
     m_dToZ = CVeldoApp::RoundToDecimals(m_dNodeToZ, 1);
     if (nTarget == 1) {
-        m_dFromX = CVeldoApp::RoundToDecimals(m_dNodeFromX, 1);
-        (m_bRotated ? m_dFromY : m_dXzFromX) = m_dFromX;
+        m_view.m_line.dFrom = CVeldoApp::RoundToDecimals(m_dNodeFromX, 1);
     } else if (nTarget == 2) {
-        m_dToX = CVeldoApp::RoundToDecimals(m_dNodeToX, 1);
-        (m_bRotated ? m_dToY : m_dXzToX) = m_dToX;
+        m_view.m_line.dTo = CVeldoApp::RoundToDecimals(m_dNodeToX, 1);
     }
     m_nPickTarget = 0;
     m_bPickFrom = m_bPickTo = 0;
@@ -633,19 +439,12 @@ void CDefineStressComplexDlg::OnKillFocusNodeEdit() {
         return;
     }
     ClearResultDisplay(true);
-    m_dNodeFromX = m_dFromX;
-    m_dNodeToX = m_dToX;
+    m_dNodeFromX = m_view.m_line.dFrom;
+    m_dNodeToX = m_view.m_line.dTo;
     m_dNodeFromZ = m_dFromZ;
     m_dNodeToZ = m_dToZ;
     TieToFrom();
     UpdateData(false);
-    Repaint();
-}
-
-void CDefineStressComplexDlg::RedrawOnEdit() {
-    if (!UpdateData(true)) {
-        return;
-    }
     Repaint();
 }
 
@@ -674,31 +473,12 @@ void CDefineStressComplexDlg::OnComponentBox(int nBox) {
     Repaint();
 }
 
-void CDefineStressComplexDlg::OnPanelsOnOff() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    const bool bShown = m_bPanelsHidden == 0;
-    for (const CControlRow& row : kControls) {
-        if (row.nId != kPanelsOnOff) {
-            GetDlgItem(row.nId)->setVisible(bShown);
-        }
-    }
+void CDefineStressComplexDlg::PanelsShown(bool bShown) {
     for (const CComponentBox& c : kComponentBoxes) {
         GetDlgItem(c.nBox)->setVisible(bShown);
         GetDlgItem(c.nBlack)->setVisible(bShown);
         GetDlgItem(c.nGrey)->setVisible(false);
     }
-    if (bShown) {
-        for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
-            GetDlgItem(nId)->setVisible(m_bRotated != 0);
-        }
-        for (int nId : {kSectionYLabel, kSectionY, kSectionYUnit}) {
-            GetDlgItem(nId)->setVisible(m_bRotated == 0);
-        }
-    }
-    UpdateData(false);
-    Repaint();
 }
 
 CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
@@ -710,12 +490,12 @@ CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
     in.dNodeToX = m_dNodeToX;
     in.dNodeFromZ = m_dNodeFromZ;
     in.dNodeToZ = m_dNodeToZ;
-    // In the Y-Z view the From/To edits are the Y of the run.
-    in.dFromY = (m_bRotated ? m_dFromX : m_dFromY) / f;
-    in.dToY = (m_bRotated ? m_dToX : m_dToY) / f;
-    in.dSectionX = m_dSectionX;
-    in.dSectionY = m_dSectionY;
-    in.bRotated = m_bRotated != 0;
+    const CViewLine yz = m_view.YzMetres();
+    in.dFromY = yz.dFrom;
+    in.dToY = yz.dTo;
+    in.dSectionX = m_view.m_dSectionX;
+    in.dSectionY = m_view.m_dSectionY;
+    in.bRotated = m_view.m_bRotated;
     in.dLengthFactor = f;
     in.dStressFactor = m_units.m_dStressFactor;
     in.settings.nIncX = m_accuracy.nIncX;
@@ -759,7 +539,7 @@ void CDefineStressComplexDlg::OnCalcStress() {
     const CStressValues& last = result.dLastNode;
     std::copy(last.begin(), last.end(), m_dNodeResult.begin());
     std::swap(m_dNodeResult[4], m_dNodeResult[5]);
-    if (m_nNodeMode == 3) {
+    if (m_nNodeMode == kNodesGrid) {
         m_dComponentMax = result.dComponentMax;
         m_dContourStep = result.dContourStep;
     }
@@ -779,8 +559,9 @@ void CDefineStressComplexDlg::OnOK() {
     const int nFocus = pFocus && pFocus->window() == this ? GetDlgCtrlID(pFocus) : 0;
     // The chain starts at "@ X =" where a section can be moved, but never in a hidden edit,
     // where the user would type unseen.
-    const int nHead =
-        theApp.m_nGeometryType != 1 && GetDlgItem(kSectionX)->isVisible() ? kSectionX : kFromX;
+    const int nHead = theApp.m_nGeometryType != kGeometry2D && GetDlgItem(kSectionX)->isVisible()
+                          ? kSectionX
+                          : kFromX;
     int nNext = 0;
     switch (nFocus) {
     case IDOK:
@@ -793,10 +574,12 @@ void CDefineStressComplexDlg::OnOK() {
         nNext = kFromZ;
         break;
     case kFromZ:
-        nNext = m_nNodeMode == 1 ? kToZ : m_nNodeMode == 2 ? nHead : kToX;
+        nNext = m_nNodeMode == kNodesVerticalLine  ? kToZ
+                : m_nNodeMode == kNodesSinglePoint ? nHead
+                                                   : kToX;
         break;
     case kToX:
-        nNext = m_nNodeMode == 0 ? nHead : kToZ;
+        nNext = m_nNodeMode == kNodesHorizontalLine ? nHead : kToZ;
         break;
     case kToZ:
         nNext = nHead;
@@ -809,27 +592,24 @@ void CDefineStressComplexDlg::OnOK() {
 
 void CDefineStressComplexDlg::StoreAndClose() {
     const double f = m_units.m_dLengthFactor;
-    theApp.m_dStressDomain[0] = (m_bRotated ? m_dXzFromX : m_dFromX) / f;
-    theApp.m_dStressDomain[1] = (m_bRotated ? m_dXzToX : m_dToX) / f;
+    const CViewLine xz = m_view.XzMetres();
+    theApp.m_dStressDomain[0] = xz.dFrom;
+    theApp.m_dStressDomain[1] = xz.dTo;
     theApp.m_dStressDomain[2] = m_dFromZ / f;
     theApp.m_dStressDomain[3] = m_dToZ / f;
-    if (theApp.m_nGeometryType == 0 || theApp.m_nGeometryType == 2) {
-        theApp.m_dSectionX = m_dSectionX / f;
-        theApp.m_dSectionY = m_dSectionY / f;
-        theApp.m_dStressDomain[4] = (m_bRotated ? m_dFromX : m_dFromY) / f;
-        theApp.m_dStressDomain[5] = (m_bRotated ? m_dToX : m_dToY) / f;
+    if (theApp.m_nGeometryType == kGeometryFootings || theApp.m_nGeometryType == kGeometry3D) {
+        const CViewLine yz = m_view.YzMetres();
+        theApp.m_dSectionX = m_view.Metres(m_view.m_dSectionX);
+        theApp.m_dSectionY = m_view.Metres(m_view.m_dSectionY);
+        theApp.m_dStressDomain[4] = yz.dFrom;
+        theApp.m_dStressDomain[5] = yz.dTo;
     }
     EndDialog(IDOK);
 }
 
-void CDefineStressComplexDlg::OnTruncate() {
-    if (!UpdateData(true)) {
-        return;
-    }
-    for (double* pValue : {&m_dFromX, &m_dToX, &m_dFromZ, &m_dToZ, &m_dSectionX, &m_dSectionY}) {
-        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
-    }
-    UpdateData(false);
+std::vector<double*> CDefineStressComplexDlg::TruncatedFields() {
+    return {&m_view.m_line.dFrom, &m_view.m_line.dTo, &m_dFromZ, &m_dToZ,
+            &m_view.m_dSectionX,  &m_view.m_dSectionY};
 }
 
 void CDefineStressComplexDlg::OnDefineDomain() {
@@ -845,93 +625,24 @@ void CDefineStressComplexDlg::OnDefineDomain() {
     Repaint();
 }
 
-void CDefineStressComplexDlg::OnColorsFoundation() {
-    CColorSoilsFoundDlg dlg;
-    dlg.DoModal();
-    // Whatever the outcome, the drawing takes the colours in the project.
-    UpdateData(false);
-    Repaint();
+// The nodes along the view's horizontal axis: a line, a point, or the grid's columns.
+CViewLine CDefineStressComplexDlg::BirdseyeNodes() const {
+    const int nNodes = m_nNodeMode == kNodesHorizontalLine ? theApp.m_nNodeCount[0]
+                       : m_nNodeMode == kNodesGrid         ? theApp.m_nNodeCount[2]
+                                                           : 1;
+    return {m_dNodeFromX, m_dNodeToX, nNodes};
 }
 
-void CDefineStressComplexDlg::OnColorsEmbankment() {
-    CColorSoilsEmbankDlg dlg;
-    dlg.DoModal();
-    UpdateData(false);
-    Repaint();
-}
-
-void CDefineStressComplexDlg::OnBirdseyeView() {
-    const double f = m_units.m_dLengthFactor;
-    CBirdEyeDlg plan;
-    plan.m_nNodeLineDir = m_bRotated;
-    plan.m_dSectionLineX = m_dSectionX / f;
-    plan.m_dSectionLineY = m_dSectionY / f;
-    // The nodes along the view's horizontal axis: a line, a point, or the grid's columns.
-    const int nNodes = m_nNodeMode == 0   ? theApp.m_nNodeCount[0]
-                       : m_nNodeMode == 3 ? theApp.m_nNodeCount[2]
-                                          : 1;
-    if (m_bRotated == 0) {
-        plan.m_dNodeXFrom = m_dNodeFromX / f;
-        plan.m_dNodeXTo = m_dNodeToX / f;
-        plan.m_dNodeYFrom = plan.m_dNodeYTo = plan.m_dSectionLineY;
-        plan.m_nNodesX = nNodes;
-        plan.m_nNodesY = 1;
-    } else {
-        plan.m_dNodeXFrom = plan.m_dNodeXTo = plan.m_dSectionLineX;
-        plan.m_dNodeYFrom = m_dNodeFromX / f;
-        plan.m_dNodeYTo = m_dNodeToX / f;
-        plan.m_nNodesX = 1;
-        plan.m_nNodesY = nNodes;
-    }
-    plan.DoModal();
-}
-
-void CDefineStressComplexDlg::OnDefineAccuracy() {
-    CDefineAccuracyDlg accuracy;
-    accuracy.DoModal();
-    // After Cancel too: the sliders in the project are the truth.
-    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
-}
-
-void CDefineStressComplexDlg::OnRotate() {
-    if (!UpdateData(true)) {
-        return;
-    }
+void CDefineStressComplexDlg::ViewTurned() {
     ClearResultDisplay(false);
-    const bool bToYz = m_bRotated == 0;
-    if (!m_bPanelsHidden) {
-        for (int nId : {kSectionYLabel, kSectionY, kSectionYUnit}) {
-            GetDlgItem(nId)->setVisible(!bToYz);
-        }
-        for (int nId : {kSectionXLabel, kSectionX, kSectionXUnit}) {
-            GetDlgItem(nId)->setVisible(bToYz);
-        }
+    m_sFromAxis = m_sToAxis = m_view.m_bRotated ? "Y =" : "X =";
+    // A vertical line or a point ties To to From in either view.
+    if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
+        m_view.m_line.dTo = m_view.m_line.dFrom;
     }
-    const bool bTied = m_nNodeMode == 1 || m_nNodeMode == 2;
-    if (bToYz) {
-        m_dXzFromX = m_dFromX;
-        m_dXzToX = m_dToX;
-        m_dFromX = m_dFromY;
-        m_dToX = m_dToY;
-        m_bRotated = 1;
-        m_sFromAxis = m_sToAxis = "Y =";
-        if (bTied) {
-            m_dToY = m_dToX = m_dFromX;
-        }
-    } else {
-        m_dFromY = m_dFromX;
-        m_dToY = m_dToX;
-        m_dFromX = m_dXzFromX;
-        m_dToX = bTied ? m_dXzFromX : m_dXzToX;
-        m_sFromAxis = m_sToAxis = "X =";
-        m_bRotated = 0;
-    }
-    m_dNodeFromX = m_dFromX;
-    m_dNodeToX = m_dToX;
-    m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+    m_dNodeFromX = m_view.m_line.dFrom;
+    m_dNodeToX = m_view.m_line.dTo;
     m_surcharge = CSurchargeDiagram{};
-    UpdateData(false);
-    Repaint();
 }
 
 void CDefineStressComplexDlg::OnResultsStressIncrease() {

@@ -108,7 +108,7 @@ protected:
 // What a paint of the dialog's drawing area draws, at the size it has on screen.
 CDCRecorder Paint(CDefineSettlementComplexDlg& dialog) {
     dialog.grab(); // lays the dialog out and paints it: the drawing area's size is known
-    QImage image(dialog.m_nDrawWidth, dialog.m_nDrawHeight, QImage::Format_RGB32);
+    QImage image(dialog.m_nClientWidth, dialog.m_nClientHeight, QImage::Format_RGB32);
     CDCRecorder recorder;
     CDC dc(&image);
     dc.AttachRecorder(&recorder);
@@ -169,10 +169,10 @@ TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishU
             ASSERT_EQ(drops.size(), 1u);
             const std::vector<CPoint>& drop = drops[0].m_logical;
             ASSERT_EQ(drop.size(), 2u);
-            EXPECT_NEAR(drop[0].x, dialog.m_nDrawWidth / 2, 1); // feet round X to 100 m
+            EXPECT_NEAR(drop[0].x, dialog.m_nClientWidth / 2, 1); // feet round X to 100 m
             EXPECT_EQ(drop[1].x, drop[0].x);
             EXPECT_NEAR(drop[1].y - drop[0].y,
-                        dCore * dialog.m_dScale * dialog.m_nDrawHeight / 20.0, 1.0);
+                        dCore * dialog.m_dScale * dialog.m_nClientHeight / 20.0, 1.0);
             EXPECT_TRUE(LinesWithPen(picture, kExaggeratedPen).empty());
         });
     }

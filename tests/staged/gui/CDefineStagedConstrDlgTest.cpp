@@ -328,6 +328,31 @@ TEST_F(DefineStagedConstrDlg, RotatedViewRunsAndShowsTheVerticalAtItsX) {
     EXPECT_NEAR(theApp.m_dSettleFromY, 5.0, 1e-9);
 }
 
+TEST_F(DefineStagedConstrDlg, EachViewKeepsTheVerticalTypedInItAndOkStoresBoth) {
+    // Approximate 3D in SI: the vertical at X 100 m in the X-Z view and at Y 5 m in the Y-Z view.
+    // A value typed and not yet left is the view's own when the view turns.
+    theApp.m_nGeometryType = 2;
+    theApp.m_dSettleFromY = 5.0;
+    constexpr int kSectionPos = 1046;
+    CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [](QDialog& dialog) {
+        QAction* pRotate = dialog.findChild<QAction*>("32800");
+        auto* pEdit = GetDlgItem<QLineEdit>(dialog, kSectionPos);
+        pEdit->setText("102.5");
+        pRotate->trigger();
+        EXPECT_EQ(pEdit->text().toDouble(), 5.0);
+        pEdit->setText("7");
+        pRotate->trigger();
+        EXPECT_EQ(pEdit->text().toDouble(), 102.5);
+        pRotate->trigger();
+        EXPECT_EQ(pEdit->text().toDouble(), 7.0);
+        Click(dialog, IDOK);
+    });
+    CDefineStagedConstrDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_dSettleFromX, 102.5);
+    EXPECT_EQ(theApp.m_dSettleFromY, 7.0);
+}
+
 TEST_F(DefineStagedConstrDlg, DrawsTheLoadedLayersFilledAndTheOthersOutlined) {
     // Two embankment layers over the ground at 100 m: crests 95-105 at 104 m and 96-104 at 106 m.
     const auto addEmbankment = [] {

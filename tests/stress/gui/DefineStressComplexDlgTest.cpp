@@ -141,7 +141,7 @@ TEST_F(StressDlg, LineRunFillsRowZeroWithTheEngineValuesInSiAndEnglishUnits) {
             if (c.nUnits == 1) {
                 // Shown to three decimals like every coordinate, used as converted.
                 EXPECT_EQ(Text(dialog, kFromX), "311.680");
-                EXPECT_EQ(dialog.m_dFromX, 95.0 * kFeetPerMetre);
+                EXPECT_EQ(dialog.m_view.m_line.dFrom, 95.0 * kFeetPerMetre);
             }
             EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
             Click(dialog, kCalcStress);

@@ -1,11 +1,22 @@
 #include "app/gui/kit/CSectionRunDlg.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CBirdEyeDlg.h"
+#include "app/gui/kit/CColorSoilsEmbankDlg.h"
+#include "app/gui/kit/CColorSoilsFoundDlg.h"
+#include "app/gui/kit/CDefineAccuracyDlg.h"
 #include "app/gui/kit/CHowPrintReportDlg.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/PrintScreen.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace section_run;
@@ -25,6 +36,12 @@ CDrawingArea* CSectionRunDlg::MakeDrawingArea(int nWidth, int nHeight) {
     m_pDrawing = new CDrawingArea(this);
     m_pDrawing->setFixedSize(nWidth, nHeight);
     m_pDrawing->setMouseTracking(true);
+    m_pDrawing->m_paint = [this](CDC& dc) { OnPaint(dc); };
+    m_pDrawing->m_mouseMove = [this](int x, int y) { OnMouseMove(x, y); };
+    m_pDrawing->m_leftButtonUp = [this](int x, int y) { OnLButtonUp(x, y); };
+    // The area keeps its size: the mouse and the captures read it from here.
+    m_nClientWidth = nWidth;
+    m_nClientHeight = nHeight;
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pDrawing);
@@ -37,6 +54,125 @@ void CSectionRunDlg::WireScaleButtons() {
     OnClicked(kDefaultScale, &CSectionRunDlg::OnDefaultScale);
     OnClicked(kSaveScale, &CSectionRunDlg::OnSaveScale);
     OnClicked(kBackToSavedScale, &CSectionRunDlg::OnBackToSavedScale);
+    OnClicked(kTruncate, &CSectionRunDlg::OnTruncate);
+    OnClicked(kPanelsOnOff, &CSectionRunDlg::OnPanelsOnOff);
+}
+
+void CSectionRunDlg::PlaceControls(std::span<const CControlPlace> rows, bool bPanel) {
+    for (const CControlPlace& row : rows) {
+        const QString sText = QString::fromUtf8(row.pszText);
+        QWidget* pControl = nullptr;
+        switch (row.eKind) {
+        case CControlKind::Frame:
+        case CControlKind::Box:
+        case CControlKind::Line: {
+            auto* pFrame = AddControl<QFrame>(row.nId);
+            pFrame->setFrameStyle(row.eKind == CControlKind::Frame ? QFrame::Panel | QFrame::Sunken
+                                  : row.eKind == CControlKind::Box
+                                      ? QFrame::Box | QFrame::Plain
+                                      : QFrame::HLine | QFrame::Sunken);
+            // The panels are solid grey, so that their texts and boxes stay readable over the
+            // drawing; the controls on them paint no background of their own.
+            pFrame->setAutoFillBackground(row.eKind == CControlKind::Frame);
+            pControl = pFrame;
+            break;
+        }
+        case CControlKind::Text:
+        case CControlKind::TextTop:
+        case CControlKind::Centred:
+        case CControlKind::RightAligned: {
+            auto* pLabel = AddControl<QLabel>(row.nId, sText);
+            pLabel->setWordWrap(row.h > 8);
+            pLabel->setAlignment(row.eKind == CControlKind::TextTop   ? Qt::AlignLeft | Qt::AlignTop
+                                 : row.eKind == CControlKind::Centred ? Qt::AlignCenter
+                                 : row.eKind == CControlKind::RightAligned
+                                     ? Qt::AlignRight | Qt::AlignVCenter
+                                     : Qt::AlignLeft | Qt::AlignVCenter);
+            pControl = pLabel;
+            break;
+        }
+        case CControlKind::Edit:
+            pControl = AddControl<QLineEdit>(row.nId);
+            break;
+        case CControlKind::Button:
+        case CControlKind::PushCheck: {
+            auto* pButton = AddControl<QPushButton>(row.nId, sText);
+            pButton->setCheckable(row.eKind == CControlKind::PushCheck);
+            pControl = pButton;
+            break;
+        }
+        case CControlKind::Check:
+            pControl = AddControl<QCheckBox>(row.nId, sText);
+            break;
+        }
+        Place(pControl, FromDialogUnits(row.l, row.t, row.w, row.h));
+        if (bPanel && row.nId != kPanelsOnOff) {
+            m_panelControls.push_back(row.nId);
+        }
+    }
+}
+
+void CSectionRunDlg::Place(QWidget* pControl, const QRect& pixels) {
+    pControl->setParent(m_pDrawing);
+    pControl->setGeometry(pixels);
+}
+
+void CSectionRunDlg::AddPanelControls(std::span<const int> ids) {
+    m_panelControls.insert(m_panelControls.end(), ids.begin(), ids.end());
+}
+
+void CSectionRunDlg::SetSectionEditGroups(std::vector<int> xGroup, std::vector<int> yGroup) {
+    m_sectionXGroup = std::move(xGroup);
+    m_sectionYGroup = std::move(yGroup);
+}
+
+void CSectionRunDlg::EnableSectionEdits() {
+    ShowSectionEdits();
+    const int nType = theApp.m_nGeometryType;
+    if (IsKnownGeometry(nType)) {
+        for (QWidget* pControl : {GetDlgItem(m_sectionXGroup[0]), GetDlgItem(m_sectionXGroup[1]),
+                                  GetDlgItem(m_sectionYGroup[0])}) {
+            pControl->setEnabled(nType != kGeometry2D);
+        }
+    }
+    GetDlgItem(m_sectionYGroup[1])->setEnabled(IsFootingGeometry(nType));
+}
+
+void CSectionRunDlg::OpenView(const CViewLine& xzMetres, const CViewLine& yzMetres,
+                              double dSectionXMetres, double dSectionYMetres) {
+    m_nUnits = theApp.m_nUnits;
+    SetUnitFactors(m_units, m_nUnits);
+    m_dRefX = theApp.m_dRefX;
+    m_dRefZ = theApp.m_dRefZ;
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
+    m_view = CSectionViewState(m_units.m_dLengthFactor, xzMetres, yzMetres, dSectionXMetres,
+                               dSectionYMetres);
+}
+
+CSectionView CSectionRunDlg::View() const {
+    return {m_nClientWidth,
+            m_nClientHeight,
+            m_dScale,
+            m_dRefX,
+            m_dRefZ,
+            m_view.m_bRotated,
+            m_view.Metres(m_view.m_dSectionX)};
+}
+
+void CSectionRunDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kReadoutX, m_sReadoutX);
+    DDX_Text(dx, kReadoutZ, m_sReadoutZ);
+    DDX_Check(dx, kPanelsOnOff, m_bHidePanel);
+}
+
+void CSectionRunDlg::ShowSectionEdits() {
+    const bool bShown = m_bHidePanel == 0;
+    for (int nId : m_sectionXGroup) {
+        GetDlgItem(nId)->setVisible(bShown && m_view.m_bRotated);
+    }
+    for (int nId : m_sectionYGroup) {
+        GetDlgItem(nId)->setVisible(bShown && !m_view.m_bRotated);
+    }
 }
 
 void CSectionRunDlg::AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
@@ -62,7 +198,7 @@ void CSectionRunDlg::AddMenuItem(QMenuBar& bar, const char* pszPopup, const char
 }
 
 void CSectionRunDlg::UpdateSurchargeItems() {
-    const bool bEmbankment = theApp.m_nGeometryType != 0;
+    const bool bEmbankment = !IsFootingGeometry(theApp.m_nGeometryType);
     QAction* pProportionate = MenuItem(kSurchargeProportionate);
     pProportionate->setEnabled(m_bSurchargeUniform == 0 && bEmbankment);
     pProportionate->setChecked(m_bSurchargeProportionate == 1);
@@ -71,11 +207,9 @@ void CSectionRunDlg::UpdateSurchargeItems() {
     pUniform->setChecked(m_bSurchargeUniform == 1);
 }
 
-void CSectionRunDlg::WireSurchargeItems(std::function<CSurchargeSection()> fnSection,
-                                        CSurchargeFault pFault, CSurchargeSampling pSampling) {
+void CSectionRunDlg::WireSurchargeItems(CSurchargeFault pFault, CSurchargeSampling pSampling) {
     MenuItem(kSurchargeProportionate)->setCheckable(true);
     MenuItem(kSurchargeUniform)->setCheckable(true);
-    m_surchargeSection = std::move(fnSection);
     m_pSurchargeFault = pFault;
     m_pSurchargeSampling = pSampling;
 }
@@ -96,13 +230,13 @@ void CSectionRunDlg::UpdateSurchargeDiagram() {
     if (!UpdateData(true)) {
         return;
     }
-    const CSurchargeSection section = m_surchargeSection();
-    if (const auto fault = m_pSurchargeFault(theApp, section.dRefZ, section.dSectionX)) {
+    const double dSectionX = m_view.Metres(m_view.m_dSectionX);
+    if (const auto fault = m_pSurchargeFault(theApp, m_dRefZ, dSectionX)) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*fault, this);
         return;
     }
-    m_surcharge = m_pSurchargeSampling(theApp, section.bRotated, section.dRefZ, section.dSectionX);
+    m_surcharge = m_pSurchargeSampling(theApp, m_view.m_bRotated, m_dRefZ, dSectionX);
     if (m_surcharge.message) {
         m_bSurchargeProportionate = m_bSurchargeUniform = 0;
         ShowPolicingMessage(*m_surcharge.message, this);
@@ -110,12 +244,16 @@ void CSectionRunDlg::UpdateSurchargeDiagram() {
     Repaint();
 }
 
-void CSectionRunDlg::ShowReadouts(int x, int y, const CSectionMapping& map, const char* pszAxis,
-                                  double dLengthFactor, int nUnits) {
+// Within 5 pixels of the drawing's edge the readouts are blank under the arrow cursor. Only the
+// readouts change here: reading the edits on every move would complain about a field the user is
+// still typing ("-", "1e").
+void CSectionRunDlg::OnMouseMove(int x, int y) {
+    const CSectionMapping map = View().Mapping();
     if (x > 5 && x < map.m_nWidth - 5 && y > 5 && y < map.m_nHeight - 5) {
         m_pDrawing->setCursor(Qt::CrossCursor);
-        m_sReadoutX = CursorReadout(pszAxis, map.SectionX(x) * dLengthFactor, nUnits);
-        m_sReadoutZ = CursorReadout("Z", map.SectionZ(y) * dLengthFactor, nUnits);
+        const double f = m_units.m_dLengthFactor;
+        m_sReadoutX = CursorReadout(m_view.HorizontalAxis(), map.SectionX(x) * f, m_nUnits);
+        m_sReadoutZ = CursorReadout("Z", map.SectionZ(y) * f, m_nUnits);
     } else {
         m_pDrawing->setCursor(Qt::ArrowCursor);
         m_sReadoutX = m_sReadoutZ = " ";
@@ -126,6 +264,13 @@ void CSectionRunDlg::ShowReadouts(int x, int y, const CSectionMapping& map, cons
 
 void CSectionRunDlg::Repaint() {
     m_pDrawing->update();
+}
+
+void CSectionRunDlg::RedrawOnEdit() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    Repaint();
 }
 
 void CSectionRunDlg::OnZoomIn() {
@@ -165,4 +310,93 @@ void CSectionRunDlg::OnPrintScreen() {
 void CSectionRunDlg::OnPrintReport() {
     CHowPrintReportDlg notice(this);
     notice.DoModal();
+}
+
+void CSectionRunDlg::OnColorsFoundation() {
+    CColorSoilsFoundDlg colors(this);
+    colors.DoModal();
+    UpdateData(false);
+    Repaint();
+}
+
+void CSectionRunDlg::OnColorsEmbankment() {
+    CColorSoilsEmbankDlg colors(this);
+    colors.DoModal();
+    UpdateData(false);
+    Repaint();
+}
+
+void CSectionRunDlg::OnBirdseyeView() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const CViewLine nodes = BirdseyeNodes();
+    const CPlanLine line = m_view.PlanLine(nodes.dFrom, nodes.dTo, nodes.nNodes);
+    // The plan view is a window of its own, as the program's other openers make it.
+    CBirdEyeDlg plan;
+    plan.m_nNodeLineDir = m_view.m_bRotated ? 1 : 0;
+    plan.m_dSectionLineX = m_view.Metres(m_view.m_dSectionX);
+    plan.m_dSectionLineY = m_view.Metres(m_view.m_dSectionY);
+    plan.m_dNodeXFrom = line.dXFrom;
+    plan.m_dNodeXTo = line.dXTo;
+    plan.m_dNodeYFrom = line.dYFrom;
+    plan.m_dNodeYTo = line.dYTo;
+    plan.m_nNodesX = line.nNodesX;
+    plan.m_nNodesY = line.nNodesY;
+    plan.DoModal();
+}
+
+void CSectionRunDlg::SetPvdCaption(const char* pszCaption) {
+    setWindowTitle(QString::fromLatin1(pszCaption) +
+                   (theApp.m_bCalcPvd == 1 ? " -- With PVD's" : " -- No PVD's"));
+}
+
+void CSectionRunDlg::ModifyInfo(int nOpenedFrom) {
+    CModifyFoundSoilsDlg manager(this);
+    manager.m_nOpenedFrom = nOpenedFrom;
+    manager.DoModal();
+    SetPvdCaption("Define Scope of Consolidating Settlement Analysis and Run");
+}
+
+void CSectionRunDlg::OnDefineAccuracy() {
+    CDefineAccuracyDlg accuracy(this);
+    accuracy.DoModal();
+    m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
+    AccuracyTaken();
+}
+
+void CSectionRunDlg::OnRotate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    m_view.Rotate();
+    ViewTurned();
+    ShowSectionEdits();
+    m_bSurchargeProportionate = m_bSurchargeUniform = 0;
+    UpdateData(false);
+    Repaint();
+}
+
+void CSectionRunDlg::OnPanelsOnOff() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const bool bShown = m_bHidePanel == 0;
+    for (int nId : m_panelControls) {
+        GetDlgItem(nId)->setVisible(bShown);
+    }
+    ShowSectionEdits();
+    PanelsShown(bShown);
+    UpdateData(false);
+    Repaint();
+}
+
+void CSectionRunDlg::OnTruncate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    for (double* pValue : TruncatedFields()) {
+        *pValue = CVeldoApp::RoundToDecimals(*pValue, kCoordinateDecimals);
+    }
+    UpdateData(false);
 }

@@ -8,9 +8,21 @@
 // popup opens, as a frame window does it. Its "Plot / Print" commands capture the drawing (the
 // client area under the menu bar) to a bitmap file or to the dialog's print-screen file, and show
 // how to print the report.
+//
+// It also holds what the three share about the section they show: the view state (X-Z or Y-Z,
+// the node line kept for the other view, the section X and Y; SectionViewState.h), the
+// reference point, the display units, the readouts under the mouse, the controls placed from a
+// table in dialog units, and the handlers of the commands that work alike in all three: the
+// colour dialogs, the birdseye view, TRUNCATE, the accuracy, the rotation by 90 degrees and the
+// panel's "On/Off". Each dialog adds its own panel rows, what its view change and its "On/Off"
+// do besides, and its runs.
 
+#include "app/core/AccuracySliders.h"
 #include "app/core/SectionMapping.h"
+#include "app/core/SectionViewState.h"
 #include "app/core/SurchargeDiagram.h"
+#include "app/core/UnitFactors.h"
+#include "app/gui/kit/ControlPlacement.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDialog.h"
 
@@ -22,8 +34,11 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+class CDC;
 class CVeldoApp;
 
 // The ids that are the same in every section dialog; a dialog's source takes them with
@@ -38,6 +53,9 @@ inline constexpr int kDefaultScale = 1205;
 // The readouts of the section point under the mouse.
 inline constexpr int kReadoutX = 1178;
 inline constexpr int kReadoutZ = 1177;
+// "On/Off", which hides the panels and shows them again, and TRUNCATE.
+inline constexpr int kPanelsOnOff = 1078;
+inline constexpr int kTruncate = 1058;
 // Decimals of the coordinates the node and section edits show, those TRUNCATE leaves: every
 // coordinate alike, in feet as in metres.
 inline constexpr int kCoordinateDecimals = 3;
@@ -47,6 +65,11 @@ inline constexpr int kSurchargeUniform = 32783;
 inline constexpr int kCaptureToBitmapFile = 32791;
 inline constexpr int kPrintScreen = 32792;
 inline constexpr int kPrintReport = 32785;
+inline constexpr int kColorsFoundation = 32777;
+inline constexpr int kColorsEmbankment = 32778;
+inline constexpr int kDefineAccuracy = 32779;
+inline constexpr int kBirdseyeView = 32780;
+inline constexpr int kRotate = 32800;
 } // namespace section_run
 
 class CSectionRunDlg : public CDialog {
@@ -60,18 +83,57 @@ public:
     // mouse is near the drawing's edge.
     std::string m_sReadoutX;
     std::string m_sReadoutZ;
+    // The view, its node lines and its section, in display units.
+    CSectionViewState m_view;
+    int m_nUnits = 0; // the project's unit system at opening
+    CUnitFactors m_units;
+    double m_dRefX = 0.0; // m, the reference point at opening
+    double m_dRefZ = 0.0;
+    // The drawing area, pixels.
+    int m_nClientWidth = 0;
+    int m_nClientHeight = 0;
+    // The integration of the runs, from the accuracy sliders.
+    CAccuracySettings m_accuracy;
+    int m_bHidePanel = 0; // "On/Off" is down: the panels are hidden
 
 protected:
     // cPrintScreenLetter names the dialog's print-screen file (PrintScreen.h).
     CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, char cPrintScreenLetter,
                    QWidget* pParent);
 
-    // The client area: nWidth x nHeight pixels, on which the controls are placed; the dialog
-    // paints it and takes its mouse moves and left-button releases.
+    // The client area: nWidth x nHeight pixels, on which the controls are placed. Its paints
+    // go to OnPaint and its left-button releases to OnLButtonUp; its mouse moves show the
+    // readouts.
     CDrawingArea* MakeDrawingArea(int nWidth, int nHeight);
     CDrawingArea* Drawing() const { return m_pDrawing; }
-    // Connects the buttons of the scale box, which must exist.
+    virtual void OnPaint(CDC& dc) = 0;
+    virtual void OnLButtonUp(int x, int y) = 0;
+    // Makes the controls of the rows on the drawing area; "On/Off" hides those of bPanel.
+    void PlaceControls(std::span<const CControlPlace> rows, bool bPanel = true);
+    // Puts a control on the drawing area at a rectangle in pixels.
+    void Place(QWidget* pControl, const QRect& pixels);
+    // Which controls "On/Off" hides besides those placed from rows (the staged dialog's, laid
+    // out by Qt layouts), and the section edits shown for each view: the "@ X =" group in the
+    // Y-Z view, the "@ Y =" group in the X-Z view.
+    void AddPanelControls(std::span<const int> ids);
+    void SetSectionEditGroups(std::vector<int> xGroup, std::vector<int> yGroup);
+    // Connects the buttons of the scale box, TRUNCATE and "On/Off", which must exist.
     void WireScaleButtons();
+
+    // Takes the state at opening: the units, the reference point, the sliders, and the view,
+    // from the X-Z and the Y-Z node lines and the section in metres.
+    void OpenView(const CViewLine& xzMetres, const CViewLine& yzMetres, double dSectionXMetres,
+                  double dSectionYMetres);
+    // The drawing's scale and origin, for the mouse and the picture.
+    CSectionView View() const;
+    // The readouts and the "On/Off" state, exchanged by every dialog first.
+    void DoDataExchange(CDataExchange& dx) override;
+    // Shows the section edits of the view, while the panels are.
+    void ShowSectionEdits();
+    // The section edits at opening, in the X-Z view (each group: its label, then its edit). A 2D
+    // embankment has one section, whose edits are locked; the Y of the X-Z section can be moved
+    // for footings only.
+    void EnableSectionEdits();
 
     // One item of the menu bar: its popup, its text (nullptr: a separator), its command id and
     // its handler.
@@ -89,13 +151,6 @@ protected:
     // The two surcharge items of an embankment: each enabled while the other is off, both
     // disabled for multiple footings; ticked while on.
     void UpdateSurchargeItems();
-    // Where the surcharge diagram is taken: the view, the reference elevation and the X of the
-    // analysed section, in m.
-    struct CSurchargeSection {
-        bool bRotated = false;
-        double dRefZ = 0.0;
-        double dSectionX = 0.0;
-    };
     // How the diagram is taken, which the engines know and the kit does not: the check of the
     // project's data before any step (SurchargeDiagramFault, StressPreflight.h) and the sampling
     // (ComputeSurchargeDiagram, SurchargeSampling.h).
@@ -103,28 +158,48 @@ protected:
                                                              double dSectionX);
     using CSurchargeSampling = CSurchargeDiagram (*)(const CVeldoApp& app, bool bRotated,
                                                      double dRefZ, double dSectionX);
-    // Makes the two surcharge items (in the menu built before) checkable; fnSection gives the
-    // section as the fields stand, after they have been read in.
-    void WireSurchargeItems(std::function<CSurchargeSection()> fnSection, CSurchargeFault pFault,
-                            CSurchargeSampling pSampling);
+    // Makes the two surcharge items (in the menu built before) checkable. The diagram is taken in
+    // the view shown, at the reference elevation and the X of the analysed section as the fields
+    // stand, after they have been read in.
+    void WireSurchargeItems(CSurchargeFault pFault, CSurchargeSampling pSampling);
     // Each switches its representation on or off and takes the diagram of the view again.
     void OnSurchargeProportionate();
     void OnSurchargeUniform();
 
-    // Shows in the readouts the section point under client pixel (x, y) of map, in display units
-    // (dLengthFactor, nUnits): the horizontal coordinate as pszAxis ("X", or "Y" in the Y-Z
-    // view) and Z, with the cross cursor; within 5 pixels of the drawing's edge blanks them
-    // under the arrow cursor.
-    void ShowReadouts(int x, int y, const CSectionMapping& map, const char* pszAxis,
-                      double dLengthFactor, int nUnits);
-
     // Invalidates the drawing: the next paint draws it again.
     void Repaint();
+    // Reads the fields in and draws again, after an edit the picture depends on.
+    void RedrawOnEdit();
 
     // The "Plot / Print" commands.
     void OnCaptureToBitmapFile();
     void OnPrintScreen();
     void OnPrintReport();
+
+    // The colour dialogs: whatever their outcome, the drawing takes the colours of the project.
+    void OnColorsFoundation();
+    void OnColorsEmbankment();
+    // The birdseye view of the fields as they stand, with the node line of BirdseyeNodes.
+    void OnBirdseyeView();
+    virtual CViewLine BirdseyeNodes() const = 0;
+    // The caption pszCaption with the drains' choice: " -- With PVD's" or " -- No PVD's".
+    void SetPvdCaption(const char* pszCaption);
+    // The computations manager opened from this dialog (nOpenedFrom: 0 settlement, 2 staged);
+    // the drains' choice it may change shows in the caption.
+    void ModifyInfo(int nOpenedFrom);
+    // The accuracy dialog; the sliders in the project are the truth after Cancel too.
+    void OnDefineAccuracy();
+    virtual void AccuracyTaken() {}
+    // Turns the view by 90 degrees with the fields read in; ViewTurned does the dialog's own part
+    // before the fields are written back. Both surcharge representations go off.
+    void OnRotate();
+    virtual void ViewTurned() = 0;
+    // "On/Off"; PanelsShown does the dialog's own part before the fields are written back.
+    void OnPanelsOnOff();
+    virtual void PanelsShown(bool /*bShown*/) {}
+    // TRUNCATE: the coordinates of TruncatedFields, read in, cut to kCoordinateDecimals.
+    void OnTruncate();
+    virtual std::vector<double*> TruncatedFields() = 0;
 
 private:
     void AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
@@ -135,9 +210,12 @@ private:
     void OnSaveScale();
     void OnBackToSavedScale();
     void UpdateSurchargeDiagram();
+    void OnMouseMove(int x, int y);
 
     char m_cPrintScreenLetter;
-    std::function<CSurchargeSection()> m_surchargeSection;
+    std::vector<int> m_panelControls;
+    std::vector<int> m_sectionXGroup;
+    std::vector<int> m_sectionYGroup;
     CSurchargeFault m_pSurchargeFault = nullptr;
     CSurchargeSampling m_pSurchargeSampling = nullptr;
     CDrawingArea* m_pDrawing = nullptr;
