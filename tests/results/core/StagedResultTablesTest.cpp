@@ -4,7 +4,7 @@
 #include "results/core/StagedResultTables.h"
 
 #include "staged/core/StagedSession.h"
-#include "staged/core/TimeRateFixture.h"
+#include "support/TimeRateFixture.h"
 
 #include <gtest/gtest.h>
 

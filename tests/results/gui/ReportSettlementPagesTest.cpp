@@ -4,7 +4,7 @@
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/ReportViewTest.h"
-#include "stress/core/StressTestModels.h"
+#include "support/StressTestModels.h"
 
 #include <algorithm>
 #include <functional>

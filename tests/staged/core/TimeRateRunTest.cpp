@@ -1,10 +1,10 @@
 #include "staged/core/TimeRateRun.h"
 
 #include "ConsolidationReference.h"
-#include "TimeRateFixture.h"
 #include "settlement/core/NodeParallel.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/DrainFactors.h"
+#include "support/TimeRateFixture.h"
 
 #include "support/Clay4.h"
 

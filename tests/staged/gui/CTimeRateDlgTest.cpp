@@ -10,10 +10,10 @@
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
-#include "staged/core/TimeRateFixture.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
 #include "support/RecordedDrawing.h"
+#include "support/TimeRateFixture.h"
 
 #include <QApplication>
 #include <QImage>
