@@ -4,45 +4,34 @@
 // -100000 sentinel, later entries padded far beyond the section), and the loads of each case.
 
 #include "app/core/VeldoApp.h"
+#include "support/ProjectBuilder.h"
 
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 inline void SetFlatModel(CVeldoApp& app) {
-    app.m_nFoundLayers = 1;
-    app.m_dFoundUnitWeight[0] = 20.0;
-    app.m_dFoundPoisson[0] = 0.3;
-    app.m_bWaterPresent = 0;
-    app.m_nWaterMode = 0;
-    app.m_nPressurePoints = 0;
-    app.m_nFoundMergedX = 5;
-    app.m_dFoundMergedX[0] = -100000.0;
-    const double xs[] = {0.0, 50.0, 100.0, 150.0, 200.0};
-    for (int i = 1; i < kFoundSlots; ++i)
-        app.m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
-    for (int i = 0; i < kFoundSlots; ++i)
-        app.m_dFoundZAtMergedX[0][i] = 100.0;
-    app.m_dRefZ = 100.0;
-    app.m_nEmbankLayers = 0;
-    app.m_nFootings = 0;
+    CProjectBuilder(app)
+        .FoundationLayers(1)
+        .UnitWeight(0, 20.0)
+        .Poisson(0, 0.3)
+        .Dry()
+        .MergedX({0.0, 50.0, 100.0, 150.0, 200.0})
+        .FlatTop(0, 100.0)
+        .ReferenceZ(100.0)
+        .EmbankmentLayers(0)
+        .NoFootings();
 }
 
 inline std::unique_ptr<CVeldoApp> MakeFlatModel() {
-    auto app = std::make_unique<CVeldoApp>();
+    auto app = NewProject();
     SetFlatModel(*app);
     return app;
 }
 
 // One footing L x B (m) centred at (x, y) with load q (kPa).
 inline void AddFooting(CVeldoApp& app, double l, double b, double x, double y, double q) {
-    const int i = app.m_nFootings++;
-    app.m_nGeometryType = 0;
-    app.m_dFootingL[i] = l;
-    app.m_dFootingB[i] = b;
-    app.m_dFootingX[i] = x;
-    app.m_dFootingY[i] = y;
-    app.m_dFootingQ[i] = q;
+    CProjectBuilder(app).Footing(l, b, x, y, q);
 }
 
 // One embankment layer of unit weight gamma with its ends on the ground (100 m) at x1 and x2
