@@ -2,7 +2,9 @@
 // layer (checked with python3), e.g. 40 samples from 99.9985 to 96.0985 in the top layer.
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/SettlementMessages.h"
 #include "support/FakeStressSource.h"
+#include "support/NumberedMessages.h"
 #include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +159,7 @@ TEST(ImmediateSettlementRun, RefusesMoreThanFiftyNodesBeforeAsking) {
     app->m_nElasticNodes = 7;
     const auto message = BeginImmediateSettlement(*app, 51);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Restriction No.2002");
-    EXPECT_EQ(message->m_sWhatIsWrong, "Number of nodes should not exceed 50.\nPLease correct.");
+    EXPECT_EQ(*message, NumberedMessage(CSettlementMessage::TooManyNodes));
     EXPECT_EQ(app->m_nElasticNodes, 7);
     EXPECT_FALSE(BeginImmediateSettlement(*app, 0));
     EXPECT_EQ(app->m_nElasticNodes, 1);

@@ -1,9 +1,12 @@
 #include "staged/core/TimeRateRun.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/StagedMessages.h"
 
 #include "ConsolidationReference.h"
 #include "settlement/core/NodeParallel.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/DrainFactors.h"
+#include "support/ProjectBuilder.h"
 #include "support/TimeRateFixture.h"
 
 #include "support/Clay4.h"
@@ -333,10 +336,8 @@ TEST(TimeRateRun, TheTargetSearchEndsWhereTryingThePeriodsInTurnEnds) {
                     a.m_dFoundZAtMergedX[1][i] = 98.0;
                     a.m_dFoundZAtMergedX[2][i] = 96.0;
                 }
-                a.m_bLayerConsolidates[1] = 1;
-                a.m_bLayerConsolidates[2] = 0;
+                CProjectBuilder(a).Consolidates(1).Consolidates(2, false).Ocr(1, 1.0);
                 a.m_dCv[1] = 0.03;
-                a.m_dOcr[1] = 1.0;
                 a.m_dShearS[1] = 0.25;
                 a.m_dShearM[1] = 0.8;
             }
@@ -592,7 +593,7 @@ struct CRefusal {
     const char* sName;
     std::function<void(CClay4&, CTimeRateRun&)> setUp;
     const char* sNumber;
-    const char* sTextPart;
+    std::string sTextPart;
 };
 
 TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
@@ -603,8 +604,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
     const CRefusal cases[] = {
         {"lowest layer consolidates",
          [](CClay4& f, CTimeRateRun&) { f.app->m_bLayerConsolidates[1] = 1; }, "Error No.2003",
-         "The lowest foundation layer is going to consolidate.\nSince depth of this layer is "
-         "undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
+         NumberedMessage(CStagedMessage::LowestLayerConsolidates).m_sWhatIsWrong},
         {"no days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 0.0; }, "Error No.2004", "days"},
         {"negative days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = -5.0; }, "Error No.2004",
          "days"},
@@ -615,7 +615,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          "Error No.2007", "1,000,000 days"},
         // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
         {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
-         "Error No.1311", "Degree of consolidation should not exceed 0% nor 100%."},
+         "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target of 1e308", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 1e308; }, "Error No.1311",
          "nor 100%"},
         {"target not a number",
@@ -624,7 +624,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
         {"target below 0 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = -1.0; }, "Error No.1311",
          "nor 100%"},
         {"Cv zero", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 0.0; }, "Error No.1900",
-         "Cv should be greater than zero.\n(See foundation Layer # 1 .)"},
+         LayerCvMessage(1).m_sWhatIsWrong},
         {"Cv negative", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = -0.02; }, "Error No.1900",
          "(See foundation Layer # 1 .)"},
         {"Cv varying with time is zero",
@@ -632,14 +632,14 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
              f.app->m_bCvVaries = 1;
              f.app->m_dCvAtTime[0][3] = 0.0;
          },
-         "Error No.2901", "Values should be greater than zero.\n(See for Cv at time 3 )."},
+         "Error No.2901", NumberedMessage(CSettlementMessage::CvAtTime, {3}).m_sWhatIsWrong},
         {"sub-layer Cv zero",
          [](CClay4& f, CTimeRateRun&) {
              SplitClay4(*f.app, {50, 50});
              f.app->m_dSubLayerCv[0][0] = 0.02;
              f.app->m_dSubLayerCv[0][1] = 0.0;
          },
-         "Error No.1900", "Cv should be greater than zero.\n(See Sub-layer # 2 .)"},
+         "Error No.1900", SubLayerCvMessage(2).m_sWhatIsWrong},
         {"sub-layers not adding up to 100 %",
          [](CClay4& f, CTimeRateRun&) {
              SplitClay4(*f.app, {60, 30});

@@ -1,6 +1,7 @@
 // The user-defined initial pressures: the table and its cap, the mouse, the axis steps, the
 // messages while editing and at OK, the layers shown and what OK stores.
 #include "staged/gui/CUserUe0Dlg.h"
+#include "staged/core/StagedMessages.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
@@ -201,18 +202,18 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
         int nColumn;
         const char* sTyped;
         std::vector<std::string> numbers;
-        std::string sOkText;
+        CCheckMessage okMessage;
     } cases[] = {
         {"Z/H 1.2",
          0,
          "1.2",
          {"Error No.1314", "Error No.1316"},
-         "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 2"},
+         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
         {"Ue -5",
          1,
          "-5",
          {"Error No.1317"},
-         "\n The value of  Ue  cannot be negative.\nSee input for layer # 2"},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();
@@ -225,7 +226,7 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
             EXPECT_TRUE(dlg.isVisible()) << c.sCase;
         });
         EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
-        EXPECT_EQ(NumberedMessages().back().second, c.sOkText) << c.sCase;
+        EXPECT_EQ(NumberedMessages().back(), NumberAndText(c.okMessage)) << c.sCase;
     }
 }
 
