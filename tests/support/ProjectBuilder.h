@@ -15,9 +15,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CProjectBuilder {
 public:
+    using CXZ = std::pair<double, double>; // a point (X, Z) of the section, m
     explicit CProjectBuilder(CVeldoApp& a) : m_a(a) {}
 
     // ---- Units and geometry
@@ -91,6 +93,27 @@ public:
     // ---- Loads
     CProjectBuilder& EmbankmentLayers(int n) {
         m_a.m_nEmbankLayers = n;
+        return *this;
+    }
+    CProjectBuilder& EmbankmentUnitWeight(int j, double dGamma) {
+        m_a.m_dEmbankUnitWeight[Slot(j)] = dGamma;
+        return *this;
+    }
+    // Embankment layer j as its editor holds it: the ends (X1, Z1) and (X2, Z2) and the points
+    // (X, Z) of its upper boundary between them, left to right.
+    CProjectBuilder& EmbankmentLayer(int j, CXZ end1, CXZ end2, std::initializer_list<CXZ> points) {
+        const std::size_t i = Slot(j);
+        m_a.m_dEmbX1[i] = end1.first;
+        m_a.m_dEmbZ1[i] = end1.second;
+        m_a.m_dEmbX2[i] = end2.first;
+        m_a.m_dEmbZ2[i] = end2.second;
+        m_a.m_nEmbPtsWork[i] = static_cast<int>(points.size());
+        std::size_t k = 0;
+        for (const auto& [dX, dZ] : points) {
+            m_a.m_dEmbXWork[i][k] = dX;
+            m_a.m_dEmbZWork[i][k] = dZ;
+            ++k;
+        }
         return *this;
     }
     CProjectBuilder& NoFootings() {
