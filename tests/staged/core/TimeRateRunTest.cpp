@@ -1,4 +1,5 @@
 #include "staged/core/TimeRateRun.h"
+#include "app/core/AppMessages.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
 
@@ -605,28 +606,29 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
         {"lowest layer consolidates",
          [](CClay4& f, CTimeRateRun&) { f.app->m_bLayerConsolidates[1] = 1; }, "Error No.2003",
          NumberedMessage(CStagedMessage::LowestLayerConsolidates).m_sWhatIsWrong},
-        {"no days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 0.0; }, "Error No.2004", "days"},
+        {"no days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 0.0; }, "Error No.2004",
+         NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"negative days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = -5.0; }, "Error No.2004",
-         "days"},
+         NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"days not a number",
          [](CClay4&, CTimeRateRun& r) { r.m_dDays = std::numeric_limits<double>::quiet_NaN(); },
-         "Error No.2004", "days"},
+         "Error No.2004", NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"more than a million days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 2.0e6; },
          "Error No.2007", "1,000,000 days"},
         // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
         {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
          "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target of 1e308", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 1e308; }, "Error No.1311",
-         "nor 100%"},
+         NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target not a number",
          [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = std::numeric_limits<double>::quiet_NaN(); },
-         "Error No.1311", "nor 100%"},
+         "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target below 0 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = -1.0; }, "Error No.1311",
-         "nor 100%"},
+         NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"Cv zero", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 0.0; }, "Error No.1900",
          LayerCvMessage(1).m_sWhatIsWrong},
         {"Cv negative", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = -0.02; }, "Error No.1900",
-         "(See foundation Layer # 1 .)"},
+         LayerCvMessage(1).m_sWhatIsWrong},
         {"Cv varying with time is zero",
          [](CClay4& f, CTimeRateRun&) {
              f.app->m_bCvVaries = 1;
@@ -644,38 +646,39 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          [](CClay4& f, CTimeRateRun&) {
              SplitClay4(*f.app, {60, 30});
          },
-         "Error No.2082", "accumulated percentage for thickness of 90%"},
+         "Error No.2082",
+         NumberedMessage(CAppMessage::SubLayerPercentages, {1, 2, 90}).m_sWhatIsWrong},
         {"Cv so small the time step overflows",
          [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e-320; }, "Error No.2005",
-         "foundation layer # 1"},
+         NumberedMessage(CStagedMessage::TimeStep, {1}).m_sWhatIsWrong},
         // ΔT 5e-10 days: 2e10 steps in each interval of 10.3 days.
         {"Cv so large the steps of an interval cannot be counted",
          [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e7; }, "Error No.2005",
-         "foundation layer # 1"},
+         NumberedMessage(CStagedMessage::TimeStep, {1}).m_sWhatIsWrong},
         {"drain diameter never computed",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_bDwComputed = 0;
          },
-         "Error No.1305", "The value for Dw was not calculated."},
+         "Error No.1305", NumberedMessage(CStagedMessage::DrainDiameter).m_sWhatIsWrong},
         {"F(n) infinite from a zero dw",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dFn = std::numeric_limits<double>::infinity();
          },
-         "Error No.1305", "The value for Dw was not calculated."},
+         "Error No.1305", NumberedMessage(CStagedMessage::DrainDiameter).m_sWhatIsWrong},
         {"negative ch",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dCh[0] = -0.01;
          },
-         "Error No.1900", "(See foundation Layer # 1 .)"},
+         "Error No.1900", NumberedMessage(CStagedMessage::Ch, {1}).m_sWhatIsWrong},
         {"no influence diameter",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dPvdInfluenceDiameter = 0.0;
          },
-         "Error No.1301", "smaller than  0.15 m"},
+         "Error No.1301", NumberedMessage(CStagedMessage::InfluenceDiameterMetric).m_sWhatIsWrong},
         {"factors adding up to less than 0",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
@@ -688,7 +691,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
              f.app->m_nFrMethod = 1;
              f.app->m_dFrCoefTwoWay = std::numeric_limits<double>::infinity();
          },
-         "Error No.1302", "qw"},
+         "Error No.1302", NumberedMessage(CStagedMessage::DischargeCapacity).m_sWhatIsWrong},
     };
     for (const CRefusal& c : cases) {
         CClay4 f;
@@ -711,7 +714,7 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
         std::function<void(CClay4&)> setUp;
         double dTarget;
         const char* sNumber;
-        const char* sTextPart;
+        std::string sTextPart;
         int nPeriod; // the period the run ends with is 103 days * 1.01^nPeriod
     };
     // A consolidating 0.07 m layer below the clay with Cv 1,000,000 m2/day: ΔT 5e-9 days, so an
@@ -728,7 +731,7 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
     };
     const Case cases[] = {
         {"a grown period whose steps cannot be counted", fastLayer, 90.0, "Error No.2005",
-         "foundation layer # 2", 4},
+         NumberedMessage(CStagedMessage::TimeStep, {2}).m_sWhatIsWrong, 4},
         // ΔT 500 days: 99.9 % needs Tv 2.8, some 1,100,000 days; 103 * 1.01^922 = 997,000 days
         // is the last period within 1,000,000.
         {"a clay too slow for the target", [](CClay4& f) { f.app->m_dCv[0] = 1e-5; }, 99.9,
