@@ -4,6 +4,7 @@
 #include "app/core/AppMessages.h"
 #include "app/gui/CVeldoDoc.h"
 #include "support/InputEditorDoubles.h"
+#include "support/ProjectBuilder.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
@@ -230,8 +231,7 @@ TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughThe
         for (const Case& c : cases) {
             CModalRunner::Reset();
             theApp.ResetProjectData();
-            theApp.m_nGeometryType = path.nType;
-            theApp.m_nFoundLayers = path.nFoundLayers;
+            CProjectBuilder(theApp).Geometry(path.nType).FoundationLayers(path.nFoundLayers);
             CInputEditorDoubles editors;
             const bool bUndefined = c.bUndefinedSoil;
             const auto eSheet = CInputEditor::Soils01To20;

@@ -31,8 +31,7 @@ struct CClay4 {
 
     CClay4() {
         CVeldoApp& a = *app;
-        a.m_nGeometryType = 1;
-        a.m_nEmbankLayers = 1;
+        CProjectBuilder(a).Geometry(kGeometry2D).EmbankmentLayers(1);
         SetClay4Consolidation(a);
         a.m_dCc[1] = 0.3;
         a.m_dCr[1] = 0.03;
@@ -133,8 +132,7 @@ TEST(ConsolidationRun, SlicesABuriedClayFromItsTop) {
 TEST(ConsolidationRun, RecordsThePreconsolidationStressAtTheFirstAndLastPoints) {
     // OCR 2: σ'p = 2 σ'o; the first point is 99.4985, the remainder point 96.49775.
     CClay4 f;
-    f.app->m_bLayerOverConsolidated[0] = 1;
-    f.app->m_dOcr[0] = 2.0;
+    CProjectBuilder(*f.app).OverConsolidated(0, true).Ocr(0, 2.0);
     f.Run();
     const double dTop = 8.19 * (100.0 - 99.4985);
     const double dBottom = 8.19 * (100.0 - 96.49775);
@@ -408,8 +406,7 @@ TEST(ConsolidationRun, TakesTheLargestSettlementOverTheComputedNodes) {
 TEST(ConsolidationRun, WalksAConsolidatingLowestLayerTenKilometres) {
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_bLayerConsolidates[1] = 1;
-    a.m_nFoundLayers = 2;
+    CProjectBuilder(a).Consolidates(1).FoundationLayers(2);
     const CConsolidationOutcome out = f.Run();
     ASSERT_EQ(f.ui.m_warnings.size(), 1u);
     EXPECT_EQ(f.ui.m_warnings[0].Message(), NumberedMessage(CSettlementMessage::LowestLayerDepth));

@@ -5,6 +5,7 @@
 #include "settlement/core/SettlementMessages.h"
 #include "support/FakeStressSource.h"
 #include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 #include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ struct CElasticFixture {
 
     explicit CElasticFixture(std::vector<double> tops = {100.0, 96.0, 90.05}) {
         CVeldoApp& a = *app;
-        a.m_nGeometryType = 0;
-        a.m_nFoundLayers = static_cast<int>(tops.size());
+        CProjectBuilder(a)
+            .Geometry(kGeometryFootings)
+            .FoundationLayers(static_cast<int>(tops.size()));
         a.m_dFoundMergedX[0] = -100000.0;
         for (int k = 1; k < kFoundSlots; ++k)
             a.m_dFoundMergedX[k] = 100.0 * (k - 1);

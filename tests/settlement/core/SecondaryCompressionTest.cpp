@@ -4,6 +4,7 @@
 #include "app/core/VeldoApp.h"
 #include "settlement/core/SettlementMessages.h"
 #include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -129,9 +130,8 @@ TEST(SecondaryCompression, ChecksTheCreepInput) {
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto app = std::make_unique<CVeldoApp>();
-        app->m_nFoundLayers = 3;
-        app->m_bLayerConsolidates[0] = app->m_bLayerConsolidates[2] = 1;
-        app->m_bLayerConsolidates[1] = 0;
+        CProjectBuilder(*app).FoundationLayers(3).Consolidates(0).Consolidates(2).Consolidates(
+            1, false);
         std::array<double, kMaxFoundLayers> ratios{};
         ratios[0] = c.r0;
         ratios[1] = c.r1;
@@ -142,9 +142,7 @@ TEST(SecondaryCompression, ChecksTheCreepInput) {
 
 TEST(SecondaryCompression, StoresOnlyTheRatiosOfConsolidatingLayers) {
     auto app = std::make_unique<CVeldoApp>();
-    app->m_nFoundLayers = 2;
-    app->m_bLayerConsolidates[0] = 0;
-    app->m_bLayerConsolidates[1] = 1;
+    CProjectBuilder(*app).FoundationLayers(2).Consolidates(0, false).Consolidates(1);
     app->m_dCalphaOverCc.fill(0.05);
     std::array<double, kMaxFoundLayers> ratios{};
     ratios[0] = 0.2;

@@ -2,6 +2,7 @@
 // while leaving the project as it was, and what clicks on the table do.
 #include "settlement/gui/CConsolidationDataDlg.h"
 #include "settlement/core/SettlementMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
@@ -24,10 +25,12 @@ protected:
     // Three layers; layers 1 and 3 consolidate. Cc 0.6, Cr 0.07, e0 0.7, Cv 0.02 m²/day.
     void SetUp() override {
         CEditorDialogTest::SetUp();
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
-        theApp.m_bLayerConsolidates[0] = theApp.m_bLayerConsolidates[2] = 1;
-        theApp.m_bLayerConsolidates[1] = 0;
+        CProjectBuilder(theApp)
+            .Units(0)
+            .FoundationLayers(3)
+            .Consolidates(0)
+            .Consolidates(2)
+            .Consolidates(1, false);
         theApp.m_bLayerOverConsolidated.fill(0);
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1108); }
@@ -140,8 +143,7 @@ TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
 }
 
 TEST_F(ConsolidationDataDlg, ClicksOnTheTableChangeTheWorkingLayers) {
-    theApp.m_bLayerOverConsolidated[0] = 1;
-    theApp.m_dOcr[0] = 2.0;
+    CProjectBuilder(theApp).OverConsolidated(0, true).Ocr(0, 2.0);
     theApp.m_bCvVaries = 1;
     theApp.m_sShowCvNote = "NOSHOW";
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1903

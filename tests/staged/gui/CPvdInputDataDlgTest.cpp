@@ -5,6 +5,7 @@
 #include "staged/gui/CPvdInputDataDlg.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
@@ -33,8 +34,7 @@ protected:
     // Three foundation layers, the middle one not consolidating.
     static void NewProject() {
         theApp.ResetProjectData();
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
+        CProjectBuilder(theApp).Units(0).FoundationLayers(3);
         for (int j = 0; j < 3; ++j) {
             theApp.m_bLayerConsolidates[j] = j == 1 ? 0 : 1;
             theApp.m_dCv[j] = 0.01;

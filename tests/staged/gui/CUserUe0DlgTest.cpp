@@ -2,6 +2,7 @@
 // messages while editing and at OK, the layers shown and what OK stores.
 #include "staged/gui/CUserUe0Dlg.h"
 #include "staged/core/StagedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
@@ -28,8 +29,7 @@ protected:
     void SetUp() override {
         CEditorDialogTest::SetUp();
         // Three layers at X 0: tops 100, 96 and 90 m; the two upper ones consolidate.
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
+        CProjectBuilder(theApp).Units(0).FoundationLayers(3);
         theApp.m_dFoundMergedX[0] = -100000.0;
         theApp.m_dFoundMergedX[1] = 1000.0;
         for (std::size_t i = 0; i < 2; ++i) {
@@ -37,8 +37,7 @@ protected:
             theApp.m_dFoundZAtMergedX[1][i] = 96.0;
             theApp.m_dFoundZAtMergedX[2][i] = 90.0;
         }
-        theApp.m_bLayerConsolidates[0] = 1;
-        theApp.m_bLayerConsolidates[1] = 1;
+        CProjectBuilder(theApp).Consolidates(0).Consolidates(1);
         theApp.m_dUserUe0[0][0] = 50.0;
     }
     template <class F> int Open(F script) {
