@@ -614,7 +614,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          [](CClay4&, CTimeRateRun& r) { r.m_dDays = std::numeric_limits<double>::quiet_NaN(); },
          "Error No.2004", NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"more than a million days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 2.0e6; },
-         "Error No.2007", "1,000,000 days"},
+         "Error No.2007", NumberedMessage(CStagedMessage::PeriodLimit, {0.0}).m_sWhatIsWrong},
         // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
         {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
          "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
@@ -684,7 +684,10 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
              drains(f);
              f.app->m_dFs = -10.0;
          },
-         "Error No.1302", "F(n) + Fs + Fr' should be greater than zero"},
+         // F(n) + Fs + Fr' with Fr' 5 % of F(n).
+         "Error No.1302",
+         NumberedMessage(CStagedMessage::TotalDrainFactor, {dFn - 10.0 + 0.05 * dFn})
+             .m_sWhatIsWrong},
         {"drain resistance from a zero discharge capacity",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
@@ -735,7 +738,7 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
         // ΔT 500 days: 99.9 % needs Tv 2.8, some 1,100,000 days; 103 * 1.01^922 = 997,000 days
         // is the last period within 1,000,000.
         {"a clay too slow for the target", [](CClay4& f) { f.app->m_dCv[0] = 1e-5; }, 99.9,
-         "Error No.2007", "1,000,000 days", 922},
+         "Error No.2007", NumberedMessage(CStagedMessage::PeriodLimit, {99.9}).m_sWhatIsWrong, 922},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
