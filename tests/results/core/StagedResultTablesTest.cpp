@@ -3,6 +3,7 @@
 // locale; English values are the SI ones x 3.28084 ft per m and x 20.8846 lb/ft² per kPa.
 #include "results/core/StagedResultTables.h"
 #include "support/ProjectBuilder.h"
+#include "support/StrengthResults.h"
 
 #include "staged/core/StagedSession.h"
 #include "support/TimeRateFixture.h"
@@ -206,16 +207,7 @@ std::unique_ptr<CVeldoApp> StrengthProject(int nUnits, int bCaret) {
     auto pApp = NewProject();
     CVeldoApp& a = *pApp;
     CProjectBuilder(a).Units(nUnits).CaretLabels(bCaret).FoundationLayers(2).Consolidates(0);
-    a.m_nDepthPoints[0] = 2;
-    a.m_dDepthZ[0][0] = 99.95;
-    a.m_dDepthZ[0][1] = 99.85;
-    for (std::size_t k = 0; k < 11; ++k) {
-        a.m_nTimeIterations[0][k] = 2;
-        a.m_dDeltaT[0][k] = 0.5;
-        for (std::size_t p = 0; p < 2; ++p)
-            a.m_dSu[0][k][p] = 10.0 + static_cast<double>(k + p);
-    }
-    a.m_dStageEndDays[2][0] = 200.0; // stage 3 starts at day 200
+    SetLayerOneStrength(a, 99.95, 99.85);
     return pApp;
 }
 
