@@ -8,7 +8,7 @@
 
 // The projects of the stress tests: one soil under flat ground at 100 m, a 10 m x 10 m footing
 // of 100 kPa, the 30 m trapezoid 5 m high and its approximate 3D form (crest 20 m, 45 degrees).
-#include "../tests/stress/core/StressTestModels.h"
+#include "support/StressTestModels.h"
 
 #include <benchmark/benchmark.h>
 

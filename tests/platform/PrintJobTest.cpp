@@ -1,6 +1,6 @@
 #include "platform/PrintJob.h"
 
-#include "platform/PrintToPdf.h"
+#include "support/PrintToPdf.h"
 
 #include <QCoreApplication>
 #include <QImage>

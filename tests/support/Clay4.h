@@ -10,6 +10,7 @@
 #include "staged/core/TimeRateRun.h"
 #include "stress/core/StressEngine.h"
 #include "support/FakeStressSource.h"
+#include "support/ProjectBuilder.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -17,45 +18,35 @@
 
 // The consolidation data of the two layers.
 inline void SetClay4Consolidation(CVeldoApp& a) {
-    a.m_nFoundLayers = 2;
-    a.m_nConsolLayerModel = 0;
-    a.m_bPreconsolidationByPop = 0;
-    a.m_bE0NotGiven = 0;
-    a.m_bLayerConsolidates[0] = 1;
-    a.m_bLayerConsolidates[1] = 0;
-    a.m_bLayerOverConsolidated[0] = 0;
-    a.m_dCc[0] = 0.5;
-    a.m_dCr[0] = 0.05;
-    a.m_dE0[0] = 1.2;
+    CProjectBuilder(a)
+        .FoundationLayers(2)
+        .MultipleLayerModel()
+        .PreconsolidationByPop(false)
+        .E0Given(true)
+        .Consolidates(0)
+        .OverConsolidated(0, false)
+        .Compressibility(0, 0.5, 0.05, 1.2)
+        .Consolidates(1, false);
 }
 
 // The clay split into sub-layers of the given thickness percentages, top first (single-layer
 // model); their soil data are left to the test.
 inline void SplitClay4(CVeldoApp& a, std::initializer_list<int> percents) {
-    a.m_nConsolLayerModel = 1;
-    a.m_nSubLayerCount[0] = static_cast<int>(percents.size());
-    std::size_t k = 0;
-    for (const int nPercent : percents)
-        a.m_nSubLayerPercent[0][k++] = nPercent;
+    CProjectBuilder(a).SubLayers(0, percents);
 }
 
 // The ground, the water and the 1 m slices on the data model, for the real stress engine: flat
 // layer tops on a merged grid at X 50, 200 and 350.
 inline void SetClay4Ground(CVeldoApp& a) {
     SetClay4Consolidation(a);
-    a.m_dFoundUnitWeight[0] = 18.0;
-    a.m_dFoundUnitWeight[1] = 20.0;
-    a.m_nFoundMergedX = 3;
-    a.m_dFoundMergedX[0] = -100000.0;
-    for (int i = 1; i < kFoundSlots; ++i)
-        a.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
-    a.m_dFoundZAtMergedX[0].fill(100.0);
-    a.m_dFoundZAtMergedX[1].fill(96.0);
-    a.m_bWaterPresent = 1;
-    a.m_nWaterMode = 0;
-    a.m_dWaterZAtMergedX.fill(100.0);
-    a.m_dGammaWater = 9.81;
-    a.m_nAccuracy = {0, 0, 0, 91};
+    CProjectBuilder(a)
+        .UnitWeight(0, 18.0)
+        .UnitWeight(1, 20.0)
+        .MergedX({50.0, 200.0, 350.0})
+        .FlatTop(0, 100.0)
+        .FlatTop(1, 96.0)
+        .Phreatic(100.0, 9.81)
+        .Accuracy({0, 0, 0, 91});
 }
 
 // The time-rate case on the real stress engine: a 2D project without load, Cv 0.02 m2/day with
@@ -63,12 +54,9 @@ inline void SetClay4Ground(CVeldoApp& a) {
 // one point (Z/H 0.5, 50 kPa), which holds for the whole clay; the dialog's inputs 103 days, no
 // target degree, user-defined pressures.
 inline void SetClay4TimeRate(CVeldoApp& a) {
-    a.m_nUnits = 0;
-    a.m_nGeometryType = 1;
-    a.m_nEmbankLayers = 0;
+    CProjectBuilder(a).Units(0).Geometry(kGeometry2D).EmbankmentLayers(0);
     SetClay4Ground(a);
-    a.m_dCv[0] = 0.02;
-    a.m_nDrainage[0] = 0;
+    CProjectBuilder(a).Cv(0, 0.02, 0);
     a.m_nFdScheme = 0;
     a.m_bCvVaries = 0;
     a.m_nUserUe0Points[0] = 1;
@@ -102,13 +90,7 @@ inline void SetClay4Stress(CFakeStressSource& stress) {
 // One large footing over the ground: 200 m x 200 m centred at (100, 0), 50 kPa. Its centre
 // settles 0.636 m (the engine test of the settlement run derives it).
 inline void SetClay4Footing(CVeldoApp& a) {
-    a.m_nGeometryType = 0;
-    a.m_nFootings = 1;
-    a.m_dFootingL[0] = 200.0;
-    a.m_dFootingB[0] = 200.0;
-    a.m_dFootingX[0] = 100.0;
-    a.m_dFootingY[0] = 0.0;
-    a.m_dFootingQ[0] = 50.0;
+    CProjectBuilder(a).NoFootings().Footing(200.0, 200.0, 100.0, 0.0, 50.0);
 }
 
 // The section of one node at X x (m), integrated as the project's accuracy sliders ask.

@@ -3,6 +3,7 @@
 // fresh project in theApp.
 
 #include "app/core/VeldoApp.h"
+#include "support/NumberedMessages.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <string>
@@ -32,7 +33,7 @@ inline std::vector<std::pair<std::string, std::string>> NumberedMessages() {
 inline std::vector<std::string> ShownNumberedMessages() {
     std::vector<std::string> messages;
     for (const auto& [sNumber, sText] : NumberedMessages())
-        messages.push_back(sNumber + ": " + sText);
+        messages.push_back(ShownLine(CCheckMessage{sNumber, sText}));
     return messages;
 }
 

@@ -2,6 +2,7 @@
 // A run interface for engine tests: answers the warning box as told and records every
 // progress text and message.
 
+#include "app/core/NumberedMessage.h"
 #include "app/core/RunInterface.h"
 
 #include <string>
@@ -11,6 +12,9 @@ struct CRecordedMessage {
     std::string sText;
     std::string sNumber;
     int nCaptionCode = -1;
+
+    // The message as its box showed it, to compare with the one its name gives.
+    CCheckMessage Message() const { return {sNumber, sText, nCaptionCode}; }
 };
 
 class CRecordingRunInterface : public CRunInterface {

@@ -1,6 +1,8 @@
 // The rules of the computations manager: what each choice allows and which controls it offers.
 #include "app/core/ComputationChoices.h"
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +71,7 @@ TEST(ComputationChoices, ChoicesGoToAndComeFromTheProject) {
 TEST(ComputationChoices, DrainDiameterMustBeComputedWhenDrainsAreChosen) {
     const auto message = CheckDrainDiameter(1, 0);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1304");
-    EXPECT_EQ(message->m_sWhatIsWrong,
-              "\n The value for Dw (for PVD's) was not calculated.\nPlease click on \"Modify "
-              "Input Data\" then \nclick on \"Modify Input Data\" next to the equation for F(n)");
+    EXPECT_EQ(*message, NumberedMessage(CAppMessage::DrainDiameterNotComputed));
     EXPECT_EQ(message->m_nCaptionCode, 0);
     EXPECT_FALSE(CheckDrainDiameter(1, 1));
     EXPECT_FALSE(CheckDrainDiameter(0, 0));

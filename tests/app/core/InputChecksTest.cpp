@@ -1,7 +1,8 @@
-// Input checks and their numbered messages. Expected texts are typed in here from the message
-// definitions, independently of the message table in the code.
+// Input checks and the numbered messages they give, named with their values (AppMessagesTest
+// spells the texts).
 #include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -17,75 +18,34 @@ std::unique_ptr<CVeldoApp> NewApp() {
     return std::make_unique<CVeldoApp>();
 }
 
-const std::string kSunken = "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither "
-                            "lower foundation elevations or raise embankment elevations.";
-const std::string kIllogical =
-    "Embankment's top geometry is illigical.\nEither raise the elevation of top foundation "
-    "layer, or widen the footprint width, or steepen the side slopes of embankment.";
-const std::string kNarrower =
-    "X1 and X2 (first and last X-ordinates) of upper embankment layer cannot define narrower "
-    "footprint than layers below.  If it is narrower, use the coordinates of the layer below to "
-    "define zero thickness for the upper layer up to regions where it has thickness.\n\n";
-
-void ExpectMessage(const std::optional<CCheckMessage>& actual, const std::string& sErrorNo,
-                   const std::string& sText, int nCaption = 0) {
-    ASSERT_TRUE(actual.has_value()) << sErrorNo;
-    EXPECT_EQ(actual->m_sErrorNo, sErrorNo);
-    EXPECT_EQ(actual->m_sWhatIsWrong, sText) << sErrorNo;
-    EXPECT_EQ(actual->m_nCaptionCode, nCaption) << sErrorNo;
-}
-
-TEST(InputChecks, AppMessagesTellErrorsFromWarningsOfTheSameNumber) {
-    ExpectMessage(NumberedMessage(CAppMessage::TooManyMergedPoints, {120}), "Error No.1005",
-                  "Number total of nodal points, each having a unique \"X\", is limited to "
-                  "100.\n(The described geometry has 120 points)\nPlease decrease the number of "
-                  "your specified points accordingly.");
-    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentPointLeftOfX1, {1, 3, 90.0}),
-                  "Warning No.1006",
-                  "\n Point # 1 of embankment layer # 3, at X = 90.00, is to left of input value "
-                  "X1.\nPlease correct.");
-    ExpectMessage(NumberedMessage(CAppMessage::EmbankmentIllogical), "Error No.1006", kIllogical);
+void ExpectMessage(const std::optional<CCheckMessage>& actual, const CCheckMessage& expected) {
+    ASSERT_TRUE(actual.has_value()) << ShownLine(expected);
+    EXPECT_EQ(*actual, expected);
 }
 
 TEST(InputChecks, CountsOutsideWhatTheProjectHoldsAreRefused) {
-    const std::string kCapacity =
-        "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n";
-    const std::string kFoundRange =
-        "The number of foundation layers must be between 1 and 50.\nPlease correct.";
-    const std::string kEmbankRange =
-        "The number of embankment layers must be between 0 and 20.\nPlease correct.";
-    const std::string kFootingRange =
-        "The number of footings must be between 0 and 100.\nPlease correct.";
-    const std::string kTooManyEmbank =
-        "Number of Embankment soils is limited to 20.\nPlease correct.";
+    const CCheckMessage kCapacity = NumberedMessage(CAppMessage::TooManyFoundationLayers);
+    const CCheckMessage kFoundRange = NumberedMessage(CAppMessage::FoundationLayerRange);
+    const CCheckMessage kEmbankRange = NumberedMessage(CAppMessage::EmbankmentLayerRange);
+    const CCheckMessage kFootingRange = NumberedMessage(CAppMessage::FootingRange);
+    const CCheckMessage kTooManyEmbank = NumberedMessage(CAppMessage::TooManyEmbankmentSoils);
     using enum CInputCount;
     struct Case {
         CInputCount eCount;
         int n;
-        const char* sErrorNo; // nullptr: in range
-        std::string sText;
-        int nCaption;
+        std::optional<CCheckMessage> expected; // none: in range
     };
     const Case cases[] = {
-        {FoundLayers, 1, nullptr, "", 0},
-        {FoundLayers, 50, nullptr, "", 0},
-        {FoundLayers, 51, "Error No.1007", kCapacity, 1000},
-        {FoundLayers, 0, "Error No.1012", kFoundRange, 0},
-        {FoundLayers, -4, "Error No.1012", kFoundRange, 0},
-        {EmbankLayers, 0, nullptr, "", 0},
-        {EmbankLayers, 20, nullptr, "", 0},
-        {EmbankLayers, 21, "Error No.1008", kTooManyEmbank, 0},
-        {EmbankLayers, -1, "Error No.1012", kEmbankRange, 0},
-        {Footings, 0, nullptr, "", 0},
-        {Footings, 100, nullptr, "", 0},
-        {Footings, 101, "Error No.1012", kFootingRange, 0},
-        {Footings, -1, "Error No.1012", kFootingRange, 0},
+        {FoundLayers, 1, std::nullopt},   {FoundLayers, 50, std::nullopt},
+        {FoundLayers, 51, kCapacity},     {FoundLayers, 0, kFoundRange},
+        {FoundLayers, -4, kFoundRange},   {EmbankLayers, 0, std::nullopt},
+        {EmbankLayers, 20, std::nullopt}, {EmbankLayers, 21, kTooManyEmbank},
+        {EmbankLayers, -1, kEmbankRange}, {Footings, 0, std::nullopt},
+        {Footings, 100, std::nullopt},    {Footings, 101, kFootingRange},
+        {Footings, -1, kFootingRange},
     };
     for (const Case& c : cases) {
-        if (c.sErrorNo)
-            ExpectMessage(CheckCount(c.eCount, c.n), c.sErrorNo, c.sText, c.nCaption);
-        else
-            EXPECT_FALSE(CheckCount(c.eCount, c.n)) << c.n;
+        EXPECT_EQ(CheckCount(c.eCount, c.n), c.expected) << c.n;
     }
 
     // The first count out of range is named, foundation layers first.
@@ -105,9 +65,7 @@ TEST(InputChecks, LeavingACountEditKeepsOnlyCountsInRange) {
     const CCountEntry embank25 = EnterCount(EmbankLayers, 25);
     EXPECT_EQ(embank25.m_nCount, 20);
     EXPECT_TRUE(embank25.m_bKept);
-    ExpectMessage(embank25.m_message, "Error No.1009",
-                  "Number of Embankment layers is limited to 20.\nYour input was 25;  it was "
-                  "replaced with 20.");
+    ExpectMessage(embank25.m_message, NumberedMessage(CAppMessage::TypedEmbankmentLayers, {25}));
     struct Case {
         CInputCount eCount;
         int nTyped;
@@ -171,7 +129,7 @@ TEST(InputChecks, SimpleEmbankmentMustFitItsFootprint) {
         if (c.bFits)
             EXPECT_FALSE(result) << c.why;
         else
-            ExpectMessage(result, "Error No.1006", kIllogical);
+            ExpectMessage(result, NumberedMessage(CAppMessage::EmbankmentIllogical));
     }
 }
 
@@ -184,8 +142,9 @@ TEST(InputChecks, SunkenSimpleGeometryIsRefusedOnOkAndCancel) {
     EXPECT_FALSE(CheckNotSunkenOnCancel(*app, 0));
     for (double dTop : {101.0, 102.0}) {
         app->m_dFoundElevCL[0] = dTop;
-        ExpectMessage(CheckNotSunkenOnOk(*app, 0), "Error No.1010", kSunken);
-        ExpectMessage(CheckNotSunkenOnCancel(*app, 0), "Error No.1004", kSunken);
+        ExpectMessage(CheckNotSunkenOnOk(*app, 0), NumberedMessage(CAppMessage::SunkenOnOk));
+        ExpectMessage(CheckNotSunkenOnCancel(*app, 0),
+                      NumberedMessage(CAppMessage::SunkenOnCancel));
     }
 }
 
@@ -206,41 +165,30 @@ TEST(InputChecks, OnlyA2DSimpleGeometryCanBeSunken) {
 TEST(InputChecks, EditorCodesBecomeNumberedMessages) {
     struct Case {
         int nCode;
-        const char* sErrorNo; // nullptr: no message
-        std::string sText;
+        std::optional<CCheckMessage> expected; // none: no message
     };
     const Case foundation[] = {
-        {0, nullptr, ""},
-        {100, nullptr, ""},
-        {101, "Error No.1001", "Something is wrong with the gamma of foundation soil # 1"},
-        {150, "Error No.1001", "Something is wrong with the gamma of foundation soil # 50"},
-        {151, nullptr, ""},
-        {203, "Error No.1002", "Something is wrong with the Poisson Ratio of soil # 3"},
-        {301, "Error No.1003",
-         "Foundation soil # 1 is not defined (no nodes assigned)\nPlease "
-         "correct."},
-        {350, "Error No.1003",
-         "Foundation soil # 50 is not defined (no nodes assigned)\nPlease "
-         "correct."},
-        {351, nullptr, ""},
+        {0, std::nullopt},
+        {100, std::nullopt},
+        {101, NumberedMessage(CAppMessage::FoundationGamma, {1})},
+        {150, NumberedMessage(CAppMessage::FoundationGamma, {50})},
+        {151, std::nullopt},
+        {203, NumberedMessage(CAppMessage::FoundationPoisson, {3})},
+        {301, NumberedMessage(CAppMessage::FoundationSoilUndefined, {1})},
+        {350, NumberedMessage(CAppMessage::FoundationSoilUndefined, {50})},
+        {351, std::nullopt},
     };
     for (const Case& c : foundation) {
-        if (c.sErrorNo)
-            ExpectMessage(FoundationEditorMessage(c.nCode), c.sErrorNo, c.sText);
-        else
-            EXPECT_FALSE(FoundationEditorMessage(c.nCode)) << c.nCode;
+        EXPECT_EQ(FoundationEditorMessage(c.nCode), c.expected) << c.nCode;
     }
     const Case embankment[] = {
-        {101, nullptr, ""},
-        {301, "Error No.1011", "Something is wrong with the gamma of embankment soil # 1"},
-        {320, "Error No.1011", "Something is wrong with the gamma of embankment soil # 20"},
-        {321, nullptr, ""},
+        {101, std::nullopt},
+        {301, NumberedMessage(CAppMessage::EmbankmentGamma, {1})},
+        {320, NumberedMessage(CAppMessage::EmbankmentGamma, {20})},
+        {321, std::nullopt},
     };
     for (const Case& c : embankment) {
-        if (c.sErrorNo)
-            ExpectMessage(EmbankmentEditorMessage(c.nCode), c.sErrorNo, c.sText);
-        else
-            EXPECT_FALSE(EmbankmentEditorMessage(c.nCode)) << c.nCode;
+        EXPECT_EQ(EmbankmentEditorMessage(c.nCode), c.expected) << c.nCode;
     }
 }
 
@@ -282,85 +230,58 @@ TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
     struct Case {
         std::function<void(CVeldoApp&)> change;
         int nCode;
-        const char* sErrorNo;
-        std::string sSi;
-        std::string sEnglish; // x times 3.28084, "%.2f"
+        std::optional<CCheckMessage> si;      // none: no message
+        std::optional<CCheckMessage> english; // x times 3.28084, "%.2f"; none: as in SI
     };
-    const std::string kCorrect = ".\nPlease correct.";
+    using enum CAppMessage;
     const Case cases[] = {
-        {[](CVeldoApp& a) { a.m_dEmbX1[1] = 90.01; }, 402, "Error No.1014",
-         kNarrower + "X1 of layer # 2 defines a narrower footprint than layers below.\nPlease "
-                     "correct.",
-         ""},
-        {[](CVeldoApp& a) { a.m_dEmbX2[1] = 109.99; }, 502, "Error No.1015",
-         kNarrower + "X2 of layer # 2 defines a narrower footprint than layers below.\nPlease "
-                     "correct.",
-         ""},
-        {[](CVeldoApp& a) { a.m_dEmbZAtMergedX[0][1] = 102.5; }, 601, "Warning No.1005",
-         "\n Embankment layer # 1  should be lower than embankment layer # 2 at X = 100.00" +
-             kCorrect,
-         "\n Embankment layer # 1  should be lower than embankment layer # 2 at X = 328.08" +
-             kCorrect},
-        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][0] = 89.0; }, 702, "Warning No.1006",
-         "\n Point # 1 of embankment layer # 2, at X = 89.00, is to left of input value X1" +
-             kCorrect,
-         "\n Point # 1 of embankment layer # 2, at X = 291.99, is to left of input value X1" +
-             kCorrect},
-        {[](CVeldoApp& a) { a.m_dEmbXSaved[0][2] = 111.0; }, 801, "Warning No.1007",
-         "\n Point # 3 of embankment layer # 1, at X = 111.00, is to right of input value X2" +
-             kCorrect,
-         "\n Point # 3 of embankment layer # 1, at X = 364.17, is to right of input value X2" +
-             kCorrect},
+        {[](CVeldoApp& a) { a.m_dEmbX1[1] = 90.01; }, 402,
+         NumberedMessage(NarrowerFootprintX1, {2}), std::nullopt},
+        {[](CVeldoApp& a) { a.m_dEmbX2[1] = 109.99; }, 502,
+         NumberedMessage(NarrowerFootprintX2, {2}), std::nullopt},
+        {[](CVeldoApp& a) { a.m_dEmbZAtMergedX[0][1] = 102.5; }, 601,
+         NumberedMessage(EmbankmentLayerAbove, {1, 2, 100.0}),
+         NumberedMessage(EmbankmentLayerAbove, {1, 2, 328.08})},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][0] = 89.0; }, 702,
+         NumberedMessage(EmbankmentPointLeftOfX1, {1, 2, 89.0}),
+         NumberedMessage(EmbankmentPointLeftOfX1, {1, 2, 291.99})},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[0][2] = 111.0; }, 801,
+         NumberedMessage(EmbankmentPointRightOfX2, {3, 1, 111.0}),
+         NumberedMessage(EmbankmentPointRightOfX2, {3, 1, 364.17})},
         // Any point, not only the first or the last: one typed at 200 at the top of the table
         // is named, not the X where the merged layers it spoils cross.
         {[](CVeldoApp& a) {
              a.m_dEmbXSaved[1][0] = 200.0;
              a.m_dEmbZAtMergedX[0][1] = 102.5;
          },
-         802, "Warning No.1007",
-         "\n Point # 1 of embankment layer # 2, at X = 200.00, is to right of input value X2" +
-             kCorrect,
-         "\n Point # 1 of embankment layer # 2, at X = 656.17, is to right of input value X2" +
-             kCorrect},
-        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 97.0; }, 1002, "Warning No.1016",
-         "\n Point # 3 of embankment layer # 2, at X = 97.00, lies to left of the point before "
-         "it.\nThe points of a boundary run from left to right.  Please correct.",
-         "\n Point # 3 of embankment layer # 2, at X = 318.24, lies to left of the point before "
-         "it.\nThe points of a boundary run from left to right.  Please correct."},
+         802, NumberedMessage(EmbankmentPointRightOfX2, {1, 2, 200.0}),
+         NumberedMessage(EmbankmentPointRightOfX2, {1, 2, 656.17})},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 97.0; }, 1002,
+         NumberedMessage(EmbankmentPointUnordered, {3, 2, 97.0}),
+         NumberedMessage(EmbankmentPointUnordered, {3, 2, 318.24})},
         // Points of equal X are a vertical step, not out of order.
-        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 100.0; }, 0, nullptr, "", ""},
-        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 98.0; }, 901, "Warning No.1008",
-         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
-         "100.00" +
-             kCorrect,
-         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
-         "328.08" +
-             kCorrect},
+        {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 100.0; }, 0, std::nullopt, std::nullopt},
+        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 98.0; }, 901,
+         NumberedMessage(FoundationLayerBelow, {1, 2, 100.0}),
+         NumberedMessage(FoundationLayerBelow, {1, 2, 328.08})},
         // Entry 0 is checked, but its abscissa is the sentinel: entry 1's X is reported.
-        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][0] = 98.0; }, 901, "Warning No.1008",
-         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
-         "90.00" +
-             kCorrect,
-         "\n Foundation soil layer # 1  should be higher than foundation soil layer # 2 at X = "
-         "295.28" +
-             kCorrect},
+        {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][0] = 98.0; }, 901,
+         NumberedMessage(FoundationLayerBelow, {1, 2, 90.0}),
+         NumberedMessage(FoundationLayerBelow, {1, 2, 295.28})},
         // The first failing check decides.
         {[](CVeldoApp& a) {
              a.m_dFoundZAtMergedX[0][2] = 98.0;
              a.m_dEmbXSaved[1][0] = 89.0;
          },
-         702, "Warning No.1006",
-         "\n Point # 1 of embankment layer # 2, at X = 89.00, is to left of input value X1" +
-             kCorrect,
-         "\n Point # 1 of embankment layer # 2, at X = 291.99, is to left of input value X1" +
-             kCorrect},
+         702, NumberedMessage(EmbankmentPointLeftOfX1, {1, 2, 89.0}),
+         NumberedMessage(EmbankmentPointLeftOfX1, {1, 2, 291.99})},
         // A layer without committed points has no point to check.
         {[](CVeldoApp& a) {
              a.m_dEmbXSaved[0][2] = 111.0;
              a.m_nEmbPtsSaved[0] = 0;
          },
-         0, nullptr, "", ""},
-        {[](CVeldoApp&) {}, 0, nullptr, "", ""},
+         0, std::nullopt, std::nullopt},
+        {[](CVeldoApp&) {}, 0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         for (double f : {1.0, 3.28084}) {
@@ -368,13 +289,9 @@ TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
             SetPassingGeometry(*app);
             c.change(*app);
             const CGeometryCheck result = CheckEmbankmentGeometry(*app, 2, 2, f);
-            EXPECT_EQ(result.m_nCode, c.nCode) << c.sSi;
-            if (!c.sErrorNo) {
-                EXPECT_FALSE(result.m_message);
-                continue;
-            }
-            const std::string& text = f == 1.0 || c.sEnglish.empty() ? c.sSi : c.sEnglish;
-            ExpectMessage(result.m_message, c.sErrorNo, text);
+            const auto& expected = f == 1.0 || !c.english ? c.si : c.english;
+            EXPECT_EQ(result.m_nCode, c.nCode) << (expected ? ShownLine(*expected) : "");
+            EXPECT_EQ(result.m_message, expected);
         }
     }
 }
@@ -454,24 +371,15 @@ TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
     struct Case {
         int nCount;
         int percent[3];
-        const char* sText; // nullptr: passes
+        std::optional<CCheckMessage> expected; // none: passes
     };
     const Case cases[] = {
-        {3,
-         {30, 30, 30},
-         "Layer number 2 has 3 sub-layers which has an accumulated percentage for thickness of "
-         "90%.  The value should be exactly 100%.  Please correct."},
-        {0,
-         {100, 0, 0},
-         "Layer number 2 has 0 sub-layers which has an accumulated percentage for thickness of "
-         "0%.  The value should be exactly 100%.  Please correct."},
-        {2, {50, 50, 7}, nullptr},
+        {3, {30, 30, 30}, NumberedMessage(CAppMessage::SubLayerPercentages, {2, 3, 90})},
+        {0, {100, 0, 0}, NumberedMessage(CAppMessage::SubLayerPercentages, {2, 0, 0})},
+        {2, {50, 50, 7}, std::nullopt},
         // Eleven sub-layers of 10 % (the first ten of the table, 100 % in all): more than a
         // layer holds.
-        {11,
-         {10, 10, 10},
-         "Layer number 2 has 11 sub-layers which has an accumulated percentage for thickness of "
-         "100%.  The value should be exactly 100%.  Please correct."},
+        {11, {10, 10, 10}, NumberedMessage(CAppMessage::SubLayerPercentages, {2, 11, 100})},
     };
     for (const Case& c : cases) {
         auto app = NewApp();
@@ -485,10 +393,7 @@ TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
         app->m_nInhomogeneousLayer = -1;
         const auto result = CheckSubLayerPercentages(*app);
         EXPECT_EQ(app->m_nInhomogeneousLayer, 2);
-        if (c.sText)
-            ExpectMessage(result, "Error No.2082", c.sText);
-        else
-            EXPECT_FALSE(result);
+        EXPECT_EQ(result, c.expected);
     }
 }
 
@@ -504,7 +409,7 @@ TEST(InputChecks, SubLayerCheckStopsAtTheFirstFailingLayer) {
     app->m_bLayerConsolidates[4] = 1; // beyond the layer count
     const auto result = CheckSubLayerPercentages(*app);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->m_sWhatIsWrong.substr(0, 15), "Layer number 3 ");
+    EXPECT_EQ(*result, NumberedMessage(CAppMessage::SubLayerPercentages, {3, 1, 60}));
     EXPECT_EQ(app->m_nInhomogeneousLayer, 3);
 }
 

@@ -1,8 +1,9 @@
 // What the input-data menu does after an editor closed and on Enter: the messages it shows, in
-// order, and what it changes in the section. Expected texts are typed in from the message
-// definitions.
+// order, and what it changes in the section.
 #include "app/core/InputDataMenu.h"
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
+#include "support/NumberedMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,17 +49,14 @@ TEST(InputDataMenu, FoundationEditorCodesAreReportedForEveryAnalysisType) {
     struct Case {
         int nCode;
         int nUndefinedSoil; // 0-based soil without points, -1 none
-        const char* sErrorNo;
-        std::string sText;
+        CCheckMessage expected;
     };
     const Case cases[] = {
-        {103, -1, "Error No.1001", "Something is wrong with the gamma of foundation soil # 3"},
-        {205, -1, "Error No.1002", "Something is wrong with the Poisson Ratio of soil # 5"},
+        {103, -1, NumberedMessage(CAppMessage::FoundationGamma, {3})},
+        {205, -1, NumberedMessage(CAppMessage::FoundationPoisson, {5})},
         // A soil without points outranks what the editor said.
-        {103, 1, "Error No.1003",
-         "Foundation soil # 2 is not defined (no nodes assigned)\nPlease correct."},
-        {0, 1, "Error No.1003",
-         "Foundation soil # 2 is not defined (no nodes assigned)\nPlease correct."},
+        {103, 1, NumberedMessage(CAppMessage::FoundationSoilUndefined, {2})},
+        {0, 1, NumberedMessage(CAppMessage::FoundationSoilUndefined, {2})},
     };
     for (int nType : {0, 1, 2}) {
         for (const Case& c : cases) {
@@ -69,8 +67,7 @@ TEST(InputDataMenu, FoundationEditorCodesAreReportedForEveryAnalysisType) {
                 app->m_nFoundPtsSaved[c.nUndefinedSoil] = 0;
             const auto messages = FinishFoundationEditing(*app, {c.nCode, 0}, kDefaultCounts, 1.0);
             ASSERT_EQ(messages.size(), 1u) << nType << " " << c.nCode;
-            EXPECT_EQ(messages[0].m_sErrorNo, c.sErrorNo);
-            EXPECT_EQ(messages[0].m_sWhatIsWrong, c.sText);
+            EXPECT_EQ(messages[0], c.expected);
         }
     }
 }
@@ -95,23 +92,20 @@ TEST(InputDataMenu, FoundationEditorWithoutCodeChecksTheEmbankmentOfEmbankmentsO
 }
 
 TEST(InputDataMenu, MoreThan100MergedPointsAreReportedAndTheListCut) {
-    const std::string k101 = "Number total of nodal points, each having a unique \"X\", is limited "
-                             "to 100.\n(The described geometry has 101 points)\nPlease decrease "
-                             "the number of your specified points accordingly.";
+    const CCheckMessage k101 = NumberedMessage(CAppMessage::TooManyMergedPoints, {101});
     for (int nType : {1, 2}) {
         auto foundation = NewApp(nType);
         foundation->m_nFoundMergedX = 100; // what the list kept
         auto messages = FinishFoundationEditing(*foundation, {0, 101}, kDefaultCounts, 1.0);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].m_sErrorNo, "Error No.1005");
-        EXPECT_EQ(messages[0].m_sWhatIsWrong, k101);
+        EXPECT_EQ(messages[0], k101);
         EXPECT_EQ(foundation->m_nFoundMergedX, 100);
 
         auto embankment = NewApp(nType);
         embankment->m_nEmbMergedX = 100;
         messages = FinishEmbankmentEditing(*embankment, {0, 101}, kDefaultCounts, 1.0);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].m_sWhatIsWrong, k101);
+        EXPECT_EQ(messages[0].m_sWhatIsWrong, k101.m_sWhatIsWrong);
         EXPECT_EQ(embankment->m_nEmbMergedX, 100);
     }
     // An editor that merged nothing leaves the list's own length to be checked.
@@ -132,9 +126,7 @@ TEST(InputDataMenu, EmbankmentEditorCodeIsReportedInsteadOfTheGeometryCheck) {
                 ElementsAre("Error No.1014"));
     const auto messages = FinishEmbankmentEditing(*app, {302, 0}, kDefaultCounts, 1.0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].m_sErrorNo, "Error No.1011");
-    EXPECT_EQ(messages[0].m_sWhatIsWrong,
-              "Something is wrong with the gamma of embankment soil # 2");
+    EXPECT_EQ(messages[0], NumberedMessage(CAppMessage::EmbankmentGamma, {2}));
 }
 
 TEST(InputDataMenu, EnterRegeneratesTheSimpleSectionAndMergesTheFoundation) {
@@ -163,8 +155,7 @@ TEST(InputDataMenu, EnterReportsTheGeometryAndAMergeBeyond100) {
     const CEnterChecks checks = CheckSectionOnEnter(*app, kDefaultCounts, 1, 1.0);
     EXPECT_TRUE(checks.m_bFault);
     ASSERT_THAT(Numbers(checks.m_messages), ElementsAre("Error No.1014", "Error No.1005"));
-    EXPECT_THAT(checks.m_messages[1].m_sWhatIsWrong,
-                ::testing::HasSubstr("(The described geometry has 110 points)"));
+    EXPECT_EQ(checks.m_messages[1], NumberedMessage(CAppMessage::TooManyMergedPoints, {110}));
     EXPECT_EQ(app->m_nFoundMergedX, 100);
 
     auto footings = NewApp(0);

@@ -3,6 +3,7 @@
 // x0) / (x1 - x0)); each case says how.
 #include "app/core/SectionGeometry.h"
 #include "app/core/VeldoApp.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -186,26 +187,10 @@ TEST(SectionGeometry, WorkingGroundElevationReadsTheEditedPolylineAndMarksNothin
 //   layer 1: ends (95, 100) and (108, 100); points (100, 106), (104, 105)
 void SetTwoEmbankmentLayers(CVeldoApp& app) {
     app.m_nGeomEmbankLayers = 2;
-    app.m_dEmbX1[0] = 90.0;
-    app.m_dEmbZ1[0] = 100.0;
-    app.m_dEmbX2[0] = 110.0;
-    app.m_dEmbZ2[0] = 100.0;
-    app.m_nEmbPtsWork[0] = 3;
-    app.m_dEmbXWork[0][0] = 95.0;
-    app.m_dEmbZWork[0][0] = 102.0;
-    app.m_dEmbXWork[0][1] = 100.0;
-    app.m_dEmbZWork[0][1] = 104.0;
-    app.m_dEmbXWork[0][2] = 105.0;
-    app.m_dEmbZWork[0][2] = 102.0;
-    app.m_dEmbX1[1] = 95.0;
-    app.m_dEmbZ1[1] = 100.0;
-    app.m_dEmbX2[1] = 108.0;
-    app.m_dEmbZ2[1] = 100.0;
-    app.m_nEmbPtsWork[1] = 2;
-    app.m_dEmbXWork[1][0] = 100.0;
-    app.m_dEmbZWork[1][0] = 106.0;
-    app.m_dEmbXWork[1][1] = 104.0;
-    app.m_dEmbZWork[1][1] = 105.0;
+    CProjectBuilder(app)
+        .EmbankmentLayer(0, {90.0, 100.0}, {110.0, 100.0},
+                         {{95.0, 102.0}, {100.0, 104.0}, {105.0, 102.0}})
+        .EmbankmentLayer(1, {95.0, 100.0}, {108.0, 100.0}, {{100.0, 106.0}, {104.0, 105.0}});
 }
 
 TEST(SectionGeometry, EmbankmentMergeSharesAbscissaeAndResamplesEachLayer) {

@@ -6,6 +6,7 @@
 #include "app/core/SectionScene.h"
 #include "app/core/FootingPlan.h"
 #include "app/core/VeldoApp.h"
+#include "support/ProjectBuilder.h"
 #include "support/SectionClient.h"
 
 #include <gtest/gtest.h>
@@ -152,8 +153,7 @@ TEST(SectionScene, FittingScaleShrinksOnlyForTheSectionsOwnPoints) {
         // An embankment whose left end lies 53 m left of the reference and 10 m below it.
         {"embankment",
          [](CVeldoApp& a) {
-             a.m_nGeometryType = 1;
-             a.m_nEmbankLayers = 1;
+             CProjectBuilder(a).Geometry(kGeometry2D).EmbankmentLayers(1);
              a.m_dEmbX1[0] = 47.0;
              a.m_dEmbZ1[0] = 90.0;
              a.m_dEmbX2[0] = 104.0;
@@ -180,9 +180,7 @@ TEST(SectionScene, FittingScaleShrinksOnlyForTheSectionsOwnPoints) {
     };
     for (const CCase& c : cases) {
         auto app = TwoSoils();
-        app->m_nFoundLayers = 2;
-        app->m_nGeometryType = 1;
-        app->m_nEmbankLayers = 0;
+        CProjectBuilder(*app).FoundationLayers(2).Geometry(kGeometry2D).EmbankmentLayers(0);
         c.change(*app);
         EXPECT_NEAR(FittingUnitsPerMetre(*app, ReportFrame(), box), c.dExpected, 0.5) << c.sName;
     }

@@ -1,6 +1,6 @@
 #include "app/gui/CAboutCompanyDlg.h"
 
-#include "platform/PrintToPdf.h"
+#include "support/PrintToPdf.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

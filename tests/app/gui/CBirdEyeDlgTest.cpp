@@ -1,6 +1,7 @@
 // The birdseye view: what it draws for each kind of load, the nodes, the readout and the scale
 // buttons.
 #include "app/gui/kit/CBirdEyeDlg.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
@@ -82,8 +83,7 @@ TEST_F(BirdEyeView, FootingCountBeyondTheTableDrawsOnlyTheTable) {
 }
 
 TEST_F(BirdEyeView, FootprintWithoutMergedPointsIsTheCrestRectangle) {
-    theApp.m_nGeometryType = 2;
-    theApp.m_nEmbankLayers = 1;
+    CProjectBuilder(theApp).Geometry(kGeometry3D).EmbankmentLayers(1);
     theApp.m_dEmbX1[0] = -10.0;
     theApp.m_dEmbX2[0] = 10.0;
     theApp.m_dEmbCrestLengthY = 40.0;

@@ -7,7 +7,7 @@
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/ProjectChanged.h"
-#include "platform/PrintToPdf.h"
+#include "support/PrintToPdf.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 

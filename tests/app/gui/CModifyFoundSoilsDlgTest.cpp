@@ -1,5 +1,6 @@
 // The computations manager: its rules as the user meets them, its inputs, and what OK stores.
 #include "app/gui/kit/CModifyFoundSoilsDlg.h"
+#include "app/core/AppMessages.h"
 #include "support/InputEditorDoubles.h"
 #include "support/ProjectDialogTest.h"
 
@@ -50,11 +51,9 @@ TEST_F(ModifyFoundSoilsDlg, SingleLayerInputIsCheckedForItsSubLayers) {
     });
     EXPECT_EQ(nResult, IDOK);
     ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+    const CCheckMessage expected = NumberedMessage(CAppMessage::SubLayerPercentages, {1, 2, 20});
     EXPECT_THAT(CModalRunner::Shown()[1].texts,
-                ElementsAre("Layer number 1 has 2 sub-layers which has an accumulated percentage "
-                            "for thickness of 20%.  The value should be exactly 100%.  Please "
-                            "correct.",
-                            "Error No.2082"));
+                ElementsAre(expected.m_sWhatIsWrong, expected.m_sErrorNo));
     EXPECT_EQ(theApp.m_nInhomogeneousLayer, 1);
     EXPECT_EQ(theApp.m_bCalcPvd, 0);
 }
@@ -105,11 +104,9 @@ TEST_F(ModifyFoundSoilsDlg, DrainsNeedTheComputedDrainDiameter) {
         Click(dialog, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
+    const CCheckMessage expected = NumberedMessage(CAppMessage::DrainDiameterNotComputed);
     EXPECT_THAT(CModalRunner::Shown()[1].texts,
-                ElementsAre("\n The value for Dw (for PVD's) was not calculated.\nPlease click on "
-                            "\"Modify Input Data\" then \nclick on \"Modify Input Data\" next to "
-                            "the equation for F(n)",
-                            "Error No.1304"));
+                ElementsAre(expected.m_sWhatIsWrong, expected.m_sErrorNo));
     EXPECT_EQ(theApp.m_bCalcPvd, 0);
     EXPECT_EQ(theApp.m_bCalcElastic, 1);
 }

@@ -1,8 +1,10 @@
 // The input-data menu: its look by analysis type, the count edits, the editors it opens and
 // what it reports when they close, Enter, OK and Cancel.
 #include "app/gui/CModifyInputDlg.h"
+#include "app/core/AppMessages.h"
 #include "app/gui/CVeldoDoc.h"
 #include "support/InputEditorDoubles.h"
+#include "support/ProjectBuilder.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
@@ -20,11 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 using Message = std::pair<std::string, std::string>; // number line, text
-
-const std::string kNotDefined2 =
-    "Foundation soil # 2 is not defined (no nodes assigned)\nPlease correct.";
-const std::string kSunken = "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither "
-                            "lower foundation elevations or raise embankment elevations.";
 
 // Types into a count edit as the user does: it gets the focus and its text is replaced.
 void TypeCount(QDialog& dialog, int nId, const QString& sText) {
@@ -138,9 +135,8 @@ TEST_F(ModifyInputDlg, TooManyEmbankmentLayersAreReplacedWith20) {
         EXPECT_EQ(theApp.m_nEmbankLayers, 20);
         Press(dialog, Qt::Key_Escape);
     });
-    EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1009",
-                                             "Number of Embankment layers is limited to 20.\nYour "
-                                             "input was 25;  it was replaced with 20.")));
+    EXPECT_THAT(Messages(), ElementsAre(NumberAndText(
+                                NumberedMessage(CAppMessage::TypedEmbankmentLayers, {25}))));
     EXPECT_EQ(theApp.m_nEmbankLayers, 2) << "Cancel restores the count";
 }
 
@@ -150,23 +146,18 @@ TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
         int nId;
         const char* typed;
         int CVeldoApp::*pCount;
-        const char* sErrorNo;
-        std::string sText;
+        CAppMessage eExpected;
         std::string sCaption;
     };
     const std::string kPlain = "Conflict . . . . ";
+    using enum CAppMessage;
     const Case cases[] = {
-        {1, 1012, "51", &CVeldoApp::m_nFoundLayers, "Error No.1007",
-         "Veldo can accept up to 50 layers of foundation soils.  Please modify your input data.\n",
+        {1, 1012, "51", &CVeldoApp::m_nFoundLayers, TooManyFoundationLayers,
          "Conflict with Veldo capacity . . ."},
-        {1, 1012, "0", &CVeldoApp::m_nFoundLayers, "Error No.1012",
-         "The number of foundation layers must be between 1 and 50.\nPlease correct.", kPlain},
-        {2, 1013, "-1", &CVeldoApp::m_nEmbankLayers, "Error No.1012",
-         "The number of embankment layers must be between 0 and 20.\nPlease correct.", kPlain},
-        {0, 1014, "101", &CVeldoApp::m_nFootings, "Error No.1012",
-         "The number of footings must be between 0 and 100.\nPlease correct.", kPlain},
-        {0, 1014, "-3", &CVeldoApp::m_nFootings, "Error No.1012",
-         "The number of footings must be between 0 and 100.\nPlease correct.", kPlain},
+        {1, 1012, "0", &CVeldoApp::m_nFoundLayers, FoundationLayerRange, kPlain},
+        {2, 1013, "-1", &CVeldoApp::m_nEmbankLayers, EmbankmentLayerRange, kPlain},
+        {0, 1014, "101", &CVeldoApp::m_nFootings, FootingRange, kPlain},
+        {0, 1014, "-3", &CVeldoApp::m_nFootings, FootingRange, kPlain},
     };
     for (const Case& c : cases) {
         CModalRunner::Reset();
@@ -181,7 +172,8 @@ TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
             EXPECT_EQ(theApp.*c.pCount, nBefore) << c.typed;
             Press(dialog, Qt::Key_Escape);
         });
-        EXPECT_THAT(Messages(), ElementsAre(Pair(c.sErrorNo, c.sText))) << c.typed;
+        EXPECT_THAT(Messages(), ElementsAre(NumberAndText(NumberedMessage(c.eExpected))))
+            << c.typed;
         EXPECT_EQ(CModalRunner::Shown()[1].sCaption, c.sCaption);
     }
 }
@@ -216,10 +208,7 @@ TEST_F(ModifyInputDlg, OkRefusesASimpleEmbankmentWiderThanItsFootprint) {
     });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_THAT(Messages(),
-                ElementsAre(Pair("Error No.1006",
-                                 "Embankment's top geometry is illigical.\nEither raise the "
-                                 "elevation of top foundation layer, or widen the footprint "
-                                 "width, or steepen the side slopes of embankment.")));
+                ElementsAre(NumberAndText(NumberedMessage(CAppMessage::EmbankmentIllogical))));
 }
 
 TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughTheChooser) {
@@ -229,9 +218,9 @@ TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughThe
         Message expected;
     };
     const Case cases[] = {
-        {103, false, {"Error No.1001", "Something is wrong with the gamma of foundation soil # 3"}},
-        {205, false, {"Error No.1002", "Something is wrong with the Poisson Ratio of soil # 5"}},
-        {0, true, {"Error No.1003", kNotDefined2}},
+        {103, false, NumberAndText(NumberedMessage(CAppMessage::FoundationGamma, {3}))},
+        {205, false, NumberAndText(NumberedMessage(CAppMessage::FoundationPoisson, {5}))},
+        {0, true, NumberAndText(NumberedMessage(CAppMessage::FoundationSoilUndefined, {2}))},
     };
     struct Path {
         int nType;
@@ -242,8 +231,7 @@ TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughThe
         for (const Case& c : cases) {
             CModalRunner::Reset();
             theApp.ResetProjectData();
-            theApp.m_nGeometryType = path.nType;
-            theApp.m_nFoundLayers = path.nFoundLayers;
+            CProjectBuilder(theApp).Geometry(path.nType).FoundationLayers(path.nFoundLayers);
             CInputEditorDoubles editors;
             const bool bUndefined = c.bUndefinedSoil;
             const auto eSheet = CInputEditor::Soils01To20;
@@ -269,9 +257,7 @@ TEST_F(ModifyInputDlg, FoundationEditorCodesAreReportedForEveryTypeAndThroughThe
 }
 
 TEST_F(ModifyInputDlg, AMergeOfMoreThan100PointsIsReportedWithItsCount) {
-    const std::string k101 = "Number total of nodal points, each having a unique \"X\", is limited "
-                             "to 100.\n(The described geometry has 101 points)\nPlease decrease "
-                             "the number of your specified points accordingly.";
+    const Message k101 = NumberAndText(NumberedMessage(CAppMessage::TooManyMergedPoints, {101}));
     const std::pair<int, CInputEditor> buttons[] = {{1041, CInputEditor::Soils01To20},
                                                     {1042, CInputEditor::Embanks01To20}};
     for (const auto& [nButton, eEditor] : buttons) {
@@ -284,7 +270,7 @@ TEST_F(ModifyInputDlg, AMergeOfMoreThan100PointsIsReportedWithItsCount) {
             Click(dialog, nId);
             Press(dialog, Qt::Key_Escape);
         });
-        EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1005", k101))) << nButton;
+        EXPECT_THAT(Messages(), ElementsAre(k101)) << nButton;
     }
     EXPECT_EQ(theApp.m_nEmbMergedX, 100);
 }
@@ -298,8 +284,7 @@ TEST_F(ModifyInputDlg, EmbankmentEditorCodeIsReported) {
         Press(dialog, Qt::Key_Escape);
     });
     EXPECT_THAT(Messages(),
-                ElementsAre(Pair("Error No.1011",
-                                 "Something is wrong with the gamma of embankment soil # 2")));
+                ElementsAre(NumberAndText(NumberedMessage(CAppMessage::EmbankmentGamma, {2}))));
 }
 
 TEST_F(ModifyInputDlg, EachButtonOpensItsDialogAndMarksTheInputTouched) {
@@ -382,9 +367,8 @@ TEST_F(ModifyInputDlg, TheFoundationSheetOpensAndASoilWithoutPointsIsReported) {
         Click(dialog, 1041);
         Press(dialog, Qt::Key_Escape);
     });
-    EXPECT_THAT(Messages(),
-                ElementsAre(Pair("Error No.1003", "Foundation soil # 5 is not defined "
-                                                  "(no nodes assigned)\nPlease correct.")));
+    EXPECT_THAT(Messages(), ElementsAre(NumberAndText(
+                                NumberedMessage(CAppMessage::FoundationSoilUndefined, {5}))));
 }
 
 TEST_F(ModifyInputDlg, SimpleAndComplexChoicesAskFirst) {
@@ -468,8 +452,9 @@ TEST_F(ModifyInputDlg, CancelRestoresTheCountsUnlessA2DSimpleGeometryIsSunken) {
         EXPECT_EQ(nResult, IDCANCEL);
         EXPECT_EQ(theApp.m_nFoundLayers, 2) << c.nType;
         if (c.bRefused) {
-            EXPECT_THAT(Messages(), ElementsAre(Pair("Error No.1010", kSunken),
-                                                Pair("Error No.1004", kSunken)));
+            EXPECT_THAT(Messages(),
+                        ElementsAre(NumberAndText(NumberedMessage(CAppMessage::SunkenOnOk)),
+                                    NumberAndText(NumberedMessage(CAppMessage::SunkenOnCancel))));
         } else {
             EXPECT_THAT(Messages(), IsEmpty());
         }

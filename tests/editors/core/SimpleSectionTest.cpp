@@ -3,7 +3,6 @@
 // metres high is h / tan 30 = h x 1.7320508 m.
 #include "editors/core/SimpleSection.h"
 #include "app/core/VeldoApp.h"
-#include "editors/core/EditorMessages.h"
 #include "support/SectionClient.h"
 
 #include <gtest/gtest.h>
@@ -124,32 +123,6 @@ TEST(SimpleSection, TrapezoidStandsOnTheFootprintAndTellsWhenItsSlopesMeet) {
         EXPECT_EQ(picture->m_bSlopesMeet, c.bMeet) << c.dCrest;
     }
     EXPECT_FALSE(EmbankmentTrapezoidOutline(Client(), 101.0, 10.0, 0.0).has_value());
-}
-
-TEST(EditorMessages, SimpleEditorsWarnAndRefuseWithTheirTexts) {
-    const struct {
-        CEditorMessage eName;
-        const char* pNumber;
-        const char* pText;
-    } cases[] = {
-        {CEditorMessage::SunkenEmbankment, "Warning No.1110",
-         "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither lower foundation "
-         "elevations or raise embankment elevations."},
-        {CEditorMessage::EmbankmentTopUnreachable, "Warning No.1119",
-         "Correct Embankment top layers.\nEither lower the top elevations, or widen the footprint "
-         "width, or steepen the side slopes of embankment."},
-        {CEditorMessage::FoundationTopUnreachable, "Warning No.1109",
-         "Correct Foundation top layer.\nEither raise the top elevation, or widen the footprint "
-         "width, or steepen the side slopes of embankment."},
-        {CEditorMessage::SideSlopeOutOfRange, "Error No.1013",
-         "The side slope must be greater than 0 and less than 90 degrees.\nPlease correct."},
-    };
-    for (const auto& c : cases) {
-        const CCheckMessage message = NumberedMessage(c.eName);
-        EXPECT_EQ(message.m_sErrorNo, c.pNumber);
-        EXPECT_EQ(message.m_sWhatIsWrong, c.pText);
-        EXPECT_EQ(message.m_nCaptionCode, 0);
-    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // picks.
 #include "editors/core/WaterInput.h"
 
+#include "app/core/AppMessages.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/VeldoApp.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,34 +24,19 @@ TEST(WaterInput, UnitWeightOfWaterIsLimitedToFiveToFifteenKilonewtons) {
         int nUnits;
         int bCaret;
         double dGamma;
-        const char* sText; // nullptr: accepted
+        std::optional<CCheckMessage> expected; // none: accepted
     } cases[] = {
-        {0, 0, 5.0, nullptr},
-        {0, 0, 15.0, nullptr},
-        {0, 0, 4.999,
-         "\n Unit weight of water is restricted to values between 5 and 15 kN/m \u00B3.\nPlease "
-         "correct."},
-        {0, 1, 20.0,
-         "\n Unit weight of water is restricted to values between 5 and 15 kN/m^3.\nPlease "
-         "correct."},
-        {1, 0, 95.4, nullptr},
-        {1, 0, 31.83, nullptr},
-        {1, 0, 95.5,
-         "\n Unit weight of water is restricted to values between 32 and 95 lb/ft \u00B3.\nPlease "
-         "correct."},
-        {1, 1, 31.8,
-         "\n Unit weight of water is restricted to values between 32 and 95 lb/ft^3.\nPlease "
-         "correct."},
+        {0, 0, 5.0, std::nullopt},
+        {0, 0, 15.0, std::nullopt},
+        {0, 0, 4.999, NumberedMessage(CAppMessage::WaterUnitWeightSI)},
+        {0, 1, 20.0, NumberedMessage(CAppMessage::WaterUnitWeightSICaret)},
+        {1, 0, 95.4, std::nullopt},
+        {1, 0, 31.83, std::nullopt},
+        {1, 0, 95.5, NumberedMessage(CAppMessage::WaterUnitWeightEnglish)},
+        {1, 1, 31.8, NumberedMessage(CAppMessage::WaterUnitWeightEnglishCaret)},
     };
     for (const auto& c : cases) {
-        const auto message = CheckGammaWater(c.dGamma, c.nUnits, c.bCaret);
-        if (!c.sText) {
-            EXPECT_FALSE(message) << c.dGamma;
-            continue;
-        }
-        ASSERT_TRUE(message) << c.dGamma;
-        EXPECT_EQ(message->m_sErrorNo, "Error No.1242");
-        EXPECT_EQ(message->m_sWhatIsWrong, c.sText);
+        EXPECT_EQ(CheckGammaWater(c.dGamma, c.nUnits, c.bCaret), c.expected) << c.dGamma;
     }
 }
 
@@ -56,8 +44,7 @@ TEST(WaterInput, NegativePressureIsRefused) {
     const std::vector<CWaterRow> rows{{0.0, 5.0}, {-2.0, -0.001}};
     const auto message = CheckNegativePressure(rows);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1244");
-    EXPECT_EQ(message->m_sWhatIsWrong, "Water pressure should not be negative\nPlease correct.");
+    EXPECT_EQ(*message, NumberedMessage(CAppMessage::NegativeWaterPressure));
     const std::vector<CWaterRow> zero{{0.0, 0.0}};
     EXPECT_FALSE(CheckNegativePressure(zero));
 }

@@ -2,6 +2,7 @@
 // store, and its note. The plan is painted at 500 x 400 (SectionClient.h): 20 pixels per metre,
 // the plan origin (the reference point, Y 0) at (300, 184).
 #include "editors/gui/CModifyMultiFootingDlg.h"
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "support/EditorDialogTest.h"
@@ -103,15 +104,24 @@ TEST_F(MultiFootingDlg, CellWithoutANumberKeepsTheDialogOpen) {
 TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
     // The run's limits: sizes 0 to 100,000 m, centres within ±10,000,000 m, loads within
     // ±1,000,000 kPa. The message names the value in the project's units, as the run would.
+    using enum CAppMessage;
+    const CMessageUnits kSi(0, 0);
     const struct {
         int nUnits, nRow, nColumn;
         const char* sTyped;
-        const char* sExpected;
+        CCheckMessage expected;
     } cases[] = {
-        {0, 1, 0, "-2", "Error No.2119: Footing # 2 is -2 m long or wide."},
-        {1, 0, 1, "-3.28084", "Error No.2119: Footing # 1 is -3.28084 ft long or wide."},
-        {0, 1, 3, "2e7", "Error No.2120: The centre of footing # 2 lies at 2e+07 m."},
-        {0, 0, 4, "-1000001", "Error No.2121: The load of footing # 1 is -1000001 kPa."},
+        {0, 1, 0, "-2",
+         NumberedMessage(FootingSize, {2, kSi.Length(-2.0), kSi.Length(0.0), kSi.Length(1e5)})},
+        {1, 0, 1, "-3.28084",
+         NumberedMessage(FootingSize,
+                         {1, CMessageQuantity{-3.28084, "ft"}, CMessageQuantity{0.0, "ft"},
+                          CMessageQuantity{328084.0, "ft"}})},
+        {0, 1, 3, "2e7",
+         NumberedMessage(FootingCentre, {2, kSi.Length(2e7), kSi.Length(-1e7), kSi.Length(1e7)})},
+        {0, 0, 4, "-1000001",
+         NumberedMessage(FootingLoad,
+                         {1, kSi.Stress(-1000001.0), kSi.Stress(-1e6), kSi.Stress(1e6)})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sTyped);
@@ -133,7 +143,7 @@ TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
         });
         const std::vector<std::string> shown = ShownNumberedMessages();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].substr(0, std::string(c.sExpected).size()), c.sExpected);
+        EXPECT_EQ(shown[0], ShownLine(c.expected));
         // Nothing stored.
         EXPECT_EQ(theApp.m_dFootingL[1], 1.0);
         EXPECT_EQ(theApp.m_dFootingQ[0], 100.0);

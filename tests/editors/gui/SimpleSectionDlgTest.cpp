@@ -4,6 +4,7 @@
 // unless a test says otherwise. The picture is painted at 500 x 400 (SectionClient.h): the
 // origin, the centre line at the ground, at (300, 184), 20 pixels per metre.
 #include "app/core/VeldoApp.h"
+#include "editors/core/EditorMessages.h"
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "support/EditorDialogTest.h"
@@ -19,10 +20,8 @@ constexpr int kCenterX = 1086;
 constexpr double kFeet = 3.28084;
 
 using Messages = std::vector<std::pair<std::string, std::string>>;
-const std::pair<std::string, std::string> kSunken = {
-    "Warning No.1110",
-    "\n Embankment Layers cannot be sunken into Foundation Layers.\nEither lower foundation "
-    "elevations or raise embankment elevations."};
+const std::pair<std::string, std::string> kSunken =
+    NumberAndText(NumberedMessage(CEditorMessage::SunkenEmbankment));
 
 class SimpleSectionDlg : public CEditorDialogTest {
 protected:
@@ -76,10 +75,8 @@ TEST_F(SimpleSectionDlg, SlopesMeetingBelowTheCrestAreWarnedAboutAfterAPaint) {
               }),
               IDOK);
     ASSERT_EQ(NumberedMessages().size(), 1u);
-    EXPECT_EQ(NumberedMessages()[0].first, "Warning No.1119");
-    EXPECT_EQ(NumberedMessages()[0].second,
-              "Correct Embankment top layers.\nEither lower the top elevations, or widen the "
-              "footprint width, or steepen the side slopes of embankment.");
+    EXPECT_EQ(NumberedMessages()[0],
+              NumberAndText(NumberedMessage(CEditorMessage::EmbankmentTopUnreachable)));
     EXPECT_EQ(theApp.m_dEmbankCrest[0], 105.0);
     EXPECT_EQ(theApp.m_dEmbankCrest[1], 106.0);
 }
@@ -111,8 +108,7 @@ TEST_F(SimpleSectionDlg, SideSlopeOutsideZeroToNinetyIsRefused) {
                   IDCANCEL)
             << pSlope;
         EXPECT_EQ(NumberedMessages(),
-                  (Messages{{"Error No.1013", "The side slope must be greater than 0 and less "
-                                              "than 90 degrees.\nPlease correct."}}))
+                  (Messages{NumberAndText(NumberedMessage(CEditorMessage::SideSlopeOutOfRange))}))
             << pSlope;
         EXPECT_EQ(theApp.m_dEmbankSlope, 30.0);
         EXPECT_EQ(theApp.m_dSimpleSectionX[3], 3.0) << "no section rebuilt";

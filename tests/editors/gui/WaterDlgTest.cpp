@@ -2,9 +2,11 @@
 // and the way in from the input-data menu. The reference point is the default (100 m, 100 m);
 // the picture is painted at 500 x 400 (EditorDialogTest.h), which puts it at (300, 184) with
 // 20 pixels per metre, so (X, Z) lies at (300 + 20 (X - 100), 184 - 20 (Z - 100)).
+#include "app/core/AppMessages.h"
 #include "app/core/BoundaryPage.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/InputEditors.h"
+#include "editors/core/EditorMessages.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "editors/gui/CModifyWaterPressureDlg.h"
 #include "support/EditorDialogTest.h"
@@ -92,9 +94,8 @@ TEST_F(WaterDlg, NegativePressureIsTheOnlyErrorAndNothingIsWritten) {
                   Press(dialog, Qt::Key_Escape);
               }),
               IDCANCEL);
-    EXPECT_EQ(
-        NumberedMessages(),
-        (Messages{{"Error No.1244", "Water pressure should not be negative\nPlease correct."}}));
+    EXPECT_EQ(NumberedMessages(),
+              (Messages{NumberAndText(NumberedMessage(CAppMessage::NegativeWaterPressure))}));
     EXPECT_EQ(theApp.m_dPressureU[0], 5.0);
     EXPECT_EQ(theApp.m_dGammaWater, 9.81);
     EXPECT_FALSE(m_pDoc->IsModified());
@@ -201,8 +202,7 @@ TEST_F(WaterDlg, PointsEnteredRightToLeftAreStoredAscendingInEnglishUnits) {
         Click(dialog, IDOK);
     });
     EXPECT_EQ(NumberedMessages(),
-              (Messages{{"Error No.1242", "\n Unit weight of water is restricted to values between "
-                                          "32 and 95 lb/ft \u00B3.\nPlease correct."}}));
+              (Messages{NumberAndText(NumberedMessage(CAppMessage::WaterUnitWeightEnglish))}));
     EXPECT_EQ(theApp.m_nPhreaticPoints, 2);
     EXPECT_NEAR(theApp.m_dPhreaticX[1], 95.0, 1e-9);
     EXPECT_NEAR(theApp.m_dPhreaticZ[1], 101.0, 1e-9);
@@ -249,8 +249,7 @@ TEST_F(WaterDlg, AdditionToAFullTableIsRefusedWithAReason) {
     });
     ASSERT_EQ(NumberedMessages().size(), 1u);
     EXPECT_EQ(NumberedMessages()[0].second,
-              "The table already holds 114 rows, as many as it can.\nDelete a row before adding "
-              "another one.");
+              NumberedMessage(CEditorMessage::WaterTableFull, {114}).m_sWhatIsWrong);
 }
 
 TEST_F(WaterDlg, EnterWalksYesUnitWeightAndTableAndNoKeepsThePoints) {

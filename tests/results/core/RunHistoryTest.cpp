@@ -1,6 +1,7 @@
 // The two run histories: the case a run makes, the operations on the working rows, and loading
 // and committing in either unit system.
 #include "results/core/RunHistory.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ constexpr double kFt = 3.28084;
 std::unique_ptr<CVeldoApp> RunProject() {
     auto pApp = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *pApp;
-    a.m_nFoundLayers = 2;
-    a.m_bLayerConsolidates[0] = 1;
-    a.m_bLayerConsolidates[1] = 1;
+    CProjectBuilder(a).FoundationLayers(2).Consolidates(0).Consolidates(1);
     a.m_dNodeSc[0] = 0.25;
     a.m_dNodeSc[1] = 9.0; // another node: not the section's first
     a.m_dLayerSc[0][0] = 0.1;
@@ -187,9 +186,7 @@ TEST(RunHistory, TheLowestDegreeCountsConsolidatingLayersOnly) {
     u = {70.0, 20.0, 90.0, 5.0}; // layer 4 lies beyond the layer count
     pApp->m_bLayerConsolidates.fill(0);
     EXPECT_EQ(MinConsolidatingLayerU(*pApp, u), 0.0) << "no layer consolidates";
-    pApp->m_bLayerConsolidates[0] = 1;
-    pApp->m_bLayerConsolidates[2] = 1;
-    pApp->m_bLayerConsolidates[3] = 1;
+    CProjectBuilder(*pApp).Consolidates(0).Consolidates(2).Consolidates(3);
     EXPECT_EQ(MinConsolidatingLayerU(*pApp, u), 70.0);
 }
 

@@ -2,6 +2,7 @@
 // layouts written out by hand, with the numbers as printf writes them in the C locale:
 // E x 20.8846 lb/ft² per kPa with "%14.0f", lengths x 3.28084 ft per m.
 #include "results/core/SettlementResultTables.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,14 @@ std::string Crlf(const std::vector<std::string>& lines) {
 // layer 1 and 0.0045 m in layer 2 (total 0.0168 m) with Hi = 12.5 m. Node 1 holds other values
 // so that a writer reading the wrong node shows.
 std::unique_ptr<CVeldoApp> TwoLayerTwoNodeProject(int nUnits, int bCaret) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_bCaretUnitLabels = bCaret;
-    a.m_nFoundLayers = 2;
-    a.m_dYoungModulus[0] = 5000.0;
-    a.m_dYoungModulus[1] = 12000.0;
-    a.m_dFoundPoisson[0] = 0.30;
-    a.m_dFoundPoisson[1] = 0.35;
+    CProjectBuilder(a)
+        .Units(nUnits)
+        .CaretLabels(bCaret)
+        .FoundationLayers(2)
+        .Elastic(0, 5000.0, 0.30)
+        .Elastic(1, 12000.0, 0.35);
     a.m_dElasticLayerSettlement[0][0] = 0.5;
     a.m_dElasticLayerSettlement[0][1] = 0.25;
     a.m_dElasticNodeHi[0] = 3.0;
@@ -155,15 +155,13 @@ TEST(ElasticExport, NumbersLayersFromTenOneColumnEarlier) {
 // t2/t1 = 10); layer 3 consolidates (Cc 0.5, e0 1.0, Cα/Cc 0.04: Cα = 0.02) but is the lowest,
 // whose thickness is unknown.
 std::unique_ptr<CVeldoApp> CreepProject(int nUnits, int bE0NotGiven) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_nFoundLayers = 3;
-    a.m_bE0NotGiven = bE0NotGiven;
+    CProjectBuilder(a).Units(nUnits).FoundationLayers(3).E0Given(bE0NotGiven == 0);
     a.m_dCreepT2T1 = 10.0;
     const double cc[] = {0.4, 0.6, 0.5}, e0[] = {0.9, 0.7, 1.0}, ratio[] = {0.05, 0.05, 0.04};
     for (int j = 0; j < 3; ++j) {
-        a.m_bLayerConsolidates[j] = j == 0 ? 0 : 1;
+        CProjectBuilder(a).Consolidates(j, j != 0);
         a.m_dCc[j] = cc[j];
         a.m_dE0[j] = e0[j];
         a.m_dCalphaOverCc[j] = ratio[j];
@@ -287,8 +285,8 @@ TEST(SettlementExports, EnglishTotalsAndCreepRoundAsTheDisplayedLayers) {
 // Export B. Node 1 and node 12 stand at X 100 m, Y 0, ground 100 m and settle 0.1234 m; in
 // English units 100 m = 328.084 ft, 0.1234 m = 0.40486 ft and 328.084 - 0.40486 = 327.6791 ft.
 std::unique_ptr<CVeldoApp> SectionProject(int nUnits) {
-    auto pApp = std::make_unique<CVeldoApp>();
-    pApp->m_nUnits = nUnits;
+    auto pApp = NewProject();
+    CProjectBuilder(*pApp).Units(nUnits);
     for (int i : {0, 11}) {
         pApp->m_dNodeX[i] = 100.0;
         pApp->m_dNodeY[i] = 0.0;
@@ -347,12 +345,9 @@ TEST(Settlement1DExport, WritesTheNodesAsTextAndSpreadsheet) {
 // 95 m and settles 0.1 m; layer 2, the deepest, from 95 m down to the stored -1,000,000 m, does
 // not consolidate.
 std::unique_ptr<CVeldoApp> LayersProject(int nUnits, int bCaret) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_bCaretUnitLabels = bCaret;
-    a.m_nFoundLayers = 2;
-    a.m_bLayerConsolidates[0] = 1;
+    CProjectBuilder(a).Units(nUnits).CaretLabels(bCaret).FoundationLayers(2).Consolidates(0);
     a.m_dNodeSc = {0.5, 0.1};
     a.m_dNodeLayerTopZ[0] = {90.0, 80.0, 70.0};
     a.m_dNodeLayerTopZ[1] = {100.0, 95.0, -1000000.0};

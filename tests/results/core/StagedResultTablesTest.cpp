@@ -2,9 +2,11 @@
 // lines are the layouts written out by hand with the numbers as printf writes them in the C
 // locale; English values are the SI ones x 3.28084 ft per m and x 20.8846 lb/ft² per kPa.
 #include "results/core/StagedResultTables.h"
+#include "support/ProjectBuilder.h"
+#include "support/StrengthResults.h"
 
 #include "staged/core/StagedSession.h"
-#include "staged/core/TimeRateFixture.h"
+#include "support/TimeRateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,9 @@ std::string Repeat(const std::string& s, int n) {
 // staged run: areas 120 at t0 and 30 at t10 against the reference 120, so Uv = 75 %; the opener
 // hands over Uh 40 % and Uave 1 - 0.25 x 0.6 = 85 %; Sc-ult 0.5 m.
 std::unique_ptr<CVeldoApp> DrainProject(int nUnits) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_nFoundLayers = 2;
-    a.m_bLayerConsolidates[0] = 1;
+    CProjectBuilder(a).Units(nUnits).FoundationLayers(2).Consolidates(0);
     a.m_bPvdInstalled[0] = 1;
     a.m_bPvdInstalled[1] = 1; // not shown: the layer does not consolidate
     a.m_dStageUeArea[0][0][0] = 120.0;
@@ -106,10 +106,9 @@ TEST(PvdResultsExport, LowestVerticalDegreeSkipsLayersWithoutPressure) {
 // A time-rate run: layer 1's isochrone areas fall by a tenth of the first at every tabulated
 // time (U = 10 k %), layer 2 has none. Sc-ult 0.2 m at the node, 0.3 m from user pressures.
 std::unique_ptr<CVeldoApp> TimeRateProject(int nUnits) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_nFoundLayers = 2;
+    CProjectBuilder(a).Units(nUnits).FoundationLayers(2);
     for (std::size_t k = 0; k < 11; ++k)
         a.m_dUeArea[0][k] = 100.0 - 10.0 * static_cast<double>(k);
     a.m_dLayerSc[0][0] = 0.2;
@@ -205,22 +204,10 @@ TEST(TotalSettlementsExport, TwoStagesOfClay4EndAtTheSettlementsReached) {
 // time k and point p; every interval 2 steps of 0.5 day, so the days are k (plus the start of
 // the stage).
 std::unique_ptr<CVeldoApp> StrengthProject(int nUnits, int bCaret) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_bCaretUnitLabels = bCaret;
-    a.m_nFoundLayers = 2;
-    a.m_bLayerConsolidates[0] = 1;
-    a.m_nDepthPoints[0] = 2;
-    a.m_dDepthZ[0][0] = 99.95;
-    a.m_dDepthZ[0][1] = 99.85;
-    for (std::size_t k = 0; k < 11; ++k) {
-        a.m_nTimeIterations[0][k] = 2;
-        a.m_dDeltaT[0][k] = 0.5;
-        for (std::size_t p = 0; p < 2; ++p)
-            a.m_dSu[0][k][p] = 10.0 + static_cast<double>(k + p);
-    }
-    a.m_dStageEndDays[2][0] = 200.0; // stage 3 starts at day 200
+    CProjectBuilder(a).Units(nUnits).CaretLabels(bCaret).FoundationLayers(2).Consolidates(0);
+    SetLayerOneStrength(a, 99.95, 99.85);
     return pApp;
 }
 

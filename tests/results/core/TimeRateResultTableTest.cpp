@@ -3,6 +3,7 @@
 // under the isochrone falls from 10 by 1 per time (U_k = 10 k %), the layer settles 0.5 m
 // (Sc_k = 0.05 k m), and two depth points at 99.5 and 97.25 m hold Ue = 50 - 5 k and 40 - 4 k kPa.
 #include "results/core/TimeRateResultTable.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@
 namespace {
 
 std::unique_ptr<CVeldoApp> LayerOneProject(int nUnits) {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nUnits = nUnits;
-    a.m_nFoundLayers = 3;
+    CProjectBuilder(a).Units(nUnits).FoundationLayers(3);
     a.m_dLayerSc[0][0] = 0.5;
     a.m_dLayerScUserUe[0] = 0.2;
     a.m_nDepthPoints[0] = 2;
@@ -110,9 +110,8 @@ TEST(TimeRateExport, WritesTheLayerAsSpreadsheet) {
         "\t" + sTimes,
         sGroups + "\t----------\t----------"};
     // Stage 1 of a staged run that left nothing: no depth points, no areas, no days.
-    auto pApp = std::make_unique<CVeldoApp>();
-    pApp->m_nUnits = 1;
-    pApp->m_bCaretUnitLabels = 1;
+    auto pApp = NewProject();
+    CProjectBuilder(*pApp).Units(1).CaretLabels(1);
     pApp->m_nDepthPoints[0] = 0;
     EXPECT_EQ(TimeRateExport(*pApp, {1, 1, 0}, 1, CExportKind::Spreadsheet), expected);
 }

@@ -4,6 +4,7 @@
 #include "app/core/PrintSelection.h"
 #include "results/gui/ReportViewTest.h"
 #include "results/gui/report/ReportPage.h"
+#include "support/ProjectBuilder.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ using ReportGeometryPages = CReportViewTest;
 constexpr int kLowestRow = -14280;
 
 TEST_F(ReportGeometryPages, FoundationSoilsOneLineAPoint) {
-    theApp.m_nUnits = 0;
-    theApp.m_nFoundLayers = 3;
+    CProjectBuilder(theApp).Units(0).FoundationLayers(3);
     theApp.m_nFoundPtsSaved[0] = 5;
     theApp.m_nFoundPtsSaved[1] = 0;
     theApp.m_nFoundPtsSaved[2] = 5;
@@ -45,9 +45,7 @@ TEST_F(ReportGeometryPages, FoundationSoilsOneLineAPoint) {
 }
 
 TEST_F(ReportGeometryPages, EmbankmentLayersKeepTheirEndsApart) {
-    theApp.m_nUnits = 1;
-    theApp.m_nGeometryType = 2;
-    theApp.m_nEmbankLayers = 2;
+    CProjectBuilder(theApp).Units(1).Geometry(kGeometry3D).EmbankmentLayers(2);
     theApp.m_nEmbPtsSaved[0] = 0; // still its X1 and X2 lines
     theApp.m_nEmbPtsSaved[1] = 3;
     theApp.m_dEmbX1[0] = 10.0;
@@ -74,8 +72,7 @@ TEST_F(ReportGeometryPages, EmbankmentLayersKeepTheirEndsApart) {
 }
 
 TEST_F(ReportGeometryPages, SimpleEmbankmentListsItsCentreLine) {
-    theApp.m_nUnits = 1;
-    theApp.m_nGeometryType = 1;
+    CProjectBuilder(theApp).Units(1).Geometry(kGeometry2D);
     theApp.m_bComplexGeometry = 0;
     theApp.m_nEmbankLayers = 2;
     theApp.m_dEmbankWidth = 30.0;
@@ -102,8 +99,7 @@ TEST_F(ReportGeometryPages, LongLayersContinueOnPlannedPages) {
     theApp.m_bPrintSection[kPrintFoundationTable] = 1;
     theApp.m_bPrintSection[kPrintEmbankmentTable] = 1;
     theApp.m_bPrintSection[kPrintWater] = 1;
-    theApp.m_nGeometryType = 2;
-    theApp.m_nFoundLayers = 3;
+    CProjectBuilder(theApp).Geometry(kGeometry3D).FoundationLayers(3);
     theApp.m_nFoundPtsSaved[0] = 114;
     theApp.m_nFoundPtsSaved[1] = 5;
     theApp.m_nFoundPtsSaved[2] = 5;

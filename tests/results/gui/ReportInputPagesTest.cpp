@@ -2,17 +2,19 @@
 // footings table.
 #include "app/core/PrintSelection.h"
 #include "results/gui/ReportViewTest.h"
+#include "support/ProjectBuilder.h"
 
 namespace {
 
 using ReportInputPages = CReportViewTest;
 
 TEST_F(ReportInputPages, FoundationLayersInDisplayUnits) {
-    theApp.m_nUnits = 1;
-    theApp.m_bCaretUnitLabels = 0;
-    theApp.m_nFoundLayers = 50;
-    theApp.m_dFoundUnitWeight[0] = 20.0;
-    theApp.m_dFoundPoisson[0] = 0.3;
+    CProjectBuilder(theApp)
+        .Units(1)
+        .CaretLabels(0)
+        .FoundationLayers(50)
+        .UnitWeight(0, 20.0)
+        .Poisson(0, 0.3);
     theApp.m_sFoundDescription[0] = "Soft clay";
     Prepare();
     const CDCRecorder recorder =
@@ -53,9 +55,7 @@ TEST_F(ReportInputPages, EmbankmentPageByGeometryAndUe0Source) {
     };
     for (const CCase& c : cases) {
         theApp.ResetProjectData();
-        theApp.m_nUnits = 0;
-        theApp.m_nGeometryType = c.nType;
-        theApp.m_nEmbankLayers = c.nLayers;
+        CProjectBuilder(theApp).Units(0).Geometry(c.nType).EmbankmentLayers(c.nLayers);
         theApp.m_nUe0Source = c.nUe0Source;
         theApp.m_bCaretUnitLabels = c.bCaret ? 1 : 0;
         theApp.m_nFootings = 7;
@@ -114,9 +114,7 @@ TEST_F(ReportInputPages, CombinedPageStacksItsSections) {
         theApp.m_bPrintSection[kPrintFoundationInput] = c.bFoundation ? 1 : 0;
         theApp.m_bPrintSection[kPrintEmbankmentInput] = 1;
         theApp.m_bPrintSection[kPrintWater] = 1;
-        theApp.m_nGeometryType = c.nType;
-        theApp.m_nFoundLayers = 3;
-        theApp.m_nEmbankLayers = 2;
+        CProjectBuilder(theApp).Geometry(c.nType).FoundationLayers(3).EmbankmentLayers(2);
         theApp.m_nFootings = 1;
         theApp.m_nPhreaticPoints = 4;
         theApp.m_dPhreaticX[1] = 90.0;
@@ -143,8 +141,7 @@ TEST_F(ReportInputPages, NoTickLeavesTheCombinedPageEmpty) {
 }
 
 TEST_F(ReportInputPages, FootingsContinueOnASecondPage) {
-    theApp.m_nUnits = 1;
-    theApp.m_bCaretUnitLabels = 0;
+    CProjectBuilder(theApp).Units(1).CaretLabels(0);
     theApp.m_nFootings = 60;
     theApp.m_dFootingL[50] = 2.0;
     theApp.m_dFootingQ[50] = 100.0;

@@ -4,7 +4,8 @@
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/ReportViewTest.h"
-#include "stress/core/StressTestModels.h"
+#include "support/ProjectBuilder.h"
+#include "support/StressTestModels.h"
 
 #include <algorithm>
 #include <functional>
@@ -39,11 +40,9 @@ CDCRecord FirstText(const CDCRecorder& recorder, const std::string& sStart) {
 // One foundation soil whose boundary passes 1 m right of and 1 m above the reference point; at
 // the saved scale 1 it fits the page (its last point 8 m right of the reference).
 void OneSoilAboveTheReference() {
-    theApp.m_nUnits = 0;
+    CProjectBuilder(theApp).Units(0).ReferenceZ(50.0).FoundationLayers(1);
     theApp.m_dSavedScale = 1.0;
     theApp.m_dRefX = 100.0;
-    theApp.m_dRefZ = 50.0;
-    theApp.m_nFoundLayers = 1;
     theApp.m_nFoundMergedX = 2;
     theApp.m_dFoundMergedX[1] = 101.0;
     theApp.m_dFoundMergedX[2] = 108.0;
@@ -52,8 +51,7 @@ void OneSoilAboveTheReference() {
     // 5000 / 650 m below the reference and more: held on the drawing's bottom.
     theApp.m_dFoundZAtMergedX[0][2] = 50.0 - 9.0;
     theApp.m_nFoundColor[0] = 25;
-    theApp.m_nGeometryType = 1;
-    theApp.m_nEmbankLayers = 0;
+    CProjectBuilder(theApp).Geometry(kGeometry2D).EmbankmentLayers(0);
 }
 
 TEST_F(ReportSettlementPages, GeometryPageMapsTheSectionToTwips) {
@@ -182,16 +180,14 @@ TEST_F(ReportSettlementPages, FootingBlocksShowTheirShareOfTheLargestLoad) {
 
 // Two layers in OCR mode, the second not consolidating.
 void TwoOcrLayers() {
-    theApp.m_nUnits = 0;
-    theApp.m_nFoundLayers = 2;
-    theApp.m_bLayerConsolidates[0] = 1;
-    theApp.m_bLayerConsolidates[1] = 0;
-    theApp.m_dOcr[0] = 1.5;
-    theApp.m_dCc[0] = 0.45;
-    theApp.m_dCr[0] = 0.05;
-    theApp.m_dE0[0] = 1.2;
-    theApp.m_dCv[0] = 0.0123;
-    theApp.m_nDrainage[0] = 2;
+    CProjectBuilder(theApp)
+        .Units(0)
+        .FoundationLayers(2)
+        .Consolidates(0)
+        .Consolidates(1, false)
+        .Ocr(0, 1.5)
+        .Compressibility(0, 0.45, 0.05, 1.2)
+        .Cv(0, 0.0123, 2);
 }
 
 TEST_F(ReportSettlementPages, ConsolidationRowsOfIndependentLayers) {
@@ -220,9 +216,7 @@ TEST_F(ReportSettlementPages, ConsolidationRowsOfIndependentLayers) {
 
 TEST_F(ReportSettlementPages, PreconsolidationPressuresEndAtTheirColumns) {
     TwoOcrLayers();
-    theApp.m_nUnits = 1;
-    theApp.m_bCaretUnitLabels = 1;
-    theApp.m_bPreconsolidationByPop = 1;
+    CProjectBuilder(theApp).Units(1).CaretLabels(1).PreconsolidationByPop(true);
     theApp.m_dPopTop[0] = 1.0;
     theApp.m_dPopBottom[0] = 2.0;
     Prepare();
@@ -242,8 +236,7 @@ TEST_F(ReportSettlementPages, PreconsolidationPressuresEndAtTheirColumns) {
 }
 
 TEST_F(ReportSettlementPages, SubLayersOfTheInhomogeneousLayer) {
-    theApp.m_nUnits = 0;
-    theApp.m_nFoundLayers = 4;
+    CProjectBuilder(theApp).Units(0).FoundationLayers(4);
     theApp.m_nConsolLayerModel = 1;
     theApp.m_nInhomogeneousLayer = 3;
     theApp.m_nDrainage[2] = 2;
@@ -283,8 +276,7 @@ TEST_F(ReportSettlementPages, SubLayersOfTheInhomogeneousLayer) {
 }
 
 TEST_F(ReportSettlementPages, DrainAndCreepLinesFollowFiftyLayers) {
-    theApp.m_nUnits = 0;
-    theApp.m_nFoundLayers = 50;
+    CProjectBuilder(theApp).Units(0).FoundationLayers(50);
     theApp.m_bPrintSection[kPrintPvd] = 1;
     theApp.m_bPrintSection[kPrintCreepInput] = 1;
     theApp.m_nPvdPattern = 0;
@@ -361,9 +353,7 @@ TEST_F(ReportSettlementPages, ExtraColumnsNeverOverprint) {
 }
 
 TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {
-    theApp.m_nUnits = 1;
-    theApp.m_bCaretUnitLabels = 0;
-    theApp.m_nFoundLayers = 3;
+    CProjectBuilder(theApp).Units(1).CaretLabels(0).FoundationLayers(3);
     theApp.m_nElasticNodes = 4;
     for (int i = 0; i < 4; ++i) {
         theApp.m_dElasticNodeX[i] = 10.0 * i;
@@ -372,8 +362,7 @@ TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {
             theApp.m_dElasticLayerSettlement[i][j] = 0.01 * (j + 1);
         }
     }
-    theApp.m_dYoungModulus[0] = 1000.0;
-    theApp.m_dFoundPoisson[0] = 0.3;
+    CProjectBuilder(theApp).Elastic(0, 1000.0, 0.3);
     Prepare();
     const CDCRecorder recorder =
         DrawRoutine([this](CDC& dc) { m_view.DrawImmediateSettlementPage(dc, 0, 4); });
@@ -398,8 +387,7 @@ TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {
 
 // One node and five layers; the third does not consolidate, the fourth has no thickness.
 void OneNodeWithCreep() {
-    theApp.m_nUnits = 0;
-    theApp.m_nFoundLayers = 5;
+    CProjectBuilder(theApp).Units(0).FoundationLayers(5);
     theApp.m_nSettlePointsX = 1;
     theApp.m_dNodeX[0] = 100.0;
     theApp.m_dNodeZ[0] = 50.0;
@@ -407,7 +395,7 @@ void OneNodeWithCreep() {
     theApp.m_dCreepTotal = 0.0706;
     theApp.m_dCreepT2T1 = 10.0;
     for (int j = 0; j < 5; ++j) {
-        theApp.m_bLayerConsolidates[j] = j == 2 ? 0 : 1;
+        CProjectBuilder(theApp).Consolidates(j, j != 2);
         theApp.m_dCc[j] = 0.5;
         theApp.m_dCalphaOverCc[j] = 0.04;
         theApp.m_dE0[j] = 1.0;

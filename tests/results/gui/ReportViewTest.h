@@ -3,8 +3,8 @@
 // holds, pages drawn into a recorder, and the texts read back by their place.
 
 #include "app/core/VeldoApp.h"
-#include "platform/PrintToPdf.h"
 #include "results/gui/report/CVeldoView.h"
+#include "support/PrintToPdf.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
 

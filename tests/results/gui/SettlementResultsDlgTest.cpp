@@ -3,6 +3,7 @@
 #include "results/core/SettlementResultTables.h"
 #include "results/gui/CResultsSettlement1DDlg.h"
 #include "results/gui/CSettlSubLayersDlg.h"
+#include "support/ProjectBuilder.h"
 #include "support/ResultDialogTest.h"
 
 #include <QHeaderView>
@@ -18,9 +19,7 @@ protected:
     // layers, the upper consolidating from 100 to 95 m, the deepest not.
     void SetUp() override {
         CResultDialogTest::SetUp();
-        theApp.m_nFoundLayers = 2;
-        theApp.m_bLayerConsolidates[0] = 1;
-        theApp.m_bLayerConsolidates[1] = 0;
+        CProjectBuilder(theApp).FoundationLayers(2).Consolidates(0).Consolidates(1, false);
         const double sc[] = {0.05, 0.1234, 0.0};
         for (int i = 0; i < 3; ++i) {
             theApp.m_dNodeX[i] = 90.0 + 10.0 * i;
@@ -105,8 +104,7 @@ TEST_F(SettlementResults, ClickingANodeNumberShowsTheLayersAtThatNode) {
 }
 
 TEST_F(SettlementResults, TheLayerTableInEnglishUnits) {
-    theApp.m_nUnits = 1;
-    theApp.m_bCaretUnitLabels = 0;
+    CProjectBuilder(theApp).Units(1).CaretLabels(0);
     CSettlSubLayersDlg dlg;
     dlg.m_nNodeIndex = 1;
     dlg.m_nLayerCount = 2;

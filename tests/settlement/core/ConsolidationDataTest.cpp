@@ -1,6 +1,9 @@
 // The checks of the consolidation data: each case changes one thing in a valid five-layer
-// project and names the message it must give, with its text as the box shows it.
+// project and names the message it must give, with its values.
 #include "settlement/core/ConsolidationData.h"
+#include "settlement/core/SettlementMessages.h"
+#include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +17,16 @@ namespace {
 // Five layers, all normally consolidated with OCR 1 and (Pc-Po) 0; layer 4 does not
 // consolidate. Cc 0.6, Cr 0.07, e0 0.7, Cv 0.02 m²/day everywhere.
 std::unique_ptr<CVeldoApp> FiveLayerProject() {
-    auto pApp = std::make_unique<CVeldoApp>();
+    auto pApp = NewProject();
     CVeldoApp& a = *pApp;
-    a.m_nFoundLayers = 5;
-    a.m_bPreconsolidationByPop = 0;
-    a.m_bE0NotGiven = 0;
+    CProjectBuilder(a).FoundationLayers(5).PreconsolidationByPop(false).E0Given(true);
     for (int j = 0; j < 5; ++j) {
-        a.m_bLayerConsolidates[j] = j == 3 ? 0 : 1;
-        a.m_bLayerOverConsolidated[j] = 0;
-        a.m_dCc[j] = 0.6;
-        a.m_dCr[j] = 0.07;
-        a.m_dE0[j] = 0.7;
+        CProjectBuilder(a)
+            .Consolidates(j, j != 3)
+            .OverConsolidated(j, false)
+            .Compressibility(j, 0.6, 0.07, 0.7)
+            .Ocr(j, 1.0);
         a.m_dCv[j] = 0.02;
-        a.m_dOcr[j] = 1.0;
         a.m_dPopTop[j] = 0.0;
         a.m_dPopBottom[j] = 0.0;
     }
@@ -36,128 +36,111 @@ std::unique_ptr<CVeldoApp> FiveLayerProject() {
 struct CCheckCase {
     const char* name;
     std::function<void(CConsolidationInput&, CVeldoApp&)> change;
-    std::optional<std::string> sErrorNo; // none: the data pass
-    std::string sText;
+    std::optional<CCheckMessage> expected; // none: the data pass
 };
-
-void ExpectMessage(const std::optional<CCheckMessage>& message, const CCheckCase& c) {
-    ASSERT_EQ(message.has_value(), c.sErrorNo.has_value());
-    if (message) {
-        EXPECT_EQ(message->m_sErrorNo, *c.sErrorNo);
-        EXPECT_EQ(message->m_sWhatIsWrong, c.sText);
-    }
-}
 
 TEST(ConsolidationData, ChecksOkOnTheWorkingValues) {
     using I = CConsolidationInput;
     using A = CVeldoApp;
     const CCheckCase cases[] = {
-        {"valid, OCR exactly 1 and (Pc-Po) exactly 0", [](I&, A&) {}, std::nullopt, ""},
-        {"negative Cc typed", [](I& i, A&) { i.layers[1].dCc = -0.1; }, "Error No.1900",
-         "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 2 .)"},
-        {"negative Cr typed", [](I& i, A&) { i.layers[4].dCr = -0.01; }, "Error No.1900",
-         "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 5 .)"},
+        {"valid, OCR exactly 1 and (Pc-Po) exactly 0", [](I&, A&) {}, std::nullopt},
+        {"negative Cc typed", [](I& i, A&) { i.layers[1].dCc = -0.1; },
+         NumberedMessage(CSettlementMessage::Compressibility, {2})},
+        {"negative Cr typed", [](I& i, A&) { i.layers[4].dCr = -0.01; },
+         NumberedMessage(CSettlementMessage::Compressibility, {5})},
         {"the first failing layer is named",
          [](I& i, A&) {
              i.layers[2].dCv = 0.0;
              i.layers[4].dE0 = -1.0;
          },
-         "Error No.1900", "Cv should be greater than zero.\n(See foundation Layer # 3 .)"},
+         NumberedMessage(CSettlementMessage::LayerCv, {3})},
         {"a layer that does not consolidate with a stored Cv of 0",
-         [](I&, A& a) { a.m_dCv[3] = 0.0; }, "Error No.1900",
-         "Cv should be greater than zero.\n(See foundation Layer # 4 .)"},
+         [](I&, A& a) { a.m_dCv[3] = 0.0; }, NumberedMessage(CSettlementMessage::LayerCv, {4})},
         {"a layer that does not consolidate is checked on its stored values",
-         [](I& i, A&) { i.layers[3].dCv = 0.0; }, std::nullopt, ""},
+         [](I& i, A&) { i.layers[3].dCv = 0.0; }, std::nullopt},
         {"e0 not given: a stored e0 below 0 still blocks",
          [](I& i, A& a) {
              i.bE0NotGiven = 1;
              a.m_dE0[2] = -0.5;
          },
-         "Error No.1900", "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 3 .)"},
+         NumberedMessage(CSettlementMessage::Compressibility, {3})},
         {"e0 not given: the typed e0 is not read",
          [](I& i, A&) {
              i.bE0NotGiven = 1;
              i.layers[0].dE0 = -1.0;
          },
-         std::nullopt, ""},
+         std::nullopt},
         {"OCR below 1 in layers 2 and 5 names layer 5",
          [](I& i, A&) {
              i.layers[1].dOcr = 0.8;
              i.layers[4].dOcr = 0.8;
          },
-         "Error No.1904",
-         "Overconsolidation Ratio (OCR) must be greater than 1.0.\n(See foundation Layer # 5 .)"},
+         NumberedMessage(CSettlementMessage::Ocr, {5})},
         {"OCR below 1 in a layer that does not consolidate",
-         [](I& i, A&) { i.layers[3].dOcr = 0.5; }, std::nullopt, ""},
+         [](I& i, A&) { i.layers[3].dOcr = 0.5; }, std::nullopt},
         {"OCR below 1 is not checked in (Pc-Po) mode",
          [](I& i, A&) {
              i.bPreconsolidationByPop = 1;
              i.layers[1].dOcr = 0.5;
          },
-         std::nullopt, ""},
+         std::nullopt},
         {"(Pc-Po) negative at the bottom of layer 3",
          [](I& i, A&) {
              i.bPreconsolidationByPop = 1;
              i.layers[2].dPopBottom = -5.0;
          },
-         "Error No.1906",
-         "Delta Sigma at the layer's bottom boundary must be greater than 0.0.\n(See foundation "
-         "Layer # 3 .)"},
+         NumberedMessage(CSettlementMessage::PopBottom, {3})},
         {"(Pc-Po) negative at a top comes before a bottom",
          [](I& i, A&) {
              i.bPreconsolidationByPop = 1;
              i.layers[0].dPopTop = -1.0;
              i.layers[2].dPopBottom = -5.0;
          },
-         "Error No.1905",
-         "Delta Sigma at the layer's top boundary must be greater than 0.0.\n(See foundation "
-         "Layer # 1 .)"},
+         NumberedMessage(CSettlementMessage::PopTop, {1})},
     };
     for (const CCheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto pApp = FiveLayerProject();
         CConsolidationInput input = ReadConsolidationInput(*pApp);
         c.change(input, *pApp);
-        ExpectMessage(CheckConsolidationData(input, *pApp), c);
+        EXPECT_EQ(CheckConsolidationData(input, *pApp), c.expected);
     }
 }
 
 TEST(ConsolidationData, FindsNormallyConsolidatedLayersThatAreNot) {
     using I = CConsolidationInput;
     using A = CVeldoApp;
-    const char* sLayer2 =
-        "Layer # 2 is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than "
-        "1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease "
-        "correct";
+    const CCheckMessage kLayer2 =
+        NumberedMessage(CSettlementMessage::NormallyConsolidatedConflict, {2});
     const CCheckCase cases[] = {
-        {"N.C. with OCR 2", [](I& i, A&) { i.layers[1].dOcr = 2.0; }, "Error No.1902", sLayer2},
+        {"N.C. with OCR 2", [](I& i, A&) { i.layers[1].dOcr = 2.0; }, kLayer2},
         {"O.C. with OCR 2",
          [](I& i, A&) {
              i.layers[1].dOcr = 2.0;
              i.layers[1].bOverConsolidated = 1;
          },
-         std::nullopt, ""},
+         std::nullopt},
         {"N.C. with (Pc-Po) at the bottom",
          [](I& i, A&) {
              i.bPreconsolidationByPop = 1;
              i.layers[1].dPopBottom = 5.0;
          },
-         "Error No.1902", sLayer2},
+         kLayer2},
         {"(Pc-Po) mode ignores the OCR",
          [](I& i, A&) {
              i.bPreconsolidationByPop = 1;
              i.layers[1].dOcr = 2.0;
          },
-         std::nullopt, ""},
+         std::nullopt},
         {"a layer that does not consolidate", [](I& i, A&) { i.layers[3].dOcr = 2.0; },
-         std::nullopt, ""},
+         std::nullopt},
     };
     for (const CCheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto pApp = FiveLayerProject();
         CConsolidationInput input = ReadConsolidationInput(*pApp);
         c.change(input, *pApp);
-        ExpectMessage(NormallyConsolidatedConflict(input), c);
+        EXPECT_EQ(NormallyConsolidatedConflict(input), c.expected);
     }
 }
 
@@ -171,10 +154,7 @@ TEST(ConsolidationData, PutsNormallyConsolidatedLayersBackToOcrOne) {
     input.layers[4].dOcr = 0.8;
     const std::optional<CCheckMessage> message = NormaliseConsolidationStates(input);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1903");
-    EXPECT_EQ(message->m_sWhatIsWrong, "When specifying Normally Consolidated clay, the "
-                                       "Overconsolidation Ratio must be 1.0\nor  (Sigma-p' - "
-                                       "Sigma-0') = 0.");
+    EXPECT_EQ(*message, NumberedMessage(CSettlementMessage::NormallyConsolidatedReset));
     EXPECT_EQ(input.layers[3].dOcr, 1.0);
     EXPECT_EQ(input.layers[2].dPopTop, 0.0);
     EXPECT_EQ(input.layers[1].dOcr, 3.0);
@@ -183,10 +163,7 @@ TEST(ConsolidationData, PutsNormallyConsolidatedLayersBackToOcrOne) {
     // With nothing to put back, the last layer with an OCR below 1 is named.
     const std::optional<CCheckMessage> again = NormaliseConsolidationStates(input);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->m_sErrorNo, "Error No.1904");
-    EXPECT_EQ(again->m_sWhatIsWrong,
-              "Overconsolidation Ratio (OCR) must be greater than 1.0.\n(See foundation Layer # "
-              "5 .)");
+    EXPECT_EQ(*again, NumberedMessage(CSettlementMessage::Ocr, {5}));
 }
 
 TEST(ConsolidationData, StoresIndicesOfConsolidatingLayersAndE0OnlyWhenGiven) {
@@ -221,24 +198,24 @@ TEST(ConsolidationData, RefusesCvTablesWithAValueNotAboveZero) {
     struct CCase {
         const char* name;
         std::function<void(CCvVariation&)> change;
-        std::optional<std::string> sText; // Error No.2901; none: the tables pass
+        std::optional<CCheckMessage> expected; // none: the tables pass
     };
     const CCase cases[] = {
         {"all above 0", [](CCvVariation&) {}, std::nullopt},
         {"t3 of 0", [](CCvVariation& cv) { cv.atTime[3] = 0.0; },
-         "Values should be greater than zero.\n(See for Cv at time 3 )."},
+         NumberedMessage(CSettlementMessage::CvAtTime, {3})},
         {"a stage wins over a time",
          [](CCvVariation& cv) {
              cv.atTime[3] = 0.0;
              cv.atStage[39] = -1.0;
          },
-         "Values should be greater than zero.\n(See Cv at table for stage # 40 )."},
+         NumberedMessage(CSettlementMessage::CvAtStage, {40})},
         {"the last failing stage is named",
          [](CCvVariation& cv) {
              cv.atStage[11] = 0.0;
              cv.atStage[69] = 0.0;
          },
-         "Values should be greater than zero.\n(See Cv at table for stage # 70 )."},
+         NumberedMessage(CSettlementMessage::CvAtStage, {70})},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,12 +223,7 @@ TEST(ConsolidationData, RefusesCvTablesWithAValueNotAboveZero) {
         cv.atTime.fill(0.02);
         cv.atStage.fill(0.02);
         c.change(cv);
-        const std::optional<CCheckMessage> message = CheckCvVariation(cv);
-        ASSERT_EQ(message.has_value(), c.sText.has_value());
-        if (message) {
-            EXPECT_EQ(message->m_sErrorNo, "Error No.2901");
-            EXPECT_EQ(message->m_sWhatIsWrong, *c.sText);
-        }
+        EXPECT_EQ(CheckCvVariation(cv), c.expected);
     }
 }
 

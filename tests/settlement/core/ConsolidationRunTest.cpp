@@ -3,11 +3,15 @@
 // thickness × ε / (1 + e0), the first slice centre lies ΔZ/2 + 0.0015 m below the ground and
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
+#include "settlement/core/SettlementMessages.h"
 #include "support/Clay4.h"
 #include "support/FakeStressSource.h"
+#include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 #include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +31,7 @@ struct CClay4 {
 
     CClay4() {
         CVeldoApp& a = *app;
-        a.m_nGeometryType = 1;
-        a.m_nEmbankLayers = 1;
+        CProjectBuilder(a).Geometry(kGeometry2D).EmbankmentLayers(1);
         SetClay4Consolidation(a);
         a.m_dCc[1] = 0.3;
         a.m_dCr[1] = 0.03;
@@ -92,11 +95,12 @@ TEST(ConsolidationRun, SettlesClayFourLikeTheHandCalculation) {
 TEST(ConsolidationRun, SlicesABuriedClayFromItsTop) {
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_nFoundLayers = 3;
-    a.m_bLayerConsolidates[0] = 0;
-    a.m_bLayerConsolidates[1] = 1;
-    a.m_bLayerConsolidates[2] = 0;
-    a.m_bLayerOverConsolidated[1] = 0;
+    CProjectBuilder(a)
+        .FoundationLayers(3)
+        .Consolidates(0, false)
+        .Consolidates(1)
+        .Consolidates(2, false)
+        .OverConsolidated(1, false);
     a.m_dCc[1] = 0.4;
     a.m_dE0[1] = 1.0;
     f.stress.m_layers = {{100.0, 19.0}, {98.0, 19.0}, {95.0, 20.0}};
@@ -128,8 +132,7 @@ TEST(ConsolidationRun, SlicesABuriedClayFromItsTop) {
 TEST(ConsolidationRun, RecordsThePreconsolidationStressAtTheFirstAndLastPoints) {
     // OCR 2: σ'p = 2 σ'o; the first point is 99.4985, the remainder point 96.49775.
     CClay4 f;
-    f.app->m_bLayerOverConsolidated[0] = 1;
-    f.app->m_dOcr[0] = 2.0;
+    CProjectBuilder(*f.app).OverConsolidated(0, true).Ocr(0, 2.0);
     f.Run();
     const double dTop = 8.19 * (100.0 - 99.4985);
     const double dBottom = 8.19 * (100.0 - 96.49775);
@@ -403,15 +406,10 @@ TEST(ConsolidationRun, TakesTheLargestSettlementOverTheComputedNodes) {
 TEST(ConsolidationRun, WalksAConsolidatingLowestLayerTenKilometres) {
     CClay4 f;
     CVeldoApp& a = *f.app;
-    a.m_bLayerConsolidates[1] = 1;
-    a.m_nFoundLayers = 2;
+    CProjectBuilder(a).Consolidates(1).FoundationLayers(2);
     const CConsolidationOutcome out = f.Run();
     ASSERT_EQ(f.ui.m_warnings.size(), 1u);
-    EXPECT_EQ(f.ui.m_warnings[0].sNumber, "Warning No.2001");
-    EXPECT_EQ(f.ui.m_warnings[0].sText,
-              "The lowest foundation layer is going to consolidate.\nSince depth of this layer is "
-              "undefined the program may continue to a significant depth of 10 km.\nThis may "
-              "take a lot of time.");
+    EXPECT_EQ(f.ui.m_warnings[0].Message(), NumberedMessage(CSettlementMessage::LowestLayerDepth));
     EXPECT_EQ(out.eEnd, CRunEnd::Completed);
     // 9,999 full slices and the remainder (two calls) below the clay's five calls; the last
     // point is the middle of the slice ending 10,000 m below the layer's top, less 0.0015.
@@ -442,8 +440,7 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
         const char* name;
         void (*prepare)(CVeldoApp&, CSettlementSection&);
         CRunEnd eEnd;
-        const char* number;
-        const char* text;
+        CCheckMessage expected;
         bool bLayerScCleared;
     };
     const CCase cases[] = {
@@ -452,20 +449,13 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
              a.m_nConsolLayerModel = 1;
              a.m_bLayerConsolidates[1] = 1;
          },
-         CRunEnd::Refused, "Error No.2001",
-         "The lowest foundation layer is going to consolidate.\nSince depth of this layer is "
-         "undefined the program cannot sub-layer it.\nPlese use defined thickness layer to be "
-         "sub-layered.",
-         false},
+         CRunEnd::Refused, NumberedMessage(CSettlementMessage::LowestLayerSubLayers), false},
         {"no sub-layer",
          [](CVeldoApp& a, CSettlementSection&) {
              a.m_nConsolLayerModel = 1;
              a.m_nSubLayerCount[0] = 0;
          },
-         CRunEnd::Refused, "Error No.2082",
-         "Layer number 1 has 0 sub-layers which has an accumulated percentage for thickness of "
-         "0%.  The value should be exactly 100%.  Please correct.",
-         false},
+         CRunEnd::Refused, NumberedMessage(CAppMessage::SubLayerPercentages, {1, 0, 0}), false},
         {"eleven sub-layers",
          [](CVeldoApp& a, CSettlementSection&) {
              a.m_nConsolLayerModel = 1;
@@ -473,22 +463,15 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
              for (int k = 0; k < 10; ++k)
                  a.m_nSubLayerPercent[0][k] = 10;
          },
-         CRunEnd::Refused, "Error No.2082",
-         "Layer number 1 has 11 sub-layers which has an accumulated percentage for thickness "
-         "of 100%.  The value should be exactly 100%.  Please correct.",
-         false},
+         CRunEnd::Refused, NumberedMessage(CAppMessage::SubLayerPercentages, {1, 11, 100}), false},
         {"percentages of 90",
          [](CVeldoApp& a, CSettlementSection&) {
              SplitClay4(a, {40, 50});
              a.m_nSubLayerPercent[0][2] = 10; // not in use
          },
-         CRunEnd::Refused, "Error No.2082",
-         "Layer number 1 has 2 sub-layers which has an accumulated percentage for thickness of "
-         "90%.  The value should be exactly 100%.  Please correct.",
-         false},
+         CRunEnd::Refused, NumberedMessage(CAppMessage::SubLayerPercentages, {1, 2, 90}), false},
         {"51 nodes", [](CVeldoApp&, CSettlementSection& s) { s.nNodes = 51; },
-         CRunEnd::TooManyNodes, "Restriction No.2002",
-         "Number of nodes should not exceed 50.\nPLease correct.", true},
+         CRunEnd::TooManyNodes, NumberedMessage(CSettlementMessage::TooManyNodes), true},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,8 +481,7 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
         f.app->m_dNodeSc[0] = 4.0;
         EXPECT_EQ(f.Run().eEnd, c.eEnd);
         ASSERT_EQ(f.ui.m_messages.size(), 1u);
-        EXPECT_EQ(f.ui.m_messages[0].sNumber, c.number);
-        EXPECT_EQ(f.ui.m_messages[0].sText, c.text);
+        EXPECT_EQ(f.ui.m_messages[0].Message(), c.expected);
         EXPECT_EQ(f.ui.m_messages[0].nCaptionCode, 0);
         EXPECT_EQ(f.app->m_dLayerSc[0][0], c.bLayerScCleared ? 0.0 : 3.0);
         EXPECT_EQ(f.app->m_dNodeSc[0], 4.0);
@@ -508,16 +490,12 @@ TEST(ConsolidationRun, RefusesInputWithItsNumberedMessage) {
 }
 
 TEST(ConsolidationRun, StopsWhereAnEffectiveStressIsNotPositive) {
-    const char* kInitial = "The specified porewater pressure is larger than the total overburden "
-                           "stress thus rendering negative effective stress.  Veldo cannot deal "
-                           "with negative stresses and hence, the run is terminated.";
-    const char* kFinal = "The load makes the final effective stress negative or zero at a slice "
-                         "point.  Veldo cannot deal with negative stresses and hence, the run is "
-                         "terminated.";
+    const CCheckMessage kInitial = NumberedMessage(CSettlementMessage::NegativeEffectiveStress);
+    const CCheckMessage kFinal = NumberedMessage(CSettlementMessage::NegativeFinalStress);
     struct CCase {
         const char* name;
         void (*prepare)(CClay4&);
-        const char* text;
+        CCheckMessage expected;
     };
     const CCase cases[] = {
         // Clay 100-96.3: the remainder point 96.64775 lies above the last full point 96.4985;
@@ -548,8 +526,7 @@ TEST(ConsolidationRun, StopsWhereAnEffectiveStressIsNotPositive) {
         f.app->m_nFoundLayers = 2;
         EXPECT_EQ(f.Run().eEnd, CRunEnd::Stopped);
         ASSERT_EQ(f.ui.m_messages.size(), 1u);
-        EXPECT_EQ(f.ui.m_messages[0].sNumber, "Restriction No.1203");
-        EXPECT_EQ(f.ui.m_messages[0].sText, c.text);
+        EXPECT_EQ(f.ui.m_messages[0].Message(), c.expected);
         EXPECT_EQ(f.ui.m_messages[0].nCaptionCode, 1000);
         EXPECT_TRUE(std::isfinite(f.app->m_dNodeSc[0]));
         EXPECT_EQ(f.app->m_dNodeSc[0], 0.0);

@@ -2,7 +2,10 @@
 // layer (checked with python3), e.g. 40 samples from 99.9985 to 96.0985 in the top layer.
 #include "settlement/core/ImmediateSettlementRun.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/SettlementMessages.h"
 #include "support/FakeStressSource.h"
+#include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 #include "support/RecordingRunInterface.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +24,9 @@ struct CElasticFixture {
 
     explicit CElasticFixture(std::vector<double> tops = {100.0, 96.0, 90.05}) {
         CVeldoApp& a = *app;
-        a.m_nGeometryType = 0;
-        a.m_nFoundLayers = static_cast<int>(tops.size());
+        CProjectBuilder(a)
+            .Geometry(kGeometryFootings)
+            .FoundationLayers(static_cast<int>(tops.size()));
         a.m_dFoundMergedX[0] = -100000.0;
         for (int k = 1; k < kFoundSlots; ++k)
             a.m_dFoundMergedX[k] = 100.0 * (k - 1);
@@ -157,8 +161,7 @@ TEST(ImmediateSettlementRun, RefusesMoreThanFiftyNodesBeforeAsking) {
     app->m_nElasticNodes = 7;
     const auto message = BeginImmediateSettlement(*app, 51);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Restriction No.2002");
-    EXPECT_EQ(message->m_sWhatIsWrong, "Number of nodes should not exceed 50.\nPLease correct.");
+    EXPECT_EQ(*message, NumberedMessage(CSettlementMessage::TooManyNodes));
     EXPECT_EQ(app->m_nElasticNodes, 7);
     EXPECT_FALSE(BeginImmediateSettlement(*app, 0));
     EXPECT_EQ(app->m_nElasticNodes, 1);

@@ -2,11 +2,15 @@
 // length (3.28084 ft per m in English units).
 #include "settlement/core/SecondaryCompression.h"
 #include "app/core/VeldoApp.h"
+#include "settlement/core/SettlementMessages.h"
+#include "support/NumberedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -108,49 +112,37 @@ TEST(SecondaryCompression, CreepRowsShowTheStoredResults) {
 }
 
 TEST(SecondaryCompression, ChecksTheCreepInput) {
-    const char* kRatio13 = "\n The ratio of C-alpha over Cc should be greater than 0. Layer # 3 "
-                           "has a negative value..\nPlease correct.";
-    const char* kTime = "\n The ratio of t2 over t1 should be greater than 1..\nPlease correct.";
     struct CCase {
         const char* name;
         double r0, r1, r2, dT2T1;
-        const char* number; // nullptr: accepted
-        const char* text;
+        std::optional<CCheckMessage> expected; // none: accepted
     };
     // Layers 1 and 3 consolidate, layer 2 does not.
     const CCase cases[] = {
-        {"accepted, t2/t1 of 1", 0.05, -5.0, 0.04, 1.0, nullptr, nullptr},
-        {"layers 1 and 3 at -0.1: the last is named", -0.1, 0.05, -0.1, 10.0, "Error No.1331",
-         kRatio13},
-        {"a ratio of 0", 0.05, 0.05, 0.0, 10.0, "Error No.1331", kRatio13},
-        {"t2/t1 below 1", 0.05, 0.05, 0.05, 0.99, "Error No.1332", kTime},
+        {"accepted, t2/t1 of 1", 0.05, -5.0, 0.04, 1.0, std::nullopt},
+        {"layers 1 and 3 at -0.1: the last is named", -0.1, 0.05, -0.1, 10.0,
+         NumberedMessage(CSettlementMessage::CreepRatio, {3})},
+        {"a ratio of 0", 0.05, 0.05, 0.0, 10.0,
+         NumberedMessage(CSettlementMessage::CreepRatio, {3})},
+        {"t2/t1 below 1", 0.05, 0.05, 0.05, 0.99,
+         NumberedMessage(CSettlementMessage::CreepTimeRatio)},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto app = std::make_unique<CVeldoApp>();
-        app->m_nFoundLayers = 3;
-        app->m_bLayerConsolidates[0] = app->m_bLayerConsolidates[2] = 1;
-        app->m_bLayerConsolidates[1] = 0;
+        CProjectBuilder(*app).FoundationLayers(3).Consolidates(0).Consolidates(2).Consolidates(
+            1, false);
         std::array<double, kMaxFoundLayers> ratios{};
         ratios[0] = c.r0;
         ratios[1] = c.r1;
         ratios[2] = c.r2;
-        const auto message = CheckCreepInput(*app, ratios, c.dT2T1);
-        if (!c.number) {
-            EXPECT_FALSE(message);
-            continue;
-        }
-        ASSERT_TRUE(message);
-        EXPECT_EQ(message->m_sErrorNo, c.number);
-        EXPECT_EQ(message->m_sWhatIsWrong, c.text);
+        EXPECT_EQ(CheckCreepInput(*app, ratios, c.dT2T1), c.expected);
     }
 }
 
 TEST(SecondaryCompression, StoresOnlyTheRatiosOfConsolidatingLayers) {
     auto app = std::make_unique<CVeldoApp>();
-    app->m_nFoundLayers = 2;
-    app->m_bLayerConsolidates[0] = 0;
-    app->m_bLayerConsolidates[1] = 1;
+    CProjectBuilder(*app).FoundationLayers(2).Consolidates(0, false).Consolidates(1);
     app->m_dCalphaOverCc.fill(0.05);
     std::array<double, kMaxFoundLayers> ratios{};
     ratios[0] = 0.2;

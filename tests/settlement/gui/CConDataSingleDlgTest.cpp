@@ -1,6 +1,7 @@
 // The single inhomogeneous layer and its sub-layers as the user edits them: the layer table's
 // refusals, the sub-layer dialog it opens and what each stores.
 #include "settlement/gui/CConDataSingleDlg.h"
+#include "settlement/core/SettlementMessages.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
@@ -49,13 +50,10 @@ TEST_F(ConDataSingleDlg, RefusesAnythingButOneLayerInOneToTenSubLayers) {
         PressCell(Grid(dialog), 1, 2); // the sub-layer dialog cannot show 11 rows
         EXPECT_TRUE(dialog.isVisible());
     });
-    const std::string k2084 = "The number of sub-layers must be between 1 and 10.\nPlease correct.";
+    const auto k2084 = NumberAndText(NumberedMessage(CSettlementMessage::SubLayerCount));
     EXPECT_EQ(NumberedMessages(),
-              (CMessages{{"Error No.2083", "This option is comprised of a single layer, broken "
-                                           "into sub-layers, consolidating.\nYou marked 2 "
-                                           "layers.\nPlease corect"},
-                         {"Error No.2084", k2084},
-                         {"Error No.2084", k2084}}));
+              (CMessages{NumberAndText(NumberedMessage(CSettlementMessage::SingleLayerCount, {2})),
+                         k2084, k2084}));
     EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
     EXPECT_EQ(theApp.m_bLayerConsolidates[0], 0);
 }
@@ -105,9 +103,8 @@ TEST_F(ConDataSingleDlg, TheSubLayersRefuseACvOfZeroAndMoveOnWithEnter) {
         PressCell(Grid(dialog), 1, 2);
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(
-        NumberedMessages(),
-        (CMessages{{"Error No.1900", "Cv should be greater than zero.\n(See Sub-layer # 2 .)"}}));
+    EXPECT_EQ(NumberedMessages(),
+              (CMessages{NumberAndText(NumberedMessage(CSettlementMessage::SubLayerCv, {2}))}));
     EXPECT_EQ(theApp.m_dSubLayerCv[1][1], 0.01);
     EXPECT_TRUE(m_pDoc->IsModified());
 }

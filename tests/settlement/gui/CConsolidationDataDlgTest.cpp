@@ -1,6 +1,8 @@
 // The consolidation data as the user edits them in their table: what OK stores, what it refuses
 // while leaving the project as it was, and what clicks on the table do.
 #include "settlement/gui/CConsolidationDataDlg.h"
+#include "settlement/core/SettlementMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
@@ -23,10 +25,12 @@ protected:
     // Three layers; layers 1 and 3 consolidate. Cc 0.6, Cr 0.07, e0 0.7, Cv 0.02 m²/day.
     void SetUp() override {
         CEditorDialogTest::SetUp();
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
-        theApp.m_bLayerConsolidates[0] = theApp.m_bLayerConsolidates[2] = 1;
-        theApp.m_bLayerConsolidates[1] = 0;
+        CProjectBuilder(theApp)
+            .Units(0)
+            .FoundationLayers(3)
+            .Consolidates(0)
+            .Consolidates(2)
+            .Consolidates(1, false);
         theApp.m_bLayerOverConsolidated.fill(0);
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1108); }
@@ -90,37 +94,30 @@ TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
         const char* name;
         std::function<void()> project;
         std::function<void(QDialog&)> edit;
-        std::string sErrorNo, sText;
+        CCheckMessage expected;
     };
     const CCase cases[] = {
         {"Cv of 0 typed", [] {}, [](QDialog& d) { TypeIntoCell(Grid(d), 2, 6, "0"); },
-         "Error No.1900", "Cv should be greater than zero.\n(See foundation Layer # 3 .)"},
+         NumberedMessage(CSettlementMessage::LayerCv, {3})},
         {"e0 of -1 typed", [] {}, [](QDialog& d) { TypeIntoCell(Grid(d), 0, 5, "-1"); },
-         "Error No.1900", "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 1 .)"},
+         NumberedMessage(CSettlementMessage::Compressibility, {1})},
         {"a stored Cv of 0 in a layer that does not consolidate", [] { theApp.m_dCv[1] = 0.0; },
-         [](QDialog&) {}, "Error No.1900",
-         "Cv should be greater than zero.\n(See foundation Layer # 2 .)"},
+         [](QDialog&) {}, NumberedMessage(CSettlementMessage::LayerCv, {2})},
         {"e0 not given, a stored e0 below 0",
          [] {
              theApp.m_bE0NotGiven = 1;
              theApp.m_dE0[2] = -0.5;
          },
-         [](QDialog&) {}, "Error No.1900",
-         "Cc. Cr or e0 could not be negative.\n(See foundation Layer # 3 .)"},
+         [](QDialog&) {}, NumberedMessage(CSettlementMessage::Compressibility, {3})},
         {"an N.C. layer with an OCR above 1", [] { theApp.m_dOcr[2] = 1.5; }, [](QDialog&) {},
-         "Error No.1902",
-         "Layer # 3 is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than "
-         "1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease "
-         "correct"},
+         NumberedMessage(CSettlementMessage::NormallyConsolidatedConflict, {3})},
         {"(Pc-Po) mode, a negative bottom",
          [] {
              theApp.m_bPreconsolidationByPop = 1;
              theApp.m_bLayerOverConsolidated[0] = 1;
              theApp.m_dPopBottom[0] = -3.0;
          },
-         [](QDialog&) {}, "Error No.1906",
-         "Delta Sigma at the layer's bottom boundary must be greater than 0.0.\n(See foundation "
-         "Layer # 1 .)"},
+         [](QDialog&) {}, NumberedMessage(CSettlementMessage::PopBottom, {1})},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +134,7 @@ TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
             Click(dialog, IDOK);
             EXPECT_TRUE(dialog.isVisible());
         });
-        EXPECT_EQ(NumberedMessages(), (CMessages{{c.sErrorNo, c.sText}}));
+        EXPECT_EQ(NumberedMessages(), (CMessages{NumberAndText(c.expected)}));
         // Neither the refusal nor the Cancel after it stored anything.
         EXPECT_EQ(theApp.m_dCv[2], dCv2);
         EXPECT_EQ(theApp.m_dE0[0], dE0);
@@ -146,8 +143,7 @@ TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
 }
 
 TEST_F(ConsolidationDataDlg, ClicksOnTheTableChangeTheWorkingLayers) {
-    theApp.m_bLayerOverConsolidated[0] = 1;
-    theApp.m_dOcr[0] = 2.0;
+    CProjectBuilder(theApp).OverConsolidated(0, true).Ocr(0, 2.0);
     theApp.m_bCvVaries = 1;
     theApp.m_sShowCvNote = "NOSHOW";
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK)); // 1903
@@ -166,11 +162,10 @@ TEST_F(ConsolidationDataDlg, ClicksOnTheTableChangeTheWorkingLayers) {
         PressCell(Grid(dialog), 1, 0); // layer 2 now consolidates
         EXPECT_TRUE(GetDlgItem(dialog, 1399)->isVisible());
     });
-    EXPECT_EQ(NumberedMessages(),
-              (CMessages{{"Error No.1903", "When specifying Normally Consolidated clay, the "
-                                           "Overconsolidation Ratio must be 1.0\nor  "
-                                           "(Sigma-p' - Sigma-0') = 0."},
-                         {"Error No.1901", "Layer # 2 is not consolidating."}}));
+    EXPECT_EQ(
+        NumberedMessages(),
+        (CMessages{NumberAndText(NumberedMessage(CSettlementMessage::NormallyConsolidatedReset)),
+                   NumberAndText(NumberedMessage(CSettlementMessage::NotConsolidating, {2}))}));
     EXPECT_EQ(theApp.m_dOcr[0], 2.0); // cancelled
 }
 

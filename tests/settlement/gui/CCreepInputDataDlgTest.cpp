@@ -4,6 +4,7 @@
 
 #include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
+#include "settlement/core/SettlementMessages.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QLabel>
@@ -60,11 +61,9 @@ TEST_F(CreepInputDataDlg, RefusesBadInputAndKeepsTheProject) {
     };
     const CCase cases[] = {
         {"a ratio of 0", 0.0, "10",
-         "Error No.1331: \n The ratio of C-alpha over Cc should be "
-         "greater than 0. Layer # 3 has a negative value..\nPlease "
-         "correct."},
+         ShownLine(NumberedMessage(CSettlementMessage::CreepRatio, {3}))},
         {"t2/t1 below 1", std::nullopt, "0.5",
-         "Error No.1332: \n The ratio of t2 over t1 should be greater than 1..\nPlease correct."},
+         ShownLine(NumberedMessage(CSettlementMessage::CreepTimeRatio))},
         {"t2/t1 not a number", std::nullopt, "ten", std::nullopt},
     };
     for (const CCase& c : cases) {

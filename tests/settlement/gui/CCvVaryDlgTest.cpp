@@ -1,5 +1,6 @@
 // Cv varying with time as the user edits it: defaults, rounding, refusals and storing.
 #include "settlement/gui/CCvVaryDlg.h"
+#include "settlement/core/SettlementMessages.h"
 
 #include "support/EditorDialogTest.h"
 
@@ -62,10 +63,8 @@ TEST_F(CvVaryDlg, TruncatesDefaultsAndRefuses) {
         EXPECT_EQ(Text(dialog, kT3), "0.02");
         EXPECT_EQ(Grid(dialog).GetCells().GetCell(39, 0).GetValue().ToDouble(), 0.02);
     });
-    EXPECT_EQ(NumberedMessages(),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"Error No.2901",
-                   "Values should be greater than zero.\n(See Cv at table for stage # 40 )."}}));
+    EXPECT_EQ(NumberedMessages(), (std::vector<std::pair<std::string, std::string>>{NumberAndText(
+                                      NumberedMessage(CSettlementMessage::CvAtStage, {40}))}));
     EXPECT_EQ(theApp.m_dCvStageTable[1][39], 0.02); // cancelled: nothing stored
 }
 

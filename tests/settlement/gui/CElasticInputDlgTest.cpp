@@ -1,6 +1,7 @@
 // The immediate settlement inputs as the user edits them: Young's moduli and Poisson's ratios
 // of the layers, and the bottom elevation Hi asked before each run.
 #include "settlement/gui/CElasticInputDlg.h"
+#include "settlement/core/SettlementMessages.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
@@ -35,10 +36,8 @@ TEST_F(ElasticInputDlg, StoresModuliInKpaAndRefusesOnesNotAboveZero) {
         Click(dialog, IDOK);
     });
     OpenInputEditor(CInputEditor::Elastic);
-    EXPECT_EQ(NumberedMessages(),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"Error No.1341", "\n Young's Modulus, E, should be greater than zero. See "
-                                    "layer # 4.\nPlease correct."}}));
+    EXPECT_EQ(NumberedMessages(), (std::vector<std::pair<std::string, std::string>>{NumberAndText(
+                                      NumberedMessage(CSettlementMessage::YoungModulus, {4}))}));
     EXPECT_DOUBLE_EQ(theApp.m_dYoungModulus[1], 104423.0 / 20.8846);
     EXPECT_DOUBLE_EQ(theApp.m_dYoungModulus[3], 10000.0);
     EXPECT_EQ(theApp.m_dFoundPoisson[0], 1.5);

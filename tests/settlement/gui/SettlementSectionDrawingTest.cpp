@@ -2,6 +2,7 @@
 // the reference point (100 m, 100 m): 20 pixels per metre, the reference point at (250, 120), so
 // (X, Z) lies at (250 + 20 (X - 100), 120 - 20 (Z - 100)); in the Y-Z view Y = 0 lies at x 250.
 #include "settlement/gui/SettlementSectionDrawing.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/VeldoApp.h"
@@ -40,9 +41,7 @@ CSectionView ViewAround100(bool bRotated = false) {
 // Level ground at 100 m over a second soil at 96 m, on merged abscissae 50, 100 and 150.
 std::unique_ptr<CVeldoApp> LevelGround(int nGeometryType) {
     auto app = std::make_unique<CVeldoApp>();
-    app->m_nGeometryType = nGeometryType;
-    app->m_nFoundLayers = 2;
-    app->m_nEmbankLayers = 0;
+    CProjectBuilder(*app).Geometry(nGeometryType).FoundationLayers(2).EmbankmentLayers(0);
     app->m_nFootings = 0;
     app->m_bWaterPresent = 0;
     app->m_nWaterMode = 0;
@@ -174,8 +173,7 @@ TEST(SettlementSectionDrawing, WritesTheSurchargeInTheProjectsUnitsAndDrawsItsAr
         {0, 0, true, "Equivalent Uniform Surcharge = 20.00 kPa"},
     };
     for (const auto& c : cases) {
-        app->m_nUnits = c.nUnits;
-        app->m_bCaretUnitLabels = c.nCaret;
+        CProjectBuilder(*app).Units(c.nUnits).CaretLabels(c.nCaret);
         CSettlementPicture picture;
         picture.m_view = ViewAround100();
         picture.m_section.dFrom = picture.m_section.dTo = 100.0;

@@ -1,4 +1,6 @@
 #include "staged/core/DrainFactors.h"
+#include "staged/core/StagedMessages.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,7 @@ TEST(DrainFactors, InfluenceDiameterOfTheTwoPatterns) {
     EXPECT_FALSE(CheckInfluenceDiameter(0.15, 0));
     const auto message = CheckInfluenceDiameter(0.14916, 1);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1301");
-    EXPECT_EQ(message->m_sWhatIsWrong,
-              "\n D, diameter of cylinder of influence is smaller than  0.50 ft.\nPlease correct.");
+    EXPECT_EQ(*message, NumberedMessage(CStagedMessage::InfluenceDiameterFeet));
     // No pattern gives a D beyond 1,000 m; one that is not a number is not 0.15 m or more.
     EXPECT_FALSE(CheckInfluenceDiameter(1000.0, 0));
     for (const auto& [dD, sNumber] :
@@ -52,9 +52,10 @@ TEST(DrainFactors, EquivalentDiameterByTheThreeMethods) {
         ASSERT_TRUE(message) << c.a << " " << c.b << " " << c.dw;
         EXPECT_EQ(message->m_sErrorNo, c.sNumber) << c.a << " " << c.b << " " << c.dw;
     }
-    EXPECT_EQ(CheckDrainDimensions(kInf, 0.004, 0.05, 0)->m_sWhatIsWrong,
-              "A size of the drains (a, b or dw) is inf m.\nSizes should lie above 0 m and up to "
-              "1,000 m.\nPlease correct the drain data.");
+    const CMessageUnits si(0, 0);
+    EXPECT_EQ(CheckDrainDimensions(kInf, 0.004, 0.05, 0),
+              NumberedMessage(CStagedMessage::DrainSizeRange,
+                              {si.Length(kInf), si.Length(0.0), si.Length(1000.0)}));
     EXPECT_FALSE(CheckDrainDimensions(1000.0, 0.004, 0.05, 0));
 }
 
@@ -131,12 +132,9 @@ TEST(DrainFactors, InputsWithoutAFiniteValueAreRefusedNeverReturnedAsInfinityOrN
         EXPECT_EQ(c.value.m_dValue, 0.0) << c.sName;
     }
     const CDrainValue small = DrainSpacingFactor(0.1240 * 1.13, dDw);
-    EXPECT_EQ(small.m_message->m_sWhatIsWrong,
-              "\n The natural log of D over dw should be greater than 3/4. In this case it equals "
-              "to 0.75.\nPlease correct.");
-    EXPECT_NE(RadialConsolidationDegree(-0.02, 103.0, 2.26, 4.58, 3, 0)
-                  .m_message->m_sWhatIsWrong.find("(See foundation Layer # 3 .)"),
-              std::string::npos);
+    EXPECT_EQ(small.m_message, NumberedMessage(CStagedMessage::SpacingFactor, {0.75}));
+    EXPECT_EQ(RadialConsolidationDegree(-0.02, 103.0, 2.26, 4.58, 3, 0).m_message,
+              NumberedMessage(CStagedMessage::Ch, {3}));
 
     for (double dQw : {0.0, -0.3, kNan}) {
         const CDrainResistanceCoefficients coef = DrainResistanceCoefficients(0.0001, dQw);

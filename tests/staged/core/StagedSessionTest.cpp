@@ -16,7 +16,7 @@
 #include "staged/core/ConsolidationReference.h"
 #include "staged/core/StagedLabels.h"
 #include "staged/core/StagedMessages.h"
-#include "staged/core/TimeRateFixture.h"
+#include "support/TimeRateFixture.h"
 
 #include "support/Clay4.h"
 

@@ -1,4 +1,6 @@
 #include "staged/core/StrengthGain.h"
+#include "staged/core/StagedMessages.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +39,7 @@ TEST(StrengthGain, InputRefusesNegativeParametersOfConsolidatingLayersNamingTheL
     // Layer 3 does not consolidate: its values are not checked. Zero is accepted.
     const auto message = CheckShearStrengthInput(5, consolidates, s, m);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->m_sErrorNo, "Error No.1329");
-    EXPECT_EQ(message->m_sWhatIsWrong,
-              "The values of \"S\" or \"m\" should not be negative.\nPlease see layer 4");
+    EXPECT_EQ(*message, NumberedMessage(CStagedMessage::ShearInput, {4}));
     s[1] = 0.25;
     m[3] = 0.8;
     EXPECT_FALSE(CheckShearStrengthInput(5, consolidates, s, m));

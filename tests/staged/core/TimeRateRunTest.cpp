@@ -1,10 +1,14 @@
 #include "staged/core/TimeRateRun.h"
+#include "app/core/AppMessages.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/StagedMessages.h"
 
 #include "ConsolidationReference.h"
-#include "TimeRateFixture.h"
 #include "settlement/core/NodeParallel.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/DrainFactors.h"
+#include "support/ProjectBuilder.h"
+#include "support/TimeRateFixture.h"
 
 #include "support/Clay4.h"
 
@@ -333,10 +337,8 @@ TEST(TimeRateRun, TheTargetSearchEndsWhereTryingThePeriodsInTurnEnds) {
                     a.m_dFoundZAtMergedX[1][i] = 98.0;
                     a.m_dFoundZAtMergedX[2][i] = 96.0;
                 }
-                a.m_bLayerConsolidates[1] = 1;
-                a.m_bLayerConsolidates[2] = 0;
+                CProjectBuilder(a).Consolidates(1).Consolidates(2, false).Ocr(1, 1.0);
                 a.m_dCv[1] = 0.03;
-                a.m_dOcr[1] = 1.0;
                 a.m_dShearS[1] = 0.25;
                 a.m_dShearM[1] = 0.8;
             }
@@ -592,7 +594,7 @@ struct CRefusal {
     const char* sName;
     std::function<void(CClay4&, CTimeRateRun&)> setUp;
     const char* sNumber;
-    const char* sTextPart;
+    std::string sTextPart;
 };
 
 TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
@@ -603,92 +605,96 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
     const CRefusal cases[] = {
         {"lowest layer consolidates",
          [](CClay4& f, CTimeRateRun&) { f.app->m_bLayerConsolidates[1] = 1; }, "Error No.2003",
-         "The lowest foundation layer is going to consolidate.\nSince depth of this layer is "
-         "undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
-        {"no days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 0.0; }, "Error No.2004", "days"},
+         NumberedMessage(CStagedMessage::LowestLayerConsolidates).m_sWhatIsWrong},
+        {"no days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 0.0; }, "Error No.2004",
+         NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"negative days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = -5.0; }, "Error No.2004",
-         "days"},
+         NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"days not a number",
          [](CClay4&, CTimeRateRun& r) { r.m_dDays = std::numeric_limits<double>::quiet_NaN(); },
-         "Error No.2004", "days"},
+         "Error No.2004", NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"more than a million days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 2.0e6; },
-         "Error No.2007", "1,000,000 days"},
+         "Error No.2007", NumberedMessage(CStagedMessage::PeriodLimit, {0.0}).m_sWhatIsWrong},
         // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
         {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
-         "Error No.1311", "Degree of consolidation should not exceed 0% nor 100%."},
+         "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target of 1e308", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 1e308; }, "Error No.1311",
-         "nor 100%"},
+         NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target not a number",
          [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = std::numeric_limits<double>::quiet_NaN(); },
-         "Error No.1311", "nor 100%"},
+         "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"target below 0 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = -1.0; }, "Error No.1311",
-         "nor 100%"},
+         NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
         {"Cv zero", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 0.0; }, "Error No.1900",
-         "Cv should be greater than zero.\n(See foundation Layer # 1 .)"},
+         LayerCvMessage(1).m_sWhatIsWrong},
         {"Cv negative", [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = -0.02; }, "Error No.1900",
-         "(See foundation Layer # 1 .)"},
+         LayerCvMessage(1).m_sWhatIsWrong},
         {"Cv varying with time is zero",
          [](CClay4& f, CTimeRateRun&) {
              f.app->m_bCvVaries = 1;
              f.app->m_dCvAtTime[0][3] = 0.0;
          },
-         "Error No.2901", "Values should be greater than zero.\n(See for Cv at time 3 )."},
+         "Error No.2901", NumberedMessage(CSettlementMessage::CvAtTime, {3}).m_sWhatIsWrong},
         {"sub-layer Cv zero",
          [](CClay4& f, CTimeRateRun&) {
              SplitClay4(*f.app, {50, 50});
              f.app->m_dSubLayerCv[0][0] = 0.02;
              f.app->m_dSubLayerCv[0][1] = 0.0;
          },
-         "Error No.1900", "Cv should be greater than zero.\n(See Sub-layer # 2 .)"},
+         "Error No.1900", SubLayerCvMessage(2).m_sWhatIsWrong},
         {"sub-layers not adding up to 100 %",
          [](CClay4& f, CTimeRateRun&) {
              SplitClay4(*f.app, {60, 30});
          },
-         "Error No.2082", "accumulated percentage for thickness of 90%"},
+         "Error No.2082",
+         NumberedMessage(CAppMessage::SubLayerPercentages, {1, 2, 90}).m_sWhatIsWrong},
         {"Cv so small the time step overflows",
          [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e-320; }, "Error No.2005",
-         "foundation layer # 1"},
+         NumberedMessage(CStagedMessage::TimeStep, {1}).m_sWhatIsWrong},
         // ΔT 5e-10 days: 2e10 steps in each interval of 10.3 days.
         {"Cv so large the steps of an interval cannot be counted",
          [](CClay4& f, CTimeRateRun&) { f.app->m_dCv[0] = 1e7; }, "Error No.2005",
-         "foundation layer # 1"},
+         NumberedMessage(CStagedMessage::TimeStep, {1}).m_sWhatIsWrong},
         {"drain diameter never computed",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_bDwComputed = 0;
          },
-         "Error No.1305", "The value for Dw was not calculated."},
+         "Error No.1305", NumberedMessage(CStagedMessage::DrainDiameter).m_sWhatIsWrong},
         {"F(n) infinite from a zero dw",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dFn = std::numeric_limits<double>::infinity();
          },
-         "Error No.1305", "The value for Dw was not calculated."},
+         "Error No.1305", NumberedMessage(CStagedMessage::DrainDiameter).m_sWhatIsWrong},
         {"negative ch",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dCh[0] = -0.01;
          },
-         "Error No.1900", "(See foundation Layer # 1 .)"},
+         "Error No.1900", NumberedMessage(CStagedMessage::Ch, {1}).m_sWhatIsWrong},
         {"no influence diameter",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dPvdInfluenceDiameter = 0.0;
          },
-         "Error No.1301", "smaller than  0.15 m"},
+         "Error No.1301", NumberedMessage(CStagedMessage::InfluenceDiameterMetric).m_sWhatIsWrong},
         {"factors adding up to less than 0",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_dFs = -10.0;
          },
-         "Error No.1302", "F(n) + Fs + Fr' should be greater than zero"},
+         // F(n) + Fs + Fr' with Fr' 5 % of F(n).
+         "Error No.1302",
+         NumberedMessage(CStagedMessage::TotalDrainFactor, {dFn - 10.0 + 0.05 * dFn})
+             .m_sWhatIsWrong},
         {"drain resistance from a zero discharge capacity",
          [&](CClay4& f, CTimeRateRun&) {
              drains(f);
              f.app->m_nFrMethod = 1;
              f.app->m_dFrCoefTwoWay = std::numeric_limits<double>::infinity();
          },
-         "Error No.1302", "qw"},
+         "Error No.1302", NumberedMessage(CStagedMessage::DischargeCapacity).m_sWhatIsWrong},
     };
     for (const CRefusal& c : cases) {
         CClay4 f;
@@ -711,7 +717,7 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
         std::function<void(CClay4&)> setUp;
         double dTarget;
         const char* sNumber;
-        const char* sTextPart;
+        std::string sTextPart;
         int nPeriod; // the period the run ends with is 103 days * 1.01^nPeriod
     };
     // A consolidating 0.07 m layer below the clay with Cv 1,000,000 m2/day: ΔT 5e-9 days, so an
@@ -728,11 +734,11 @@ TEST(TimeRateRun, StopsWhenTheTargetCannotBeReachedAndKeepsTheLastPass) {
     };
     const Case cases[] = {
         {"a grown period whose steps cannot be counted", fastLayer, 90.0, "Error No.2005",
-         "foundation layer # 2", 4},
+         NumberedMessage(CStagedMessage::TimeStep, {2}).m_sWhatIsWrong, 4},
         // ΔT 500 days: 99.9 % needs Tv 2.8, some 1,100,000 days; 103 * 1.01^922 = 997,000 days
         // is the last period within 1,000,000.
         {"a clay too slow for the target", [](CClay4& f) { f.app->m_dCv[0] = 1e-5; }, 99.9,
-         "Error No.2007", "1,000,000 days", 922},
+         "Error No.2007", NumberedMessage(CStagedMessage::PeriodLimit, {99.9}).m_sWhatIsWrong, 922},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);

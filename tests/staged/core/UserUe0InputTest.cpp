@@ -1,6 +1,8 @@
 // The working lists of the user-defined initial pressures: loading, the checks of OK and their
 // order, storing.
 #include "staged/core/UserUe0Input.h"
+#include "staged/core/StagedMessages.h"
+#include "support/NumberedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +41,7 @@ TEST_F(CUserUe0, ChecksComeInTheirOrderAndNameTheHighestLayer) {
     const struct {
         const char* sCase;
         void (*fnBreak)(CUserUe0&);
-        const char* sNumber;
-        const char* sText;
+        CCheckMessage expected;
     } cases[] = {
         {"Z/H 1.2 in layers 1 and 2, Ue -1 in 3",
          [](CUserUe0& f) {
@@ -48,37 +49,30 @@ TEST_F(CUserUe0, ChecksComeInTheirOrderAndNameTheHighestLayer) {
              f.Point(2, 0, -0.1, 5.0);
              f.Point(3, 0, 0.5, -1.0);
          },
-         "Error No.1316",
-         "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 2"},
+         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
         {"Ue -1 in layer 1, 11 points in 2",
          [](CUserUe0& f) {
              f.Point(1, 0, 0.5, -1.0);
              f.lists.m_nWorkPoints[1] = 11;
          },
-         "Error No.1317", "\n The value of  Ue  cannot be negative.\nSee input for layer # 1"},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {1})},
         {"11 points in layer 3, none in 2",
          [](CUserUe0& f) {
              f.lists.m_nWorkPoints[2] = 11;
              f.lists.m_nWorkPoints[1] = 0;
          },
-         "Error No.1318",
-         "Conflict for layer # 3\nThe program is limited to 10 points of Ue vs. Z/H.  Please "
-         "delete an input point.\n(Highlight a line in the table and press 'Delete' on your "
-         "keyboard.)"},
-        {"none in layer 2", [](CUserUe0& f) { f.lists.m_nWorkPoints[1] = 0; }, "Error No.1319",
-         "Conflict for layer # 2\nThe number of points of Ue vs. Z/H cannot be 0.  Please add "
-         "at least one input point.\n(Highlight a line in the table and press 'Insert' on your "
-         "keyboard and then fill in the values.)"},
+         NumberedMessage(CStagedMessage::UserUe0TooMany, {3})},
+        {"none in layer 2", [](CUserUe0& f) { f.lists.m_nWorkPoints[1] = 0; },
+         NumberedMessage(CStagedMessage::UserUe0None, {2})},
         {"a cell that holds no number", [](CUserUe0& f) { f.Point(1, 0, 0.5, std::nan("")); },
-         "Error No.1317", "\n The value of  Ue  cannot be negative.\nSee input for layer # 1"},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {1})},
     };
     for (const auto& c : cases) {
         SetUp();
         c.fnBreak(*this);
         const auto fault = lists.Fault(4);
         ASSERT_TRUE(fault) << c.sCase;
-        EXPECT_EQ(fault->m_sErrorNo, c.sNumber) << c.sCase;
-        EXPECT_EQ(fault->m_sWhatIsWrong, c.sText) << c.sCase;
+        EXPECT_EQ(*fault, c.expected) << c.sCase;
     }
 }
 

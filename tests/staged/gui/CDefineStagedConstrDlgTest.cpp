@@ -11,12 +11,12 @@
 #include "results/gui/CHistoryStageDlg.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/StagedMessages.h"
-#include "staged/core/TimeRateFixture.h"
 #include "staged/gui/CStagedResultsDlg.h"
 #include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
+#include "support/TimeRateFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,6 +2,7 @@
 // (2/3) π kh / qw and (1/6) π kh / qw for kh = 0.0001 m/day, qw = 0.3 m3/day; a qw of 0 gives no
 // coefficient and is refused.
 #include "staged/gui/CModifyPvdFrDlg.h"
+#include "staged/core/StagedMessages.h"
 
 #include "staged/gui/DrainDialogTest.h"
 
@@ -44,10 +45,8 @@ TEST_F(ModifyPvdFrDlg, RefusesADischargeCapacityOfZero) {
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     CModifyPvdFrDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(ShownNumberedMessages(),
-              std::vector<std::string>{"Error No.1302: \n The discharge capacity of the drain, "
-                                       "qw, should be greater than zero and the permeability kh "
-                                       "should not be negative.\nPlease correct."});
+    EXPECT_EQ(ShownNumberedMessages(), std::vector<std::string>{ShownLine(
+                                           NumberedMessage(CStagedMessage::DischargeCapacity))});
     EXPECT_EQ(theApp.m_dQw, 0.3);
     EXPECT_EQ(theApp.m_nFrMethod, 0);
     EXPECT_EQ(theApp.m_dFrCoefOneWay, 0.0);

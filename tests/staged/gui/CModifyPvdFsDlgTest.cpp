@@ -2,6 +2,7 @@
 // smear data it refuses. Fs = ln(ds/dw) (kh/ks - 1) by hand: ds = 5 x 70 = 350 mm,
 // dw = 2(0.1 + 0.004)/π = 0.0662085 m, Fs = 1.665125.
 #include "staged/gui/CModifyPvdFsDlg.h"
+#include "staged/core/StagedMessages.h"
 
 #include "staged/gui/DrainDialogTest.h"
 
@@ -38,10 +39,8 @@ TEST_F(ModifyPvdFsDlg, ShowsDsAndFsOfTheSmearDataAsTheyAreTyped) {
     CModifyPvdFsDlg dlg;
     dlg.m_dDrainDiameter = kDw;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(
-        ShownNumberedMessages(),
-        std::vector<std::string>{"Warning No.1313: \n When ds over dw is zero the program may "
-                                 "yield an error.....\nPlease correct."});
+    EXPECT_EQ(ShownNumberedMessages(),
+              std::vector<std::string>{ShownLine(NumberedMessage(CStagedMessage::SmearData))});
     EXPECT_EQ(theApp.m_dKhOverKs, 2.0);
 }
 

@@ -3,6 +3,9 @@
 // drain cells of the grid. Expected figures by hand from the formulas (python3): dw = 2(a+b)/π =
 // 0.0662085 m for a 100 x 4 mm drain, F(n) = ln(D/dw) - 3/4, Fs = ln(0.35/dw) (2 - 1).
 #include "staged/gui/CPvdInputDataDlg.h"
+#include "settlement/core/SettlementMessages.h"
+#include "staged/core/StagedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
@@ -13,6 +16,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,8 +34,7 @@ protected:
     // Three foundation layers, the middle one not consolidating.
     static void NewProject() {
         theApp.ResetProjectData();
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
+        CProjectBuilder(theApp).Units(0).FoundationLayers(3);
         for (int j = 0; j < 3; ++j) {
             theApp.m_bLayerConsolidates[j] = j == 1 ? 0 : 1;
             theApp.m_dCv[j] = 0.01;
@@ -129,24 +132,21 @@ TEST_F(PvdInputDataDlg, OkRefusesInOrderAndKeepsTheDialogAndTheProject) {
         QString sCell;
         std::string sShown;
     };
-    const std::string sLog = "Error No.1302: \n The natural log of D over dw should be greater "
-                             "than 3/4. In this case it equals to ";
     const CCase cases[] = {
         // ln(1.13 x 0.124 / dw) = 0.7497: below 0.12404 m the log is refused first.
-        {"spacing 0.124 m", "0.124", -1.0, -1, 0, "", sLog + "0.75.\nPlease correct."},
-        {"spacing 0", "0", 1.5, -1, 0, "", sLog + "-inf.\nPlease correct."},
+        {"spacing 0.124 m", "0.124", -1.0, -1, 0, "",
+         ShownLine(NumberedMessage(CStagedMessage::SpacingFactor, {0.75}))},
+        {"spacing 0", "0", 1.5, -1, 0, "",
+         ShownLine(NumberedMessage(CStagedMessage::SpacingFactor,
+                                   {-std::numeric_limits<double>::infinity()}))},
         // D = 0.14916 m, ln(D/dw) = 0.812.
         {"spacing 0.132 m", "0.132", -1.0, -1, 0, "",
-         "Error No.1301: \n D, diameter of cylinder of influence is smaller than  0.15 m.\nPlease "
-         "correct."},
+         ShownLine(NumberedMessage(CStagedMessage::InfluenceDiameterMetric))},
         {"negative Fs", "2", -0.5, 0, 4, "0",
-         "Warning No.1302: \n Fs should not be negative. Calculations show that Fs = "
-         "-0.50.\nPlease correct."},
-        {"Cv 0", "2", 1.5, 2, 4, "0",
-         "Error No.1900: Cv should be greater than zero.\n(See foundation Layer # 3 .)"},
+         ShownLine(NumberedMessage(CStagedMessage::SmearFactorNegative, {-0.5}))},
+        {"Cv 0", "2", 1.5, 2, 4, "0", ShownLine(NumberedMessage(CSettlementMessage::LayerCv, {3}))},
         {"ch below 0", "2", 1.5, 0, 3, "-0.01",
-         "Error No.1900: The coefficient of consolidation for horizontal drainage, ch, should not "
-         "be negative.\n(See foundation Layer # 1 .)"},
+         ShownLine(NumberedMessage(CStagedMessage::Ch, {1}))},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The undrained strength input as the user edits it: what OK stores, the refusal that names the
 // last bad layer and stores nothing, the layers that do not consolidate, and Cancel.
 #include "staged/gui/CShearInputDataDlg.h"
+#include "staged/core/StagedMessages.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
@@ -76,8 +77,7 @@ TEST_F(ShearInputDataDlg, RefusesNegativeValuesNamingTheLastLayerAndStoresNothin
     });
     CShearInputDataDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    const std::string sText = "Error No.1329: The values of \"S\" or \"m\" should not be "
-                              "negative.\nPlease see layer 4";
+    const std::string sText = ShownLine(NumberedMessage(CStagedMessage::ShearInput, {4}));
     EXPECT_EQ(ShownNumberedMessages(), (std::vector<std::string>{sText}));
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(theApp.m_dShearS[j], j == 2 ? 0.3 : 0.25) << j;

@@ -1,6 +1,7 @@
 // The time-rate dialog on the real engine: the Clay-4 case run from the dialog, refused days and
 // targets, the radios, what RETURN stores, the isochrone plot and its readouts.
 #include "staged/gui/CTimeRateDlg.h"
+#include "staged/core/StagedMessages.h"
 
 #include "results/gui/CResultsTimeRateTableDlg.h"
 #include "staged/gui/CDisplayUTimeDlg.h"
@@ -10,10 +11,10 @@
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
-#include "staged/core/TimeRateFixture.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
 #include "support/RecordedDrawing.h"
+#include "support/TimeRateFixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -220,9 +221,7 @@ TEST_F(TimeRateDlg, RefusedDaysLeaveTheResultButtonsAsTheyWere) {
     });
     const auto messages = NumberedMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, "Error No.2004");
-    EXPECT_EQ(messages[0].second,
-              "The number of days to assess should be greater than zero.\nPlease correct.");
+    EXPECT_EQ(messages[0], NumberAndText(NumberedMessage(CStagedMessage::Days)));
 }
 
 TEST_F(TimeRateDlg, TargetOutsideZeroToHundredIsRefusedByCalculateAndReturn) {
@@ -249,8 +248,7 @@ TEST_F(TimeRateDlg, TargetOutsideZeroToHundredIsRefusedByCalculateAndReturn) {
     }
     const auto messages = NumberedMessages();
     ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[0].first, "Error No.1311");
-    EXPECT_EQ(messages[0].second, "Degree of consolidation should not exceed 0% nor 100%.\n");
+    EXPECT_EQ(messages[0], NumberAndText(NumberedMessage(CStagedMessage::UTarget)));
 }
 
 TEST_F(TimeRateDlg, ReturnStoresTheInputsAndDrainsHoldTheTargetAtZero) {

@@ -1,6 +1,8 @@
 // The user-defined initial pressures: the table and its cap, the mouse, the axis steps, the
 // messages while editing and at OK, the layers shown and what OK stores.
 #include "staged/gui/CUserUe0Dlg.h"
+#include "staged/core/StagedMessages.h"
+#include "support/ProjectBuilder.h"
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
@@ -27,8 +29,7 @@ protected:
     void SetUp() override {
         CEditorDialogTest::SetUp();
         // Three layers at X 0: tops 100, 96 and 90 m; the two upper ones consolidate.
-        theApp.m_nUnits = 0;
-        theApp.m_nFoundLayers = 3;
+        CProjectBuilder(theApp).Units(0).FoundationLayers(3);
         theApp.m_dFoundMergedX[0] = -100000.0;
         theApp.m_dFoundMergedX[1] = 1000.0;
         for (std::size_t i = 0; i < 2; ++i) {
@@ -36,8 +37,7 @@ protected:
             theApp.m_dFoundZAtMergedX[1][i] = 96.0;
             theApp.m_dFoundZAtMergedX[2][i] = 90.0;
         }
-        theApp.m_bLayerConsolidates[0] = 1;
-        theApp.m_bLayerConsolidates[1] = 1;
+        CProjectBuilder(theApp).Consolidates(0).Consolidates(1);
         theApp.m_dUserUe0[0][0] = 50.0;
     }
     template <class F> int Open(F script) {
@@ -201,18 +201,18 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
         int nColumn;
         const char* sTyped;
         std::vector<std::string> numbers;
-        std::string sOkText;
+        CCheckMessage okMessage;
     } cases[] = {
         {"Z/H 1.2",
          0,
          "1.2",
          {"Error No.1314", "Error No.1316"},
-         "\n The value of  Z/H  cannot be negative nor greater than 1.0.\nSee input for layer # 2"},
+         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
         {"Ue -5",
          1,
          "-5",
          {"Error No.1317"},
-         "\n The value of  Ue  cannot be negative.\nSee input for layer # 2"},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();
@@ -225,7 +225,7 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
             EXPECT_TRUE(dlg.isVisible()) << c.sCase;
         });
         EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
-        EXPECT_EQ(NumberedMessages().back().second, c.sOkText) << c.sCase;
+        EXPECT_EQ(NumberedMessages().back(), NumberAndText(c.okMessage)) << c.sCase;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CResultsShearStrengthTableDlg.h"
 #include "staged/gui/CShearResultsDlg.h"
+#include "support/ProjectBuilder.h"
+#include "support/StrengthResults.h"
 
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
@@ -25,22 +27,13 @@ class ShearResults : public CResultDialogTest {
 protected:
     void SetUp() override {
         CResultDialogTest::SetUp();
-        theApp.m_nFoundLayers = 3;
+        CProjectBuilder(theApp).FoundationLayers(3);
         theApp.m_dFoundMergedX[0] = -100000.0;
         for (std::size_t i = 1; i < kFoundSlots; ++i)
             theApp.m_dFoundMergedX[i] = i <= 3 ? -100.0 + 150.0 * i : 1.0e6 + i;
         SetTops(100.0, 96.0, 90.0);
-        theApp.m_bLayerConsolidates[0] = 1;
-        theApp.m_nDepthPoints[0] = 2;
-        theApp.m_dDepthZ[0][0] = 99.95;
-        theApp.m_dDepthZ[0][1] = 96.05;
-        for (std::size_t k = 0; k < 11; ++k) {
-            theApp.m_nTimeIterations[0][k] = 2;
-            theApp.m_dDeltaT[0][k] = 0.5;
-            for (std::size_t p = 0; p < 2; ++p)
-                theApp.m_dSu[0][k][p] = 10.0 + static_cast<double>(k + p);
-        }
-        theApp.m_dStageEndDays[2][0] = 200.0;
+        CProjectBuilder(theApp).Consolidates(0);
+        SetLayerOneStrength(theApp, 99.95, 96.05);
     }
     static void SetTops(double z0, double z1, double z2) {
         theApp.m_dFoundZAtMergedX[0].fill(z0);

@@ -5,8 +5,9 @@
 // point-load solution and the closed forms named at each case).
 
 #include "stress/core/StressEngine.h"
+#include "support/ProjectBuilder.h"
 
-#include "StressTestModels.h"
+#include "support/StressTestModels.h"
 
 #include <gtest/gtest.h>
 
@@ -281,8 +282,7 @@ TEST(EmbankmentStress, WithoutLayersOrBelowTheFloorStaysFinite) {
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(none[k], 0.0);
     EXPECT_DOUBLE_EQ(none[8], 100.0);
-    app->m_nEmbankLayers = 1;
-    app->m_nFoundLayers = 0;
+    CProjectBuilder(*app).EmbankmentLayers(1).FoundationLayers(0);
     for (double v : EmbankmentStress(*app, 100.0, 0.0, 95.0, kDefault))
         EXPECT_EQ(v, 0.0);
     app->m_nFoundLayers = 1;

@@ -3,8 +3,8 @@
 
 #include "stress/core/StressRun.h"
 
-#include "StressTestModels.h"
 #include "stress/core/ContourInterval.h"
+#include "support/StressTestModels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // 74.99545 kPa.
 #include "app/core/VeldoApp.h"
 #include "stress/core/SurchargeSampling.h"
+#include "support/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@ namespace {
 std::unique_ptr<CVeldoApp> MakeEmbankment(double x1, double x1c, double x2c, double x2) {
     auto app = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *app;
-    a.m_nGeometryType = 1;
-    a.m_nFoundLayers = 1;
+    CProjectBuilder(a).Geometry(kGeometry2D).FoundationLayers(1);
     a.m_dFoundMergedX[0] = -100000.0;
     for (int i = 1; i < kFoundSlots; ++i)
         a.m_dFoundMergedX[i] = i <= 2 ? -1000.0 + 2000.0 * (i - 1) : 1.0e6 + i;
@@ -26,8 +26,7 @@ std::unique_ptr<CVeldoApp> MakeEmbankment(double x1, double x1c, double x2c, dou
     a.m_dFoundZAtMergedX[0].fill(100.0);
     a.m_dRefX = 100.0;
     a.m_dRefZ = 100.0;
-    a.m_nEmbankLayers = 1;
-    a.m_dEmbankUnitWeight[0] = 20.0;
+    CProjectBuilder(a).EmbankmentLayers(1).EmbankmentUnitWeight(0, 20.0);
     a.m_dEmbX1[0] = x1;
     a.m_dEmbX2[0] = x2;
     a.m_dEmbZ1[0] = a.m_dEmbZ2[0] = 100.0;

@@ -5,7 +5,7 @@
 
 #include "stress/core/StressEngine.h"
 
-#include "StressTestModels.h"
+#include "support/StressTestModels.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // the component boxes and the main menu's printing rule after a run.
 #include "stress/gui/CDefineStressComplexDlg.h"
 
-#include "../core/StressTestModels.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/kit/CBirdEyeDlg.h"
 #include "stress/core/StressEngine.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
+#include "support/StressTestModels.h"
 
 #include <QAbstractButton>
 #include <QAction>

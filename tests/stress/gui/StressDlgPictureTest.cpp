@@ -2,12 +2,12 @@
 // the embankment surcharge profile it computes when a surcharge item is ticked.
 #include "stress/gui/CDefineStressComplexDlg.h"
 
-#include "../core/StressTestModels.h"
 #include "platform/CDC.h"
 #include "support/Clay4.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
 #include "support/ShellTestSupport.h"
+#include "support/StressTestModels.h"
 
 #include <QAction>
 #include <QImage>

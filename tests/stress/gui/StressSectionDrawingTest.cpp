@@ -3,11 +3,11 @@
 // Y-Z view. Expected pixels are worked out by hand from that transform.
 #include "stress/gui/StressSectionDrawing.h"
 
-#include "../core/StressTestModels.h"
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "platform/CDC.h"
 #include "support/RecordedDrawing.h"
+#include "support/StressTestModels.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -4,45 +4,34 @@
 // -100000 sentinel, later entries padded far beyond the section), and the loads of each case.
 
 #include "app/core/VeldoApp.h"
+#include "support/ProjectBuilder.h"
 
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 inline void SetFlatModel(CVeldoApp& app) {
-    app.m_nFoundLayers = 1;
-    app.m_dFoundUnitWeight[0] = 20.0;
-    app.m_dFoundPoisson[0] = 0.3;
-    app.m_bWaterPresent = 0;
-    app.m_nWaterMode = 0;
-    app.m_nPressurePoints = 0;
-    app.m_nFoundMergedX = 5;
-    app.m_dFoundMergedX[0] = -100000.0;
-    const double xs[] = {0.0, 50.0, 100.0, 150.0, 200.0};
-    for (int i = 1; i < kFoundSlots; ++i)
-        app.m_dFoundMergedX[i] = i <= 5 ? xs[i - 1] : 1.0e6 + i;
-    for (int i = 0; i < kFoundSlots; ++i)
-        app.m_dFoundZAtMergedX[0][i] = 100.0;
-    app.m_dRefZ = 100.0;
-    app.m_nEmbankLayers = 0;
-    app.m_nFootings = 0;
+    CProjectBuilder(app)
+        .FoundationLayers(1)
+        .UnitWeight(0, 20.0)
+        .Poisson(0, 0.3)
+        .Dry()
+        .MergedX({0.0, 50.0, 100.0, 150.0, 200.0})
+        .FlatTop(0, 100.0)
+        .ReferenceZ(100.0)
+        .EmbankmentLayers(0)
+        .NoFootings();
 }
 
 inline std::unique_ptr<CVeldoApp> MakeFlatModel() {
-    auto app = std::make_unique<CVeldoApp>();
+    auto app = NewProject();
     SetFlatModel(*app);
     return app;
 }
 
 // One footing L x B (m) centred at (x, y) with load q (kPa).
 inline void AddFooting(CVeldoApp& app, double l, double b, double x, double y, double q) {
-    const int i = app.m_nFootings++;
-    app.m_nGeometryType = 0;
-    app.m_dFootingL[i] = l;
-    app.m_dFootingB[i] = b;
-    app.m_dFootingX[i] = x;
-    app.m_dFootingY[i] = y;
-    app.m_dFootingQ[i] = q;
+    CProjectBuilder(app).Footing(l, b, x, y, q);
 }
 
 // One embankment layer of unit weight gamma with its ends on the ground (100 m) at x1 and x2
@@ -50,22 +39,17 @@ inline void AddFooting(CVeldoApp& app, double l, double b, double x, double y, d
 // merged embankment grid; analysis type 1 (2D).
 inline void SetEmbankment(CVeldoApp& app, double gamma, double x1, double x2,
                           std::initializer_list<std::pair<double, double>> points) {
-    app.m_nGeometryType = 1;
-    app.m_nEmbankLayers = 1;
-    app.m_dEmbankUnitWeight[0] = gamma;
-    app.m_dEmbX1[0] = x1;
-    app.m_dEmbZ1[0] = 100.0;
-    app.m_dEmbX2[0] = x2;
-    app.m_dEmbZ2[0] = 100.0;
+    CProjectBuilder(app)
+        .Geometry(kGeometry2D)
+        .EmbankmentLayers(1)
+        .EmbankmentUnitWeight(0, gamma)
+        .EmbankmentLayer(0, {x1, 100.0}, {x2, 100.0}, points);
     int n = 0;
     for (const auto& [x, z] : points) {
-        app.m_dEmbXWork[0][n] = x;
-        app.m_dEmbZWork[0][n] = z;
         app.m_dEmbMergedX[n] = x;
         app.m_dEmbZAtMergedX[0][n] = z;
         ++n;
     }
-    app.m_nEmbPtsWork[0] = n;
     app.m_nEmbMergedX = n;
 }
 
@@ -90,17 +74,8 @@ inline void SetApproximate3D(CVeldoApp& app) {
 // A second layer of γ 18 on the approximate 3D embankment, its ends on the ground at the toes and
 // its top 1 m above the crest (106 m from 95 to 105); so its end slopes run 1 m further.
 inline void AddCrestLayer(CVeldoApp& app) {
-    app.m_nEmbankLayers = 2;
-    app.m_dEmbankUnitWeight[1] = 18.0;
-    app.m_dEmbX1[1] = 85.0;
-    app.m_dEmbX2[1] = 115.0;
-    app.m_dEmbZ1[1] = 100.0;
-    app.m_dEmbZ2[1] = 100.0;
-    app.m_dEmbXWork[1][0] = 95.0;
-    app.m_dEmbXWork[1][1] = 105.0;
-    app.m_dEmbZWork[1][0] = 106.0;
-    app.m_dEmbZWork[1][1] = 106.0;
-    app.m_nEmbPtsWork[1] = 2;
+    CProjectBuilder(app).EmbankmentLayers(2).EmbankmentUnitWeight(1, 18.0).EmbankmentLayer(
+        1, {85.0, 100.0}, {115.0, 100.0}, {{95.0, 106.0}, {105.0, 106.0}});
     app.m_dEmbZAtMergedX[1][0] = 106.0;
     app.m_dEmbZAtMergedX[1][1] = 106.0;
 }

@@ -8,15 +8,14 @@
 #include "staged/core/TimeRateRun.h"
 #include "support/Clay4.h"
 #include "support/FakeStressSource.h"
+#include "support/ProjectBuilder.h"
 #include "support/RecordingRunInterface.h"
 
 #include <memory>
 
 // The project of the time-rate and stage tests on the data model a.
 inline void SetClay4Project(CVeldoApp& a) {
-    a.m_nUnits = 0;
-    a.m_nGeometryType = 1;
-    a.m_nEmbankLayers = 1;
+    CProjectBuilder(a).Units(0).Geometry(kGeometry2D).EmbankmentLayers(1);
     // Merged grid: the sentinel, then two abscissae around the point.
     a.m_dFoundMergedX[0] = -100000.0;
     a.m_dFoundMergedX[1] = 0.0;
@@ -25,13 +24,10 @@ inline void SetClay4Project(CVeldoApp& a) {
         a.m_dFoundZAtMergedX[0][i] = 100.0;
         a.m_dFoundZAtMergedX[1][i] = 96.0;
     }
-    a.m_nAccuracy = {0, 0, 0, 91};
     SetClay4Consolidation(a);
+    CProjectBuilder(a).Accuracy({0, 0, 0, 91}).Ocr(0, 1.0).Cv(0, 0.02, 0);
     a.m_bCvVaries = 0;
     a.m_nFdScheme = 0;
-    a.m_dOcr[0] = 1.0;
-    a.m_dCv[0] = 0.02;
-    a.m_nDrainage[0] = 0;
     a.m_dShearS[0] = 0.25;
     a.m_dShearM[0] = 0.8;
     a.m_bCalcPvd = 0;
