@@ -241,14 +241,10 @@ TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSection) {
     const auto& shown = CModalRunner::Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].sCaption, "Restriction . . .");
-    EXPECT_THAT(
-        shown[1].texts,
-        ::testing::ElementsAre(
-            "Time Rate computations are restricted to a SINGLE vertical section.  Change the "
-            "number of equally spaced points to 1 and set the \"From\" X ordinate to the desired "
-            "section.  You can repeat the computation process to estimate the time rate "
-            "settlement at other sections.",
-            "Restriction No.1201"));
+    EXPECT_THAT(shown[1].texts,
+                ::testing::ElementsAre(
+                    NumberedMessage(CSettlementMessage::TimeRateSingleSection).m_sWhatIsWrong,
+                    "Restriction No.1201"));
 }
 
 TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegreesBack) {

@@ -14,6 +14,7 @@
 #include "staged/gui/CStagedResultsDlg.h"
 #include "staged/gui/CViewStagesDlg.h"
 #include "staged/gui/StageStressSource.h"
+#include "support/NumberedMessages.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 #include "support/TimeRateFixture.h"
@@ -291,9 +292,8 @@ TEST_F(DefineStagedConstrDlg, AddAndRemoveLayerStayWithinTheEmbankment) {
     dlg.DoModal();
     EXPECT_EQ(ShownNumberedMessages(),
               (std::vector<std::string>{
-                  "Error No.1202: You cannot consider a case with more loading layers than "
-                  "originally specified in the input of embankment layers.",
-                  "Error No.1201: You cannot consider a case with less than one loading layer"}));
+                  ShownLine(NumberedMessage(CStagedMessage::TooManyLoadingLayers, {})),
+                  ShownLine(NumberedMessage(CStagedMessage::TooFewLoadingLayers, {}))}));
 }
 
 TEST_F(DefineStagedConstrDlg, RotatedViewRunsAndShowsTheVerticalAtItsX) {

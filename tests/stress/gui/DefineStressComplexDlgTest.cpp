@@ -3,10 +3,12 @@
 // the component boxes and the main menu's printing rule after a run.
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include "app/core/AppMessages.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/kit/CBirdEyeDlg.h"
 #include "stress/core/StressEngine.h"
+#include "stress/core/StressMessages.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 #include "support/StressTestModels.h"
@@ -238,7 +240,7 @@ TEST_F(StressDlg, ACountOnlyADamagedFileHoldsIsRefusedWithoutChangingAnything) {
         Click(dialog, kCalcStress);
         EXPECT_THAT(
             CModalRunner::Shown().back().texts,
-            ::testing::Contains(::testing::HasSubstr("A node count of the stress run is 0.")));
+            ::testing::Contains(NumberedMessage(CStressMessage::NodeCount, {0}).m_sWhatIsWrong));
         EXPECT_EQ(dialog.m_bRunDone, 0);
         EXPECT_EQ(dialog.m_bResultsValid, 0);
     });
@@ -424,14 +426,17 @@ TEST_F(StressDlg, MenuItemsFollowTheGeometryAndTheSurchargeTicksExcludeEachOther
 
 TEST_F(StressDlg, ASurchargeDiagramTheProjectCannotGiveIsRefusedAndNotShown) {
     constexpr int kProportionate = 32782;
-    struct {
+    const struct {
         void (*damage)(CVeldoApp&);
-        const char* sMessage;
-    } const cases[] = {
-        {[](CVeldoApp& a) { a.m_nFoundLayers = 0; }, "The project holds 0 foundation layers."},
+        CCheckMessage message;
+    } cases[] = {
+        {[](CVeldoApp& a) { a.m_nFoundLayers = 0; },
+         NumberedMessage(CAppMessage::FoundationLayerCount, {0})},
         // A new project is in English units: 2e7 m is 65,616,800 ft.
         {[](CVeldoApp& a) { a.m_dSectionX = 2.0e7; },
-         "A position of the analysed section is 65616800 ft."},
+         NumberedMessage(CStressMessage::SectionPosition,
+                         {CMessageQuantity{65616800.0, "ft"}, CMessageQuantity{-32808400.0, "ft"},
+                          CMessageQuantity{32808400.0, "ft"}})},
     };
     for (const auto& c : cases) {
         theApp.ResetProjectData();
@@ -441,11 +446,11 @@ TEST_F(StressDlg, ASurchargeDiagramTheProjectCannotGiveIsRefusedAndNotShown) {
         Open([&c](CDefineStressComplexDlg& dialog) {
             CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
             Command(dialog, kProportionate);
-            EXPECT_THAT(CModalRunner::Shown().back().texts,
-                        ::testing::Contains(::testing::HasSubstr(c.sMessage)));
-            EXPECT_EQ(dialog.m_bSurchargeProportionate, 0) << c.sMessage;
-            EXPECT_EQ(dialog.m_surcharge.dMax, -1.0) << c.sMessage; // no diagram taken
-            EXPECT_EQ(Item(dialog, kProportionate), (CItemState{true, false})) << c.sMessage;
+            const std::string& sText = c.message.m_sWhatIsWrong;
+            EXPECT_THAT(CModalRunner::Shown().back().texts, ::testing::Contains(sText));
+            EXPECT_EQ(dialog.m_bSurchargeProportionate, 0) << sText;
+            EXPECT_EQ(dialog.m_surcharge.dMax, -1.0) << sText; // no diagram taken
+            EXPECT_EQ(Item(dialog, kProportionate), (CItemState{true, false})) << sText;
         });
     }
 }
