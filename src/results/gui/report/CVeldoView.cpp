@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
 #include "platform/Services.h"
+#include "results/core/ResultColumns.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/report/CPrintSelectComplexDlg.h"
 #include "results/gui/report/ReportPage.h"
@@ -253,5 +254,5 @@ std::string CVeldoView::UnitWeightLabel() const {
 }
 
 std::string CVeldoView::CoordinateUnitLabel() const {
-    return m_nUnits != 0 ? "[ ft.]" : "[ m.]";
+    return ReportUnitLabel(EUnit::Length, m_nUnits, theApp.m_bCaretUnitLabels);
 }
