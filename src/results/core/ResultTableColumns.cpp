@@ -339,13 +339,17 @@ constexpr CResultColumn kElastic[] = {
      .text = {{{16, "Young's"}, {16, "Modulus,"}, {18, "E"}, {16, "[%u]"}}},
      .sheet = {"Young's", "Modulus,", "E", "[%u]"},
      .nFieldWidth = 14,
-     .nFileDecimals = 0},
+     .nFileDecimals = 0,
+     .nReportX = 5000,
+     .nReportDecimals = 0},
     {.screen = {{{0, 1, "Poisson's Ratio, \u03bc"}}},
      .nScreenDecimals = 4,
      .text = {{{31, "Poisson's"}, {31, "Ratio"}, {32, "Muu"}}},
      .sheet = {"Poisson's", "Ratio", "Muu"},
      .nFieldWidth = 18,
-     .nFileDecimals = 4},
+     .nFileDecimals = 4,
+     .nReportX = 6000,
+     .nReportDecimals = 4},
     {.unit = EUnit::Length,
      .screen = {{{0, 1, "Approximate elastic (immediate) settlement of each layer,   ( Si ) k :"}}},
      .sScreenUnit = "[ %u ]",
@@ -356,7 +360,9 @@ constexpr CResultColumn kElastic[] = {
                {51, "[%u]"}}},
      .sheet = {"Approximate elastic ", "(immediate) settlement", "of each layer, (Si) k:", "[%u]"},
      .nFieldWidth = 18,
-     .nFileDecimals = 4},
+     .nFileDecimals = 4,
+     .nReportX = 7000,
+     .nReportDecimals = 4},
 };
 
 // The secondary compression of every foundation layer at one vertical. The grid shows whether a
@@ -425,6 +431,51 @@ constexpr CResultColumn kCreep[] = {
      .nReportDecimals = 3},
 };
 
+// The fifteen cases of a run history.
+constexpr CResultColumn kRunHistory[] = {
+    {.report = {{{600, "Case"}, {600, "  #"}}}},
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "X\r\r\r\r[ %u ]"}}},
+     .nScreenDecimals = 2,
+     .report =
+         {{{1800, "Location of 1D"}, {1800, "    Section :"}, {1600, "(X)"}, {1600, "[ %u.]"}}},
+     .nReportX = 1400,
+     .nReportDecimals = 2},
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "Y\r\r\r\r[ %u ]"}}},
+     .nScreenDecimals = 2,
+     .report = {{{}, {}, {2600, "(Y)"}, {2600, "[ %u.]"}}},
+     .nReportX = 2400,
+     .nReportDecimals = 2},
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "Ultimate\rSettlement,\rSc\r\r[ %u ]"}}},
+     .nScreenDecimals = 3,
+     .report = {{{3400, "Ultimate"}, {3400, "Settlement,"}, {3400, "      Sc"}, {3400, "[ %u.]"}}},
+     .nReportX = 3400,
+     .nReportDecimals = 3},
+    {.screen = {{{0, 1, "After...\r\r\r\r[ days ]"}}},
+     .nScreenDecimals = 1,
+     .report = {{{4400, "After..."}, {}, {}, {4400, "[ days ]"}}},
+     .nReportX = 4400,
+     .nReportDecimals = 1},
+    // Settled so far, to the same decimals as the ultimate settlement beside it.
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "Actual\rSettlement\r\r\r[ %u ]"}}},
+     .nScreenDecimals = 3,
+     .report = {{{5400, "Actual"}, {5400, "Settlement,"}, {}, {5400, "[ %u.]"}}},
+     .nReportX = 5400,
+     .nReportDecimals = 3},
+    {.screen = {{{0, 1, "U-ave.\r(min. for\rall consol.\rlayers)\r[ % ]"}}},
+     .nScreenDecimals = 1,
+     .report =
+         {{{6400, "U-ave"}, {6400, "(min.for all"}, {6400, " consol.layers)"}, {6400, "[ % ]"}}},
+     .nReportX = 6400,
+     .nReportDecimals = 1},
+    {.screen = {{{0, 1, "R E M A R K S"}}},
+     .report = {{{7400, "       U S E R ' S "}, {7400, "D E S C R I P T I O N "}}},
+     .nReportX = 7400},
+};
+
 } // namespace
 
 const CResultTable& UltimateSettlementColumns() {
@@ -455,5 +506,10 @@ const CResultTable& ElasticColumns() {
 
 const CResultTable& CreepColumns() {
     static const CResultTable table{kCreep, 3, 0};
+    return table;
+}
+
+const CResultTable& RunHistoryColumns() {
+    static const CResultTable table{kRunHistory, 0, 4};
     return table;
 }

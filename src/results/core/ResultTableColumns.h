@@ -30,3 +30,8 @@ const CResultTable& ElasticColumns();
 // Ss, lengths in display units. The dialog and the report word the ratios to 1 + e0 themselves
 // when e0 is not given.
 const CResultTable& CreepColumns();
+
+// A run history, in its dialog and on its report page: the case number, the section's X and Y,
+// the ultimate settlement Sc, the time, the settlement reached by then, the least average degree
+// of consolidation of the consolidating layers and the user's remark.
+const CResultTable& RunHistoryColumns();

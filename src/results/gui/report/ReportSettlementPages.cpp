@@ -331,6 +331,7 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
     ReportRule(dc, m_nRightMargin, -2310);
 
     const int nLayers = ReportFoundLayerCount(app);
+    const CResultTable& layers = ElasticColumns();
     int t = 11;
     for (int i = std::max(0, nFirst); i < std::min(nEnd, kSettleNodes); ++i) {
         const double dTotal = ElasticNodeTotal(app, i, m_dLengthFactor);
@@ -345,10 +346,13 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
         for (int j = 0; j < nLayers; ++j) {
             const int yLayer = ReportLineY(t + 1 + j);
             ReportText(dc, 4000, yLayer, IntText(j + 1));
-            ReportText(dc, 5000, yLayer, FixedText(app.m_dYoungModulus[j] * m_dStressFactor, 0));
-            ReportText(dc, 6000, yLayer, FixedText(app.m_dFoundPoisson[j], 4));
-            ReportText(dc, 7000, yLayer,
-                       FixedText(app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor, 4));
+            const double values[] = {app.m_dYoungModulus[j] * m_dStressFactor,
+                                     app.m_dFoundPoisson[j],
+                                     app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor};
+            for (int c = 1; c <= 3; ++c) {
+                ReportText(dc, layers.columns[c].nReportX, yLayer,
+                           ReportValue(layers, c, values[c - 1]));
+            }
         }
         // Short pages keep an empty line between nodes.
         t += nLayers + (nEnd < 10 ? 1 : 0);
