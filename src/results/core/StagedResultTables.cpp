@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "staged/core/ConsolidationGrid.h"
 
 #include <algorithm>
@@ -191,7 +192,7 @@ std::array<double, kTimes> TabulatedDays(const CVeldoApp& app, int nLayer, int n
 }
 
 std::string ShearStressUnit(const CVeldoApp& app) {
-    return app.m_nUnits == 0 ? "kPa" : UnitLabel("lb/ft^2", app.m_bCaretUnitLabels);
+    return UnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels);
 }
 
 std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer,

@@ -1,6 +1,7 @@
 #include "results/core/StressResultTables.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/TemporaryExport.h"
 #include "app/core/UnitFactors.h"
 #include "results/core/ResultTableColumns.h"
@@ -58,7 +59,7 @@ std::array<double, 11> StressIncreaseRow(const CStressResultNodes& nodes, int nL
 }
 
 bool ProjectHasWater(const CVeldoApp& app) {
-    return app.m_bWaterPresent != 0 || app.m_nWaterMode != 0;
+    return app.m_bWaterPresent != 0 || app.m_nWaterMode != kWaterPhreatic;
 }
 
 std::array<double, kOverburdenColumns> OverburdenRow(const CStressResultNodes& nodes, int nLine,
@@ -95,7 +96,7 @@ std::vector<std::string> OverburdenExport(const CStressResultNodes& nodes, int n
     // The spreadsheet's title starts with a tab on a horizontal line; the other modes take the
     // text file's, with its four blanks, after the tab.
     std::string sTitle = std::string(bText ? "    " : "\t") + pszTitle;
-    if (!bText && nodes.m_nDisplayMode != kNodesOnHorizontalLine) {
+    if (!bText && nodes.m_nDisplayMode != kNodesHorizontalLine) {
         sTitle = "\t    " + std::string(pszTitle);
     }
     return TableExport<kOverburdenColumns>(

@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -66,7 +67,8 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidati
                                         int nLayer, CExportKind eKind) {
     const CTimeRateLayerTable table = TimeRateLayerTable(app, shown, nLayer - 1);
     const bool bSi = app.m_nUnits == 0;
-    const std::string sStressUnit = bSi ? "[kPa]" : UnitLabel("[lb/ft^2]", app.m_bCaretUnitLabels);
+    const std::string sStressUnit =
+        Bracketed(UnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels), false);
     const std::string sWaterHeading =
         "Excess Pore Water Pressure, Ue " + sStressUnit + " at the following time intervals:";
 

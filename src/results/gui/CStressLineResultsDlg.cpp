@@ -121,7 +121,7 @@ bool CStressLineResultsDlg::OnInitDialog() {
     m_sTitle = LineTitle();
     CDialog::OnInitDialog();
     ShowLineControls();
-    if (m_nDisplayMode != kNodeGrid) {
+    if (m_nDisplayMode != kNodesGrid) {
         for (int nId : {kPreviousLine, kNextLine, kLineNumber, kBackLabel, kNextLabel}) {
             GetDlgItem(nId)->hide();
         }

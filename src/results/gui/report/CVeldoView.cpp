@@ -3,6 +3,7 @@
 #include "app/core/AscTime.h"
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
@@ -247,10 +248,13 @@ void CVeldoView::DrawPageFooter(CDC& dc) {
 }
 
 std::string CVeldoView::UnitWeightLabel() const {
-    if (theApp.m_bCaretUnitLabels != 0) {
-        return m_nUnits != 0 ? "[lb/ft^3]" : "[kN/m^3]";
+    std::string sWord(UnitWord(EUnit::UnitWeight, m_nUnits));
+    if (theApp.m_bCaretUnitLabels == 0) {
+        // The report's input page writes the cube without the blank the other labels put before
+        // it: "[kN/m³]".
+        sWord.replace(sWord.find("^3"), 2, "³");
     }
-    return m_nUnits != 0 ? "[lb/ft³]" : "[kN/m³]";
+    return Bracketed(sWord, false);
 }
 
 std::string CVeldoView::CoordinateUnitLabel() const {

@@ -4,7 +4,9 @@
 #include "app/core/NumberText.h"
 #include "app/core/PrintSelection.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/ResultColumns.h"
 #include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/core/report/SettlementPageLayout.h"
@@ -90,7 +92,8 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
         }
         ReportText(dc, col.nPrecon, row2, bSingle ? "given at sub-layer's" : "given at layer's");
         ReportText(dc, col.nPrecon, row3,
-                   "boundaries in " + (bEnglish ? StressUnitLabel() : "[kPa]"));
+                   "boundaries in " +
+                       ReportUnitLabel(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels));
         ReportText(dc, col.nPrecon, row4, "at Top     Bottom");
     }
 
@@ -151,8 +154,10 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
         ReportText(dc, col.nUpper, row1, "  E l e v a t i o n");
         ReportText(dc, col.nUpper, row2, "Upper     Lower");
         ReportText(dc, col.nUpper, row3, "  b o u n d a r y");
+        // The lower boundary's unit starts 14 characters after the upper's.
+        const std::string sLength = Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
         ReportText(dc, col.nUpper, row4,
-                   bEnglish ? "   [ft]          [ft]" : "   [m]           [m]");
+                   "   " + sLength + std::string(14 - sLength.size(), ' ') + sLength);
     }
 
     ReportRule(dc, m_nRightMargin, row1 + 100);
@@ -250,7 +255,7 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                        (bSquare ? "Square Pattern where D = 1.13 x "
                                 : "Triangle Pattern where D = 1.05 x ") +
                        FixedText(dSpacing, 2) + " = " + FixedText(dSpacing * dFactor, 2) +
-                       (bEnglish ? " ft." : " m."));
+                       LengthSentenceEnd(m_nUnits));
         const double dDw = app.m_dDw * m_dMmPerM * m_dDrainSizeFactor;
         ReportText(dc, 1550 + u, ReportLineY(d + 10 + nRows),
                    std::string("dw = ") +
