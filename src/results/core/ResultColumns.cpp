@@ -125,20 +125,22 @@ std::string ScreenUnit(const CResultTable& table, int nColumn, int nUnits, int b
     return WithUnit(column.sScreenUnit, column, table.eScreenCaret, nUnits, bCaretUnitLabels);
 }
 
+std::vector<std::string> ExportHeadingLines(const CResultTable& table, CExportKind eKind,
+                                            int nUnits, int bCaretUnitLabels) {
+    assert(table.nFileLines >= 1 && table.nFileLines <= kColumnLines);
+    std::vector<std::string> lines;
+    for (int n = 0; n < table.nFileLines; ++n) {
+        lines.push_back(eKind == CExportKind::Text ? PlacedLine(table, n, nUnits, bCaretUnitLabels)
+                                                   : CellLine(table, n, nUnits, bCaretUnitLabels));
+    }
+    return lines;
+}
+
 void SetExportHeadings(CExportFrame& frame, const CResultTable& table, CExportKind eKind,
                        int nUnits, int bCaretUnitLabels) {
-    assert(table.nFileLines >= 1 && table.nFileLines <= kColumnLines);
-    frame.m_headingLines.clear();
-    for (int n = 0; n < table.nFileLines; ++n) {
-        std::string sLine = eKind == CExportKind::Text
-                                ? PlacedLine(table, n, nUnits, bCaretUnitLabels)
-                                : CellLine(table, n, nUnits, bCaretUnitLabels);
-        if (n + 1 < table.nFileLines) {
-            frame.m_headingLines.push_back(std::move(sLine));
-        } else {
-            frame.m_sUnitsLine = std::move(sLine);
-        }
-    }
+    frame.m_headingLines = ExportHeadingLines(table, eKind, nUnits, bCaretUnitLabels);
+    frame.m_sUnitsLine = std::move(frame.m_headingLines.back());
+    frame.m_headingLines.pop_back();
 }
 
 std::vector<std::string> ExportFields(const CResultTable& table, std::span<const double> values) {

@@ -108,9 +108,12 @@ std::string ScreenUnit(const CResultTable& table, int nColumn, int nUnits, int b
 
 // ---- Both files ----------------------------------------------------------------------------
 
-// Sets the frame's heading lines and units line: in a text file each column's text placed at its
-// character column (blanks fill up to it, nothing follows the last text), in a spreadsheet the
-// columns' cells joined by tabs, without the empty cells that end a line.
+// The heading lines of a file down to the units line: in a text file each column's text placed
+// at its character column (blanks fill up to it, nothing follows the last text), in a spreadsheet
+// the columns' cells joined by tabs, without the empty cells that end a line.
+std::vector<std::string> ExportHeadingLines(const CResultTable& table, CExportKind eKind,
+                                            int nUnits, int bCaretUnitLabels);
+// Sets the frame's heading lines and units line from them.
 void SetExportHeadings(CExportFrame& frame, const CResultTable& table, CExportKind eKind,
                        int nUnits, int bCaretUnitLabels);
 // The fields of one row's values, values[k] in column k + 1: each right-aligned in its field

@@ -476,6 +476,38 @@ constexpr CResultColumn kRunHistory[] = {
      .nReportX = 7400},
 };
 
+// The settlement of a layer at one of the tabulated times, in the total settlements table.
+constexpr CResultColumn SettlementAtTime(std::string_view sScreen, std::string_view sFile,
+                                         int nAt) {
+    CResultColumn column;
+    column.unit = EUnit::Length;
+    column.screen[0] = {0, 1, sScreen};
+    column.sScreenUnit = "[ %u ]";
+    column.nScreenDecimals = 4;
+    // The text file's time headings stand ten characters apart; the last ends in two blanks.
+    column.text[0] = {nAt, sFile, sFile == "t10" ? 5 : 0};
+    column.sheet[0] = sFile;
+    column.nFieldWidth = 10;
+    column.nFileDecimals = 4;
+    return column;
+}
+
+// The settlement of every layer at the tabulated times t0 to t10; its rows have no numbers.
+constexpr CResultColumn kTotalSettlements[] = {
+    {},
+    SettlementAtTime("t(0)", "t0", 7),
+    SettlementAtTime("t(1)", "t1", 17),
+    SettlementAtTime("t(2)", "t2", 27),
+    SettlementAtTime("t(3)", "t3", 37),
+    SettlementAtTime("t(4)", "t4", 47),
+    SettlementAtTime("t(5)", "t5", 57),
+    SettlementAtTime("t(6)", "t6", 67),
+    SettlementAtTime("t(7)", "t7", 77),
+    SettlementAtTime("t(8)", "t8", 87),
+    SettlementAtTime("t(9)", "t9", 97),
+    SettlementAtTime("t(10)", "t10", 107),
+};
+
 } // namespace
 
 const CResultTable& UltimateSettlementColumns() {
@@ -511,5 +543,10 @@ const CResultTable& CreepColumns() {
 
 const CResultTable& RunHistoryColumns() {
     static const CResultTable table{kRunHistory, 0, 4};
+    return table;
+}
+
+const CResultTable& TotalSettlementColumns() {
+    static const CResultTable table{kTotalSettlements, 1, 0};
     return table;
 }

@@ -35,3 +35,7 @@ const CResultTable& CreepColumns();
 // the ultimate settlement Sc, the time, the settlement reached by then, the least average degree
 // of consolidation of the consolidating layers and the user's remark.
 const CResultTable& RunHistoryColumns();
+
+// Export K and its dialog: the settlement of every consolidating layer at the tabulated times t0
+// to t10 in display lengths (the rows are not numbered).
+const CResultTable& TotalSettlementColumns();

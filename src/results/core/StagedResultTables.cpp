@@ -3,6 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
+#include "results/core/ResultTableColumns.h"
 #include "staged/core/ConsolidationGrid.h"
 
 #include <algorithm>
@@ -145,13 +146,8 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
                                                 const CConsolidationShown& shown,
                                                 CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    auto values = [](const auto& row) {
-        std::vector<std::string> fields;
-        for (const double x : row) {
-            fields.push_back(FixedText(x, 4, 10));
-        }
-        return fields;
-    };
+    const CResultTable& columns = TotalSettlementColumns();
+    auto values = [&](const std::array<double, kTimes>& row) { return ExportFields(columns, row); };
 
     std::vector<std::string> lines;
     if (shown.m_bStaged == 1) {
@@ -166,7 +162,7 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
     lines.push_back((bText ? "  " : "\t") + RuleOf('=', 80));
     lines.push_back(" ");
     lines.push_back(bText ? "   " + RuleOf('-', 111) : "\t" + SpreadsheetDashRule(kTimes));
-    lines.push_back((bText ? RuleOf(' ', 7) : "") + TimeHeadings(eKind));
+    lines.push_back(ExportHeadingLines(columns, eKind, 0, 0).front());
     for (int j = 0; j < table.m_nLayers; ++j) {
         lines.push_back((bText ? "" : "\t") +
                         TabEndedFields(values(table.m_dLayer[Index(j)]), eKind));
