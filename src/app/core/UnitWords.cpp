@@ -3,6 +3,7 @@
 #include "app/core/UnitFactors.h"
 
 #include <charconv>
+#include <utility>
 
 std::string_view UnitWord(EUnit unit, int nUnits) {
     const bool bSi = nUnits == 0;
@@ -78,4 +79,17 @@ std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
     s.append(buffer, result.ptr);
     s += LengthSentenceEnd(nUnits);
     return s;
+}
+
+std::string TightUnitText(EUnit unit, int nUnits, int bCaretUnitLabels) {
+    std::string sWord(UnitWord(unit, nUnits));
+    if (bCaretUnitLabels == 0) {
+        for (const auto& [pszCaret, pszSuperscript] :
+             {std::pair{"^2", "\u00b2"}, {"^3", "\u00b3"}}) {
+            if (const std::size_t n = sWord.find(pszCaret); n != std::string::npos) {
+                sWord.replace(n, 2, pszSuperscript);
+            }
+        }
+    }
+    return sWord;
 }

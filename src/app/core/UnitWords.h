@@ -46,3 +46,7 @@ std::string UnitWeightLabel(int nUnits, int bCaretUnitLabels);
 
 // The text of a readout: "X = " and the value with two decimals, then " m." or " ft.".
 std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);
+
+// The word with its power written as a superscript straight after it, "lb/ft²" or "kN/m³", when
+// bCaretUnitLabels is 0; otherwise in the caret form.
+std::string TightUnitText(EUnit unit, int nUnits, int bCaretUnitLabels);

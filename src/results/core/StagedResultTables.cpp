@@ -11,6 +11,11 @@
 
 namespace {
 
+// sText after blanks that make it nWidth characters long.
+std::string RightAligned(const std::string& sText, int nWidth) {
+    return RuleOf(' ', std::max(0, nWidth - static_cast<int>(sText.size()))) + sText;
+}
+
 std::size_t Index(int n) {
     return static_cast<std::size_t>(n);
 }
@@ -70,7 +75,7 @@ double LowestVerticalDegree(const CVeldoApp& app, const CConsolidationShown& sho
 std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResults& results,
                                           CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const bool bSi = app.m_nUnits == 0;
+    const std::string sLength = Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
     const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     const std::array<double, kMaxFoundLayers> uv = PvdVerticalDegrees(app, results.m_shown);
 
@@ -84,15 +89,13 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
         frame.m_headingLines = {
             "   Layer         PVD installed         Uv        Uh        Uave.   Sc-ult     Sc(t)",
             " Undergoing      Through Layer:", "Consolidation"};
-        frame.m_sUnitsLine = bSi ? "    NO / YES         NO / YES          [%]       [%]        "
-                                   "[%]      [m]       [m] "
-                                 : "    NO / YES         NO / YES          [%]       [%]        "
-                                   "[%]     [ft]      [ft] ";
+        // The settlements' units end with their columns.
+        frame.m_sUnitsLine = "    NO / YES         NO / YES          [%]       [%]        [%]" +
+                             RightAligned(sLength, 9) + RightAligned(sLength, 10) + " ";
     } else {
         frame.m_headingLines = {"Layer\tLayer\tPVD installed\tUv\tUh\tUave.\tSc-ult\tSc(t)",
                                 "  #\tUndergoing\tThrough Layer:", "\tConsolidation"};
-        frame.m_sUnitsLine = bSi ? "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t[m]\t[m] "
-                                 : "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t[ft]\t[ft] ";
+        frame.m_sUnitsLine = "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t" + sLength + "\t" + sLength + " ";
     }
 
     std::vector<std::string> rows;
@@ -214,7 +217,6 @@ std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer
 std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer, int nResultStage,
                                           bool bWithDrains, CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const bool bSi = app.m_nUnits == 0;
     const int L = std::clamp(nShownLayer, 1, kMaxFoundLayers);
     const std::vector<std::vector<double>> strengths = ShearTableRows(app, L - 1, bWithDrains);
     const std::string sTitle = "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
@@ -223,8 +225,11 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
     if (bWithDrains) {
         // The strength unit here has no blank before the superscript.
         const std::string sUnit =
-            bSi ? "  [ kPa ]"
-                : (app.m_bCaretUnitLabels != 0 ? "  [ lb/ft^2 ]" : "  [ lb/ft\u00B2 ]");
+            "  " +
+            Bracketed(TightUnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels), true);
+        // The depth's unit fills four characters.
+        std::string sDepthUnit = Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
+        sDepthUnit.resize(std::max<std::size_t>(sDepthUnit.size(), 4), ' ');
         CExportFrame frame;
         frame.m_titleLines = {TitleLine(sTitle, eKind), TitleLine(sLayer, eKind)};
         frame.m_sDoubleRule = "  " + RuleOf('=', bText ? 41 : 35);
@@ -233,11 +238,11 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
             frame.m_headingLines = {RuleOf(' ', 22) + "Undrained Shear Strength,",
                                     RuleOf(' ', 30) + "Su" + sUnit,
                                     "     #            Z         Start       End"};
-            frame.m_sUnitsLine = RuleOf(' ', 17) + (bSi ? "[m] " : "[ft]");
+            frame.m_sUnitsLine = RuleOf(' ', 17) + sDepthUnit;
         } else {
             frame.m_headingLines = {"\t\tUndrained Shear Strength,", "\t\t     Su" + sUnit,
                                     "#\tZ\tStart\tEnd"};
-            frame.m_sUnitsLine = bSi ? "\t[m] " : "\t[ft]";
+            frame.m_sUnitsLine = "\t" + sDepthUnit;
         }
         std::vector<std::string> rows;
         for (std::size_t p = 0; p < strengths.size(); ++p) {
@@ -259,7 +264,7 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
     for (const double dDay : TabulatedDays(app, L - 1, nResultStage)) {
         days.push_back(FixedText(dDay, 1, 10));
     }
-    const std::string sLength = bSi ? "Z [m]" : "Z [ft]";
+    const std::string sLength = "Z " + Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
     const std::string sStrength = "Undrained Shear Strength, Su [" + ShearStressUnit(app) +
                                   "] at the following time intervals:";
 
@@ -274,8 +279,10 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
         lines.push_back("         of days " + JoinFields(days, eKind));
         lines.insert(lines.end(),
                      {"", sDashes,
-                      RuleOf(' ', 12) + sLength + RuleOf(' ', bSi ? 16 : 15) + sStrength, sTimes,
-                      sDashes});
+                      // The strength heading starts at character 33.
+                      RuleOf(' ', 12) + sLength +
+                          RuleOf(' ', 21 - static_cast<int>(sLength.size())) + sStrength,
+                      sTimes, sDashes});
     } else {
         lines.push_back("\tTotal number");
         lines.push_back("\tof days " + TabEndedFields(days, eKind));

@@ -45,7 +45,7 @@ constexpr int kZWidth = 180;
 constexpr int kRowHeight = 24;
 
 QString TimeHeading(int k) {
-    return "t" + QString::number(k);
+    return QString::fromStdString("t" + IntText(k));
 }
 
 // A table of fixed rows, without a column of row numbers unless bNumbered.

@@ -248,13 +248,8 @@ void CVeldoView::DrawPageFooter(CDC& dc) {
 }
 
 std::string CVeldoView::UnitWeightLabel() const {
-    std::string sWord(UnitWord(EUnit::UnitWeight, m_nUnits));
-    if (theApp.m_bCaretUnitLabels == 0) {
-        // The report's input page writes the cube without the blank the other labels put before
-        // it: "[kN/m³]".
-        sWord.replace(sWord.find("^3"), 2, "³");
-    }
-    return Bracketed(sWord, false);
+    // The report's input page writes the cube without the blank the other labels put before it.
+    return Bracketed(TightUnitText(EUnit::UnitWeight, m_nUnits, theApp.m_bCaretUnitLabels), false);
 }
 
 std::string CVeldoView::CoordinateUnitLabel() const {
