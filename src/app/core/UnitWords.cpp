@@ -20,6 +20,8 @@ std::string_view UnitWord(EUnit unit, int nUnits) {
         return bSi ? "kN/m^3" : "lb/ft^3";
     case EUnit::Consolidation:
         return bSi ? "m^2/day" : "ft^2/day";
+    case EUnit::Volume:
+        return bSi ? "m^3" : "ft^3";
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class EUnit {
     StressKn,      // "kN/m^2" / "lb/ft^2": the report's load and pressure columns
     UnitWeight,    // "kN/m^3" / "lb/ft^3"
     Consolidation, // "m^2/day" / "ft^2/day": coefficients of consolidation
+    Volume,        // "m^3" / "ft^3": the discharge capacity of a drain
 };
 
 // The bare word of a unit, in the caret form ("lb/ft^2").

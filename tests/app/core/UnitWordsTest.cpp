@@ -34,7 +34,7 @@ TEST(UnitWords, EveryUnitHasItsWordInBothSystems) {
          {Case{EUnit::Length, "m", "ft"}, Case{EUnit::Millimetre, "mm", "inch"},
           Case{EUnit::Stress, "kPa", "lb/ft^2"}, Case{EUnit::StressKn, "kN/m^2", "lb/ft^2"},
           Case{EUnit::UnitWeight, "kN/m^3", "lb/ft^3"},
-          Case{EUnit::Consolidation, "m^2/day", "ft^2/day"}}) {
+          Case{EUnit::Consolidation, "m^2/day", "ft^2/day"}, Case{EUnit::Volume, "m^3", "ft^3"}}) {
         EXPECT_EQ(UnitWord(c.unit, 0), c.pszSi);
         EXPECT_EQ(UnitWord(c.unit, 1), c.pszEnglish);
         EXPECT_EQ(UnitWord(c.unit, 2), c.pszEnglish) << "any non-zero system is English";

@@ -262,16 +262,17 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                        (app.m_nDwMethod == 0   ? " 2 x (a + b) / 3.14 = "
                         : app.m_nDwMethod == 1 ? " (a + b) / 2 = "
                                                : "") +
-                       (bEnglish ? FixedText(dDw, 3) + " inch" : FixedText(dDw, 1) + " mm.") +
+                       FixedText(dDw, bEnglish ? 3 : 1) + " " +
+                       std::string(UnitWord(EUnit::Millimetre, m_nUnits)) + (bEnglish ? "" : ".") +
                        "  --> F(n) = " + FixedText(app.m_dFn, 2) +
                        ".  Fs for disturbance = " + FixedText(app.m_dFs, 3));
         const std::string sFr =
             app.m_nFrMethod != 0
                 ? "and Fr' varies (depending on kh = " +
-                      FixedText(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) +
-                      (bEnglish ? " [ft./ day]" : " [m./ day]") +
+                      FixedText(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
+                      std::string(UnitWord(EUnit::Length, m_nUnits)) + "./ day]" +
                       " and qw = " + FixedText(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) +
-                      " [" + UnitLabel(bEnglish ? "ft^3" : "m^3", app.m_bCaretUnitLabels) +
+                      " [" + UnitText(EUnit::Volume, m_nUnits, app.m_bCaretUnitLabels) +
                       "./ day] " + " )"
                 : "and Fr' = " + FixedText(app.m_dFrFraction, 3);
         ReportText(dc, 1550 + u, ReportLineY(d + 11 + nRows), sFr);
