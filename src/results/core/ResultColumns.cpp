@@ -45,12 +45,14 @@ std::string PlacedLine(const CResultTable& table, int nLine, int nUnits, int bCa
         if (placed.nAt < 0) {
             continue;
         }
-        fillTo(static_cast<std::size_t>(placed.nAt));
         const std::string sText =
             WithUnit(placed.sText, column, table.eFileCaret, nUnits, bCaretUnitLabels);
+        const std::size_t nTextChars = CharacterCount(sText);
+        const std::size_t nAt = static_cast<std::size_t>(placed.nAt);
+        fillTo(placed.bEndsAt ? nAt - std::min(nAt, nTextChars) : nAt);
         const std::size_t nStart = nChars;
         sLine += sText;
-        nChars += CharacterCount(sText);
+        nChars += nTextChars;
         fillTo(nStart + static_cast<std::size_t>(placed.nWidth));
     }
     return sLine;
@@ -111,7 +113,8 @@ std::vector<CBandHeading> ScreenHeadings(const CResultTable& table, int nUnits,
         const CResultColumn& column = table.columns[c];
         for (const CScreenHeading& heading : column.screen) {
             if (heading.nRow >= 0) {
-                headings.push_back({heading.nRow, static_cast<int>(c), heading.nSpan,
+                headings.push_back({heading.nRow, static_cast<int>(c) + heading.nShift,
+                                    heading.nSpan,
                                     WithUnit(heading.sText, column, table.eScreenCaret, nUnits,
                                              bCaretUnitLabels)});
             }

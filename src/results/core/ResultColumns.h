@@ -24,8 +24,13 @@
 struct CPlacedText {
     int nAt = -1; // -1: nothing on this line
     std::string_view sText;
-    int nWidth = 0; // blanks after the text fill it up to this many characters
+    int nWidth = 0;       // blanks after the text fill it up to this many characters
+    bool bEndsAt = false; // nAt is the column just after the text rather than its first
 };
+// A text that ends just before character column nEnd, whatever the length of its unit word.
+constexpr CPlacedText EndingAt(int nEnd, std::string_view sText) {
+    return {nEnd, sText, 0, true};
+}
 
 // The heading lines a column can have in one medium, the line of its unit among them.
 inline constexpr int kColumnLines = 5;
@@ -36,6 +41,7 @@ struct CScreenHeading {
     int nRow = -1; // -1: none
     int nSpan = 1;
     std::string_view sText;
+    int nShift = 0; // the band column, counted from the column that gives the heading
 };
 inline constexpr int kScreenHeadings = 3;
 

@@ -508,6 +508,52 @@ constexpr CResultColumn kTotalSettlements[] = {
     SettlementAtTime("t(10)", "t10", 107),
 };
 
+// The consolidation of every layer with vertical drains. On screen the drain column shows its two
+// answers side by side, and the layer's heading stands over the grid's first column.
+constexpr CResultColumn kPvdResults[] = {
+    {.text = {{{3, "Layer"}}}, .sheet = {"Layer", "  #"}},
+    {.screen = {{{0, 1, "Layer Undergoing Consolidation", -1}}},
+     .text = {{{}, {1, "Undergoing"}, {0, "Consolidation"}, {4, "NO / YES"}}},
+     .sheet = {"Layer", "Undergoing", "Consolidation", "NO/YES"}},
+    {.screen = {{{0, 1, "PVD installed through layer :\nNo", -1}, {0, 1, "\nYes"}}},
+     .text = {{{17, "PVD installed"}, {17, "Through Layer:"}, {}, {21, "NO / YES"}}},
+     .sheet = {"PVD installed", "Through Layer:", "", "NO/YES"}},
+    {.screen = {{{0, 1, "Uv\n[ % ]"}}},
+     .nScreenDecimals = 2,
+     .text = {{{39, "Uv"}, {}, {}, {39, "[%]"}}},
+     .sheet = {"Uv", "", "", "[%]"},
+     .nFieldWidth = 18,
+     .nFileDecimals = 2},
+    {.screen = {{{0, 1, "Uh\n[ % ]"}}},
+     .nScreenDecimals = 2,
+     .text = {{{49, "Uh"}, {}, {}, {49, "[%]"}}},
+     .sheet = {"Uh", "", "", "[%]"},
+     .nFieldWidth = 10,
+     .nFileDecimals = 2},
+    {.screen = {{{0, 1, "Uave.\n[ % ]"}}},
+     .nScreenDecimals = 2,
+     .text = {{{59, "Uave."}, {}, {}, {60, "[%]"}}},
+     .sheet = {"Uave.", "", "", "[%]"},
+     .nFieldWidth = 10,
+     .nFileDecimals = 2},
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "Sc-ult"}}},
+     .sScreenUnit = "[ %u ]",
+     .nScreenDecimals = 3,
+     .text = {{{67, "Sc-ult"}, {}, {}, EndingAt(72, "[%u]")}},
+     .sheet = {"Sc-ult", "", "", "[%u]"},
+     .nFieldWidth = 10,
+     .nFileDecimals = 3},
+    {.unit = EUnit::Length,
+     .screen = {{{0, 1, "Sc ( t )"}}},
+     .sScreenUnit = "[ %u ]",
+     .nScreenDecimals = 3,
+     .text = {{{78, "Sc(t)"}, {}, {}, EndingAt(83, "[%u] ")}},
+     .sheet = {"Sc(t)", "", "", "[%u] "},
+     .nFieldWidth = 10,
+     .nFileDecimals = 3},
+};
+
 } // namespace
 
 const CResultTable& UltimateSettlementColumns() {
@@ -548,5 +594,10 @@ const CResultTable& RunHistoryColumns() {
 
 const CResultTable& TotalSettlementColumns() {
     static const CResultTable table{kTotalSettlements, 1, 0};
+    return table;
+}
+
+const CResultTable& PvdResultColumns() {
+    static const CResultTable table{kPvdResults, 4, 0};
     return table;
 }

@@ -39,3 +39,8 @@ const CResultTable& RunHistoryColumns();
 // Export K and its dialog: the settlement of every consolidating layer at the tabulated times t0
 // to t10 in display lengths (the rows are not numbered).
 const CResultTable& TotalSettlementColumns();
+
+// Export A and its dialog: the layer number, whether the layer consolidates and whether drains
+// pass through it, Uv, Uh and Uave. in %, the ultimate settlement and the settlement reached, in
+// display lengths.
+const CResultTable& PvdResultColumns();

@@ -11,11 +11,6 @@
 
 namespace {
 
-// sText after blanks that make it nWidth characters long.
-std::string RightAligned(const std::string& sText, int nWidth) {
-    return RuleOf(' ', std::max(0, nWidth - static_cast<int>(sText.size()))) + sText;
-}
-
 std::size_t Index(int n) {
     return static_cast<std::size_t>(n);
 }
@@ -75,7 +70,7 @@ double LowestVerticalDegree(const CVeldoApp& app, const CConsolidationShown& sho
 std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResults& results,
                                           CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const std::string sLength = Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
+    const CResultTable& columns = PvdResultColumns();
     const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     const std::array<double, kMaxFoundLayers> uv = PvdVerticalDegrees(app, results.m_shown);
 
@@ -85,29 +80,19 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
                                     eKind)};
     frame.m_sDoubleRule = "  " + RuleOf('=', 70);
     frame.m_sDashRule = bText ? RuleOf('-', 85) : SpreadsheetDashRule(8);
-    if (bText) {
-        frame.m_headingLines = {
-            "   Layer         PVD installed         Uv        Uh        Uave.   Sc-ult     Sc(t)",
-            " Undergoing      Through Layer:", "Consolidation"};
-        // The settlements' units end with their columns.
-        frame.m_sUnitsLine = "    NO / YES         NO / YES          [%]       [%]        [%]" +
-                             RightAligned(sLength, 9) + RightAligned(sLength, 10) + " ";
-    } else {
-        frame.m_headingLines = {"Layer\tLayer\tPVD installed\tUv\tUh\tUave.\tSc-ult\tSc(t)",
-                                "  #\tUndergoing\tThrough Layer:", "\tConsolidation"};
-        frame.m_sUnitsLine = "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t" + sLength + "\t" + sLength + " ";
-    }
+    SetExportHeadings(frame, columns, eKind, app.m_nUnits, app.m_bCaretUnitLabels);
 
     std::vector<std::string> rows;
     for (int j = 0; j < LayerCount(app); ++j) {
         const std::size_t i = Index(j);
         const bool bConsolidates = app.m_bLayerConsolidates[i] == 1;
         const bool bDrains = app.m_bPvdInstalled[i] == 1;
-        auto value = [&](double x, int nDecimals, int nWidth) {
+        auto value = [&](int nColumn, double x) {
             if (bConsolidates) {
-                return FixedText(x, nDecimals, nWidth);
+                return ExportField(columns, nColumn, x);
             }
-            return bText ? RuleOf(' ', nWidth - 4) + "N/A " : std::string("N/A ");
+            return bText ? RuleOf(' ', columns.columns[nColumn].nFieldWidth - 4) + "N/A "
+                         : std::string("N/A ");
         };
         std::vector<std::string> fields;
         if (bText) {
@@ -119,11 +104,11 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
                                                     : bDrains      ? "YES"
                                                                    : "NO"};
         }
-        fields.push_back(value(uv[i], 2, 18));
-        fields.push_back(value(results.m_dUh[i], 2, 10));
-        fields.push_back(value(results.m_dUCombined[i], 2, 10));
-        fields.push_back(value(LayerUltimateSettlement(app, results.m_shown, j) * f, 3, 10));
-        fields.push_back(value(results.m_dScAtTime[i], 3, 10));
+        fields.push_back(value(3, uv[i]));
+        fields.push_back(value(4, results.m_dUh[i]));
+        fields.push_back(value(5, results.m_dUCombined[i]));
+        fields.push_back(value(6, LayerUltimateSettlement(app, results.m_shown, j) * f));
+        fields.push_back(value(7, results.m_dScAtTime[i]));
         rows.push_back(RowStart(j + 1, eKind, 3) + JoinFields(fields, eKind));
     }
     return FramedExport(frame, std::move(rows));

@@ -67,6 +67,27 @@ TEST(ResultColumns, TextFilePlacesEachTextAtItsCharacterColumn) {
     }
 }
 
+TEST(ResultColumns, ATextPlacedByItsEndEndsThereWhateverTheUnitsWord) {
+    constexpr CResultColumn kEnding[] = {
+        {}, {.unit = EUnit::Length, .text = {{EndingAt(10, "[%u] ")}}}};
+    const CResultTable table{kEnding, 1, 0};
+    EXPECT_EQ(ExportHeadingLines(table, CExportKind::Text, 0, 0).front(), "      [m] ");
+    EXPECT_EQ(ExportHeadingLines(table, CExportKind::Text, 1, 0).front(), "     [ft] ");
+}
+
+TEST(ResultColumns, ABandHeadingMayStandOverAnotherColumn) {
+    // A table whose second column shows as two on screen: its headings take band columns 1 and
+    // 2, the third column's band column 3.
+    constexpr CResultColumn kSplit[] = {
+        {}, {.screen = {{{0, 1, "No", 0}, {0, 1, "Yes", 1}}}}, {.screen = {{{0, 1, "Value", 1}}}}};
+    const CResultTable table{kSplit, 1, 0};
+    std::vector<int> columns;
+    for (const CBandHeading& heading : ScreenHeadings(table, 0, 0)) {
+        columns.push_back(heading.nColumn);
+    }
+    EXPECT_EQ(columns, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(ResultColumns, SpreadsheetCellsEndWithTheLastCellThatHasText) {
     const CExportFrame frame = Headings(CExportKind::Spreadsheet, 0, 0);
     EXPECT_EQ(frame.m_headingLines, std::vector<std::string>{"No\tStress"});
