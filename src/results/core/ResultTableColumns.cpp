@@ -6,6 +6,59 @@
 
 namespace {
 
+// A number column whose symbol stands on the band's row nSymbolRow and whose word stands on the
+// files' last heading line nWordLine from character nAt, the unit in brackets on the line below
+// from nUnitAt, each value nFieldWidth wide with nFileDecimals decimals.
+struct CLineColumn {
+    EUnit unit;
+    std::string_view sSymbol;
+    std::string_view sWord;
+    int nAt;
+    int nUnitAt;
+};
+constexpr CResultColumn LineColumn(const CLineColumn& c, int nSymbolRow, int nWordLine,
+                                   std::string_view sScreenUnit, int nScreenDecimals,
+                                   int nFileDecimals) {
+    CResultColumn column;
+    column.unit = c.unit;
+    column.screen[0] = {nSymbolRow, 1, c.sSymbol};
+    column.sScreenUnit = sScreenUnit;
+    column.nScreenDecimals = nScreenDecimals;
+    const auto n = static_cast<std::size_t>(nWordLine);
+    column.text[n] = {c.nAt, c.sWord};
+    column.text[n + 1] = {c.nUnitAt, "[%u]"};
+    column.sheet[n] = c.sWord;
+    column.sheet[n + 1] = "[%u]";
+    column.nFieldWidth = 10;
+    column.nFileDecimals = nFileDecimals;
+    return column;
+}
+
+// The column with a heading above what it has: on the band before its other headings (unless
+// screen has no row) and on the files' heading line nLine.
+constexpr CResultColumn Above(CResultColumn column, CScreenHeading screen, int nLine,
+                              CPlacedText text, std::string_view sCell) {
+    if (screen.nRow >= 0) {
+        for (std::size_t k = column.screen.size() - 1; k > 0; --k) {
+            column.screen[k] = column.screen[k - 1];
+        }
+        column.screen[0] = screen;
+    }
+    column.text[static_cast<std::size_t>(nLine)] = text;
+    column.sheet[static_cast<std::size_t>(nLine)] = sCell;
+    return column;
+}
+
+// A stress near the top or near the bottom of a layer in the layer table.
+constexpr CResultColumn LayerStress(const CLineColumn& c) {
+    return LineColumn(c, 1, 2, "[%u]", 1, 2);
+}
+
+// A column of the stress increments along a line of nodes.
+constexpr CResultColumn Increment(const CLineColumn& c) {
+    return LineColumn(c, 2, 2, "[ %u ]", 2, 2);
+}
+
 constexpr CResultColumn kUltimateSettlement[] = {
     {.screen = {{{0, 1, "Node\n#"}}},
      .text = {{{3, "Node"}, {5, "#"}}},
@@ -96,161 +149,45 @@ constexpr CResultColumn kLayerSettlement[] = {
      .sheet = {"", "Sc(j)", "", "[%u]"},
      .nFieldWidth = 10,
      .nFileDecimals = 4},
-    {.unit = EUnit::Stress,
-     .screen = {{{0, 3, "Near top of Layer"}, {1, 1, "&sigma;'<sub>o</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{47, "Near top of layer"},
-               {39, "------------------------------"},
-               {40, "Sigma'-o"},
-               {41, "[%u]"}}},
-     .sheet = {"Near top of layer", "----------------------------------------------", "Sigma'-o",
-               "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{1, 1, "&sigma;'<sub>p</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{}, {}, {50, "Sigma'-p"}, {51, "[%u]"}}},
-     .sheet = {"", "", "Sigma'-p", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{1, 1, "d&sigma;<sub>z</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{}, {}, {60, "dSigma-z"}, {61, "[%u]"}}},
-     .sheet = {"", "", "dSigma-z", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{0, 3, "Near bottom of Layer"}, {1, 1, "&sigma;'<sub>o</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{77, "Near bottom of layer"},
-               {72, "------------------------------   "},
-               {70, "Sigma'-o"},
-               {71, "[%u]"}}},
-     .sheet = {"Near bottom of layer", "----------------------------------------------   ",
-               "Sigma'-o", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{1, 1, "&sigma;'<sub>p</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{}, {}, {80, "Sigma'-p"}, {81, "[%u]"}}},
-     .sheet = {"", "", "Sigma'-p", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{1, 1, "d&sigma;<sub>z</sub>"}}},
-     .sScreenUnit = "[%u]",
-     .nScreenDecimals = 1,
-     .text = {{{}, {}, {90, "dSigma-z"}, {91, "[%u]"}}},
-     .sheet = {"", "", "dSigma-z", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
+    Above(Above(LayerStress({EUnit::Stress, "&sigma;'<sub>o</sub>", "Sigma'-o", 40, 41}),
+                {0, 3, "Near top of Layer"}, 0, {47, "Near top of layer"}, "Near top of layer"),
+          {}, 1, {39, "------------------------------"},
+          "----------------------------------------------"),
+    LayerStress({EUnit::Stress, "&sigma;'<sub>p</sub>", "Sigma'-p", 50, 51}),
+    LayerStress({EUnit::Stress, "d&sigma;<sub>z</sub>", "dSigma-z", 60, 61}),
+    Above(Above(LayerStress({EUnit::Stress, "&sigma;'<sub>o</sub>", "Sigma'-o", 70, 71}),
+                {0, 3, "Near bottom of Layer"}, 0, {77, "Near bottom of layer"},
+                "Near bottom of layer"),
+          {}, 1, {72, "------------------------------   "},
+          "----------------------------------------------   "),
+    LayerStress({EUnit::Stress, "&sigma;'<sub>p</sub>", "Sigma'-p", 80, 81}),
+    LayerStress({EUnit::Stress, "d&sigma;<sub>z</sub>", "dSigma-z", 90, 91}),
 };
 
 // The stress increments along a line of nodes.
 constexpr CResultColumn kStressIncrease[] = {
     {.screen = {{{2, 1, "#"}}}, .text = {{{}, {}, {5, "#"}}}, .sheet = {"", "", "#"}},
-    {.unit = EUnit::Length,
-     .screen = {{{1, 1, "Elevation,"}, {2, 1, "Z"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {9, "Elevation"}, {12, "Z"}, {11, "[%u]"}}},
-     .sheet = {"", "Elevation", "Z", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Length,
-     .screen = {{{1, 2, "----------"}, {2, 1, "X"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {21, "X"}, {20, "[%u]"}}},
-     .sheet = {"", "", "X", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Length,
-     .screen = {{{2, 1, "Y"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {30, "Y"}, {29, "[%u]"}}},
-     .sheet = {"", "", "Y", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{0, 8, "S T R E S S &nbsp; D U E &nbsp; T O &nbsp;&nbsp; S U R C H A R G E :"},
-                 {1, 3, "----------&nbsp; Normal Stress &nbsp;----------"},
-                 {2, 1, "d&sigma;<sub>z</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{55, "S T R E S S   D U E   T O   S U R C H A R G E"},
-               {40, "-------Norma Stress---------"},
-               {40, "dSigma-z"},
-               {41, "[%u]"}}},
-     .sheet = {"S T R E S S   D U E   T O   S U R C H A R G E", "Norma Stress", "dSigma-z", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "d&sigma;<sub>x</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {50, "dSigma-x"}, {51, "[%u]"}}},
-     .sheet = {"", "", "dSigma-x", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "d&sigma;<sub>y</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {60, "dSigma-y"}, {61, "[%u]"}}},
-     .sheet = {"", "", "dSigma-y", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{1, 3, "----------&nbsp; Shear Stress &nbsp;----------"},
-                 {2, 1, "&tau;<sub>xy</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {70, "-----Shear Stress-----------"}, {70, "Tau-xy"}, {71, "[%u]"}}},
-     .sheet = {"", "Shear Stress", "Tau-xy", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "&tau;<sub>yz</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {80, "Tau-yz"}, {81, "[%u]"}}},
-     .sheet = {"", "", "Tau-yz", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "&tau;<sub>zx</sub>"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {}, {90, "Tau-zx"}, {91, "[%u]"}}},
-     .sheet = {"", "", "Tau-zx", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "&tau;<sub>max</sub><br>(X--Z)"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {100, "Tau-max"}, {100, "(X-Z)"}, {101, "[%u]"}}},
-     .sheet = {"", "Tau-max", "(X-Z)", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
-    {.unit = EUnit::Stress,
-     .screen = {{{2, 1, "&tau;<sub>max</sub><br>(Y--Z)"}}},
-     .sScreenUnit = "[ %u ]",
-     .nScreenDecimals = 2,
-     .text = {{{}, {110, "Tau-max"}, {110, "(Y-Z)"}, {111, "[%u]"}}},
-     .sheet = {"", "Tau-max", "(Y-Z)", "[%u]"},
-     .nFieldWidth = 10,
-     .nFileDecimals = 2},
+    Above(Increment({EUnit::Length, "Z", "Z", 12, 11}), {1, 1, "Elevation,"}, 1, {9, "Elevation"},
+          "Elevation"),
+    Above(Increment({EUnit::Length, "X", "X", 21, 20}), {1, 2, "----------"}, 1, {}, ""),
+    Increment({EUnit::Length, "Y", "Y", 30, 29}),
+    Above(Above(Increment({EUnit::Stress, "d&sigma;<sub>z</sub>", "dSigma-z", 40, 41}),
+                {1, 3, "----------&nbsp; Normal Stress &nbsp;----------"}, 1,
+                {40, "-------Norma Stress---------"}, "Norma Stress"),
+          {0, 8, "S T R E S S &nbsp; D U E &nbsp; T O &nbsp;&nbsp; S U R C H A R G E :"}, 0,
+          {55, "S T R E S S   D U E   T O   S U R C H A R G E"},
+          "S T R E S S   D U E   T O   S U R C H A R G E"),
+    Increment({EUnit::Stress, "d&sigma;<sub>x</sub>", "dSigma-x", 50, 51}),
+    Increment({EUnit::Stress, "d&sigma;<sub>y</sub>", "dSigma-y", 60, 61}),
+    Above(Increment({EUnit::Stress, "&tau;<sub>xy</sub>", "Tau-xy", 70, 71}),
+          {1, 3, "----------&nbsp; Shear Stress &nbsp;----------"}, 1,
+          {70, "-----Shear Stress-----------"}, "Shear Stress"),
+    Increment({EUnit::Stress, "&tau;<sub>yz</sub>", "Tau-yz", 80, 81}),
+    Increment({EUnit::Stress, "&tau;<sub>zx</sub>", "Tau-zx", 90, 91}),
+    Above(Increment({EUnit::Stress, "&tau;<sub>max</sub><br>(X--Z)", "(X-Z)", 100, 101}), {}, 1,
+          {100, "Tau-max"}, "Tau-max"),
+    Above(Increment({EUnit::Stress, "&tau;<sub>max</sub><br>(Y--Z)", "(Y-Z)", 110, 111}), {}, 1,
+          {110, "Tau-max"}, "Tau-max"),
 };
 
 // The vertical stresses along a line of nodes: overburden, pore water, effective, increment and
