@@ -3,6 +3,8 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 
+#include <utility>
+
 std::string_view UnitWord(EUnit unit, int nUnits) {
     const bool bSi = nUnits == 0;
     switch (unit) {
@@ -24,6 +26,8 @@ std::string_view UnitWord(EUnit unit, int nUnits) {
         return bSi ? "m/day" : "ft/day";
     case EUnit::DischargeCapacity:
         return bSi ? "m^3/day" : "ft^3/day";
+    case EUnit::Volume:
+        return bSi ? "m^3" : "ft^3";
     }
     return {};
 }
@@ -81,12 +85,20 @@ std::string CursorReadout(const char* pszAxis, double dValue, int nUnits) {
 std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced) {
     if (nUnits == 0)
         return " " + std::string(UnitWord(EUnit::Stress, nUnits)) + ".";
-    const std::string sWord = UnitText(EUnit::Stress, nUnits, bCaretUnitLabels);
     if (bSpaced)
-        return " " + SpacedSlashes(sWord);
-    // The superscript follows the unit without the blank UnitLabel puts before it.
-    std::string s = " " + sWord;
-    if (const auto at = s.find(" \u00B2"); at != std::string::npos)
-        s.erase(at, 1);
-    return s;
+        return " " + SpacedSlashes(UnitText(EUnit::Stress, nUnits, bCaretUnitLabels));
+    return " " + TightUnitText(EUnit::Stress, nUnits, bCaretUnitLabels);
+}
+
+std::string TightUnitText(EUnit unit, int nUnits, int bCaretUnitLabels) {
+    std::string sWord(UnitWord(unit, nUnits));
+    if (bCaretUnitLabels == 0) {
+        for (const auto& [pszCaret, pszSuperscript] :
+             {std::pair{"^2", "\u00b2"}, {"^3", "\u00b3"}}) {
+            if (const std::size_t n = sWord.find(pszCaret); n != std::string::npos) {
+                sWord.replace(n, 2, pszSuperscript);
+            }
+        }
+    }
+    return sWord;
 }

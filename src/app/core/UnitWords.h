@@ -19,6 +19,7 @@ enum class EUnit {
     ConsolidationPanel, // "m^2 / day" / "ft^2/day": Cv as the consolidation panels head it
     Permeability,       // "m/day" / "ft/day": the horizontal permeability around a drain
     DischargeCapacity,  // "m^3/day" / "ft^3/day": a drain's discharge capacity
+    Volume,             // "m^3" / "ft^3": the discharge capacity of a drain
 };
 
 // The bare word of a unit, in the caret form ("lb/ft^2").
@@ -55,3 +56,6 @@ std::string CursorReadout(const char* pszAxis, double dValue, int nUnits);
 // bSpaced, with blanks around the slash and before the power ("lb / ft ²"). Any non-zero
 // bCaretUnitLabels keeps the caret form ("lb/ft^2").
 std::string StressReadoutEnd(int nUnits, int bCaretUnitLabels, bool bSpaced);
+// The word with its power written as a superscript straight after it, "lb/ft²" or "kN/m³", when
+// bCaretUnitLabels is 0; otherwise in the caret form.
+std::string TightUnitText(EUnit unit, int nUnits, int bCaretUnitLabels);

@@ -2,6 +2,8 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
+#include "results/core/ResultTableColumns.h"
 #include "staged/core/ConsolidationGrid.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ double LowestVerticalDegree(const CVeldoApp& app, const CConsolidationShown& sho
 std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResults& results,
                                           CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const bool bSi = app.m_nUnits == 0;
+    const CResultTable& columns = PvdResultColumns();
     const double f = UnitFactorsOf(app.m_nUnits).m_dLengthFactor;
     const std::array<double, kMaxFoundLayers> uv = PvdVerticalDegrees(app, results.m_shown);
 
@@ -78,31 +80,19 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
                                     eKind)};
     frame.m_sDoubleRule = "  " + RuleOf('=', 70);
     frame.m_sDashRule = bText ? RuleOf('-', 85) : SpreadsheetDashRule(8);
-    if (bText) {
-        frame.m_headingLines = {
-            "   Layer         PVD installed         Uv        Uh        Uave.   Sc-ult     Sc(t)",
-            " Undergoing      Through Layer:", "Consolidation"};
-        frame.m_sUnitsLine = bSi ? "    NO / YES         NO / YES          [%]       [%]        "
-                                   "[%]      [m]       [m] "
-                                 : "    NO / YES         NO / YES          [%]       [%]        "
-                                   "[%]     [ft]      [ft] ";
-    } else {
-        frame.m_headingLines = {"Layer\tLayer\tPVD installed\tUv\tUh\tUave.\tSc-ult\tSc(t)",
-                                "  #\tUndergoing\tThrough Layer:", "\tConsolidation"};
-        frame.m_sUnitsLine = bSi ? "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t[m]\t[m] "
-                                 : "\tNO/YES\tNO/YES\t[%]\t[%]\t[%]\t[ft]\t[ft] ";
-    }
+    SetExportHeadings(frame, columns, eKind, app.m_nUnits, app.m_bCaretUnitLabels);
 
     std::vector<std::string> rows;
     for (int j = 0; j < LayerCount(app); ++j) {
         const std::size_t i = Index(j);
         const bool bConsolidates = app.m_bLayerConsolidates[i] == 1;
         const bool bDrains = app.m_bPvdInstalled[i] == 1;
-        auto value = [&](double x, int nDecimals, int nWidth) {
+        auto value = [&](int nColumn, double x) {
             if (bConsolidates) {
-                return FixedText(x, nDecimals, nWidth);
+                return ExportField(columns, nColumn, x);
             }
-            return bText ? RuleOf(' ', nWidth - 4) + "N/A " : std::string("N/A ");
+            return bText ? RuleOf(' ', columns.columns[nColumn].nFieldWidth - 4) + "N/A "
+                         : std::string("N/A ");
         };
         std::vector<std::string> fields;
         if (bText) {
@@ -114,11 +104,11 @@ std::vector<std::string> PvdResultsExport(const CVeldoApp& app, const CPvdResult
                                                     : bDrains      ? "YES"
                                                                    : "NO"};
         }
-        fields.push_back(value(uv[i], 2, 18));
-        fields.push_back(value(results.m_dUh[i], 2, 10));
-        fields.push_back(value(results.m_dUCombined[i], 2, 10));
-        fields.push_back(value(LayerUltimateSettlement(app, results.m_shown, j) * f, 3, 10));
-        fields.push_back(value(results.m_dScAtTime[i], 3, 10));
+        fields.push_back(value(3, uv[i]));
+        fields.push_back(value(4, results.m_dUh[i]));
+        fields.push_back(value(5, results.m_dUCombined[i]));
+        fields.push_back(value(6, LayerUltimateSettlement(app, results.m_shown, j) * f));
+        fields.push_back(value(7, results.m_dScAtTime[i]));
         rows.push_back(RowStart(j + 1, eKind, 3) + JoinFields(fields, eKind));
     }
     return FramedExport(frame, std::move(rows));
@@ -144,13 +134,8 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
                                                 const CConsolidationShown& shown,
                                                 CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    auto values = [](const auto& row) {
-        std::vector<std::string> fields;
-        for (const double x : row) {
-            fields.push_back(FixedText(x, 4, 10));
-        }
-        return fields;
-    };
+    const CResultTable& columns = TotalSettlementColumns();
+    auto values = [&](const std::array<double, kTimes>& row) { return ExportFields(columns, row); };
 
     std::vector<std::string> lines;
     if (shown.m_bStaged == 1) {
@@ -165,7 +150,7 @@ std::vector<std::string> TotalSettlementsExport(const CTotalSettlements& table,
     lines.push_back((bText ? "  " : "\t") + RuleOf('=', 80));
     lines.push_back(" ");
     lines.push_back(bText ? "   " + RuleOf('-', 111) : "\t" + SpreadsheetDashRule(kTimes));
-    lines.push_back((bText ? RuleOf(' ', 7) : "") + TimeHeadings(eKind));
+    lines.push_back(ExportHeadingLines(columns, eKind, 0, 0).front());
     for (int j = 0; j < table.m_nLayers; ++j) {
         lines.push_back((bText ? "" : "\t") +
                         TabEndedFields(values(table.m_dLayer[Index(j)]), eKind));
@@ -191,7 +176,7 @@ std::array<double, kTimes> TabulatedDays(const CVeldoApp& app, int nLayer, int n
 }
 
 std::string ShearStressUnit(const CVeldoApp& app) {
-    return app.m_nUnits == 0 ? "kPa" : UnitLabel("lb/ft^2", app.m_bCaretUnitLabels);
+    return UnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels);
 }
 
 std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer,
@@ -217,7 +202,6 @@ std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer
 std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer, int nResultStage,
                                           bool bWithDrains, CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
-    const bool bSi = app.m_nUnits == 0;
     const int L = std::clamp(nShownLayer, 1, kMaxFoundLayers);
     const std::vector<std::vector<double>> strengths = ShearTableRows(app, L - 1, bWithDrains);
     const std::string sTitle = "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
@@ -226,8 +210,11 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
     if (bWithDrains) {
         // The strength unit here has no blank before the superscript.
         const std::string sUnit =
-            bSi ? "  [ kPa ]"
-                : (app.m_bCaretUnitLabels != 0 ? "  [ lb/ft^2 ]" : "  [ lb/ft\u00B2 ]");
+            "  " +
+            Bracketed(TightUnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels), true);
+        // The depth's unit fills four characters.
+        std::string sDepthUnit = Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
+        sDepthUnit.resize(std::max<std::size_t>(sDepthUnit.size(), 4), ' ');
         CExportFrame frame;
         frame.m_titleLines = {TitleLine(sTitle, eKind), TitleLine(sLayer, eKind)};
         frame.m_sDoubleRule = "  " + RuleOf('=', bText ? 41 : 35);
@@ -236,11 +223,11 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
             frame.m_headingLines = {RuleOf(' ', 22) + "Undrained Shear Strength,",
                                     RuleOf(' ', 30) + "Su" + sUnit,
                                     "     #            Z         Start       End"};
-            frame.m_sUnitsLine = RuleOf(' ', 17) + (bSi ? "[m] " : "[ft]");
+            frame.m_sUnitsLine = RuleOf(' ', 17) + sDepthUnit;
         } else {
             frame.m_headingLines = {"\t\tUndrained Shear Strength,", "\t\t     Su" + sUnit,
                                     "#\tZ\tStart\tEnd"};
-            frame.m_sUnitsLine = bSi ? "\t[m] " : "\t[ft]";
+            frame.m_sUnitsLine = "\t" + sDepthUnit;
         }
         std::vector<std::string> rows;
         for (std::size_t p = 0; p < strengths.size(); ++p) {
@@ -262,7 +249,7 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
     for (const double dDay : TabulatedDays(app, L - 1, nResultStage)) {
         days.push_back(FixedText(dDay, 1, 10));
     }
-    const std::string sLength = bSi ? "Z [m]" : "Z [ft]";
+    const std::string sLength = "Z " + Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
     const std::string sStrength = "Undrained Shear Strength, Su [" + ShearStressUnit(app) +
                                   "] at the following time intervals:";
 
@@ -277,8 +264,10 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
         lines.push_back("         of days " + JoinFields(days, eKind));
         lines.insert(lines.end(),
                      {"", sDashes,
-                      RuleOf(' ', 12) + sLength + RuleOf(' ', bSi ? 16 : 15) + sStrength, sTimes,
-                      sDashes});
+                      // The strength heading starts at character 33.
+                      RuleOf(' ', 12) + sLength +
+                          RuleOf(' ', 21 - static_cast<int>(sLength.size())) + sStrength,
+                      sTimes, sDashes});
     } else {
         lines.push_back("\tTotal number");
         lines.push_back("\tof days " + TabEndedFields(days, eKind));

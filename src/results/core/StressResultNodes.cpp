@@ -1,6 +1,7 @@
 #include "results/core/StressResultNodes.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 
 #include <algorithm>
 
@@ -14,13 +15,13 @@ void FillStressResultNodes(CStressResultNodes& nodes, const CStressRunInput& run
     int nLines = 1;
     int nPerLine = 1;
     switch (run.nNodeMode) {
-    case kNodesOnHorizontalLine:
+    case kNodesHorizontalLine:
         nPerLine = StressNodeCountInGrid(nNodeCount[0]);
         break;
-    case kNodesOnVerticalLine:
+    case kNodesVerticalLine:
         nPerLine = StressNodeCountInGrid(nNodeCount[1]);
         break;
-    case kNodeGrid:
+    case kNodesGrid:
         nPerLine = StressNodeCountInGrid(nNodeCount[2]);
         nLines = StressNodeCountInGrid(nNodeCount[3]);
         break;
@@ -33,9 +34,9 @@ void FillStressResultNodes(CStressResultNodes& nodes, const CStressRunInput& run
     FillAll(nodes.m_dPointX, 0.0);
     FillAll(nodes.m_dPointY, 0.0);
 
-    const bool bVertical = run.nNodeMode == kNodesOnVerticalLine;
+    const bool bVertical = run.nNodeMode == kNodesVerticalLine;
     const bool bAlongHorizontal =
-        run.nNodeMode == kNodesOnHorizontalLine || run.nNodeMode == kNodeGrid;
+        run.nNodeMode == kNodesHorizontalLine || run.nNodeMode == kNodesGrid;
     // Steps of a line of one node are never used; dividing by 1 keeps them finite.
     const int nStepsAlong = std::max(nPerLine - 1, 1);
     const int nStepsDown = std::max(nLines - 1, 1);
@@ -61,16 +62,16 @@ int NodesPerLine(const CStressResultNodes& nodes) {
 }
 
 int LinesToShow(const CStressResultNodes& nodes, const CFixedArray<int, 4>& nNodeCount) {
-    return nodes.m_nDisplayMode == kNodeGrid ? StressNodeCountInGrid(nNodeCount[3]) : 1;
+    return nodes.m_nDisplayMode == kNodesGrid ? StressNodeCountInGrid(nNodeCount[3]) : 1;
 }
 
 std::string NodeLineSubject(const CStressResultNodes& nodes, int nLine, int nUnits) {
     const int L = std::clamp(nLine, 0, kStressNodes - 1);
-    const std::string sUnit = nUnits == 0 ? " m." : " ft.";
+    const std::string sUnit = LengthSentenceEnd(nUnits);
     switch (nodes.m_nDisplayMode) {
-    case kNodesOnVerticalLine:
+    case kNodesVerticalLine:
         return "points at X = " + FixedText(nodes.m_dPointX[L][0], 2) + sUnit;
-    case kSinglePointNode:
+    case kNodesSinglePoint:
         return "a point at X = " + FixedText(nodes.m_dPointX[L][0], 2) + sUnit;
     default:
         return "points at elevation " + FixedText(nodes.m_dPointZ[L][0], 2) + sUnit;

@@ -8,21 +8,16 @@
 // the single point, line j of a grid its j-th level from From Z towards To Z.
 
 #include "app/core/FixedArrays.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "stress/core/StressRun.h"
 
 #include <string>
 
-// Node modes of a stress run (m_nNodeMode).
-inline constexpr int kNodesOnHorizontalLine = 0;
-inline constexpr int kNodesOnVerticalLine = 1;
-inline constexpr int kSinglePointNode = 2;
-inline constexpr int kNodeGrid = 3;
-
 // What a stress result table is given by its opener.
 struct CStressResultNodes {
-    int m_nDisplayMode = kNodesOnHorizontalLine; // the node mode of the run
-    int m_nPointsPerLine = 1;                    // nodes on one line
+    int m_nDisplayMode = kNodesHorizontalLine; // the node mode of the run
+    int m_nPointsPerLine = 1;                  // nodes on one line
     // Nominal coordinates, display units, [line][node].
     CFixedArray<double, kStressNodes, kStressNodes> m_dPointZ{};
     CFixedArray<double, kStressNodes, kStressNodes> m_dPointX{};

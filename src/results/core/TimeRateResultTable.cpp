@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,8 +66,8 @@ std::string TimeRateLayerTitle(int nLayer) {
 std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidationShown& shown,
                                         int nLayer, CExportKind eKind) {
     const CTimeRateLayerTable table = TimeRateLayerTable(app, shown, nLayer - 1);
-    const bool bSi = app.m_nUnits == 0;
-    const std::string sStressUnit = bSi ? "[kPa]" : UnitLabel("[lb/ft^2]", app.m_bCaretUnitLabels);
+    const std::string sStressUnit =
+        Bracketed(UnitText(EUnit::Stress, app.m_nUnits, app.m_bCaretUnitLabels), false);
     const std::string sWaterHeading =
         "Excess Pore Water Pressure, Ue " + sStressUnit + " at the following time intervals:";
 
@@ -76,12 +77,17 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidati
     const std::string sRule =
         bText ? "   " + RuleOf('-', 131) : "\t\t\t" + SpreadsheetDashRule(kTimes);
     const std::string sHeadings = (bText ? RuleOf(' ', 30) : "\t\t") + TimeHeadings(eKind);
-    const char* const sSettlement =
-        bText ? (bSi ? "  Settlement, Sc [m]   " : "  Settlement, Sc [ft]  ")
-              : (bSi ? "\tSettlement, Sc [m]\t\t" : "\tSettlement, Sc [ft]\t\t");
-    const char* const sZ =
-        bText ? (bSi ? "            Z [m]                " : "            Z [ft]               ")
-              : (bSi ? "#\tZ [m]\t\t\t" : "#\tZ [ft]\t\t\t");
+    // In the text file the settlement's label fills 23 characters, the depth's 33.
+    const std::string sLength = Bracketed(UnitWord(EUnit::Length, app.m_nUnits), false);
+    std::string sSettlement = "  Settlement, Sc " + sLength;
+    std::string sZ = "            Z " + sLength;
+    if (bText) {
+        sSettlement.resize(23, ' ');
+        sZ.resize(33, ' ');
+    } else {
+        sSettlement = "\tSettlement, Sc " + sLength + "\t\t";
+        sZ = "#\tZ " + sLength + "\t\t\t";
+    }
     std::vector<std::string> lines = {
         TitleLine(TimeRateTableTitle(shown), eKind),
         TitleLine(TimeRateLayerTitle(nLayer), eKind),

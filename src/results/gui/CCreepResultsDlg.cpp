@@ -2,10 +2,12 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 #include "settlement/core/SettlementPreflight.h"
 
@@ -24,9 +26,8 @@ constexpr int kTotal = 1120;
 constexpr int kGrid = 1243;
 constexpr int kNotGivenFormula = 1503;
 
+// The grid's columns: those of the creep table after its layer numbers.
 enum Column { Picture, Ratio, Cc, Calpha, E0, H, T2T1, Ss, Columns };
-const char* const kFormats[Columns] = {"",       "0.0000", "0.0000", "0.0000",
-                                       "0.0000", "0.00",   "0.0",    "0.000"};
 } // namespace
 
 CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pParent)
@@ -52,10 +53,11 @@ CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pP
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
     m_pGrid->SetColumnCount(Columns);
+    const std::vector<std::string> formats = ScreenFormats(CreepColumns());
     for (int c = 0; c < Columns; ++c) {
         CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
         column.SetKind(c == Picture ? CDatatblColumn::Kind::Picture : CDatatblColumn::Kind::Number);
-        column.SetFormat(kFormats[c]);
+        column.SetFormat(c == Picture ? "" : formats[c].c_str());
         column.SetReadOnly(true);
     }
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -83,19 +85,19 @@ bool CCreepResultsDlg::OnInitDialog() {
     m_table = ComputeSecondaryCompression(theApp, m_dLayerTop, f.m_dLengthFactor);
 
     // The column headings carry the units and, when e0 is not given, the ratios to 1 + e0.
-    const QString sLength = QString::fromStdString(theApp.m_nUnits == 0 ? "[ m ]" : "[ ft ]");
-    const QString headings[Columns] = {"Layer\rUndergoing\rConsolidation",
-                                       bE0NotGiven ? "C\u0304\u03b1 / C\u0304c" : "C\u03b1 / Cc",
-                                       bE0NotGiven ? "C\u0304c =\rCc / (1 + e\u2080)" : "Cc",
-                                       bE0NotGiven ? "C\u0304\u03b1 =\rC\u03b1 / (1 + e\u2080)"
-                                                   : "C\u03b1",
-                                       "e\u2080",
-                                       "H\r" + sLength,
-                                       "t\u2082 / t\u2081",
-                                       "Ss\r" + sLength};
     CDatatblRows rows = BeginGridFill(*m_pGrid);
-    for (int c = 0; c < Columns; ++c)
-        m_pGrid->GetColumns().GetColumn(c).SetHeading(headings[c]);
+    for (const CBandHeading& heading :
+         ScreenHeadings(CreepColumns(), theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        m_pGrid->GetColumns()
+            .GetColumn(heading.nColumn - 1)
+            .SetHeading(QString::fromStdString(heading.sText));
+    }
+    if (bE0NotGiven) {
+        m_pGrid->GetColumns().GetColumn(Ratio).SetHeading("C\u0304\u03b1 / C\u0304c");
+        m_pGrid->GetColumns().GetColumn(Cc).SetHeading("C\u0304c =\rCc / (1 + e\u2080)");
+        m_pGrid->GetColumns().GetColumn(Calpha).SetHeading(
+            "C\u0304\u03b1 =\rC\u03b1 / (1 + e\u2080)");
+    }
     for (int j = 0; j < m_table.nLayers; ++j) {
         const CCreepRow& row = m_table.rows[j];
         rows.AddRow({ConsolidatingPicture(row.bConsolidates), row.dCalphaOverCc, row.dCc,
@@ -117,7 +119,7 @@ bool CCreepResultsDlg::OnInitDialog() {
     m_pGrid->SetRedraw(true);
 
     m_sTotal = "Total Secondary Compression (Creep) = " + FixedText(m_table.dTotal, 3) +
-               (theApp.m_nUnits == 0 ? " m." : " ft.");
+               LengthSentenceEnd(theApp.m_nUnits);
     CDialog::OnInitDialog();
     GetDlgItem(kNotGivenFormula)->setVisible(bE0NotGiven);
     return true;

@@ -1,10 +1,10 @@
 #include "results/gui/CResultsSettlement1DDlg.h"
 
-#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CShowEquation2Dlg.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/gui/CSettlSubLayersDlg.h"
 
@@ -40,24 +40,24 @@ CResultsSettlement1DDlg::CResultsSettlement1DDlg(QWidget* pParent)
     pTitle->setTextFormat(Qt::RichText);
     pTitle->setAlignment(Qt::AlignCenter);
 
+    const CResultTable& table = UltimateSettlementColumns();
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    SetNumberColumns(*m_pGrid, {"0.000", "0.000", "0.0000", "0.0000", "0.0000"});
+    SetNumberColumns(*m_pGrid, ScreenFormats(table));
     // The band names the columns; a click on a node's number down the side of the table opens
     // the layers of that node.
     QGridLayout* pBandGrid = nullptr;
     QFrame* pBand = HeadingBand(*m_pGrid, kNumberColumnWidth, &pBandGrid);
     m_pGrid->TableWidget()->verticalHeader()->setCursor(Qt::PointingHandCursor);
-    const char* const headings[] = {"Node\n#",        "\nX",     "\nY", "Original\nZ",
-                                    "Settlement\nSc", "Final\nZ"};
-    for (int c = 0; c < 6; ++c) {
-        auto* pHeading = new QLabel(headings[c], pBand);
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), pBand);
         pHeading->setAlignment(Qt::AlignCenter);
-        pBandGrid->addWidget(pHeading, 0, c);
-        if (c > 0) {
-            auto* pUnit = AddControl<QLabel>(kUnitStatics[c - 1]);
-            pUnit->setAlignment(Qt::AlignCenter);
-            pBandGrid->addWidget(pUnit, 1, c);
-        }
+        pBandGrid->addWidget(pHeading, heading.nRow, heading.nColumn, 1, heading.nSpan);
+    }
+    for (int c = 1; c < 6; ++c) {
+        auto* pUnit = AddControl<QLabel>(kUnitStatics[c - 1]);
+        pUnit->setAlignment(Qt::AlignCenter);
+        pBandGrid->addWidget(pUnit, 1, c);
     }
 
     auto* pNote = new QLabel("<span style='font-size:16pt'>&#8679;</span>&nbsp; Click on numeral "
@@ -95,7 +95,10 @@ void CResultsSettlement1DDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CResultsSettlement1DDlg::OnInitDialog() {
     m_nNodes = std::clamp(m_nNodes, 0, kSettleNodes);
-    m_sUnitLabels.fill(ScreenLengthLabel(theApp.m_nUnits));
+    for (int k = 0; k < 5; ++k) {
+        m_sUnitLabels[k] = ScreenUnit(UltimateSettlementColumns(), k + 1, theApp.m_nUnits,
+                                      theApp.m_bCaretUnitLabels);
+    }
     m_pGrid->SetRedraw(false);
     CDatatblRows rows = m_pGrid->GetRows();
     rows.ClearRows();

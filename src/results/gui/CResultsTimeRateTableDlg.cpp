@@ -45,7 +45,7 @@ constexpr int kZWidth = 180;
 constexpr int kRowHeight = 24;
 
 QString TimeHeading(int k) {
-    return "t" + QString::number(k);
+    return QString::fromStdString("t" + IntText(k));
 }
 
 // A table of fixed rows, without a column of row numbers unless bNumbered.
@@ -198,8 +198,7 @@ bool CResultsTimeRateTableDlg::OnInitDialog() {
     setWindowTitle(QString::fromStdString(TimeRateTableTitle(Source())));
     m_sDepthUnit = ScreenLengthLabel(theApp.m_nUnits);
     m_sScUnit = m_sDepthUnit;
-    m_sUeUnit =
-        theApp.m_nUnits == 0 ? "[ kPa ]" : UnitLabel("[ lb / ft^2 ]", theApp.m_bCaretUnitLabels);
+    m_sUeUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_nLayer = 1;
     ShowLayer();
     CDialog::OnInitDialog();
@@ -237,8 +236,8 @@ void CResultsTimeRateTableDlg::FillTablesForLayer(int L) {
     for (CDatatbl5* pGrid : {m_pTimes, m_pSettlements, m_pIsochrones}) {
         pGrid->SetRedraw(true);
     }
-    m_sScUltimate = "Sc-ultimate = " + FixedText(table.dScUltimate, 3) +
-                    (theApp.m_nUnits == 0 ? " m." : " ft.");
+    m_sScUltimate =
+        "Sc-ultimate = " + FixedText(table.dScUltimate, 3) + LengthSentenceEnd(theApp.m_nUnits);
 }
 
 void CResultsTimeRateTableDlg::OnPreviousLayer() {

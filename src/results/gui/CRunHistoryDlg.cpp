@@ -3,6 +3,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -60,16 +61,15 @@ CRunHistoryDlg::CRunHistoryDlg(CRunHistoryKind eKind, QWidget* pParent)
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
     m_pGrid->SetColumnCount(7);
-    const char* const formats[] = {"0.00", "0.00", "0.000", "0.0", "0.000", "0.0"};
-    for (int c = 0; c < 6; ++c) {
+    const std::vector<std::string> formats = ScreenFormats(RunHistoryColumns());
+    for (int c = 0; c < kRemarkColumn; ++c) {
         CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
         column.SetKind(CDatatblColumn::Kind::Number);
-        column.SetFormat(formats[c]);
+        column.SetFormat(QString::fromStdString(formats[c]));
         column.SetReadOnly(true); // only the remarks are read back
     }
     CDatatblColumn remarks = m_pGrid->GetColumns().GetColumn(kRemarkColumn);
     remarks.SetKind(CDatatblColumn::Kind::Text);
-    remarks.SetHeading("R E M A R K S");
     // All fifteen cases show at once, under statics that group the columns.
     QTableWidget* pTable = m_pGrid->TableWidget();
     for (int c = 0; c < kRemarkColumn; ++c) {
@@ -162,18 +162,13 @@ bool CRunHistoryDlg::OnInitDialog() {
     m_dLengthFactor = factors.m_dLengthFactor;
     m_rows = LoadHistory(theApp, m_eKind, m_dLengthFactor);
 
-    const bool bSi = theApp.m_nUnits == 0;
-    const char* const headings[] = {
-        bSi ? "X\r\r\r\r[ m ]" : "X\r\r\r\r[ ft ]",
-        bSi ? "Y\r\r\r\r[ m ]" : "Y\r\r\r\r[ ft ]",
-        bSi ? "Ultimate\rSettlement,\rSc\r\r[ m ]" : "Ultimate\rSettlement,\rSc\r\r[ ft ]",
-        "After...\r\r\r\r[ days ]",
-        bSi ? "Actual\rSettlement\r\r\r[ m ]" : "Actual\rSettlement\r\r\r[ ft ]",
-        "U-ave.\r(min. for\rall consol.\rlayers)\r[ % ]"};
-    for (int c = 0; c < 6; ++c) {
-        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
-        column.SetColor(kNumberColumns);
-        column.SetHeading(headings[c]);
+    for (const CBandHeading& heading :
+         ScreenHeadings(RunHistoryColumns(), theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        CDatatblColumn column = m_pGrid->GetColumns().GetColumn(heading.nColumn - 1);
+        if (heading.nColumn - 1 < kRemarkColumn) {
+            column.SetColor(kNumberColumns);
+        }
+        column.SetHeading(QString::fromStdString(heading.sText));
     }
     RefillHistoryGrid();
     CDialog::OnInitDialog();

@@ -1,10 +1,9 @@
 #include "results/gui/CSettlSubLayersDlg.h"
 
-#include "app/core/UnitFactors.h"
-#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 
 #include <QFrame>
@@ -33,30 +32,22 @@ CSettlSubLayersDlg::CSettlSubLayersDlg(QWidget* pParent)
     : CResultTableDlg("IDD_SETTL_SUB_LAYERS", "", 'E', pParent) {
     SetDialogColors(kDialogGrey);
 
+    const CResultTable& table = LayerSettlementColumns();
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    SetNumberColumns(*m_pGrid,
-                     {"0.000", "0.000", "0.0000", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
+    SetNumberColumns(*m_pGrid, ScreenFormats(table));
     // The heading band: the layer column, the three length columns, then the two groups of
-    // three stress symbols, each with its unit static below.
+    // three stress symbols under their group's heading, each column with its unit static below.
     QGridLayout* pBandGrid = nullptr;
     QFrame* pBand = HeadingBand(*m_pGrid, kNumberColumnWidth, &pBandGrid);
-    auto heading = [&](const char* sText, int nRow, int nColumn, int nSpan) {
-        auto* pText = new QLabel(sText, pBand);
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        auto* pText = new QLabel(QString::fromStdString(heading.sText), pBand);
         pText->setTextFormat(Qt::RichText);
         pText->setAlignment(Qt::AlignCenter);
         pText->setWordWrap(true);
-        pBandGrid->addWidget(pText, nRow, nColumn, nRow == 0 && nSpan == 1 ? 2 : 1, nSpan);
-    };
-    heading("Layer<br>#", 0, 0, 1);
-    heading("Z<br>( top of Layer )", 0, 1, 1);
-    heading("Z<br>( bottom of Layer )", 0, 2, 1);
-    heading("Sc ( j )", 0, 3, 1);
-    heading("Near top of Layer", 0, 4, 3);
-    heading("Near bottom of Layer", 0, 7, 3);
-    for (int g = 0; g < 2; ++g) {
-        heading("&sigma;'<sub>o</sub>", 1, 4 + 3 * g, 1);
-        heading("&sigma;'<sub>p</sub>", 1, 5 + 3 * g, 1);
-        heading("d&sigma;<sub>z</sub>", 1, 6 + 3 * g, 1);
+        // A heading without a group above it takes both heading rows.
+        const int nRows = heading.nRow == 0 && heading.nSpan == 1 ? 2 : 1;
+        pBandGrid->addWidget(pText, heading.nRow, heading.nColumn, nRows, heading.nSpan);
     }
     for (int c = 1; c <= 9; ++c) {
         auto* pUnit = AddControl<QLabel>(c <= 3 ? kLengthStatics[c - 1] : kStressStatics[c - 4]);
@@ -92,9 +83,11 @@ bool CSettlSubLayersDlg::OnInitDialog() {
     m_nNodeIndex = std::clamp(m_nNodeIndex, 0, kSettleNodes - 1);
     m_nLayerCount = std::clamp(m_nLayerCount, 0, kMaxFoundLayers);
     setWindowTitle(QString::fromStdString(LayerSettlementsTitle(m_nNodeIndex)));
-    m_sLengthUnits.fill(ScreenLengthLabel(theApp.m_nUnits));
-    m_sStressUnits.fill(theApp.m_nUnits == 0 ? "[kPa]"
-                                             : UnitLabel("[lb/ft^2]", theApp.m_bCaretUnitLabels));
+    const CResultTable& table = LayerSettlementColumns();
+    for (int c = 1; c < 1 + 3 + kStressColumns; ++c) {
+        std::string& sUnit = c <= 3 ? m_sLengthUnits[c - 1] : m_sStressUnits[c - 4];
+        sUnit = ScreenUnit(table, c, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
+    }
 
     m_pGrid->SetRedraw(false);
     CDatatblRows rows = m_pGrid->GetRows();

@@ -5,6 +5,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "platform/ReadOnlyEdit.h"
+#include "results/core/ResultColumns.h"
 #include "results/core/StressResultTables.h"
 
 #include <QFrame>
@@ -32,7 +33,6 @@ constexpr int kTitle = 1067;
 constexpr int kNextLabel = 1255;
 constexpr int kBackLabel = 1256;
 // The statics under the column headings that show the units: Z, X and Y, then the stresses.
-constexpr int kLengthColumns = 3;
 constexpr int kUnitStatics[] = {1021, 1022, 1025, 1024, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
 // Width of the node numbers down the table's left side, and of the band's column over them.
 constexpr int kNumberColumnWidth = 36;
@@ -40,11 +40,11 @@ constexpr int kNumberColumnWidth = 36;
 
 CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::string sHelpTopic,
                                              const char* sCaption, char cLetter,
-                                             CExportWriter writer,
-                                             const std::vector<CHeadingText>& headings,
-                                             int nStressColumns, QWidget* pParent)
+                                             CExportWriter writer, const CResultTable& table,
+                                             QWidget* pParent)
     : CResultTableDlg(std::move(sTemplateName), std::move(sHelpTopic), cLetter, pParent),
-      m_writer(writer), m_nColumns(kLengthColumns + nStressColumns), m_sUnitLabels(m_nColumns) {
+      m_writer(writer), m_table(table), m_nColumns(static_cast<int>(table.columns.size()) - 1),
+      m_sUnitLabels(m_nColumns) {
     assert(m_nColumns <= static_cast<int>(std::size(kUnitStatics)));
     setWindowTitle(sCaption);
     SetDialogColors(kDialogGrey);
@@ -52,7 +52,7 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
     const int nColumns = m_nColumns;
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    SetNumberColumns(*m_pGrid, nColumns, "0.00");
+    SetNumberColumns(*m_pGrid, ScreenFormats(table));
     // The band above names the columns; the table keeps only the node numbers down its side,
     // in a column as wide as the band's first one.
     QGridLayout* pBandGrid = nullptr;
@@ -60,12 +60,13 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
 
     // The heading band: the texts over the columns, then the unit statics.
     int nUnitRow = 0;
-    for (const CHeadingText& heading : headings) {
-        auto* pText = new QLabel(heading.sText, pBand);
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        auto* pText = new QLabel(QString::fromStdString(heading.sText), pBand);
         pText->setTextFormat(Qt::RichText);
         pText->setAlignment(Qt::AlignCenter);
         pText->setWordWrap(true);
-        pBandGrid->addWidget(pText, heading.nRow, heading.nFirstColumn, 1, heading.nColumns);
+        pBandGrid->addWidget(pText, heading.nRow, heading.nColumn, 1, heading.nSpan);
         nUnitRow = std::max(nUnitRow, heading.nRow + 1);
     }
     for (int c = 0; c < nColumns; ++c) {
@@ -114,15 +115,13 @@ void CStressLineResultsDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CStressLineResultsDlg::OnInitDialog() {
     for (int c = 0; c < m_nColumns; ++c) {
-        m_sUnitLabels[c] = c < kLengthColumns
-                               ? ScreenLengthLabel(theApp.m_nUnits)
-                               : ScreenStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
+        m_sUnitLabels[c] = ScreenUnit(m_table, c + 1, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     }
     m_nLine = 1;
     m_sTitle = LineTitle();
     CDialog::OnInitDialog();
     ShowLineControls();
-    if (m_nDisplayMode != kNodeGrid) {
+    if (m_nDisplayMode != kNodesGrid) {
         for (int nId : {kPreviousLine, kNextLine, kLineNumber, kBackLabel, kNextLabel}) {
             GetDlgItem(nId)->hide();
         }

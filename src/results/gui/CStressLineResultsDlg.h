@@ -19,18 +19,10 @@
 #include <vector>
 
 class CDatatbl5;
+struct CResultTable;
 
 class CStressLineResultsDlg : public CResultTableDlg, public CStressResultNodes {
 public:
-    // A text of the heading band over the table, in row nRow over the table's columns from
-    // nFirstColumn on (column 0 is that of the node numbers, 1 the table's first).
-    struct CHeadingText {
-        int nRow;
-        int nFirstColumn;
-        int nColumns;
-        const char* sText; // rich text
-    };
-
     int m_nLine = 0;      // edit 1066: the line shown, counted from 1
     std::string m_sTitle; // static 1067
 
@@ -40,8 +32,7 @@ protected:
                                                        const CVeldoApp& app, CExportKind eKind);
 
     CStressLineResultsDlg(std::string sTemplateName, std::string sHelpTopic, const char* sCaption,
-                          char cLetter, CExportWriter writer,
-                          const std::vector<CHeadingText>& headings, int nStressColumns,
+                          char cLetter, CExportWriter writer, const CResultTable& table,
                           QWidget* pParent);
 
     void DoDataExchange(CDataExchange& dx) override;
@@ -70,6 +61,7 @@ private:
     void StepTo(int nLine);
 
     CExportWriter m_writer;
+    const CResultTable& m_table;            // the node numbers, Z, X, Y and the stress columns
     int m_nColumns;                         // Z, X, Y and the stress columns
     std::vector<std::string> m_sUnitLabels; // one per column, bound to the unit statics
 };

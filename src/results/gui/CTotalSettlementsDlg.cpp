@@ -1,10 +1,10 @@
 #include "results/gui/CTotalSettlementsDlg.h"
 
 #include "app/core/NumberText.h"
-#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,11 +34,15 @@ CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
     pHeading->addStretch(1);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    SetNumberColumns(*m_pGrid, kTimes, "0.0000");
+    const CResultTable& table = TotalSettlementColumns();
+    SetNumberColumns(*m_pGrid, ScreenFormats(table));
     QStringList headings;
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        headings << QString::fromStdString(heading.sText);
+    }
     auto* pTotals = new QHBoxLayout;
     for (int k = 0; k < kTimes; ++k) {
-        headings << QString("t(%1)").arg(k);
         auto* pTotal = AddControl<QLabel>(kFirstTotal + k);
         pTotal->setAlignment(Qt::AlignCenter);
         pTotals->addWidget(pTotal, 1);
@@ -61,7 +65,8 @@ CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
 }
 
 bool CTotalSettlementsDlg::OnInitDialog() {
-    m_sUnit = ScreenLengthLabel(theApp.m_nUnits);
+    const CResultTable& columns = TotalSettlementColumns();
+    m_sUnit = ScreenUnit(columns, 1, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     const CTotalSettlements table = TotalSettlements(theApp, m_shown);
     CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < table.m_nLayers; ++j) {
@@ -70,7 +75,7 @@ bool CTotalSettlementsDlg::OnInitDialog() {
     }
     m_pGrid->SetRedraw(true);
     for (std::size_t k = 0; k < m_sTotal.size(); ++k) {
-        m_sTotal[k] = FixedText(table.m_dTotal[k], 4);
+        m_sTotal[k] = FixedText(table.m_dTotal[k], columns.columns[k + 1].nScreenDecimals);
     }
     CDialog::OnInitDialog();
     return true;

@@ -10,7 +10,7 @@ void ShowStressResults(CStressResultsItem eItem, const CStressRunInput& run) {
         CResultsStressSimpleMulti2Dlg dlg;
         FillStressResultNodes(dlg, run, theApp.m_nGeometryType);
         dlg.DoModal();
-    } else if (run.nNodeMode == kSinglePointNode) {
+    } else if (run.nNodeMode == kNodesSinglePoint) {
         CResultsStressSimpleSingleDlg dlg;
         dlg.DoModal();
     } else {

@@ -6,6 +6,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 
 #include <QGridLayout>
@@ -65,22 +66,21 @@ CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
     pGround->addStretch(1);
     pTexts->addLayout(pGround);
 
+    const CResultTable& table = ElasticColumns();
     auto* pHeadings = new QGridLayout;
-    const char* const headings[] = {"Layer\n   #", "Young's Modulus, E", "Poisson's Ratio, \u03bc",
-                                    "Approximate elastic (immediate) settlement of each layer,   "
-                                    "( Si ) k :"};
-    for (int c = 0; c < 4; ++c) {
-        auto* pHeading = new QLabel(headings[c], this);
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), this);
         pHeading->setWordWrap(true);
         pHeading->setAlignment(Qt::AlignCenter);
-        pHeadings->addWidget(pHeading, 0, c);
-        pHeadings->setColumnStretch(c, c == 0 ? 0 : 1);
+        pHeadings->addWidget(pHeading, heading.nRow, heading.nColumn, 1, heading.nSpan);
+        pHeadings->setColumnStretch(heading.nColumn, heading.nColumn == 0 ? 0 : 1);
     }
     pHeadings->addWidget(AddControl<QLabel>(kModulusUnit), 1, 1, Qt::AlignCenter);
     pHeadings->addWidget(AddControl<QLabel>(kSettleUnit), 1, 3, Qt::AlignCenter);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
-    SetNumberColumns(*m_pGrid, {"0", "0.0000", "0.0000"});
+    SetNumberColumns(*m_pGrid, ScreenFormats(table));
     m_pGrid->TableWidget()->horizontalHeader()->hide();
     m_pGrid->TableWidget()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -120,8 +120,8 @@ void CElasticResultsDlg::DoDataExchange(CDataExchange& dx) {
 bool CElasticResultsDlg::OnInitDialog() {
     m_nNodes = std::clamp(m_nNodes, 1, kSettleNodes);
     m_nNode = std::clamp(m_nNode, 0, m_nNodes - 1);
-    m_sModulusUnit = ScreenStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
-    m_sSettleUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sModulusUnit = ScreenUnit(ElasticColumns(), 1, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
+    m_sSettleUnit = ScreenUnit(ElasticColumns(), 3, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     ShowNodeResults();
     CDialog::OnInitDialog();
     return true;

@@ -2,11 +2,11 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
-#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
 #include "app/gui/kit/DataGrid.h"
 #include "platform/Datatbl5.h"
+#include "results/core/ResultTableColumns.h"
 #include "staged/gui/CShearResultsDlg.h"
 
 #include <QGridLayout>
@@ -42,21 +42,15 @@ CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
         this);
     pRelations->setTextFormat(Qt::RichText);
 
+    const CResultTable& table = PvdResultColumns();
     auto* pHeadings = new QGridLayout;
-    const char* const headings[kColumns] = {"Layer Undergoing Consolidation",
-                                            "PVD installed through layer :\nNo",
-                                            "\nYes",
-                                            "Uv\n[ % ]",
-                                            "Uh\n[ % ]",
-                                            "Uave.\n[ % ]",
-                                            "Sc-ult",
-                                            "Sc ( t )"};
-    for (int c = 0; c < kColumns; ++c) {
-        auto* pHeading = new QLabel(headings[c], this);
+    for (const CBandHeading& heading :
+         ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
+        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), this);
         pHeading->setWordWrap(true);
         pHeading->setAlignment(Qt::AlignCenter);
-        pHeadings->addWidget(pHeading, 0, c);
-        pHeadings->setColumnStretch(c, 1);
+        pHeadings->addWidget(pHeading, 0, heading.nColumn);
+        pHeadings->setColumnStretch(heading.nColumn, 1);
     }
     pHeadings->addWidget(AddControl<QLabel>(kScUltUnit), 1, 6, Qt::AlignCenter);
     pHeadings->addWidget(AddControl<QLabel>(kScAtTimeUnit), 1, 7, Qt::AlignCenter);
@@ -67,7 +61,11 @@ CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
         CDatatblColumn column = m_pGrid->GetColumns().GetColumn(c);
         column.SetKind(c < kFirstValueColumn ? CDatatblColumn::Kind::Picture
                                              : CDatatblColumn::Kind::Number);
-        column.SetFormat(c < 6 ? "0.00" : "0.000");
+        // The grid's value columns are the table's columns of the same number.
+        if (c >= kFirstValueColumn) {
+            column.SetFormat(
+                QString::fromStdString(DecimalsFormat(table.columns[c].nScreenDecimals)));
+        }
         column.SetReadOnly(true);
     }
     m_pGrid->TableWidget()->horizontalHeader()->hide();
@@ -93,7 +91,7 @@ CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
 bool CPvdResultsTimeRateDlg::OnInitDialog() {
     CUnitFactors factors;
     SetUnitFactors(factors, theApp.m_nUnits);
-    m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
+    m_sLengthUnit = ScreenUnit(PvdResultColumns(), 6, theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     const CConsolidationShown& shown = m_results.m_shown;
     m_sHeading = "Results of consolidation after " + FixedText(m_results.m_dDays, 1) + " days.";
     if (shown.m_bStaged == 1) {

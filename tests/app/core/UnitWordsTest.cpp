@@ -37,7 +37,8 @@ TEST(UnitWords, EveryUnitHasItsWordInBothSystems) {
           Case{EUnit::Consolidation, "m^2/day", "ft^2/day"},
           Case{EUnit::ConsolidationPanel, "m^2 / day", "ft^2/day"},
           Case{EUnit::Permeability, "m/day", "ft/day"},
-          Case{EUnit::DischargeCapacity, "m^3/day", "ft^3/day"}}) {
+          Case{EUnit::DischargeCapacity, "m^3/day", "ft^3/day"},
+          Case{EUnit::Volume, "m^3", "ft^3"}}) {
         EXPECT_EQ(UnitWord(c.unit, 0), c.pszSi);
         EXPECT_EQ(UnitWord(c.unit, 1), c.pszEnglish);
         EXPECT_EQ(UnitWord(c.unit, 2), c.pszEnglish) << "any non-zero system is English";

@@ -25,6 +25,13 @@ void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> format
     }
 }
 
+void SetNumberColumns(CDatatbl5& grid, const std::vector<std::string>& formats) {
+    grid.SetColumnCount(static_cast<int>(formats.size()));
+    for (std::size_t c = 0; c < formats.size(); ++c) {
+        SetNumberColumn(grid, static_cast<int>(c), formats[c].c_str());
+    }
+}
+
 void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat) {
     grid.SetColumnCount(nColumns);
     for (int c = 0; c < nColumns; ++c) {

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 class QFrame;
 class QGridLayout;
@@ -35,6 +37,7 @@ void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn);
 
 // One read-only number column per format ("0.000", "0.0"), replacing the table's columns.
 void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats);
+void SetNumberColumns(CDatatbl5& grid, const std::vector<std::string>& formats);
 // nColumns read-only number columns of one format, replacing the table's columns.
 void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
 

@@ -1,6 +1,7 @@
 #include "results/core/report/ReportPlan.h"
 
 #include "app/core/PrintSelection.h"
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/report/SettlementPageLayout.h"
 
@@ -106,14 +107,13 @@ void PlanUltimatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
 }
 
 void PlanEmbankmentTablePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
-    if (app.m_nGeometryType == 0) {
+    if (IsFootingGeometry(app.m_nGeometryType)) {
         const int nFootings = ReportFootingCount(app);
         pages.push_back({CReportPage::FootingsTable, 0, std::min(nFootings, kFootingsPerPage)});
         if (nFootings > kFootingsPerPage) {
             pages.push_back({CReportPage::FootingsTable, kFootingsPerPage, nFootings});
         }
-    } else if (app.m_nGeometryType == 2 ||
-               (app.m_nGeometryType == 1 && app.m_bComplexGeometry == 1)) {
+    } else if (EmbankmentTabulatedByPoints(app)) {
         PlanTablePages(pages, CReportPage::EmbankmentGeometryTable, app,
                        CGeometryTable::Embankment);
     } else {
@@ -122,6 +122,11 @@ void PlanEmbankmentTablePages(std::vector<CPlannedPage>& pages, const CVeldoApp&
 }
 
 } // namespace
+
+bool EmbankmentTabulatedByPoints(const CVeldoApp& app) {
+    return app.m_nGeometryType == kGeometry3D ||
+           (app.m_nGeometryType == kGeometry2D && app.m_bComplexGeometry == 1);
+}
 
 int ReportFoundLayerCount(const CVeldoApp& app) {
     return Clamped(app.m_nFoundLayers, kMaxFoundLayers);
@@ -142,7 +147,7 @@ int ReportPhreaticPointCount(const CVeldoApp& app) {
 CInputLayout ChooseInputLayout(const CVeldoApp& app) {
     const int a = IsPrintSectionTicked(app, kPrintFoundationInput) ? ReportFoundLayerCount(app) : 0;
     const int b = !IsPrintSectionTicked(app, kPrintEmbankmentInput) ? 0
-                  : app.m_nGeometryType == 0                        ? 1
+                  : IsFootingGeometry(app.m_nGeometryType)          ? 1
                                                                     : ReportEmbankLayerCount(app);
     const int c = IsPrintSectionTicked(app, kPrintWater) ? ReportPhreaticPointCount(app) : 0;
     if (a + b + c <= kSingleInputPageCounts) {

@@ -92,6 +92,10 @@ struct CTableLayerRows {
 std::vector<CTableLayerRows> LayOutTablePage(const CVeldoApp& app, CGeometryTable eTable,
                                              const CPlannedPage& page);
 
+// Whether the embankment's table lists its layers point by point: an approximate 3D geometry, or
+// a 2D one given as a complex geometry. Otherwise it gives the simple embankment's dimensions.
+bool EmbankmentTabulatedByPoints(const CVeldoApp& app);
+
 // ---- Counts as the report reads them ---------------------------------------------------------
 
 int ReportFoundLayerCount(const CVeldoApp& app);    // 0..50

@@ -1,6 +1,7 @@
 #include "results/core/report/ReportText.h"
 
 #include "app/core/NumberText.h"
+#include "app/core/UnitWords.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ std::string ReducedScaleText(double dTwipsPerMetre, int nUnits) {
     constexpr double kFeetPerMetre = 3.28084;
     const double dRatio = kTwipsPerInch / (kMetresPerInch * dTwipsPerMetre);
     const std::string sPaper =
-        nUnits == 0 ? "1 cm = " + FixedText(dRatio / 100.0, 2) + " m"
-                    : "1 in. = " + FixedText(dRatio * kMetresPerInch * kFeetPerMetre, 2) + " ft";
+        (nUnits == 0 ? "1 cm = " + FixedText(dRatio / 100.0, 2)
+                     : "1 in. = " + FixedText(dRatio * kMetresPerInch * kFeetPerMetre, 2)) +
+        " " + std::string(UnitWord(EUnit::Length, nUnits));
     return "Scale 1 : " + FixedText(dRatio, 0) + " (" + sPaper +
            "), reduced from the saved scale to fit the section on the page";
 }

@@ -1,5 +1,6 @@
 #include "results/gui/report/CPrintSelectComplexDlg.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ bool CPrintSelectComplexDlg::OnInitDialog() {
     ApplyPrintSelectionRules(m_state, theApp);
     CDialog::OnInitDialog();
     ShowEnabled();
-    const bool bFootings = theApp.m_nGeometryType == 0;
+    const bool bFootings = IsFootingGeometry(theApp.m_nGeometryType);
     SetControlText(GetDlgItem(1227), bFootings ? "Input data of Multi Footings Geometry"
                                                : "Input data of Embankment Geometry");
     SetControlText(GetDlgItem(1229), bFootings

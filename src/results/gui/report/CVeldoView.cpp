@@ -3,10 +3,12 @@
 #include "app/core/AscTime.h"
 #include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintJob.h"
 #include "platform/Services.h"
+#include "results/core/ResultColumns.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/report/CPrintSelectComplexDlg.h"
 #include "results/gui/report/ReportPage.h"
@@ -246,12 +248,10 @@ void CVeldoView::DrawPageFooter(CDC& dc) {
 }
 
 std::string CVeldoView::UnitWeightLabel() const {
-    if (theApp.m_bCaretUnitLabels != 0) {
-        return m_nUnits != 0 ? "[lb/ft^3]" : "[kN/m^3]";
-    }
-    return m_nUnits != 0 ? "[lb/ft³]" : "[kN/m³]";
+    // The report's input page writes the cube without the blank the other labels put before it.
+    return Bracketed(TightUnitText(EUnit::UnitWeight, m_nUnits, theApp.m_bCaretUnitLabels), false);
 }
 
 std::string CVeldoView::CoordinateUnitLabel() const {
-    return m_nUnits != 0 ? "[ ft.]" : "[ m.]";
+    return ReportUnitLabel(EUnit::Length, m_nUnits, theApp.m_bCaretUnitLabels);
 }

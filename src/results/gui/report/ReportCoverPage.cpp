@@ -1,5 +1,6 @@
 // The cover page of the report: the framed title, the logo above it when asked for, the
 // project identification, the description, the company, the file and the kind of analysis.
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/report/ReportText.h"
 #include "results/gui/report/CDibBitmap.h"
@@ -117,7 +118,7 @@ void CVeldoView::DrawProjectIdentificationPage(CDC& dc) {
     const char* const kAnalyses[] = {" Analysis of a Multiple Footings",
                                      " Analysis of a 2D geometry",
                                      " Analysis of a 3D-Approximate geometry"};
-    if (theApp.m_nGeometryType >= 0 && theApp.m_nGeometryType <= 2) {
+    if (IsKnownGeometry(theApp.m_nGeometryType)) {
         ReportText(dc, kValueX, ReportLineY(nLine), kAnalyses[theApp.m_nGeometryType]);
     }
 }

@@ -2,6 +2,8 @@
 // and of the embankment layers (or the simple embankment's centre line), and the points of the
 // phreatic surface.
 #include "app/core/NumberText.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"
@@ -84,9 +86,8 @@ void CVeldoView::DrawEmbankmentGeometryTablePage(CDC& dc, const CPlannedPage& pa
     fonts.Title();
     ReportText(dc, 1200, -1050, TableTitle("TABULATED GEOMETRY: INPUT OF EMBANKMENT SOILS", page));
     fonts.Body();
-    const std::string sUnit = m_nUnits != 0 ? " [ft]" : " [m]";
-    if (theApp.m_nGeometryType == 2 ||
-        (theApp.m_nGeometryType == 1 && theApp.m_bComplexGeometry == 1)) {
+    const std::string sUnit = " " + Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
+    if (EmbankmentTabulatedByPoints(theApp)) {
         DrawSoilHeadings(dc, -1470, "Embank.", 6000);
         DrawPointHeadings(dc, kEmbankmentColumns, CoordinateUnitLabel());
         for (const CTableLayerRows& layer :
@@ -108,7 +109,7 @@ void CVeldoView::DrawEmbankmentGeometryTablePage(CDC& dc, const CPlannedPage& pa
                              theApp.m_dEmbZSaved[a][k] * m_dLengthFactor);
             }
         }
-    } else if (theApp.m_nGeometryType == 1) {
+    } else if (theApp.m_nGeometryType == kGeometry2D) {
         ReportText(dc, 800, -1470,
                    "Embankment footprint width = " +
                        FixedText(theApp.m_dEmbankWidth * m_dLengthFactor, 2) + sUnit +

@@ -2,6 +2,8 @@
 // their own or together, with the water points when they fit) and the footings table.
 #include "app/core/NumberText.h"
 #include "app/core/PrintSelection.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "results/gui/report/CVeldoView.h"
 #include "results/gui/report/ReportPage.h"
@@ -46,7 +48,7 @@ void CVeldoView::DrawFoundationLayersTable(CDC& dc) {
 int CVeldoView::DrawEmbankmentLayersTable(CDC& dc, int nTop) {
     CReportPageFonts fonts(dc);
     fonts.Title();
-    if (theApp.m_nGeometryType == 0) {
+    if (IsFootingGeometry(theApp.m_nGeometryType)) {
         ReportText(dc, 1200, nTop - 420,
                    "INPUT DATA -- MULTIPLE FOOTINGS -- " + IntText(ReportFootingCount(theApp)) +
                        " footings");
@@ -129,7 +131,7 @@ void CVeldoView::DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd) {
                    IntText(ReportFootingCount(theApp)) + " footings" +
                    (nFirst > 0 ? "  (Continues)" : ""));
     fonts.Body();
-    const std::string sLength = m_nUnits != 0 ? " [ft]" : " [m]";
+    const std::string sLength = " " + Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
     const std::string sLoad = m_nUnits == 0                    ? " [kPa]"
                               : theApp.m_bCaretUnitLabels != 0 ? " [lb/ft^2]"
                                                                : " [lb/ft²]";

@@ -1,5 +1,7 @@
 #include "results/gui/report/ReportPage.h"
 
+#include "results/core/ResultColumns.h"
+
 #include <QString>
 
 namespace {
@@ -42,4 +44,11 @@ int ReportTextWidth(CDC& dc, std::string_view sText) {
 void ReportRule(CDC& dc, int nRightMargin, int y) {
     dc.MoveTo(500, y);
     dc.LineTo(11500 - nRightMargin, y);
+}
+
+void ReportColumnHeadings(CDC& dc, const CResultTable& table, int nFirstLine, int nUnits,
+                          int bCaretUnitLabels) {
+    for (const CReportHeading& h : ReportHeadings(table, nUnits, bCaretUnitLabels)) {
+        ReportText(dc, h.x, ReportLineY(nFirstLine + h.nLine), h.sText);
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+struct CResultTable;
+
 inline constexpr int kReportLineHeight = 210;
 
 constexpr int ReportLineY(int nLine) {
@@ -47,3 +49,7 @@ void ReportTextEndingAt(CDC& dc, int xEnd, int y, std::string_view sText);
 int ReportTextWidth(CDC& dc, std::string_view sText);
 // A rule from x 500 to the page's right rule (11500 less the right margin) at y.
 void ReportRule(CDC& dc, int nRightMargin, int y);
+// Draws a result table's headings from line nFirstLine down, its units on the last heading line
+// in the report's unit labels (nUnits and the caret flag as printing found them).
+void ReportColumnHeadings(CDC& dc, const CResultTable& table, int nFirstLine, int nUnits,
+                          int bCaretUnitLabels);

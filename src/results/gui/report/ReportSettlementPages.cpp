@@ -4,7 +4,10 @@
 #include "app/core/NumberText.h"
 #include "app/core/PrintSelection.h"
 #include "app/core/UnitFactors.h"
+#include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/ResultColumns.h"
+#include "results/core/ResultTableColumns.h"
 #include "results/core/SettlementResultTables.h"
 #include "results/core/report/SettlementPageLayout.h"
 #include "results/gui/report/CVeldoView.h"
@@ -23,11 +26,11 @@ const char* DrainageWord(int nDrainage) {
 } // namespace
 
 std::string CVeldoView::StressUnitLabel() const {
-    return "[" + UnitLabel(m_nUnits != 0 ? "lb/ft^2" : "kN/m^2", theApp.m_bCaretUnitLabels) + "]";
+    return ReportUnitLabel(EUnit::StressKn, m_nUnits, theApp.m_bCaretUnitLabels);
 }
 
 std::string CVeldoView::CvUnitLabel() const {
-    return "[" + UnitLabel(m_nUnits != 0 ? "ft^2/day" : "m^2/day", theApp.m_bCaretUnitLabels) + "]";
+    return ReportUnitLabel(EUnit::Consolidation, m_nUnits, theApp.m_bCaretUnitLabels);
 }
 
 void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
@@ -89,7 +92,8 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
         }
         ReportText(dc, col.nPrecon, row2, bSingle ? "given at sub-layer's" : "given at layer's");
         ReportText(dc, col.nPrecon, row3,
-                   "boundaries in " + (bEnglish ? StressUnitLabel() : "[kPa]"));
+                   "boundaries in " +
+                       ReportUnitLabel(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels));
         ReportText(dc, col.nPrecon, row4, "at Top     Bottom");
     }
 
@@ -150,8 +154,10 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
         ReportText(dc, col.nUpper, row1, "  E l e v a t i o n");
         ReportText(dc, col.nUpper, row2, "Upper     Lower");
         ReportText(dc, col.nUpper, row3, "  b o u n d a r y");
+        // The lower boundary's unit starts 14 characters after the upper's.
+        const std::string sLength = Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
         ReportText(dc, col.nUpper, row4,
-                   bEnglish ? "   [ft]          [ft]" : "   [m]           [m]");
+                   "   " + sLength + std::string(14 - sLength.size(), ' ') + sLength);
     }
 
     ReportRule(dc, m_nRightMargin, row1 + 100);
@@ -249,23 +255,24 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                        (bSquare ? "Square Pattern where D = 1.13 x "
                                 : "Triangle Pattern where D = 1.05 x ") +
                        FixedText(dSpacing, 2) + " = " + FixedText(dSpacing * dFactor, 2) +
-                       (bEnglish ? " ft." : " m."));
+                       LengthSentenceEnd(m_nUnits));
         const double dDw = app.m_dDw * m_dMmPerM * m_dDrainSizeFactor;
         ReportText(dc, 1550 + u, ReportLineY(d + 10 + nRows),
                    std::string("dw = ") +
                        (app.m_nDwMethod == 0   ? " 2 x (a + b) / 3.14 = "
                         : app.m_nDwMethod == 1 ? " (a + b) / 2 = "
                                                : "") +
-                       (bEnglish ? FixedText(dDw, 3) + " inch" : FixedText(dDw, 1) + " mm.") +
+                       FixedText(dDw, bEnglish ? 3 : 1) + " " +
+                       std::string(UnitWord(EUnit::Millimetre, m_nUnits)) + (bEnglish ? "" : ".") +
                        "  --> F(n) = " + FixedText(app.m_dFn, 2) +
                        ".  Fs for disturbance = " + FixedText(app.m_dFs, 3));
         const std::string sFr =
             app.m_nFrMethod != 0
                 ? "and Fr' varies (depending on kh = " +
-                      FixedText(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) +
-                      (bEnglish ? " [ft./ day]" : " [m./ day]") +
+                      FixedText(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
+                      std::string(UnitWord(EUnit::Length, m_nUnits)) + "./ day]" +
                       " and qw = " + FixedText(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) +
-                      " [" + UnitLabel(bEnglish ? "ft^3" : "m^3", app.m_bCaretUnitLabels) +
+                      " [" + UnitText(EUnit::Volume, m_nUnits, app.m_bCaretUnitLabels) +
                       "./ day] " + " )"
                 : "and Fr' = " + FixedText(app.m_dFrFraction, 3);
         ReportText(dc, 1550 + u, ReportLineY(d + 11 + nRows), sFr);
@@ -330,6 +337,7 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
     ReportRule(dc, m_nRightMargin, -2310);
 
     const int nLayers = ReportFoundLayerCount(app);
+    const CResultTable& layers = ElasticColumns();
     int t = 11;
     for (int i = std::max(0, nFirst); i < std::min(nEnd, kSettleNodes); ++i) {
         const double dTotal = ElasticNodeTotal(app, i, m_dLengthFactor);
@@ -344,10 +352,13 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
         for (int j = 0; j < nLayers; ++j) {
             const int yLayer = ReportLineY(t + 1 + j);
             ReportText(dc, 4000, yLayer, IntText(j + 1));
-            ReportText(dc, 5000, yLayer, FixedText(app.m_dYoungModulus[j] * m_dStressFactor, 0));
-            ReportText(dc, 6000, yLayer, FixedText(app.m_dFoundPoisson[j], 4));
-            ReportText(dc, 7000, yLayer,
-                       FixedText(app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor, 4));
+            const double values[] = {app.m_dYoungModulus[j] * m_dStressFactor,
+                                     app.m_dFoundPoisson[j],
+                                     app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor};
+            for (int c = 1; c <= 3; ++c) {
+                ReportText(dc, layers.columns[c].nReportX, yLayer,
+                           ReportValue(layers, c, values[c - 1]));
+            }
         }
         // Short pages keep an empty line between nodes.
         t += nLayers + (nEnd < 10 ? 1 : 0);
@@ -363,23 +374,9 @@ void CVeldoView::DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool 
     fonts.Title();
     ReportText(dc, 1200, ReportLineY(d), "ULTIMATE SETTLEMENT, Sc");
     fonts.Body();
-    const std::string sLength = CoordinateUnitLabel();
+    const CResultTable& table = UltimateSettlementColumns();
     const int row1 = ReportLineY(d + 2);
-    const int row2 = ReportLineY(d + 3);
-    const int row3 = ReportLineY(d + 4);
-    ReportText(dc, 600, row1, "Node");
-    ReportText(dc, 600, row2, "  #");
-    ReportText(dc, 2200, row2, "X");
-    ReportText(dc, 3200, row2, "Y");
-    ReportText(dc, 4100, row1, "Original");
-    ReportText(dc, 4200, row2, "Z");
-    ReportText(dc, 5100, row1, "Settlement");
-    ReportText(dc, 5200, row2, "Sc");
-    ReportText(dc, 6100, row1, "Final");
-    ReportText(dc, 6200, row2, "Z *");
-    for (int x : {2000, 3000, 4000, 5000, 6000}) {
-        ReportText(dc, x, row3, sLength);
-    }
+    ReportColumnHeadings(dc, table, d + 2, m_nUnits, theApp.m_bCaretUnitLabels);
     ReportRule(dc, m_nRightMargin, row1 + 100);
     ReportRule(dc, m_nRightMargin, row1 - 790);
 
@@ -387,11 +384,11 @@ void CVeldoView::DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool 
     const int nStop = std::min(nEnd, kSettleNodes);
     for (int i = nStart; i < nStop; ++i) {
         const int y = ReportLineY(d + 6 + 2 * (i - nStart));
-        ReportText(dc, 600, y, IntText(i + 1));
-        // X, Y, original Z, Sc and final Z, each in a column of its own.
+        ReportText(dc, table.columns[0].report[0].nAt, y, IntText(i + 1));
         const std::array<double, 5> row = Settlement1DRow(app, i);
         for (std::size_t c = 0; c < row.size(); ++c) {
-            ReportText(dc, 2000 + 1000 * static_cast<int>(c), y, FixedText(row[c], 2));
+            ReportText(dc, table.columns[c + 1].nReportX, y,
+                       ReportValue(table, static_cast<int>(c) + 1, row[c]));
         }
     }
     const int nNodes = std::max(0, nStop - nStart);
@@ -418,8 +415,7 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
     fonts.Body();
     ReportText(dc, 1200 + nTitleWidth, ReportLineY(w),
                "  --  Total Secondary Compression (Creep) = " +
-                   FixedText(app.m_dCreepTotal * m_dLengthFactor, 3) +
-                   (m_nUnits != 0 ? " ft." : " m."));
+                   FixedText(app.m_dCreepTotal * m_dLengthFactor, 3) + LengthSentenceEnd(m_nUnits));
 
     const int h1 = w + 2;
     const int y1 = ReportLineY(h1);
@@ -441,11 +437,15 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
     ReportText(dc, 7200, y1, "t1/t2");
     ReportText(dc, 8100, y1, "Settlement");
     ReportText(dc, 8200, y2, "Ss");
-    ReportText(dc, 8000, y3, m_nUnits != 0 ? "   [ ft.]" : "   [ m.]");
+    ReportText(dc, 8000, y3, "   " + CoordinateUnitLabel());
     ReportRule(dc, m_nRightMargin, y1 + 100);
     ReportRule(dc, m_nRightMargin, y1 - 790);
 
     const CCreepTable table = CreepRows(app, m_dLengthFactor);
+    const CResultTable& columns = CreepColumns();
+    auto value = [&](int nColumn, int y, double x) {
+        ReportText(dc, columns.columns[nColumn].nReportX, y, ReportValue(columns, nColumn, x));
+    };
     for (int j = 0; j < table.nLayers; ++j) {
         const CCreepRow& row = table.rows[j];
         const int y = ReportLineY(h1 + 4 + j);
@@ -462,18 +462,26 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
             }
             continue;
         }
-        ReportText(dc, 3200, y, FixedText(row.dCc, 4));
-        ReportText(dc, 4200, y, FixedText(row.dCalpha, 4));
-        ReportText(dc, 5200, y, bE0NotGiven ? "N/A" : FixedText(row.dE0, 4));
+        value(3, y, row.dCc);
+        value(4, y, row.dCalpha);
+        if (bE0NotGiven) {
+            ReportText(dc, columns.columns[5].nReportX, y, "N/A");
+        } else {
+            value(5, y, row.dE0);
+        }
         if (!bMultiple) {
             continue;
         }
         // The lowest layer has no bottom, so neither a thickness nor a creep settlement.
-        ReportText(dc, 6200, y, row.bApplicable ? FixedText(row.dH, 2) : "N/A");
-        ReportText(dc, 7200, y, FixedText(row.dT2T1, 1));
-        ReportText(dc, 8200, y,
-                   !row.bApplicable  ? "N/A"
-                   : row.dH > 0.0001 ? FixedText(row.dSs, 3)
-                                     : FixedText(0.0, 3));
+        auto valueIfApplicable = [&](int nColumn, double x) {
+            if (row.bApplicable) {
+                value(nColumn, y, x);
+            } else {
+                ReportText(dc, columns.columns[nColumn].nReportX, y, "N/A");
+            }
+        };
+        valueIfApplicable(6, row.dH);
+        value(7, y, row.dT2T1);
+        valueIfApplicable(8, row.dH > 0.0001 ? row.dSs : 0.0);
     }
 }
