@@ -19,7 +19,7 @@ enum class EUnit {
     ConsolidationPanel, // "m^2 / day" / "ft^2/day": Cv as the consolidation panels head it
     Permeability,       // "m/day" / "ft/day": the horizontal permeability around a drain
     DischargeCapacity,  // "m^3/day" / "ft^3/day": a drain's discharge capacity
-    Volume,             // "m^3" / "ft^3": the discharge capacity of a drain
+    Volume,             // "m^3" / "ft^3": the report writes qw as a volume "./ day"
 };
 
 // The bare word of a unit, in the caret form ("lb/ft^2").
