@@ -132,9 +132,8 @@ void CVeldoView::DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd) {
                    (nFirst > 0 ? "  (Continues)" : ""));
     fonts.Body();
     const std::string sLength = " " + Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
-    const std::string sLoad = m_nUnits == 0                    ? " [kPa]"
-                              : theApp.m_bCaretUnitLabels != 0 ? " [lb/ft^2]"
-                                                               : " [lb/ft²]";
+    const std::string sLoad =
+        " " + Bracketed(TightUnitText(EUnit::Stress, m_nUnits, theApp.m_bCaretUnitLabels), false);
     const struct {
         int x;
         const char* sRow1;
