@@ -50,9 +50,8 @@ CResultsSettlement1DDlg::CResultsSettlement1DDlg(QWidget* pParent)
     m_pGrid->TableWidget()->verticalHeader()->setCursor(Qt::PointingHandCursor);
     for (const CBandHeading& heading :
          ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
-        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), pBand);
-        pHeading->setAlignment(Qt::AlignCenter);
-        pBandGrid->addWidget(pHeading, heading.nRow, heading.nColumn, 1, heading.nSpan);
+        pBandGrid->addWidget(ColumnHeading(heading.sText, pBand, false, false), heading.nRow,
+                             heading.nColumn, 1, heading.nSpan);
     }
     for (int c = 1; c < 6; ++c) {
         auto* pUnit = AddControl<QLabel>(kUnitStatics[c - 1]);

@@ -41,10 +41,7 @@ CSettlSubLayersDlg::CSettlSubLayersDlg(QWidget* pParent)
     QFrame* pBand = HeadingBand(*m_pGrid, kNumberColumnWidth, &pBandGrid);
     for (const CBandHeading& heading :
          ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
-        auto* pText = new QLabel(QString::fromStdString(heading.sText), pBand);
-        pText->setTextFormat(Qt::RichText);
-        pText->setAlignment(Qt::AlignCenter);
-        pText->setWordWrap(true);
+        QLabel* pText = ColumnHeading(heading.sText, pBand, true);
         // A heading without a group above it takes both heading rows.
         const int nRows = heading.nRow == 0 && heading.nSpan == 1 ? 2 : 1;
         pBandGrid->addWidget(pText, heading.nRow, heading.nColumn, nRows, heading.nSpan);

@@ -62,11 +62,8 @@ CStressLineResultsDlg::CStressLineResultsDlg(std::string sTemplateName, std::str
     int nUnitRow = 0;
     for (const CBandHeading& heading :
          ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
-        auto* pText = new QLabel(QString::fromStdString(heading.sText), pBand);
-        pText->setTextFormat(Qt::RichText);
-        pText->setAlignment(Qt::AlignCenter);
-        pText->setWordWrap(true);
-        pBandGrid->addWidget(pText, heading.nRow, heading.nColumn, 1, heading.nSpan);
+        pBandGrid->addWidget(ColumnHeading(heading.sText, pBand, true), heading.nRow,
+                             heading.nColumn, 1, heading.nSpan);
         nUnitRow = std::max(nUnitRow, heading.nRow + 1);
     }
     for (int c = 0; c < nColumns; ++c) {

@@ -70,10 +70,8 @@ CElasticResultsDlg::CElasticResultsDlg(QWidget* pParent)
     auto* pHeadings = new QGridLayout;
     for (const CBandHeading& heading :
          ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
-        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), this);
-        pHeading->setWordWrap(true);
-        pHeading->setAlignment(Qt::AlignCenter);
-        pHeadings->addWidget(pHeading, heading.nRow, heading.nColumn, 1, heading.nSpan);
+        pHeadings->addWidget(ColumnHeading(heading.sText, this), heading.nRow, heading.nColumn, 1,
+                             heading.nSpan);
         pHeadings->setColumnStretch(heading.nColumn, heading.nColumn == 0 ? 0 : 1);
     }
     pHeadings->addWidget(AddControl<QLabel>(kModulusUnit), 1, 1, Qt::AlignCenter);

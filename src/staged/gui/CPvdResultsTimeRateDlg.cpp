@@ -46,10 +46,7 @@ CPvdResultsTimeRateDlg::CPvdResultsTimeRateDlg(QWidget* pParent)
     auto* pHeadings = new QGridLayout;
     for (const CBandHeading& heading :
          ScreenHeadings(table, theApp.m_nUnits, theApp.m_bCaretUnitLabels)) {
-        auto* pHeading = new QLabel(QString::fromStdString(heading.sText), this);
-        pHeading->setWordWrap(true);
-        pHeading->setAlignment(Qt::AlignCenter);
-        pHeadings->addWidget(pHeading, 0, heading.nColumn);
+        pHeadings->addWidget(ColumnHeading(heading.sText, this), 0, heading.nColumn);
         pHeadings->setColumnStretch(heading.nColumn, 1);
     }
     pHeadings->addWidget(AddControl<QLabel>(kScUltUnit), 1, 6, Qt::AlignCenter);

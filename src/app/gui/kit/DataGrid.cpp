@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -93,4 +94,13 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
 void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {
     grid.TableWidget()->setCurrentCell(nRow, nColumn);
     grid.TableWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich, bool bWrap) {
+    auto* pLabel = new QLabel(QString::fromStdString(sText), pParent);
+    if (bRich)
+        pLabel->setTextFormat(Qt::RichText);
+    pLabel->setAlignment(Qt::AlignCenter);
+    pLabel->setWordWrap(bWrap);
+    return pLabel;
 }

@@ -13,6 +13,7 @@
 
 class QFrame;
 class QGridLayout;
+class QLabel;
 
 // The steps with which every settlement table starts a fill: painting held back, the rows
 // cleared, the columns sharing the table's width and "N/A" as the not-applicable text. The
@@ -47,3 +48,8 @@ void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
 // over the row numbers, columns 1 to n over the table's n columns (they stretch alike), and
 // column n + 1 over the scroll bar.
 QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid);
+
+// A column heading of a result table: centred, and wrapped when the column is narrower than the
+// text; with bRich its symbols' sub- and superscripts are read as rich text.
+QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich = false,
+                      bool bWrap = true);
