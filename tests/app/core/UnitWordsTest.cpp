@@ -59,4 +59,52 @@ TEST(UnitWords, FramesKeepTheirBlanks) {
     EXPECT_EQ(CursorReadout("X", 12.346, 1), "X = 12.35 ft.");
 }
 
+// The power straight after the word, as the strength table with drains and the report's unit
+// weight write it.
+TEST(UnitWords, TightTextPutsThePowerStraightAfterTheWordOnlyWithoutTheCaretFlag) {
+    struct {
+        EUnit unit;
+        int nUnits;
+        int bCaret;
+        const char* sExpected;
+    } const cases[] = {
+        {EUnit::Stress, 1, 0, "lb/ft\u00b2"},
+        {EUnit::Stress, 1, 1, "lb/ft^2"},
+        {EUnit::Stress, 1, -1, "lb/ft^2"},
+        {EUnit::Stress, 0, 0, "kPa"},
+        {EUnit::UnitWeight, 0, 0, "kN/m\u00b3"},
+        {EUnit::UnitWeight, 1, 0, "lb/ft\u00b3"},
+        {EUnit::Length, 1, 0, "ft"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TightUnitText(c.unit, c.nUnits, c.bCaret), c.sExpected);
+    }
+}
+
+// The stress readouts under the cursor differ from the other unit labels: a closing dot in SI
+// only, and the English superscript set close or spaced out.
+TEST(UnitWords, StressReadoutEndsEachReadoutInItsOwnForm) {
+    struct Case {
+        int nUnits;
+        int bCaret;
+        bool bSpaced;
+        const char* pszEnd;
+    };
+    for (const Case& c : {
+             // "Excess Ue = 12.3 kPa." on the time-rate plot and the staged results.
+             Case{0, 0, false, " kPa."},
+             Case{0, 1, true, " kPa."},
+             // The same in English units, "lb/ft²" with no blank before the power.
+             Case{1, 0, false, " lb/ft\u00B2"},
+             // The staged results keep the caret form for any non-zero flag.
+             Case{1, 1, false, " lb/ft^2"},
+             Case{1, -1, false, " lb/ft^2"},
+             // "Su = 12.3 lb / ft ²" on the strength plot.
+             Case{1, 0, true, " lb / ft \u00B2"},
+         }) {
+        EXPECT_EQ(StressReadoutEnd(c.nUnits, c.bCaret, c.bSpaced), c.pszEnd)
+            << c.nUnits << ' ' << c.bCaret << ' ' << c.bSpaced;
+    }
+}
+
 } // namespace
