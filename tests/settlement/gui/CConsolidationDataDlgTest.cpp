@@ -121,9 +121,9 @@ TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        theApp.ResetProjectData();
+        // Each case starts from a fresh fixture: a new project and document, no modal shown.
+        TearDown();
         SetUp();
-        CModalRunner::Reset();
         m_pDoc->SetModifiedFlag(false);
         c.project();
         const double dCv2 = theApp.m_dCv[2];
