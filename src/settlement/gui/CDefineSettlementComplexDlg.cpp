@@ -129,6 +129,7 @@ constexpr CControlPlace kPanelFront[] = {
 CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
     : CSectionRunDlg("IDD_DEFINE_SETTLEMENT_COMPLEX", "::/Settlement_Complex.htm", 'B', pParent) {
     setWindowTitle("Define Scope of Settlement Analysis and Run");
+    m_bColoursReadFields = true;
     BuildControls();
     BuildMenu();
     WireScaleButtons();

@@ -287,6 +287,18 @@ TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegrees
     }
 }
 
+TEST_F(SettlementDlg, AColourDialogKeepsWhatWasTypedAndTheDrawingTakesIt) {
+    constexpr int kColorsFoundation = 32777;
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        SetControlText(GetDlgItem(dialog, kTo), "120");
+        CModalRunner::Expect("IDD_COLOR_SOILS_FOUND", ClickScript(IDCANCEL));
+        Command(dialog, kColorsFoundation);
+        EXPECT_EQ(Text(dialog, kTo), "120");
+        EXPECT_EQ(dialog.m_view.m_line.dTo, 120.0);
+        Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine) {
     Open([](CDefineSettlementComplexDlg& dialog) {
         Click(dialog, kCalcSettle);

@@ -312,17 +312,18 @@ void CSectionRunDlg::OnPrintReport() {
     notice.DoModal();
 }
 
+// The colour dialogs are windows of their own, as every opener makes them.
 void CSectionRunDlg::OnColorsFoundation() {
-    CColorSoilsFoundDlg colors(this);
+    CColorSoilsFoundDlg colors;
     colors.DoModal();
-    UpdateData(false);
+    UpdateData(m_bColoursReadFields);
     Repaint();
 }
 
 void CSectionRunDlg::OnColorsEmbankment() {
-    CColorSoilsEmbankDlg colors(this);
+    CColorSoilsEmbankDlg colors;
     colors.DoModal();
-    UpdateData(false);
+    UpdateData(m_bColoursReadFields);
     Repaint();
 }
 

@@ -177,8 +177,11 @@ protected:
     void OnPrintReport();
 
     // The colour dialogs: whatever their outcome, the drawing takes the colours of the project.
+    // Before it draws, the settlement dialog reads its fields in (what was typed stays), the
+    // others show their members: m_bColoursReadFields.
     void OnColorsFoundation();
     void OnColorsEmbankment();
+    bool m_bColoursReadFields = false;
     // The birdseye view of the fields as they stand, with the node line of BirdseyeNodes.
     void OnBirdseyeView();
     virtual CViewLine BirdseyeNodes() const = 0;
