@@ -36,6 +36,13 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
         }
     });
 
+    // A sheet of many pages would be as wide as all its tabs side by side: the bar scrolls
+    // instead, with arrows at its end, and takes the width of the pages.
+    m_pTabs->setUsesScrollButtons(true);
+    m_pTabs->setExpanding(false);
+    m_pTabs->setElideMode(Qt::ElideNone);
+    m_pTabs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
     pLayout->setContentsMargins(0, 4, 0, 0);
@@ -107,6 +114,13 @@ void CPropertySheet::ActivatePage(int nPage) {
         pPage->OnInitDialog();
     }
     pPage->OnSetActive();
+}
+
+// F1 wherever the focus is in the sheet (its tab bar, its buttons, the sheet itself) is the
+// shown page's help, as in the page's own fields.
+void CPropertySheet::OnHelp() {
+    if (CPropertyPage* pActive = GetActivePage())
+        pActive->OnHelp();
 }
 
 void CPropertySheet::OnOK() {

@@ -7,7 +7,9 @@
 // The tab bar is control 12320 (GetTabControl); the buttons are IDOK, IDCANCEL, 12321
 // (Apply, disabled) and 9 (Help, which opens the help's start page). They sit in a bar below
 // the pages without a layout, so a sheet's OnInitDialog may move or hide them; by default
-// they are right-aligned, 75 pixels wide.
+// they are right-aligned, 75 pixels wide. The sheet is as wide as its widest page: tabs that do
+// not fit scroll, with arrow buttons at the bar's end. F1 anywhere in the sheet opens the
+// active page's topic.
 //
 // The close box and Alt+F4 reach OnSysCommand(SC_CLOSE), which cancels unless a sheet
 // overrides it.
@@ -46,6 +48,8 @@ protected:
     // The active page is read first; if it refuses, the sheet stays open.
     void OnOK() override;
     void OnCancel() override;
+    // F1: the active page's help topic.
+    void OnHelp() override;
     virtual void OnSysCommand(unsigned nID);
 
     void closeEvent(QCloseEvent* pEvent) override;

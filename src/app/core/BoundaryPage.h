@@ -123,7 +123,7 @@ struct CBoundaryPageConfig {
     int m_nCapacity = 0;       // points the layer's boundary holds: 100 or 114
     // Geometry types for which this page holds the ground surface (soil 1) level.
     std::vector<int> m_flatSurfaceTypes;
-    std::string m_sHelpTopic;       // F1 topic, "" for none
+    std::string m_sHelpTopic;       // F1 topic, the name of its page
     int m_nFocusAfterMouseEdit = 0; // the field that takes the focus after a mouse edit
     std::string m_sCaption;         // the sheet's caption while the page is active
     // "Next node >" stops at the page's own m_nPoints (the page of soil 1, whose own points are

@@ -27,7 +27,7 @@ CBoundaryPageConfig EmbankPageConfig(int nLayer) {
     config.m_nLayerIndex = nLayer;
     config.m_bFirstPage = nLayer == 0;
     config.m_nCapacity = kEmbankPoints;
-    config.m_sHelpTopic = nLayer < 10 ? "Embank01" : "";
+    config.m_sHelpTopic = "Embank01";
     config.m_nFocusAfterMouseEdit = kIdX1;
     config.m_sCaption = "Embankment -- Upper boundary of soil #" + IntText(nLayer + 1);
     config.m_enterWalk = kEmbankEnterWalk;

@@ -38,16 +38,15 @@ CBoundaryPageConfig FoundSoilPageConfig(int nSoil) {
     config.m_nFocusAfterMouseEdit = kIdPoisson;
     config.m_enterWalk = kSoilEnterWalk;
     config.m_sCaption = "Foundation -- Upper boundary of soil #" + IntText(nSoil + 1);
+    // The first page of each sheet holds the tools of the whole section, which its topic tells.
+    config.m_sHelpTopic = config.m_bFirstPage ? "Page01" : "Page02";
     if (nSoil == 0) {
         config.m_flatSurfaceTypes = {kGeometryFootings, kGeometry3D};
-        config.m_sHelpTopic = "Page01";
         config.m_sCaption = "Foundation -- Upper boundary of top layer";
         config.m_bNextNodeBoundByPage = true;
         config.m_bGreyToLastRowAfterAdd = true;
     } else if (config.m_bFirstPage) {
         config.m_flatSurfaceTypes = {kGeometry3D};
-    } else if (nSoil < 10) {
-        config.m_sHelpTopic = "Page02";
     }
     config.m_bKeepsOnePoint = config.m_bFirstPage;
     return config;

@@ -123,9 +123,5 @@ void CFoundSoilPage::DrawSection(CDC& dc) {
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);
     const QString sNote = QStringLiteral("Note: Soil profile remains constant in the Y direction.");
-    const CSize extent = dc.GetTextExtent(sNote);
-    const QPoint note =
-        ClearOfControls(QRect(Px(map.X0() - 0.3 * map.m_nWidth),
-                              Px(map.Y0() + 0.27 * map.m_nHeight), extent.cx, extent.cy));
-    dc.TextOut(note.x(), note.y(), sNote);
+    dc.TextOut(Px(map.X0() - 0.3 * map.m_nWidth), Px(map.Y0() + 0.27 * map.m_nHeight), sNote);
 }

@@ -1,5 +1,5 @@
 // The embankment soil editor as a user opens it: its tabs, the caption a page sets, the labels of
-// its fields, the section it draws and its F1 topics.
+// its fields and the section it draws.
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "app/core/VeldoApp.h"
 #include "editors/gui/CIsometricDlg.h"
@@ -132,24 +132,6 @@ TEST_F(EmbankEditor, ThePageDrawsItsPointsAndTheAxesOnTheSectionScale) {
     EXPECT_TRUE(has(CDCOp::TextOut, {{490, 129}}, "Z"));
     EXPECT_TRUE(has(CDCOp::LineTo, {{480, 184}, {680, 184}})) << "X arrow";
     EXPECT_TRUE(has(CDCOp::TextOut, {{680, 169}}, "X"));
-}
-
-// Pages 1-10 answer F1 with their topic, pages 11-20 with the help's start page.
-TEST_F(EmbankEditor, F1OpensThePagesTopicOrTheStartPage) {
-    theApp.m_nGeomEmbankLayers = 20;
-    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
-        auto& sheet = static_cast<CEmbanks01To20Sheet&>(dialog);
-        for (int nPage : {0, 9, 10, 19}) {
-            ASSERT_TRUE(sheet.SetActivePage(nPage));
-            sheet.Page(nPage).GetDlgItem(kIdUnitWeight)->setFocus();
-            Press(dialog, Qt::Key_F1);
-        }
-        Click(dialog, IDCANCEL);
-    });
-    CEmbanks01To20Dlg editor;
-    editor.DoModal();
-    EXPECT_THAT(m_services.m_help.m_topics,
-                ElementsAre("::/Embank01.htm", "::/Embank01.htm", "", ""));
 }
 
 TEST_F(EmbankEditor, IsometricButtonShowsOnlyIn3DAndPassesTheLayersBeingEdited) {

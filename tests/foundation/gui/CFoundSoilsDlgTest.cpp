@@ -1,5 +1,5 @@
 // The foundation soil editors as a user opens them: their tabs, the captions their pages set,
-// the labels of the fields, the Enter walk, the F1 topics, the refused close box and move, and a
+// the labels of the fields, the Enter walk, the refused close box and move, and a
 // half-typed number.
 #include "app/core/VeldoApp.h"
 #include "foundation/gui/CFoundSoilSheet.h"
@@ -140,36 +140,6 @@ TEST_F(FoundSoilEditor, TheSheetCannotBeMoved) {
     });
 }
 
-TEST_F(FoundSoilEditor, F1OpensPageTopicsOnSoils1To10AndTheStartPageElsewhere) {
-    struct CCase {
-        CFoundationSheet m_eSheet;
-        std::vector<int> m_pages;
-        std::vector<std::string> m_topics;
-    };
-    const CCase cases[] = {
-        {CFoundationSheet::Soils01To20,
-         {0, 1, 9, 10},
-         {"::/Page01.htm", "::/Page02.htm", "::/Page02.htm", ""}},
-        {CFoundationSheet::Soils21To40, {0, 5}, {"", ""}},
-        {CFoundationSheet::Soils41To50, {0}, {""}},
-    };
-    theApp.m_nGeomFoundationLayers = 50;
-    for (const CCase& c : cases) {
-        m_services.m_help.m_topics.clear();
-        CModalRunner::Expect("PropertySheet", [&c](QDialog& dialog) {
-            for (int nPage : c.m_pages) {
-                ASSERT_TRUE(Sheet(dialog).SetActivePage(nPage));
-                Sheet(dialog).Page(nPage).GetDlgItem(kIdUnitWeight)->setFocus();
-                Press(dialog, Qt::Key_F1);
-            }
-            Click(dialog, IDCANCEL);
-        });
-        CFoundSoilsDlg editor(c.m_eSheet);
-        editor.DoModal();
-        EXPECT_EQ(m_services.m_help.m_topics, c.m_topics);
-    }
-}
-
 // A half-typed number is left alone while the page repaints and the pointer moves; leaving
 // the page asks for a number once.
 TEST_F(FoundSoilEditor, AHalfTypedNumberIsRefusedOnlyWhenThePageIsLeft) {
@@ -206,23 +176,24 @@ TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
         CFoundSoilPage& page = sheet.Page(1);
         page.repaint();
         const int nRows = page.RowCount();
-        // A client of 800 x 400 at zoom 1 around the reference point (100 m, 100 m): 20 pixels
-        // per metre with that point at (0.6 x 800, 0.46 x 400) = (480, 184), so the pixel
-        // (600, 300) is X = 100 + 120 / 20 = 106 m and Z = 100 - 116 / 20 = 94.2 m.
-        page.m_core.m_nClientWidth = 800;
-        page.m_core.m_nClientHeight = 400;
+        // A drawing of 400 x 200 at zoom 1 around the reference point (100 m, 100 m): 10 pixels
+        // per metre with that point at (0.6 x 400, 0.46 x 200) = (240, 92), so the pixel
+        // (300, 150) of the drawing is X = 100 + 60 / 10 = 106 m and Z = 100 - 58 / 10 = 94.2 m.
+        page.m_core.m_nClientWidth = 400;
+        page.m_core.m_nClientHeight = 200;
         page.m_core.m_dZoom = 1.0;
         page.m_core.m_dRefPointX = 100.0;
         page.m_core.m_dRefPointZ = 100.0;
         CPaintBlocker noPaint; // a paint would take the client size from the screen again
         page.installEventFilter(&noPaint);
-        QTest::mouseMove(&page, QPoint(600, 300));
+        const QPoint at = page.DrawingArea().topLeft() + QPoint(300, 150);
+        QTest::mouseMove(&page, at);
         page.removeEventFilter(&noPaint);
         EXPECT_EQ(page.cursor().shape(), Qt::CrossCursor);
         EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorX)), "X = 106.00 m.");
         EXPECT_EQ(GetControlText(page.GetDlgItem(kIdCursorZ)), "Z = 94.20 m.");
         Click(page, 1203);
-        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(600, 300));
+        QTest::mouseClick(&page, Qt::LeftButton, {}, at);
         EXPECT_EQ(page.RowCount(), nRows + 1);
         Click(dialog, IDCANCEL);
     });
@@ -231,8 +202,8 @@ TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
 }
 
 // In feet the table shows X and Z with the same two decimals (the default points lie at 90 to
-// 110 m on the ground at 100 m), and the note on the Y direction stands clear of the controls.
-TEST_F(FoundSoilEditor, TheEnglishPointTableShowsTwoDecimalsAndTheNoteClearsTheControls) {
+// 110 m on the ground at 100 m), and the note on the Y direction starts in the drawing.
+TEST_F(FoundSoilEditor, TheEnglishPointTableShowsTwoDecimalsAndTheNoteStartsInTheDrawing) {
     theApp.m_nGeomFoundationLayers = 2;
     theApp.m_nUnits = 1;
     CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
@@ -245,27 +216,18 @@ TEST_F(FoundSoilEditor, TheEnglishPointTableShowsTwoDecimalsAndTheNoteClearsTheC
             EXPECT_EQ(pTable->item(i, 1)->text(), "328.08");
         }
 
-        page.repaint();
         QImage image(page.size(), QImage::Format_RGB32);
         CDCRecorder recorder;
         CDC dc(&image);
         dc.AttachRecorder(&recorder);
-        page.DrawSection(dc);
+        page.PaintSection(dc);
         const QString sNote("Note: Soil profile remains constant in the Y direction.");
         const auto texts = Ops(recorder, CDCOp::TextOut);
         const auto found = std::find_if(texts.begin(), texts.end(), [&sNote](const CDCRecord& r) {
             return r.m_sText == sNote;
         });
         ASSERT_NE(found, texts.end());
-        dc.SelectObject(found->m_font);
-        const CSize extent = dc.GetTextExtent(sNote);
-        const QRect note(found->m_device.front(), QSize(extent.cx, extent.cy));
-        EXPECT_LE(note.right(), page.width());
-        for (const QWidget* pControl : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (pControl->isVisibleTo(&page)) {
-                EXPECT_FALSE(pControl->geometry().intersects(note)) << GetDlgCtrlID(pControl);
-            }
-        }
+        EXPECT_TRUE(page.DrawingArea().contains(found->m_device.front()));
         Click(dialog, IDCANCEL);
     });
     CSoils01To20Dlg editor;

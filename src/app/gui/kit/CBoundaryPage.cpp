@@ -4,13 +4,14 @@
 #include "platform/CDC.h"
 #include "platform/CPropertySheet.h"
 #include "platform/Datatbl5.h"
-#include "platform/Services.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTableWidget>
 
 namespace {
 
@@ -26,9 +27,15 @@ constexpr int kPrevNode = 1065;
 constexpr int kSaveScale = 1023;
 constexpr int kDescriptionChars = 50;
 
-// The page is as large as the sheets' largest page template; the drawing fills it.
+// The smallest page holds its controls; the sheet makes the pages larger where the screen
+// allows. The controls keep to the left column and the band along the top (the first page's
+// reference node, scale and template buttons), and the drawing has the rest.
 constexpr int kPageWidth = 772;
 constexpr int kPageHeight = 440;
+constexpr int kDrawingLeft = 372;
+constexpr int kDrawingTop = 100;
+constexpr int kDrawingRightMargin = 6;
+constexpr int kDrawingBottomMargin = 26; // the resource label's line
 constexpr int kRowHeight = 26;
 constexpr int kHeadingHeight = 22;
 // The field rows: caption, symbol, unit label and edit side by side.
@@ -46,9 +53,7 @@ QString Text(const std::string& s) {
 
 CBoundaryPage::CBoundaryPage(std::string sTemplateName, const QString& sTabCaption,
                              const CBoundaryPageConfig& config)
-    : CPropertyPage(std::move(sTemplateName), sTabCaption,
-                    config.m_sHelpTopic.empty() ? std::string{}
-                                                : "::/" + config.m_sHelpTopic + ".htm"),
+    : CPropertyPage(std::move(sTemplateName), sTabCaption, "::/" + config.m_sHelpTopic + ".htm"),
       m_config(config) {
     SetDialogColors(kDialogGrey);
     setMinimumSize(kPageWidth, kPageHeight);
@@ -57,6 +62,11 @@ CBoundaryPage::CBoundaryPage(std::string sTemplateName, const QString& sTabCapti
 
 void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
                                   const char* pszTemplateButton) {
+    // The controls under the table keep their distance from the page's bottom edge, and the
+    // table grows with the page.
+    auto anchorToBottom = [this](QWidget* pControl) {
+        m_bottomControls.push_back({pControl, kPageHeight - pControl->y()});
+    };
     int y = 8;
     for (const CFieldRow& row : rows) {
         if (row.m_nEditId == 0) {
@@ -88,8 +98,9 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
     m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 130);
     WireGrid();
     y = kPageHeight - 100;
-    (new QLabel("Nodal points defining the surface :", this))
-        ->setGeometry(kCaptionLeft, y - kHeadingHeight, 240, 18);
+    auto* pNodalHeading = new QLabel("Nodal points defining the surface :", this);
+    pNodalHeading->setGeometry(kCaptionLeft, y - kHeadingHeight, 240, 18);
+    anchorToBottom(pNodalHeading);
 
     struct CButton {
         int m_nId;
@@ -105,16 +116,22 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
     int x = 8;
     for (const CButton& button : mouseButtons) {
         AddControl<QPushButton>(button.m_nId, button.m_pszText)->setGeometry(x, y, 56, 24);
+        anchorToBottom(GetDlgItem(button.m_nId));
         OnClicked(button.m_nId, button.m_pHandler);
         x += 60;
     }
     y += 30;
     AddControl<QPushButton>(kDefaultScale, "Defa&ult Scale")->setGeometry(8, y, 110, 24);
+    anchorToBottom(GetDlgItem(kDefaultScale));
     OnClicked(kDefaultScale, &CBoundaryPage::OnDefaultScale);
     AddControl<QLabel>(kIdCursorX)->setGeometry(128, y + 3, 110, 18);
+    anchorToBottom(GetDlgItem(kIdCursorX));
     AddControl<QLabel>(kIdCursorZ)->setGeometry(244, y + 3, 110, 18);
+    anchorToBottom(GetDlgItem(kIdCursorZ));
     y += 30;
-    (new QLabel("For help, press F1", this))->setGeometry(8, y + 3, 120, 18);
+    auto* pHelpNote = new QLabel("For help, press F1", this);
+    pHelpNote->setGeometry(8, y + 3, 120, 18);
+    anchorToBottom(pHelpNote);
     AddDialogIdLabel()->setGeometry(kPageWidth - 130, kPageHeight - 22, 124, 16);
 
     if (m_config.m_bFirstPage) {
@@ -216,7 +233,16 @@ void CBoundaryPage::Repaint() {
 }
 
 void CBoundaryPage::SetFocusTo(int nControlId) {
-    if (QWidget* pControl = GetDlgItem(nControlId))
+    QWidget* pControl = GetDlgItem(nControlId);
+    if (pControl == m_pGrid) {
+        // The cells take the keys, and one of them is current to type into.
+        QTableWidget* pTable = m_pGrid->TableWidget();
+        if (!pTable->currentIndex().isValid() && pTable->rowCount() > 0)
+            pTable->selectionModel()->setCurrentIndex(pTable->model()->index(0, 0),
+                                                      QItemSelectionModel::NoUpdate);
+        pControl = pTable;
+    }
+    if (pControl)
         pControl->setFocus();
 }
 
@@ -274,27 +300,18 @@ void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
     }
 }
 
-// Pages without a topic of their own open the help's start page, as the sheet's Help does.
-void CBoundaryPage::OnHelp() {
-    if (m_config.m_sHelpTopic.empty())
-        ShowHelpTopic({});
-    else
-        CPropertyPage::OnHelp();
+QRect CBoundaryPage::DrawingArea() const {
+    return QRect(kDrawingLeft, kDrawingTop, width() - kDrawingLeft - kDrawingRightMargin,
+                 height() - kDrawingTop - kDrawingBottomMargin);
 }
 
-QPoint CBoundaryPage::ClearOfControls(const QRect& text) const {
-    QRect placed = text;
-    for (bool bMoved = true; bMoved;) {
-        bMoved = false;
-        for (const QWidget* pControl : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QRect control = pControl->geometry().adjusted(-4, -4, 4, 4);
-            if (pControl->isVisibleTo(this) && control.intersects(placed)) {
-                placed.moveLeft(control.right() + 4);
-                bMoved = true;
-            }
-        }
-    }
-    return placed.topLeft();
+void CBoundaryPage::PaintSection(CDC& dc) {
+    const QRect area = DrawingArea();
+    Core().OnPaint(area.width(), area.height());
+    dc.SetViewportOrg(area.left(), area.top());
+    dc.IntersectClipRect(0, 0, area.width(), area.height());
+    DrawSection(dc);
+    dc.RemoveClip();
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -320,19 +337,28 @@ bool CBoundaryPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void CBoundaryPage::paintEvent(QPaintEvent* pEvent) {
     CPropertyPage::paintEvent(pEvent);
-    Core().OnPaint(width(), height());
     CDC dc(this);
-    DrawSection(dc);
+    PaintSection(dc);
+}
+
+void CBoundaryPage::resizeEvent(QResizeEvent* pEvent) {
+    CPropertyPage::resizeEvent(pEvent);
+    for (const auto& [pControl, nFromBottom] : m_bottomControls)
+        pControl->move(pControl->x(), height() - nFromBottom);
+    m_pGrid->resize(m_pGrid->width(), height() - m_pGrid->y() - 130);
+    if (QWidget* pLabel = GetDlgItem(kDialogIdLabel))
+        pLabel->move(width() - 130, height() - 22);
 }
 
 void CBoundaryPage::mouseMoveEvent(QMouseEvent* pEvent) {
-    const QPoint pos = pEvent->position().toPoint();
+    const QPoint pos = pEvent->position().toPoint() - DrawingArea().topLeft();
     setCursor(Core().ShowMousePosition(pos.x(), pos.y()) ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void CBoundaryPage::mouseReleaseEvent(QMouseEvent* pEvent) {
-    if (pEvent->button() == Qt::LeftButton) {
-        const QPoint pos = pEvent->position().toPoint();
+    const QRect area = DrawingArea();
+    if (pEvent->button() == Qt::LeftButton && area.contains(pEvent->position().toPoint())) {
+        const QPoint pos = pEvent->position().toPoint() - area.topLeft();
         Core().OnEditNodeByMouse(pos.x(), pos.y());
     }
 }
@@ -341,6 +367,9 @@ void CBoundaryPage::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
         const CEnterKey enter = Core().OnEnterKey(GetFocusedDlgCtrlID(*this));
         if (enter.m_bConsumed) {
+            // A move of the focus by the keyboard: the style then shows where it went, the
+            // table's current cell included.
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
             SetFocusTo(enter.m_nFocusTo);
             return;
         }

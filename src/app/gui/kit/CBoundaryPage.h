@@ -5,8 +5,11 @@
 // between the kinds is their fields, their extra buttons and their drawing, which the derived
 // page gives (CEmbankPage, CFoundSoilPage).
 //
-// The drawing fills the page's client area under the controls; the pointer over it shows the
-// section coordinates and, with a mouse mode armed, a left click edits a point.
+// The controls stand in a column on the left and a band along the top; the drawing has the rest
+// of the page, DrawingArea, and is cut to it, so that it never covers a label. The sheet sizes
+// the pages to the screen: the drawing and the point table grow with the page. The pointer over
+// the drawing shows the section coordinates and, with a mouse mode armed, a left click edits a
+// point.
 //
 // Fields are read in two ways. Leaving the page and OK run the data exchange, which refuses a
 // field that does not convert with a message and keeps the page in front. Painting and the mouse
@@ -17,6 +20,7 @@
 #include "platform/CPropertyPage.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDatatbl5;
@@ -59,9 +63,14 @@ public:
     void ShowFields() override;
     void ShowMessage(const CCheckMessage& message) override;
 
-    // Draws the page's section on dc for the client size of the last paint (the paint handler's
-    // drawing, also used by tests with a recorder).
+    // Draws the page's section on dc for the drawing size of the last paint, with (0, 0) at the
+    // drawing's top left corner.
     virtual void DrawSection(CDC& dc) = 0;
+    // Where on the page the section is drawn.
+    QRect DrawingArea() const;
+    // The paint handler's drawing: the page's fields read, the section drawn into DrawingArea
+    // and cut to it.
+    void PaintSection(CDC& dc);
 
 protected:
     // A field of the page: an edit bound to a number or a text, or a static that only shows.
@@ -81,10 +90,6 @@ protected:
         const char* m_pszSymbol = nullptr;
     };
 
-    // Where a text meant for text.topLeft() starts so that no control of the page covers it:
-    // moved right past every control on its line.
-    QPoint ClearOfControls(const QRect& text) const;
-
     virtual CBoundaryPageCore& Core() = 0;
     virtual std::vector<CField> Fields() = 0;
     // A field other than the unit weight took or lost the focus.
@@ -100,8 +105,8 @@ protected:
     void BuildControls(const std::vector<CFieldRow>& rows, const char* pszTemplateButton);
 
     void DoDataExchange(CDataExchange& dx) override;
-    void OnHelp() override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -112,6 +117,9 @@ protected:
 
 private:
     void WireGrid();
+
+    // Controls under the point table with their distance from the page's bottom edge.
+    std::vector<std::pair<QWidget*, int>> m_bottomControls;
     void OnPointAdd() { Core().OnPointAdd(); }
     void OnPointDelete() { Core().OnPointDelete(); }
     void OnPointMove() { Core().OnPointMove(); }

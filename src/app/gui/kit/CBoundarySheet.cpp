@@ -3,6 +3,8 @@
 #include "app/core/NumberText.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QTabBar>
 
 namespace {
@@ -11,12 +13,33 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonGap = 10;
 constexpr int kFirstButtonLeft = 400;
 
+// What a page needs for its controls, and the size beyond which a larger drawing adds little.
+constexpr QSize kSmallestPage(772, 440);
+constexpr QSize kLargestPage(1200, 760);
+// The window manager's frame: the title bar and the borders.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+// The sheet's margin above the tab bar and its button bar.
+constexpr int kSheetChromeHeight = 4 + 40;
+
 } // namespace
 
 CBoundarySheet::CBoundarySheet(const QString& sCaption, QString sTabPrefix, int nFirstNumber)
     : CPropertySheet(sCaption), m_sTabPrefix(std::move(sTabPrefix)), m_nFirstNumber(nFirstNumber) {}
 
+void CBoundarySheet::FitToScreen(const QRect& available) {
+    const QSize left(available.width() - kFrameWidth, available.height() - kFrameHeight -
+                                                          kSheetChromeHeight -
+                                                          GetTabControl()->sizeHint().height());
+    const QSize page = left.boundedTo(kLargestPage).expandedTo(kSmallestPage);
+    for (int i = 0; i < GetPageCount(); ++i)
+        GetPage(i)->setMinimumSize(page);
+    layout()->activate();
+}
+
 bool CBoundarySheet::OnInitDialog() {
+    if (const QScreen* pScreen = screen())
+        FitToScreen(pScreen->availableGeometry());
     const bool bResult = CPropertySheet::OnInitDialog();
     GetDlgItem(ID_APPLY_NOW)->hide();
     int nLeft = kFirstButtonLeft;

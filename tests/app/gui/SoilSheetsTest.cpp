@@ -1,0 +1,239 @@
+// The soil sheets of both editors, embankment layers and foundation soils, as a user meets them on
+// a small screen: the sheet fits with every tab in reach of the mouse, the section stays in its
+// own area beside the labels, and F1 opens the shown page's topic wherever the focus is.
+#include "app/core/VeldoApp.h"
+#include "embankment/gui/CEmbanks01To20Dlg.h"
+#include "embankment/gui/CEmbanks01To20Sheet.h"
+#include "foundation/gui/CFoundSoilSheet.h"
+#include "foundation/gui/CFoundSoilsDlg.h"
+#include "platform/CDC.h"
+#include "platform/Datatbl5.h"
+#include "support/ProjectDialogTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using SoilSheets = CProjectDialogTest;
+
+enum class CSheetKind { Embankment, Soils01To20, Soils21To40, Soils41To50 };
+
+// Opens the editor of that kind, runs script on its sheet as it opened and cancels.
+void EditSheet(CSheetKind eKind, const std::function<void(CBoundarySheet&)>& script) {
+    CModalRunner::Expect("PropertySheet", [&script](QDialog& dialog) {
+        script(static_cast<CBoundarySheet&>(dialog));
+        Click(dialog, IDCANCEL);
+    });
+    if (eKind == CSheetKind::Embankment) {
+        CEmbanks01To20Dlg editor;
+        editor.DoModal();
+        return;
+    }
+    const CFoundationSheet sheets[] = {CFoundationSheet::Soils01To20, CFoundationSheet::Soils01To20,
+                                       CFoundationSheet::Soils21To40,
+                                       CFoundationSheet::Soils41To50};
+    CFoundSoilsDlg editor(sheets[static_cast<int>(eKind)]);
+    editor.DoModal();
+}
+
+// The part of the tab bar that shows tabs: left of its scroll arrows when they show.
+QRect ShownTabs(const QTabBar& tabs) {
+    QRect shown = tabs.rect();
+    for (const QToolButton* pArrow : tabs.findChildren<QToolButton*>()) {
+        if (pArrow->isVisible())
+            shown.setRight(std::min(shown.right(), pArrow->x() - 1));
+    }
+    return shown;
+}
+
+// Brings tab nTab into view with the bar's scroll arrows and clicks it, as a user does; false
+// when the arrows cannot bring it into view.
+bool ClickTab(QTabBar& tabs, int nTab) {
+    const QList<QToolButton*> arrows = tabs.findChildren<QToolButton*>();
+    for (int nClicks = 0; nClicks <= tabs.count(); ++nClicks) {
+        const QRect tab = tabs.tabRect(nTab);
+        if (ShownTabs(tabs).contains(tab)) {
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tab.center());
+            return true;
+        }
+        // The arrow pointing toward the tab: the left one while the tab lies to the left.
+        const bool bLeft = tab.left() < 0;
+        const auto arrow = std::find_if(arrows.begin(), arrows.end(), [&](QToolButton* p) {
+            return p->isVisible() && p->isEnabled() && (p->arrowType() == Qt::LeftArrow) == bLeft;
+        });
+        if (arrow == arrows.end())
+            return false;
+        QTest::mouseClick(*arrow, Qt::LeftButton);
+    }
+    return false;
+}
+
+TEST_F(SoilSheets, FitTheScreenWithEveryTabInReachOfTheMouse) {
+    struct CCase {
+        CSheetKind m_eKind;
+        int m_nLayers; // embankment layers or foundation soils
+        QSize m_screen;
+        int m_nTabs;
+    };
+    const CCase cases[] = {
+        {CSheetKind::Embankment, 20, {1280, 800}, 20},
+        {CSheetKind::Embankment, 10, {1280, 800}, 10},
+        {CSheetKind::Embankment, 1, {1600, 1200}, 1},
+        {CSheetKind::Soils01To20, 20, {1280, 800}, 20},
+        {CSheetKind::Soils01To20, 50, {1600, 1200}, 20},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_nLayers);
+        theApp.m_nGeomEmbankLayers = c.m_nLayers;
+        theApp.m_nGeomFoundationLayers = c.m_nLayers;
+        EditSheet(c.m_eKind, [&c](CBoundarySheet& sheet) {
+            sheet.FitToScreen(QRect(QPoint(0, 0), c.m_screen));
+            // Room is left for the window manager's title bar and borders.
+            EXPECT_LE(sheet.width() + 8, c.m_screen.width());
+            EXPECT_LE(sheet.height() + 30, c.m_screen.height());
+            QTabBar& tabs = *sheet.GetTabControl();
+            ASSERT_EQ(tabs.count(), c.m_nTabs);
+            for (int nTab : {c.m_nTabs - 1, 0, c.m_nTabs / 2}) {
+                ASSERT_TRUE(ClickTab(tabs, nTab)) << nTab;
+                EXPECT_EQ(sheet.GetActiveIndex(), nTab);
+            }
+            // The drawing takes what the screen leaves: more than on the smallest page, whose
+            // drawing is 394 x 314 pixels.
+            const QRect area = static_cast<CBoundaryPage*>(sheet.GetActivePage())->DrawingArea();
+            EXPECT_GT(area.width(), 394);
+            EXPECT_GT(area.height(), 314);
+        });
+    }
+}
+
+// A tall section: 20 embankment layers one metre each on the ground at 100 m, which reach far
+// above the page's fields at the default scale.
+void BuildTallEmbankment() {
+    theApp.m_nGeomEmbankLayers = 20;
+    theApp.m_nEmbankLayers = 20;
+    theApp.m_nGeomFoundationLayers = 1;
+    for (std::size_t b = 0; b < 20; ++b) {
+        const double dTop = 101.0 + static_cast<double>(b);
+        theApp.m_nEmbPtsSaved[19 - b] = 2;
+        theApp.m_dEmbXSaved[19 - b][0] = 80.0;
+        theApp.m_dEmbZSaved[19 - b][0] = dTop;
+        theApp.m_dEmbXSaved[19 - b][1] = 120.0;
+        theApp.m_dEmbZSaved[19 - b][1] = dTop;
+    }
+}
+
+TEST_F(SoilSheets, TheSectionIsDrawnInsideItsAreaClearOfEveryControl) {
+    BuildTallEmbankment();
+    for (CSheetKind eKind : {CSheetKind::Embankment, CSheetKind::Soils01To20}) {
+        EditSheet(eKind, [](CBoundarySheet& sheet) {
+            sheet.FitToScreen(QRect(0, 0, 1280, 800));
+            auto& page = static_cast<CBoundaryPage&>(*sheet.GetActivePage());
+            const QRect area = page.DrawingArea();
+            for (const QWidget* pControl :
+                 page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (pControl->isVisibleTo(&page)) {
+                    EXPECT_FALSE(area.intersects(pControl->geometry()))
+                        << pControl->objectName().toStdString() << " "
+                        << GetControlText(const_cast<QWidget*>(pControl)).toStdString();
+                }
+            }
+            QImage image(page.size(), QImage::Format_RGB32);
+            CDCRecorder recorder;
+            {
+                CDC dc(&image);
+                dc.AttachRecorder(&recorder);
+                page.PaintSection(dc);
+            }
+            ASSERT_FALSE(recorder.m_records.empty());
+            const CRect drawing{0, 0, area.width(), area.height()};
+            for (const CDCRecord& r : recorder.m_records) {
+                ASSERT_TRUE(r.m_clip.has_value());
+                EXPECT_EQ(r.m_clip->left, drawing.left);
+                EXPECT_EQ(r.m_clip->top, drawing.top);
+                EXPECT_EQ(r.m_clip->right, drawing.right);
+                EXPECT_EQ(r.m_clip->bottom, drawing.bottom);
+                const QPoint logical(r.m_logical.front().x, r.m_logical.front().y);
+                EXPECT_EQ(r.m_device.front() - logical, area.topLeft());
+            }
+        });
+    }
+}
+
+// F1 opens the topic of the page in front, with the focus on the tab bar, on OK, in a field of
+// the page, or wherever the sheet put it when it opened.
+TEST_F(SoilSheets, F1OpensTheShownPagesTopicWhereverTheFocusIs) {
+    enum class CFocus { AtOpening, TabBar, OkButton, Field };
+    struct CCase {
+        CSheetKind m_eKind;
+        int m_nPage; // 0-based within the sheet
+        const char* m_pszTopic;
+    };
+    const CCase cases[] = {
+        {CSheetKind::Soils01To20, 0, "::/Page01.htm"},
+        {CSheetKind::Soils01To20, 1, "::/Page02.htm"},
+        {CSheetKind::Soils01To20, 10, "::/Page02.htm"},
+        {CSheetKind::Soils21To40, 0, "::/Page01.htm"},
+        {CSheetKind::Soils21To40, 5, "::/Page02.htm"},
+        {CSheetKind::Soils41To50, 0, "::/Page01.htm"},
+        {CSheetKind::Embankment, 0, "::/Embank01.htm"},
+        {CSheetKind::Embankment, 10, "::/Embank01.htm"},
+        {CSheetKind::Embankment, 19, "::/Embank01.htm"},
+    };
+    theApp.m_nGeomEmbankLayers = 20;
+    theApp.m_nGeomFoundationLayers = 50;
+    for (const CCase& c : cases) {
+        for (CFocus eFocus : {CFocus::AtOpening, CFocus::TabBar, CFocus::OkButton, CFocus::Field}) {
+            if (eFocus == CFocus::AtOpening && c.m_nPage != 0)
+                continue; // a sheet opens on its first page
+            SCOPED_TRACE(::testing::Message() << c.m_pszTopic << " page " << c.m_nPage << " focus "
+                                              << static_cast<int>(eFocus));
+            m_services.m_help.m_topics.clear();
+            EditSheet(c.m_eKind, [&](CBoundarySheet& sheet) {
+                ASSERT_TRUE(sheet.SetActivePage(c.m_nPage));
+                if (eFocus == CFocus::TabBar)
+                    sheet.GetTabControl()->setFocus();
+                else if (eFocus == CFocus::OkButton)
+                    GetDlgItem(sheet, IDOK)->setFocus();
+                else if (eFocus == CFocus::Field)
+                    sheet.GetActivePage()->GetDlgItem(kIdUnitWeight)->setFocus();
+                Press(sheet, Qt::Key_F1);
+            });
+            EXPECT_EQ(m_services.m_help.m_topics, std::vector<std::string>{c.m_pszTopic});
+        }
+    }
+}
+
+// Enter from the field before the point table puts the focus on the table's cells, with a current
+// cell to type into, shown as the style shows a cell reached by the keyboard.
+TEST_F(SoilSheets, EnterIntoThePointTableShowsACurrentCell) {
+    struct CCase {
+        CSheetKind m_eKind;
+        int m_nFieldBefore;
+    };
+    theApp.m_nGeomEmbankLayers = 2;
+    theApp.m_nGeomFoundationLayers = 2;
+    for (const CCase& c :
+         {CCase{CSheetKind::Embankment, kIdX2}, CCase{CSheetKind::Soils01To20, kIdPoisson}}) {
+        EditSheet(c.m_eKind, [&c](CBoundarySheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            CPropertyPage& page = *sheet.GetActivePage();
+            QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kIdPointTable)->TableWidget();
+            ASSERT_GT(pTable->rowCount(), 0);
+            page.GetDlgItem(c.m_nFieldBefore)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), pTable);
+            EXPECT_EQ(pTable->currentIndex(), pTable->model()->index(0, 0));
+            EXPECT_TRUE(sheet.testAttribute(Qt::WA_KeyboardFocusChange));
+        });
+    }
+}
+
+} // namespace
