@@ -212,7 +212,7 @@ TEST_F(SoilSheets, F1OpensTheShownPagesTopicWhereverTheFocusIs) {
 }
 
 // Enter from the field before the point table puts the focus on the table's cells, with a current
-// cell to type into, shown as the style shows a cell reached by the keyboard.
+// cell to type into, shown selected as a click shows it.
 TEST_F(SoilSheets, EnterIntoThePointTableShowsACurrentCell) {
     struct CCase {
         CSheetKind m_eKind;
@@ -230,8 +230,9 @@ TEST_F(SoilSheets, EnterIntoThePointTableShowsACurrentCell) {
             page.GetDlgItem(c.m_nFieldBefore)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), pTable);
-            EXPECT_EQ(pTable->currentIndex(), pTable->model()->index(0, 0));
-            EXPECT_TRUE(sheet.testAttribute(Qt::WA_KeyboardFocusChange));
+            const QModelIndex first = pTable->model()->index(0, 0);
+            EXPECT_EQ(pTable->currentIndex(), first);
+            EXPECT_EQ(pTable->selectionModel()->selectedIndexes(), QModelIndexList{first});
         });
     }
 }

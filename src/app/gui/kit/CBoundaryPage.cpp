@@ -235,11 +235,13 @@ void CBoundaryPage::Repaint() {
 void CBoundaryPage::SetFocusTo(int nControlId) {
     QWidget* pControl = GetDlgItem(nControlId);
     if (pControl == m_pGrid) {
-        // The cells take the keys, and one of them is current to type into.
+        // The cells take the keys, and one of them is current to type into, shown selected as
+        // a click into it shows it: the cell the table was left on, else the first.
         QTableWidget* pTable = m_pGrid->TableWidget();
-        if (!pTable->currentIndex().isValid() && pTable->rowCount() > 0)
-            pTable->selectionModel()->setCurrentIndex(pTable->model()->index(0, 0),
-                                                      QItemSelectionModel::NoUpdate);
+        const QModelIndex current = pTable->currentIndex().isValid() ? pTable->currentIndex()
+                                                                     : pTable->model()->index(0, 0);
+        if (current.isValid())
+            pTable->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
         pControl = pTable;
     }
     if (pControl)
@@ -367,9 +369,6 @@ void CBoundaryPage::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
         const CEnterKey enter = Core().OnEnterKey(GetFocusedDlgCtrlID(*this));
         if (enter.m_bConsumed) {
-            // A move of the focus by the keyboard: the style then shows where it went, the
-            // table's current cell included.
-            window()->setAttribute(Qt::WA_KeyboardFocusChange);
             SetFocusTo(enter.m_nFocusTo);
             return;
         }
