@@ -22,6 +22,8 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
       m_nSelectPage(nSelectPage) {
     setWindowTitle(sCaption);
     m_pButtonBar->setFixedHeight(kButtonBarHeight);
+    // The sheet is at least as wide as its row of buttons.
+    m_pButtonBar->setMinimumWidth(4 * (kButtonWidth + kButtonGap) + kButtonGap);
     const std::pair<int, const char*> buttons[] = {
         {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {ID_APPLY_NOW, "&Apply"}, {IDHELP, "Help"}};
     for (const auto& [nId, sText] : buttons) {

@@ -36,6 +36,11 @@ constexpr int kDrawingLeft = 372;
 constexpr int kDrawingTop = 100;
 constexpr int kDrawingRightMargin = 6;
 constexpr int kDrawingBottomMargin = 26; // the resource label's line
+// The point table ends this far above the page's bottom edge, the resource label starts this far
+// left of its right edge and above its bottom edge.
+constexpr int kGridBottomGap = 130;
+constexpr int kIdLabelFromRight = 130;
+constexpr int kIdLabelFromBottom = 22;
 constexpr int kRowHeight = 26;
 constexpr int kHeadingHeight = 22;
 // The field rows: caption, symbol, unit label and edit side by side.
@@ -95,7 +100,7 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
     // The cells keep the full value; X and Z read alike, in feet as in metres.
     for (int nColumn = 0; nColumn < 2; ++nColumn)
         m_pGrid->GetColumns().GetItem(nColumn).SetFormat("0.00");
-    m_pGrid->setGeometry(8, y, 238, kPageHeight - y - 130);
+    m_pGrid->setGeometry(8, y, 238, kPageHeight - y - kGridBottomGap);
     WireGrid();
     y = kPageHeight - 100;
     auto* pNodalHeading = new QLabel("Nodal points defining the surface :", this);
@@ -132,7 +137,8 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
     auto* pHelpNote = new QLabel("For help, press F1", this);
     pHelpNote->setGeometry(8, y + 3, 120, 18);
     anchorToBottom(pHelpNote);
-    AddDialogIdLabel()->setGeometry(kPageWidth - 130, kPageHeight - 22, 124, 16);
+    AddDialogIdLabel()->setGeometry(kPageWidth - kIdLabelFromRight,
+                                    kPageHeight - kIdLabelFromBottom, 124, 16);
 
     if (m_config.m_bFirstPage) {
         const CButton firstButtons[] = {
@@ -347,9 +353,9 @@ void CBoundaryPage::resizeEvent(QResizeEvent* pEvent) {
     CPropertyPage::resizeEvent(pEvent);
     for (const auto& [pControl, nFromBottom] : m_bottomControls)
         pControl->move(pControl->x(), height() - nFromBottom);
-    m_pGrid->resize(m_pGrid->width(), height() - m_pGrid->y() - 130);
+    m_pGrid->resize(m_pGrid->width(), height() - m_pGrid->y() - kGridBottomGap);
     if (QWidget* pLabel = GetDlgItem(kDialogIdLabel))
-        pLabel->move(width() - 130, height() - 22);
+        pLabel->move(width() - kIdLabelFromRight, height() - kIdLabelFromBottom);
 }
 
 void CBoundaryPage::mouseMoveEvent(QMouseEvent* pEvent) {
