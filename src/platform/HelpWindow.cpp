@@ -251,15 +251,21 @@ void CHelpWindow::PlaceBeside(const QWidget& dialog) {
     for (const QWidget* pWindow : QApplication::topLevelWidgets())
         if (pWindow != &dialog && qobject_cast<const QDialog*>(pWindow) && pWindow->isVisible())
             dialogs.push_back(pWindow->windowHandle()->frameGeometry());
-    const QRect place = HelpWindowPlace(dialogs, dialog.screen()->availableGeometry(), wanted,
+    const QRect place = HelpWindowPlace(dialogs, dialog.screen()->availableGeometry(),
+                                        isVisible() ? geometry() + frame : QRect(), wanted,
                                         m_bUserSized ? wanted : kMinimumSize + frameSize);
     m_placed = place - frame;
     setGeometry(m_placed);
 }
 
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QSize& wanted,
-                      const QSize& minimum) {
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QRect& current,
+                      const QSize& wanted, const QSize& minimum) {
     Q_ASSERT(!dialogs.empty());
+    // A window that covers no dialog stays: it does not jump about while the user reads.
+    if (!current.isNull() && screen.contains(current) &&
+        std::none_of(dialogs.begin(), dialogs.end(),
+                     [&current](const QRect& dialog) { return dialog.intersects(current); }))
+        return current;
     const QSize size = wanted.boundedTo(screen.size());
     const QSize least = minimum.boundedTo(size);
     const auto area = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };

@@ -249,6 +249,7 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         std::vector<QRect> dialogs;
         QSize minimum;
         QRect place;
+        QRect current = {}; // where the window is shown, if it is
     } cases[] = {
         // Room on the right for the whole window: level with the dialog's top.
         {"dialog at the left", {QRect(0, 0, 600, 500)}, {420, 320}, QRect(608, 0, 760, 680)},
@@ -270,9 +271,13 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
          {QRect(697, 508, 204, 130), QRect(458, 411, 683, 323)},
          {420, 320},
          QRect(458, 742, 760, 458)},
+        // A shown window that covers no dialog stays; one that covers a dialog's corner moves.
+        {"shown clear", {centred}, {420, 320}, QRect(0, 0, 500, 390), QRect(0, 0, 500, 390)},
+        {"shown over", {centred}, {420, 320}, QRect(1058, 400, 542, 680), QRect(0, 0, 551, 401)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HelpWindowPlace(c.dialogs, screen, QSize(760, 680), c.minimum), c.place)
+        EXPECT_EQ(HelpWindowPlace(c.dialogs, screen, c.current, QSize(760, 680), c.minimum),
+                  c.place)
             << c.pszWhat;
 }
 
