@@ -1,9 +1,11 @@
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -11,9 +13,20 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 namespace {
 
 QPointer<CHelpWindow> s_pWindow;
+
+// The size the window opens at where the screen has room, and the least it shrinks to so as to
+// stand beside a dialog: a page still reads at that width without a sideways scroll bar.
+constexpr QSize kWantedSize(760, 680);
+constexpr QSize kMinimumSize(420, 320);
+// Space left between the window and the dialog it stands beside.
+constexpr int kGap = 8;
 
 // The window is a top-level widget without an owner: it goes before the application's widgets
 // are torn down.
@@ -36,6 +49,42 @@ QToolButton* MakeButton(QWidget* pParent, const QString& sText, QStyle::Standard
     pButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     pButton->setAutoRaise(true);
     return pButton;
+}
+
+enum class ESide { Right, Left, Below, Above };
+
+// The rectangle moved the least way into the area; one larger than the area keeps to its left
+// or top edge.
+QRect MovedInto(QRect rect, const QRect& area) {
+    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() - rect.width() + 1)));
+    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() - rect.height() + 1)));
+    return rect;
+}
+
+// A window of the size on that side of the rectangle, the gap between, level with its top
+// (right, left) or left edge (below, above), on the screen; shrunk to the room there down to the
+// least size, else whole and over the rectangle as little as the screen allows.
+QRect PlaceBy(const QRect& near, ESide side, const QRect& screen, const QSize& size,
+              const QSize& least) {
+    QRect room = screen;
+    switch (side) {
+    case ESide::Right:
+        room.setLeft(near.right() + 1 + kGap);
+        break;
+    case ESide::Left:
+        room.setRight(near.left() - 1 - kGap);
+        break;
+    case ESide::Below:
+        room.setTop(near.bottom() + 1 + kGap);
+        break;
+    case ESide::Above:
+        room.setBottom(near.top() - 1 - kGap);
+        break;
+    }
+    QSize fitted = size.boundedTo(room.size().expandedTo(QSize(0, 0)));
+    if (fitted.width() < least.width() || fitted.height() < least.height())
+        fitted = size;
+    return MovedInto(MovedInto(QRect(near.topLeft(), fitted), room), screen);
 }
 
 } // namespace
@@ -88,7 +137,7 @@ CHelpWindow::CHelpWindow()
     connect(m_pBrowser, &QTextBrowser::backwardAvailable, m_pBack, &QWidget::setEnabled);
     connect(m_pBrowser, &QTextBrowser::forwardAvailable, m_pForward, &QWidget::setEnabled);
     connect(m_pBrowser, &QTextBrowser::sourceChanged, this, &CHelpWindow::OnSourceChanged);
-    resize(760, 680);
+    resize(kWantedSize);
 }
 
 bool CHelpWindow::ShowTopic(const std::filesystem::path& helpFolder, std::string_view topic) {
@@ -129,16 +178,122 @@ void CHelpWindow::OnSourceChanged() {
 }
 
 void CHelpWindow::Present() {
-    // Under a modal dialog the window would take no input unless it belongs to that dialog.
-    winId();
-    QWidget* const pModal = QApplication::activeModalWidget();
-    windowHandle()->setTransientParent(pModal && pModal != this ? pModal->windowHandle() : nullptr);
+    QWidget* const pAsking = QApplication::activeWindow();
+    const bool bOpening = !isVisible() || isMinimized();
+    Follow(pAsking == this ? m_pOwner.data() : pAsking);
+    if (bOpening && m_pOwner)
+        PlaceBeside(*m_pOwner);
     if (isMinimized())
         showNormal();
     else
         show();
     raise();
     activateWindow();
+}
+
+void CHelpWindow::Follow(QWidget* pDialog) {
+    QWidget* const pModal = QApplication::activeModalWidget();
+    QWidget* const pOwner = pModal && pModal != this ? pModal : pDialog;
+    if (pOwner == m_pOwner)
+        return;
+    if (m_pOwner)
+        m_pOwner->removeEventFilter(this);
+    m_pOwner = pOwner;
+    winId();
+    // A window that belongs to the modal dialog, as its transient, is not blocked by it.
+    windowHandle()->setTransientParent(pOwner ? pOwner->windowHandle() : nullptr);
+    if (!pOwner)
+        return;
+    pOwner->installEventFilter(this); // to follow the next modal when this one closes
+    if (isVisible())
+        PlaceBeside(*pOwner);
+}
+
+bool CHelpWindow::event(QEvent* pEvent) {
+    // A modal dialog opened after the window blocks it: follow that dialog. Queued, since Qt is
+    // in the middle of telling every window whether it is blocked.
+    if (pEvent->type() == QEvent::WindowBlocked)
+        QMetaObject::invokeMethod(
+            this, [this] { Follow(nullptr); }, Qt::QueuedConnection);
+    return QWidget::event(pEvent);
+}
+
+bool CHelpWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // The dialog the window belongs to closed: follow the modal dialog left open, if any.
+    if (pWatched == m_pOwner && pEvent->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(
+            this, [this] { Follow(nullptr); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CHelpWindow::NoteUserGeometry() {
+    if (m_placed.isNull())
+        return;
+    m_bUserMoved = m_bUserMoved || geometry().topLeft() != m_placed.topLeft();
+    m_bUserSized = m_bUserSized || size() != m_placed.size();
+}
+
+void CHelpWindow::PlaceBeside(const QWidget& dialog) {
+    NoteUserGeometry();
+    if (m_bUserMoved)
+        return;
+    // The frames as the window system has them now: a widget learns of its frame only at its
+    // next move. Before the window was first shown it has no frame yet; the dialog's, from
+    // the same window manager, stands in for it.
+    QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        frame = dialog.windowHandle()->frameMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize wanted = (m_bUserSized ? size() : kWantedSize) + frameSize;
+    // The active dialog first; the other dialogs still open (those it was opened from) the
+    // window keeps clear of where it can.
+    std::vector<QRect> dialogs{dialog.windowHandle()->frameGeometry()};
+    for (const QWidget* pWindow : QApplication::topLevelWidgets())
+        if (pWindow != &dialog && qobject_cast<const QDialog*>(pWindow) && pWindow->isVisible())
+            dialogs.push_back(pWindow->windowHandle()->frameGeometry());
+    const QRect place = HelpWindowPlace(dialogs, dialog.screen()->availableGeometry(),
+                                        isVisible() ? geometry() + frame : QRect(), wanted,
+                                        m_bUserSized ? wanted : kMinimumSize + frameSize);
+    m_placed = place - frame;
+    setGeometry(m_placed);
+}
+
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QRect& current,
+                      const QSize& wanted, const QSize& minimum) {
+    Q_ASSERT(!dialogs.empty());
+    // A window that covers no dialog stays: it does not jump about while the user reads.
+    if (!current.isNull() && screen.contains(current) &&
+        std::none_of(dialogs.begin(), dialogs.end(),
+                     [&current](const QRect& dialog) { return dialog.intersects(current); }))
+        return current;
+    const QSize size = wanted.boundedTo(screen.size());
+    const QSize least = minimum.boundedTo(size);
+    const auto area = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+    const auto cover = [&area](const QRect& place, const QRect& dialog) {
+        const QRect common = place.intersected(dialog);
+        return common.isEmpty() ? 0 : area(common);
+    };
+    QRect all;
+    for (const QRect& dialog : dialogs)
+        all |= dialog;
+    // Ranked by what they cover of the active dialog, then of the others, then by their size
+    // (the larger first); the first place of a rank wins.
+    std::optional<std::tuple<qint64, qint64, qint64>> best;
+    QRect bestPlace;
+    for (const QRect& near : {dialogs.front(), all}) {
+        for (const ESide side : {ESide::Right, ESide::Left, ESide::Below, ESide::Above}) {
+            const QRect place = PlaceBy(near, side, screen, size, least);
+            qint64 nOthers = 0;
+            for (auto pDialog = dialogs.begin() + 1; pDialog != dialogs.end(); ++pDialog)
+                nOthers += cover(place, *pDialog);
+            const auto rank = std::make_tuple(cover(place, dialogs.front()), nOthers, -area(place));
+            if (!best || rank < *best) {
+                best = rank;
+                bestPlace = place;
+            }
+        }
+    }
+    return bestPlace;
 }
 
 bool CHelpWindowService::ShowTopic(const std::string& sTopic) {

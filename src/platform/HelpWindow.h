@@ -4,15 +4,25 @@
 // (ShowHelpTopic) lands here. The window is hidden, never destroyed, when the user closes it, so
 // it comes back at the size and place the user left it.
 //
-// A dialog that asks for help is usually modal; the window then becomes a transient of that
-// dialog, so that it takes input while the dialog waits.
+// The window answers whatever dialog is open. A modal dialog blocks every window that does not
+// belong to it, so the window belongs (as a transient) to the modal dialog that is active now:
+// when a modal opens after the window was shown, or closes, the window follows the modal then
+// active, and its links and buttons keep working while the dialogs wait.
+//
+// It never opens over the dialog the user works in: it goes beside the active dialog where the
+// screen has room (narrower or shorter, down to a readable size, if it must), else where it
+// covers the least of it. Once the user moves or sizes it, it keeps that place or size for the
+// rest of the run.
 
 #include "platform/Services.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 class QTextBrowser;
 class QToolButton;
@@ -32,18 +42,41 @@ public:
 
     QTextBrowser& Browser() const { return *m_pBrowser; }
 
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     CHelpWindow();
     void ShowPage(const std::filesystem::path& page);
     void OnSourceChanged();
     void Present();
+    // Belongs to the modal dialog active now (or to pDialog when no modal is open) and, unless
+    // the user placed it, moves beside it.
+    void Follow(QWidget* pDialog);
+    void PlaceBeside(const QWidget& dialog);
+    // Notes a move or size the window got since it last placed itself: the user's.
+    void NoteUserGeometry();
 
     QTextBrowser* m_pBrowser;
     QToolButton* m_pBack;
     QToolButton* m_pForward;
     QToolButton* m_pContents;
     std::filesystem::path m_startPage;
+    QPointer<QWidget> m_pOwner; // the dialog the window belongs to and stands beside
+    QRect m_placed;             // the inside of the window where it last placed itself; null before
+    bool m_bUserMoved = false;
+    bool m_bUserSized = false;
 };
+
+// Where the help window goes, as a frame rectangle on the screen area. The first of the dialogs'
+// frames is the active dialog's; the others are dialogs still open under it. A window shown
+// (current, else null) that covers none of them stays where it is. Otherwise it goes beside the
+// active dialog, or beside all of them, right, left, below or above: it covers as little as it
+// can of the active dialog first, then of the others; among places alike it is the largest, of
+// the wanted size or shrunk to the room beside a dialog, not below the minimum.
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QRect& current,
+                      const QSize& wanted, const QSize& minimum);
 
 // The help service of the program: topics open in the help window.
 class CHelpWindowService : public CHelpService {

@@ -1,11 +1,15 @@
 // The help window: topics, the start page for a missing topic, Back/Forward/Contents, its size,
-// and its use from inside a modal dialog.
+// its use from inside modal dialogs opened before or after it, and its place beside the dialog.
 #include "platform/HelpWindow.h"
 #include "support/ScriptedDialogTest.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 
@@ -26,8 +30,7 @@ protected:
         m_pDouble = std::exchange(Services().m_pHelp, std::make_unique<CHelpWindowService>());
     }
     void TearDown() override {
-        if (CHelpWindow* pWindow = CHelpWindow::Existing())
-            pWindow->hide();
+        ForgetWindow();
         Services().m_pHelp = std::move(m_pDouble);
         CScriptedDialogTest::TearDown();
     }
@@ -38,6 +41,8 @@ protected:
     QUrl Page(const char* pszName) const {
         return QUrl::fromLocalFile(QString::fromStdString((Folder() / pszName).string()));
     }
+    // The window keeps what the user did with it for the rest of the run: each test starts a run.
+    static void ForgetWindow() { delete CHelpWindow::Existing(); }
     static QTextBrowser& Browser() { return CHelpWindow::Instance().Browser(); }
     static QToolButton* Button(const char* pszText) {
         for (QToolButton* pButton : CHelpWindow::Instance().findChildren<QToolButton*>())
@@ -46,8 +51,55 @@ protected:
         return nullptr;
     }
 
+    // Clicks the link with that text through the window system, where a window that a modal
+    // dialog blocks gets no click.
+    static void ClickLink(const QString& sText) {
+        CHelpWindow& window = CHelpWindow::Instance();
+        const QTextCursor found = Browser().document()->find(sText);
+        ASSERT_FALSE(found.isNull()) << "no link " << sText.toStdString();
+        QTextCursor inside(Browser().document());
+        inside.setPosition(found.selectionStart() + 1);
+        const QPoint point = Browser().cursorRect(inside).center();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          Browser().viewport()->mapTo(&window, point));
+    }
+    // Names of the dialog's buttons that the help window covers.
+    static std::vector<std::string> CoveredButtons(const QDialog& dialog) {
+        const QRect help = CHelpWindow::Instance().frameGeometry();
+        std::vector<std::string> covered;
+        for (const QPushButton* pButton : dialog.findChildren<QPushButton*>())
+            if (help.intersects(QRect(pButton->mapToGlobal(QPoint()), pButton->size())))
+                covered.push_back(pButton->text().toStdString());
+        return covered;
+    }
+
     QTemporaryDir m_folder;
     std::unique_ptr<CHelpService> m_pDouble;
+};
+
+// A modal dialog of the size and place of the program's, centred on the screen, with a row of
+// buttons at the foot and its own help topic; OK opens the dialog given to it, Cancel ends it.
+class CTestDlg : public CDialog {
+public:
+    CTestDlg(const char* pszName, const char* pszTopic, QSize size) : CDialog(pszName, pszTopic) {
+        auto* pLayout = new QVBoxLayout(this);
+        pLayout->addStretch();
+        auto* pButtons = new QHBoxLayout;
+        pButtons->addStretch();
+        pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+        pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
+        pLayout->addLayout(pButtons);
+        setWindowModality(Qt::ApplicationModal); // as the program's modal run makes it
+        resize(size);
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    CTestDlg* m_pNext = nullptr;
+
+protected:
+    void OnOK() override {
+        if (m_pNext)
+            m_pNext->DoModal();
+    }
 };
 
 TEST_F(HelpWindow, ShowsTheTopicsPageAndFollowsItsLinks) {
@@ -117,6 +169,116 @@ TEST_F(HelpWindow, F1InAModalDialogOpensAWindowThatTakesInputWhileTheDialogWaits
         Click(dialog, IDCANCEL);
     });
     dlg.DoModal();
+}
+
+TEST_F(HelpWindow, AnswersAModalOpenedAfterItAndStandsBesideIt) {
+    CTestDlg second("IDD_SECOND", "::/Units.htm", QSize(420, 300));
+    CTestDlg first("IDD_FIRST", "::/Units.htm", QSize(640, 480));
+    first.m_pNext = &second;
+    ASSERT_EQ(first.screen()->size(), QSize(1600, 1200));
+    CHelpWindow& window = CHelpWindow::Instance();
+    CModalRunner::Expect("IDD_FIRST", [&](QDialog& dialog) {
+        Press(dialog, Qt::Key_F1);
+        EXPECT_EQ(Browser().source(), Page("Units.htm"));
+        EXPECT_THAT(CoveredButtons(dialog), ::testing::IsEmpty());
+        EXPECT_FALSE(window.frameGeometry().intersects(dialog.frameGeometry()));
+        Click(dialog, IDOK); // opens the second dialog, the help window left open
+        // The second closed: the window answers the first again.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowHandle()->transientParent(), dialog.windowHandle());
+        ClickLink("Units");
+        EXPECT_EQ(Browser().source(), Page("Units.htm"));
+        Click(dialog, IDCANCEL);
+    });
+    CModalRunner::Expect("IDD_SECOND", [&](QDialog& dialog) {
+        EXPECT_TRUE(window.isVisible());
+        ClickLink("Back");
+        EXPECT_EQ(Browser().source().adjusted(QUrl::RemoveFragment), Page("index.htm"));
+        EXPECT_THAT(CoveredButtons(dialog), ::testing::IsEmpty());
+        EXPECT_FALSE(window.frameGeometry().intersects(dialog.frameGeometry()));
+        Click(dialog, IDCANCEL);
+    });
+    first.DoModal();
+}
+
+TEST_F(HelpWindow, KeepsThePlaceAndSizeTheUserGaveItUnderTheNextDialog) {
+    const struct {
+        const char* pszWhat;
+        bool bMove;
+        bool bSize;
+    } cases[] = {{"moved", true, false}, {"sized", false, true}, {"moved and sized", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CTestDlg second("IDD_SECOND", "::/Units.htm", QSize(420, 300));
+        CTestDlg first("IDD_FIRST", "::/Units.htm", QSize(640, 480));
+        first.m_pNext = &second;
+        CHelpWindow& window = CHelpWindow::Instance();
+        QRect user;
+        CModalRunner::Expect("IDD_FIRST", [&](QDialog& dialog) {
+            Press(dialog, Qt::Key_F1);
+            if (c.bMove)
+                window.move(30, 40);
+            if (c.bSize)
+                window.resize(500, 350);
+            user = QRect(window.pos(), window.size());
+            window.close();
+            Click(dialog, IDOK);
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_SECOND", [&](QDialog& dialog) {
+            Press(dialog, Qt::Key_F1);
+            EXPECT_EQ(window.pos() == user.topLeft(), c.bMove);
+            EXPECT_EQ(window.size(), user.size());
+            if (!c.bMove) {
+                EXPECT_THAT(CoveredButtons(dialog), ::testing::IsEmpty());
+            }
+            Click(dialog, IDCANCEL);
+        });
+        first.DoModal();
+        ForgetWindow();
+    }
+}
+
+TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
+    // Worked by hand on a 1600 x 1200 screen, a gap of 8 between window and dialog, a wanted
+    // window of 760 x 680 that shrinks to 420 x 320 at least.
+    const QRect screen(0, 0, 1600, 1200);
+    const QRect centred(550, 400, 500, 400);
+    const struct {
+        const char* pszWhat;
+        std::vector<QRect> dialogs;
+        QSize minimum;
+        QRect place;
+        QRect current = {}; // where the window is shown, if it is
+    } cases[] = {
+        // Room on the right for the whole window: level with the dialog's top.
+        {"dialog at the left", {QRect(0, 0, 600, 500)}, {420, 320}, QRect(608, 0, 760, 680)},
+        {"dialog at the right", {QRect(1000, 100, 600, 500)}, {420, 320}, {232, 100, 760, 680}},
+        // Right of x 1049 + 8 remain 542 columns; below, 392 rows: the larger window is right.
+        {"dialog centred", {centred}, {420, 320}, QRect(1058, 400, 542, 680)},
+        // 92 columns on either side, 592 rows below: the window goes below, cut to 592 rows.
+        {"wide dialog", {QRect(100, 0, 1400, 600)}, {420, 320}, QRect(100, 608, 760, 592)},
+        // No room anywhere: below and above both cover 760 x 580, the right 660 x 680.
+        {"large dialog", {QRect(100, 100, 1400, 1000)}, {420, 320}, QRect(100, 520, 760, 680)},
+        // Everything covered alike: the first side, at the screen's edge.
+        {"screen-filling window", {screen}, {420, 320}, QRect(840, 0, 760, 680)},
+        // A size the user gave is not shrunk: right and left cover 210 x 400, below 500 x 280.
+        {"user's size", {centred}, {760, 680}, QRect(840, 400, 760, 680)},
+        // A small dialog over the one it came from (x 458-1140, y 411-733): right of the small
+        // one, 691 x 680 would cover 232 x 226 of the other; below both, 760 x 458 covers
+        // nothing and is larger than the 451, 450 or 403 wide or high room on the other sides.
+        {"dialog over another",
+         {QRect(697, 508, 204, 130), QRect(458, 411, 683, 323)},
+         {420, 320},
+         QRect(458, 742, 760, 458)},
+        // A shown window that covers no dialog stays; one that covers a dialog's corner moves.
+        {"shown clear", {centred}, {420, 320}, QRect(0, 0, 500, 390), QRect(0, 0, 500, 390)},
+        {"shown over", {centred}, {420, 320}, QRect(1058, 400, 542, 680), QRect(0, 0, 551, 401)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpWindowPlace(c.dialogs, screen, c.current, QSize(760, 680), c.minimum),
+                  c.place)
+            << c.pszWhat;
 }
 
 } // namespace

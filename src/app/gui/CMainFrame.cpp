@@ -199,9 +199,10 @@ void CMainFrame::BuildMenus() {
     pHelp->addSeparator();
     AddCommand(pHelp, ID_APP_ABOUT, "&About Veldo...", [this] { OnAbout(); });
 
-    // Keys without a menu entry: F1 opens the help, Shift+F1 the help on what is clicked next.
+    // Keys without a menu entry: F1 opens the main window's own page, Shift+F1 the help on what
+    // is clicked next.
     AddCommand(nullptr, ID_HELP, "Help", [this] {
-        ShowHelpStartPage();
+        OnHelpInfo();
     })->setShortcut(QKeySequence(Qt::Key_F1));
     AddCommand(nullptr, ID_CONTEXT_HELP, "Help", [this] {
         ShowHelpStartPage();
@@ -463,6 +464,10 @@ void CMainFrame::OnPrintSetup() {
 
 void CMainFrame::OnAbout() {
     ShowAboutBox();
+}
+
+void CMainFrame::OnHelpInfo() {
+    ShowHelpTopic("::/Working_with_Veldo.htm");
 }
 
 void CMainFrame::ShowHelpStartPage() {

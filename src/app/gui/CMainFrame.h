@@ -93,6 +93,7 @@ private:
     void OnCalculator();
     void OnPrintSetup();
     void OnAbout();
+    void OnHelpInfo(); // F1: the page on working with the program
     void ShowHelpStartPage();
     // Closes the open project after the save question; false when the user kept it open.
     bool CloseDocument();

@@ -469,20 +469,28 @@ TEST_F(MainFrame, ReportsAMissingPvdManualOrPdfViewer) {
     EXPECT_EQ(CModalRunner::Shown().back().texts.back(), sMessage);
 }
 
-TEST_F(MainFrame, EveryHelpCommandReportsAHelpPageThatCannotBeOpened) {
+TEST_F(MainFrame, EveryHelpCommandOpensItsTopicAndReportsAPageThatCannotBeOpened) {
     MakeFrame();
     m_services.m_help.m_bResult = false;
     const QAction* const pToolbarHelp =
         m_pFrame->findChild<QAction*>(QString("toolbar%1").arg(ID_CONTEXT_HELP));
     ASSERT_NE(pToolbarHelp, nullptr);
-    for (QAction* pCommand : {m_pFrame->FindAction(ID_HELP), m_pFrame->FindAction(ID_HELP_FINDER),
-                              const_cast<QAction*>(pToolbarHelp)}) {
+    const struct {
+        QAction* pCommand;
+        const char* pszTopic;
+    } cases[] = {
+        {m_pFrame->FindAction(ID_HELP), "::/Working_with_Veldo.htm"}, // F1: the frame's own page
+        {m_pFrame->FindAction(ID_HELP_FINDER), ""},                   // Help Topics: the start
+        {const_cast<QAction*>(pToolbarHelp), ""},                     // context help: the start
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pCommand->text().toStdString());
         CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
-        pCommand->trigger();
+        c.pCommand->trigger();
+        EXPECT_EQ(m_services.m_help.m_topics.back(), c.pszTopic);
         EXPECT_THAT(CModalRunner::Shown().back().texts,
                     ::testing::Contains(::testing::HasSubstr("could not be opened")));
     }
-    EXPECT_EQ(m_services.m_help.m_topics, std::vector<std::string>(3, ""));
 }
 
 } // namespace
