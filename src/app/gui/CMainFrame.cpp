@@ -28,45 +28,65 @@ namespace {
 
 constexpr const char* kIdleStatusText = "For Help, press F1";
 
-// Toolbar pictures that the desktop's style does not offer, drawn at 16 x 15 pixels.
+// Toolbar pictures that the desktop's style does not offer, drawn at 16 x 15 pixels. Each has a
+// greyed face of its own for a disabled button: the style's greying of a picture that is black,
+// white and grey already would leave it looking enabled.
 enum class CToolPicture { Printer, Preview, Calculator };
 
-QIcon DrawToolPicture(CToolPicture ePicture) {
+struct CToolInks {
+    QColor line;
+    QColor paper;
+    QColor body;
+    QColor accent;
+};
+
+QPixmap DrawToolPicture(CToolPicture ePicture, const CToolInks& inks) {
     QPixmap pixmap(16, 15);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
+    painter.setPen(inks.line);
     switch (ePicture) {
     case CToolPicture::Printer:
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(4, 1, 7, 5); // paper
-        painter.setBrush(QColor(192, 192, 192));
+        painter.setBrush(inks.body);
         painter.drawRect(1, 6, 13, 5); // body
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(4, 10, 7, 4); // printed sheet
-        painter.fillRect(11, 8, 2, 1, Qt::green);
+        painter.fillRect(11, 8, 2, 1, inks.accent);
         break;
     case CToolPicture::Preview:
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(1, 0, 9, 13); // page
         painter.drawLine(3, 3, 8, 3);
         painter.drawLine(3, 5, 8, 5);
-        painter.setBrush(QColor(200, 230, 255));
+        painter.setBrush(inks.accent);
         painter.drawEllipse(7, 6, 6, 6); // magnifier
         painter.drawLine(12, 11, 15, 14);
         break;
     case CToolPicture::Calculator:
-        painter.setBrush(QColor(192, 192, 192));
+        painter.setBrush(inks.body);
         painter.drawRect(2, 0, 11, 14);
-        painter.fillRect(4, 2, 8, 3, QColor(160, 200, 160)); // display
+        painter.fillRect(4, 2, 8, 3, inks.accent); // display
         for (int nRow = 0; nRow < 3; ++nRow) {
             for (int nCol = 0; nCol < 3; ++nCol) {
-                painter.fillRect(4 + 3 * nCol, 6 + 2 * nRow + nRow, 2, 2, Qt::black);
+                painter.fillRect(4 + 3 * nCol, 6 + 2 * nRow + nRow, 2, 2, inks.line);
             }
         }
         break;
     }
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+QIcon ToolPicture(CToolPicture ePicture) {
+    const QColor accent = ePicture == CToolPicture::Printer   ? QColor(Qt::green)
+                          : ePicture == CToolPicture::Preview ? QColor(200, 230, 255)
+                                                              : QColor(160, 200, 160);
+    QIcon icon(DrawToolPicture(ePicture, {Qt::black, Qt::white, QColor(192, 192, 192), accent}));
+    const QColor grey(160, 160, 160);
+    const QColor light(232, 232, 232);
+    icon.addPixmap(DrawToolPicture(ePicture, {grey, light, light, light}), QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
@@ -262,13 +282,13 @@ void CMainFrame::BuildToolBar() {
         {ID_FILE_CLOSE, style()->standardIcon(QStyle::SP_DialogCloseButton), "Close"},
         {ID_FILE_SAVE, style()->standardIcon(QStyle::SP_DialogSaveButton), "Save"},
         {0, {}, nullptr},
-        {ID_FILE_PRINT, DrawToolPicture(CToolPicture::Printer), "Print"},
-        {ID_FILE_PRINT_PREVIEW, DrawToolPicture(CToolPicture::Preview), "Print Preview"},
+        {ID_FILE_PRINT, ToolPicture(CToolPicture::Printer), "Print"},
+        {ID_FILE_PRINT_PREVIEW, ToolPicture(CToolPicture::Preview), "Print Preview"},
         {0, {}, nullptr},
         {ID_APP_ABOUT, style()->standardIcon(QStyle::SP_MessageBoxInformation), "About"},
         {ID_CONTEXT_HELP, style()->standardIcon(QStyle::SP_TitleBarContextHelpButton), "Help"},
         {0, {}, nullptr},
-        {ID_CALCULATOR, DrawToolPicture(CToolPicture::Calculator), "Call in a calculator"},
+        {ID_CALCULATOR, ToolPicture(CToolPicture::Calculator), "Call in a calculator"},
         {0, {}, nullptr},
         {ID_APP_EXIT, style()->standardIcon(QStyle::SP_DialogCancelButton), "Exit"},
     };

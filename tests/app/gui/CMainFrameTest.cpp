@@ -347,6 +347,45 @@ TEST_F(MainFrame, PrintFollowsCanPrintAndPrintsTheReport) {
     EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
 }
 
+// Greyed, a button shows no black: the enabled face's outline is black.
+bool HasBlackInk(const QIcon& icon, QIcon::Mode eMode) {
+    const QImage image = icon.pixmap(QSize(16, 15), eMode).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 0 && qGray(pixel.rgb()) < 64) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The toolbar's Print and Print Preview are offered exactly when the File menu's are, and look
+// disabled when they are.
+TEST_F(MainFrame, ToolbarPrintButtonsFollowTheFileMenu) {
+    MakeFrame();
+    const auto check = [this](bool bOffered, const char* sWhen) {
+        m_pFrame->UpdateCommandUI();
+        for (int nId : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+            const QAction* pCommand = m_pFrame->FindAction(nId);
+            const QAction* pButton = m_pFrame->findChild<QAction*>(QString("toolbar%1").arg(nId));
+            ASSERT_NE(pButton, nullptr);
+            EXPECT_EQ(pCommand->isVisible() && pCommand->isEnabled(), bOffered) << sWhen << nId;
+            EXPECT_EQ(pButton->isEnabled(), bOffered) << sWhen << nId;
+            EXPECT_TRUE(HasBlackInk(pButton->icon(), QIcon::Normal)) << nId;
+            EXPECT_FALSE(HasBlackInk(pButton->icon(), QIcon::Disabled)) << nId;
+        }
+    };
+    check(false, "no project");
+    NewProject();
+    check(false, "nothing run yet");
+    theApp.m_bCanPrint = 1;
+    check(true, "a run done");
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+    check(false, "closed");
+}
+
 TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
     MakeFrame();
     NewProject();
