@@ -9,6 +9,7 @@
 #include "app/gui/kit/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
+#include "platform/PageSetup.h"
 #include "platform/Services.h"
 #include "results/gui/report/CVeldoView.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
@@ -94,6 +94,8 @@ QIcon ToolPicture(CToolPicture ePicture) {
 CMainFrame::CMainFrame() {
     // The start-up notice comes before any window of the program exists and has no owner.
     ShowStartNotice();
+    // Until the user chooses in Print Setup or the print dialog, the report prints on Letter.
+    m_printer.setPageLayout(ReportPageLayout());
 }
 
 CMainFrame::~CMainFrame() {
@@ -112,9 +114,15 @@ void CMainFrame::Create() {
     m_printReport = [this](bool bPreview) {
         CVeldoView view;
         if (bPreview) {
-            view.OnFilePrintPreview(this, &m_printer);
+            view.OnFilePrintPreview(this, m_printer);
+            return;
+        }
+        const std::string sNote =
+            view.OnFilePrint(this, m_printer, m_pDoc ? m_pDoc->GetTitle() : QString());
+        if (sNote.empty()) {
+            statusBar()->clearMessage();
         } else {
-            view.OnFilePrint(this, &m_printer, m_pDoc ? m_pDoc->GetTitle() : QString());
+            statusBar()->showMessage(QString::fromStdString(sNote));
         }
     };
     UpdateCommandUI();
@@ -477,8 +485,10 @@ void CMainFrame::OnCalculator() {
 }
 
 void CMainFrame::OnPrintSetup() {
-    QPageSetupDialog dialog(&m_printer, this);
-    CModalRunner::Run(dialog, "PrintSetupDialog");
+    // The paper stays chosen for the rest of the run.
+    if (const auto paper = AskPaperSize(this, ReportPapers(), m_printer.pageLayout().pageSize())) {
+        m_printer.setPageLayout(ReportPageLayout(*paper));
+    }
 }
 
 void CMainFrame::OnAbout() {

@@ -99,5 +99,6 @@ private:
 
     std::unique_ptr<CVeldoDoc> m_pDoc;
     QMenu* m_pSettingMenu = nullptr;
+    // File/Print Setup's choice, and the paper last printed on: kept for the rest of the run.
     QPrinter m_printer;
 };

@@ -13,10 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 
@@ -384,6 +389,97 @@ TEST_F(MainFrame, ToolbarPrintButtonsFollowTheFileMenu) {
     check(true, "a run done");
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
     check(false, "closed");
+}
+
+// Print Setup chooses the paper, portrait only, for the rest of the run; the print dialog starts
+// on it and may choose another, which is then kept. The report prints portrait on it, and a
+// landscape choice is printed portrait with a line in the status bar; a paper too small for the
+// report is refused.
+TEST_F(MainFrame, PrintsOnThePaperChosenInPrintSetupOrThePrintDialog) {
+    MakeFrame();
+    NewProject();
+    theApp.m_bCanPrint = 1;
+    m_pFrame->UpdateCommandUI();
+    CModalRunner::Expect("PrintSetupDialog", [](QDialog& dialog) {
+        auto* pPaper = dialog.findChild<QComboBox*>("paperSize");
+        ASSERT_NE(pPaper, nullptr);
+        EXPECT_EQ(pPaper->currentText(), QPageSize(QPageSize::Letter).name());
+        EXPECT_EQ(pPaper->findText(QPageSize(QPageSize::A5).name()), -1);
+        pPaper->setCurrentText(QPageSize(QPageSize::A4).name());
+        dialog.accept();
+    });
+    m_pFrame->FindAction(ID_FILE_PRINT_SETUP)->trigger();
+
+    const QPageSize a4(QPageSize::A4);
+    const QPageSize legal(QPageSize::Legal);
+    const QPageSize a5(QPageSize::A5);
+    const struct {
+        const char* sWhat;
+        QPageSize dialogPaper; // invalid: the dialog's paper is left as it starts
+        QPageLayout::Orientation eOrientation;
+        QPageSize printed; // invalid: nothing printed
+        bool bNote;
+    } cases[] = {
+        {"the setup's paper", {}, QPageLayout::Portrait, a4, false},
+        {"landscape", {}, QPageLayout::Landscape, a4, true},
+        {"another paper", legal, QPageLayout::Portrait, legal, false},
+        {"kept", {}, QPageLayout::Portrait, legal, false},
+        {"too small", a5, QPageLayout::Portrait, {}, false},
+        {"still kept", {}, QPageLayout::Portrait, legal, false},
+    };
+    int nJob = 0;
+    QPageSize kept = a4; // the paper the next print dialog starts on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        const QString sPdf = QString::fromStdString(m_folder.File(std::to_string(++nJob) + ".pdf"));
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+        CModalRunner::Expect("PrintDialog", [&c, sPdf, kept](QDialog& dialog) {
+            QPrinter* pPrinter = static_cast<QPrintDialog&>(dialog).printer();
+            EXPECT_TRUE(pPrinter->pageLayout().pageSize().isEquivalentTo(kept));
+            SetPdfOutput(*pPrinter, sPdf, 600);
+            if (c.dialogPaper.isValid()) {
+                pPrinter->setPageSize(c.dialogPaper);
+            }
+            pPrinter->setPageOrientation(c.eOrientation);
+            dialog.done(QDialog::Accepted);
+        });
+        if (!c.printed.isValid()) {
+            CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        }
+        m_pFrame->FindAction(ID_FILE_PRINT)->trigger();
+        if (!c.printed.isValid()) {
+            EXPECT_THAT(CModalRunner::Shown().back().texts.back(),
+                        ::testing::StartsWith("The report does not fit on A5 paper."));
+            EXPECT_FALSE(QFileInfo::exists(sPdf));
+            continue;
+        }
+        const QSizeF points = PdfPageSize(sPdf);
+        EXPECT_NEAR(points.width(), c.printed.size(QPageSize::Point).width(), 0.5);
+        EXPECT_NEAR(points.height(), c.printed.size(QPageSize::Point).height(), 0.5);
+        EXPECT_EQ(m_pFrame->statusBar()->currentMessage().contains("printed in portrait"), c.bNote);
+        kept = c.printed;
+    }
+
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+    // The preview shows the paper kept, and offers no orientation or page setup of its own.
+    CModalRunner::Expect("PrintPreview", [legal](QDialog& dialog) {
+        EXPECT_TRUE(static_cast<QPrintPreviewDialog&>(dialog)
+                        .printer()
+                        ->pageLayout()
+                        .pageSize()
+                        .isEquivalentTo(legal));
+        int nHidden = 0;
+        for (const QAction* pAction : dialog.findChildren<QAction*>()) {
+            const QString sText = pAction->text().remove('&');
+            if (sText == "Portrait" || sText == "Landscape" || sText == "Page setup") {
+                EXPECT_FALSE(pAction->isVisible()) << sText.toStdString();
+                ++nHidden;
+            }
+        }
+        EXPECT_EQ(nHidden, 3);
+        dialog.reject();
+    });
+    m_pFrame->FindAction(ID_FILE_PRINT_PREVIEW)->trigger();
 }
 
 TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
