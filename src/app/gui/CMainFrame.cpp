@@ -91,9 +91,11 @@ QIcon ToolPicture(CToolPicture ePicture) {
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(bool bStartNotice) {
     // The start-up notice comes before any window of the program exists and has no owner.
-    ShowStartNotice();
+    if (bStartNotice) {
+        ShowStartNotice();
+    }
     // Until the user chooses in Print Setup or the print dialog, the report prints on Letter.
     m_printer.setPageLayout(ReportPageLayout());
 }
@@ -395,13 +397,13 @@ void CMainFrame::OnFileOpen() {
     }
 }
 
-bool CMainFrame::OpenDocumentFile(const std::string& sPath) {
+bool CMainFrame::OpenDocumentFile(const std::string& sPath, bool bMainMenu) {
     // One project at a time: a second one would share the one project object.
     if (m_pDoc) {
         return false;
     }
     m_pDoc = std::make_unique<CVeldoDoc>(this);
-    const bool bOpened = m_pDoc->OnOpenDocument(sPath);
+    const bool bOpened = m_pDoc->OnOpenDocument(sPath, bMainMenu);
     if (!bOpened) {
         m_pDoc.reset();
     } else {

@@ -4,6 +4,7 @@
 #include "app/core/InfoFlags.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartDlg.h"
+#include "app/gui/CStartNoticeDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -184,50 +185,60 @@ TEST_F(MainFrame, StartUpEndsWhenTheNamedProjectCannotBeOpened) {
     EXPECT_EQ(MainMenu(), nullptr);
 }
 
-// Counts the times a main window is shown.
-class CFrameShowCounter : public QObject {
+// Counts the times the main window, the start-up notice and the main menu are shown.
+class CShowCounter : public QObject {
 public:
-    int m_nShown = 0;
+    int m_nFrames = 0;
+    int m_nNotices = 0;
+    int m_nMainMenus = 0;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Show && qobject_cast<CMainFrame*>(pWatched)) {
-            ++m_nShown;
+        if (pEvent->type() == QEvent::Show) {
+            m_nFrames += qobject_cast<CMainFrame*>(pWatched) != nullptr;
+            m_nNotices += dynamic_cast<CStartNoticeDlg*>(pWatched) != nullptr;
+            m_nMainMenus += dynamic_cast<CStartDlg*>(pWatched) != nullptr;
         }
         return false;
     }
 };
 
-// The printers stand for the desktop's: PDF files, the default one and one named "Office".
-TEST_F(MainFrame, PrintSwitchesPrintTheReportAndEndWithoutShowingTheMainWindow) {
+// The printers stand for the desktop's: PDF files, the default one and one named "Office". A
+// print started from a file manager or a script has nobody to click: no modal opens (one would
+// fail the test), the notice stays up while the report prints, and neither the main window nor
+// the main menu with its how-to notice appears.
+TEST_F(MainFrame, PrintSwitchesPrintTheReportWithoutAClickAndEndWithoutTheMainWindow) {
     const std::string sPath = m_folder.File("Dam.2VL");
     WriteTestProject(sPath, [](CVeldoApp& app) {
         app.m_sProjectTitle = "Dam on the Quarn";
-        app.m_sShowHowToHelp = "NOSHOW";
+        app.m_sShowHowToHelp = "SHOW";
     });
     const std::string sDefault = m_folder.File("default.pdf");
     const std::string sOffice = m_folder.File("office.pdf");
     m_services.m_printers.m_printers = {{"", sDefault}, {"Office", sOffice}};
-    CFrameShowCounter counter;
+    CShowCounter counter;
     qApp->installEventFilter(&counter);
     const struct {
         std::vector<std::string> args;
         std::string sPdf;
     } cases[] = {{{"/p", sPath}, sDefault}, {{"/pt", sPath, "Office"}, sOffice}};
     for (const auto& c : cases) {
-        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
-        // As File/Print: the selection, then every page without the printer dialog.
-        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
         const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
         EXPECT_EQ(startup.m_pFrame, nullptr) << c.args[0];
         EXPECT_EQ(startup.m_nExitCode, 0) << c.args[0];
         const QString sPdf = QString::fromStdString(c.sPdf);
         ASSERT_GT(PdfPageCount(sPdf), 1) << c.args[0];
         EXPECT_THAT(PdfPageText(sPdf, 1), ::testing::HasSubstr("Dam on the Quarn"));
+        EXPECT_NE(CommandOutput("pdfinfo '" + c.sPdf + "'").find("612 x 792 pts"),
+                  std::string::npos)
+            << "Letter, as nothing was chosen";
         EXPECT_EQ(MainMenu(), nullptr) << "the project was closed";
     }
     qApp->removeEventFilter(&counter);
-    EXPECT_EQ(counter.m_nShown, 0);
+    EXPECT_TRUE(CModalRunner::Shown().empty());
+    EXPECT_EQ(counter.m_nNotices, 2);
+    EXPECT_EQ(counter.m_nFrames, 0);
+    EXPECT_EQ(counter.m_nMainMenus, 0);
 }
 
 TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailure) {
@@ -243,7 +254,10 @@ TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailu
         {{"/p"}, true, "No project file is named to print."},
         {{"/pt", sPath}, true, "No printer is named to print the project on."},
         {{"/pt", sPath, "Nowhere"}, true, "The printer \"Nowhere\" is not found."},
-        {{"/p", sPath}, false, "No default printer is set up."},
+        {{"/p", sPath},
+         false,
+         "No default printer is set up. Name a printer with /pt (veldo /pt file printer), or set a "
+         "default printer in the desktop's printer settings."},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();
@@ -251,12 +265,11 @@ TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailu
         if (c.bDefaultPrinter) {
             m_services.m_printers.m_printers.push_back({"", m_folder.File("default.pdf")});
         }
-        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
         CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
         const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
         EXPECT_EQ(startup.m_pFrame, nullptr) << c.sMessage;
         EXPECT_EQ(startup.m_nExitCode, 1) << c.sMessage;
-        ASSERT_FALSE(CModalRunner::Shown().empty());
+        ASSERT_EQ(CModalRunner::Shown().size(), 1u) << c.sMessage;
         ASSERT_FALSE(CModalRunner::Shown().back().texts.empty());
         EXPECT_THAT(CModalRunner::Shown().back().texts.back(), ::testing::StartsWith(c.sMessage));
         EXPECT_FALSE(AnyFrameVisible());

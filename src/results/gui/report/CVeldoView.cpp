@@ -115,11 +115,13 @@ void CVeldoView::SetFactors() {
     m_dMmPerM = 1000.0;
 }
 
-void CVeldoView::OnPreparePrinting(CPrintInfo& info) {
+void CVeldoView::OnPreparePrinting(CPrintInfo& info, bool bAskSelection) {
     SetFactors();
     m_nPageCount = 0;
-    CPrintSelectComplexDlg selection;
-    selection.DoModal();
+    if (bAskSelection) {
+        CPrintSelectComplexDlg selection;
+        selection.DoModal();
+    }
     m_plan = PlanReportPages(theApp);
     m_nPageCount = static_cast<int>(m_plan.size());
     info.SetMaxPage(m_nPageCount);
@@ -155,13 +157,16 @@ std::string CVeldoView::OnFilePrint(QWidget* pParent, QPrinter& setup, const QSt
 bool CVeldoView::OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName) {
     const std::unique_ptr<CPrintJob> pJob = CPrintJob::Direct(sPrinterName, ReportPageLayout());
     if (!pJob) {
-        AfxMessageBox(sPrinterName.empty() ? "No default printer is set up."
-                                           : "The printer \"" + sPrinterName + "\" is not found.",
+        AfxMessageBox(sPrinterName.empty()
+                          ? "No default printer is set up. Name a printer with /pt (veldo /pt "
+                            "file printer), or set a default printer in the desktop's printer "
+                            "settings."
+                          : "The printer \"" + sPrinterName + "\" is not found.",
                       MB_ICONERROR);
         return false;
     }
     CPrintInfo info;
-    OnPreparePrinting(info);
+    OnPreparePrinting(info, false);
     if (!PrintPages(pJob->DC(), info, 1, info.m_nMaxPage, sDocName)) {
         AfxMessageBox("The report could not be printed.", MB_ICONERROR);
         return false;

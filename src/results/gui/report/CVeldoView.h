@@ -65,17 +65,18 @@ public:
     // that tells the user that a landscape choice was printed in portrait, else "".
     std::string OnFilePrint(QWidget* pParent, QPrinter& setup, const QString& sDocName);
     // The command line's print: every page on the printer named sPrinterName, or the default
-    // printer when it is empty, without the printer dialog; otherwise as File/Print (the
-    // selection, the plan). A missing printer, checked before anything is asked, or a job that
-    // cannot be printed is reported; false then.
+    // printer when it is empty, on Letter, without a dialog: the sections printed are those the
+    // project holds ticked, as when the print selection is left with Escape. A missing printer,
+    // or a job that cannot be printed, is reported; false then.
     bool OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName);
     // File/Print Preview: selection and plan, then the preview of every page on the setup's
     // paper.
     void OnFilePrintPreview(QWidget* pParent, const QPrinter& setup);
 
     // Fills the factors, runs the print selection (its answer is not consulted: the ticks the
-    // project holds afterwards decide), plans the pages and sets the page count.
-    void OnPreparePrinting(CPrintInfo& info);
+    // project holds afterwards decide), plans the pages and sets the page count. Without
+    // bAskSelection the selection is not shown, and the ticks the project holds decide.
+    void OnPreparePrinting(CPrintInfo& info, bool bAskSelection = true);
     // Prints pages nFrom to nTo of the plan as one document; false when the document could not
     // be started or finished on the printer.
     bool PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo, const QString& sDocName);
