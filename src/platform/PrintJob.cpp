@@ -3,6 +3,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
+#include <QAction>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
@@ -61,6 +62,14 @@ void CPrintJob::Preview(QWidget* pParent, const std::function<void(CDC& dc)>& pa
                         const QPageLayout& layout, const QPrinter* pSetup) {
     std::unique_ptr<QPrinter> pPrinter = MakePrinter(layout, pSetup);
     QPrintPreviewDialog dialog(pPrinter.get(), pParent);
+    // The page was laid out by the caller: the preview's own orientation and page-setup buttons
+    // would show, and print, pages cut to another shape.
+    for (QAction* pAction : dialog.findChildren<QAction*>()) {
+        const QString sText = pAction->text().remove('&');
+        if (sText == "Portrait" || sText == "Landscape" || sText == "Page setup") {
+            pAction->setVisible(false);
+        }
+    }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&paint](QPrinter* pPreviewPrinter) {
                          CDC dc(pPreviewPrinter);

@@ -5,7 +5,8 @@
 // when the user confirms, the job holds the printer as the dialog left it (paper or a PDF
 // file) and a CDC on it. The caller then draws as on GDI:
 //     dc.StartDoc(name); dc.StartPage(); ...draw...; dc.EndPage(); ... dc.EndDoc();
-// Preview() shows the print preview (as "PrintPreview") and calls the page painter for it.
+// Preview() shows the print preview (as "PrintPreview") and calls the page painter for it; its
+// orientation and page-setup buttons are hidden, since the layout given is the one drawn for.
 // Direct() asks nothing: the job prints every page on the default printer or a named one
 // (Services' printers), as the command line's print switches want.
 //

@@ -7,6 +7,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -29,6 +30,18 @@ inline int PdfPageCount(const QString& sPdf) {
     const std::string sInfo = CommandOutput("pdfinfo '" + sPdf.toStdString() + "'");
     const size_t nAt = sInfo.find("Pages:");
     return nAt == std::string::npos ? 0 : std::stoi(sInfo.substr(nAt + 6));
+}
+
+// The size of the first page in points, as pdfinfo reads it.
+inline QSizeF PdfPageSize(const QString& sPdf) {
+    const std::string sInfo = CommandOutput("pdfinfo '" + sPdf.toStdString() + "'");
+    const size_t nAt = sInfo.find("Page size:");
+    double dWidth = 0;
+    double dHeight = 0;
+    if (nAt != std::string::npos) {
+        std::sscanf(sInfo.c_str() + nAt, "Page size: %lf x %lf", &dWidth, &dHeight);
+    }
+    return {dWidth, dHeight};
 }
 
 // Text of page nPage (1-based) as pdftotext reads it, in the order it was drawn.

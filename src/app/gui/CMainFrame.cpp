@@ -9,6 +9,7 @@
 #include "app/gui/kit/CommonDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
+#include "platform/PageSetup.h"
 #include "platform/Services.h"
 #include "results/gui/report/CVeldoView.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,52 +28,76 @@ namespace {
 
 constexpr const char* kIdleStatusText = "For Help, press F1";
 
-// Toolbar pictures that the desktop's style does not offer, drawn at 16 x 15 pixels.
+// Toolbar pictures that the desktop's style does not offer, drawn at 16 x 15 pixels. Each has a
+// greyed face of its own for a disabled button: the style's greying of a picture that is black,
+// white and grey already would leave it looking enabled.
 enum class CToolPicture { Printer, Preview, Calculator };
 
-QIcon DrawToolPicture(CToolPicture ePicture) {
+struct CToolInks {
+    QColor line;
+    QColor paper;
+    QColor body;
+    QColor accent;
+};
+
+QPixmap DrawToolPicture(CToolPicture ePicture, const CToolInks& inks) {
     QPixmap pixmap(16, 15);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
+    painter.setPen(inks.line);
     switch (ePicture) {
     case CToolPicture::Printer:
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(4, 1, 7, 5); // paper
-        painter.setBrush(QColor(192, 192, 192));
+        painter.setBrush(inks.body);
         painter.drawRect(1, 6, 13, 5); // body
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(4, 10, 7, 4); // printed sheet
-        painter.fillRect(11, 8, 2, 1, Qt::green);
+        painter.fillRect(11, 8, 2, 1, inks.accent);
         break;
     case CToolPicture::Preview:
-        painter.setBrush(Qt::white);
+        painter.setBrush(inks.paper);
         painter.drawRect(1, 0, 9, 13); // page
         painter.drawLine(3, 3, 8, 3);
         painter.drawLine(3, 5, 8, 5);
-        painter.setBrush(QColor(200, 230, 255));
+        painter.setBrush(inks.accent);
         painter.drawEllipse(7, 6, 6, 6); // magnifier
         painter.drawLine(12, 11, 15, 14);
         break;
     case CToolPicture::Calculator:
-        painter.setBrush(QColor(192, 192, 192));
+        painter.setBrush(inks.body);
         painter.drawRect(2, 0, 11, 14);
-        painter.fillRect(4, 2, 8, 3, QColor(160, 200, 160)); // display
+        painter.fillRect(4, 2, 8, 3, inks.accent); // display
         for (int nRow = 0; nRow < 3; ++nRow) {
             for (int nCol = 0; nCol < 3; ++nCol) {
-                painter.fillRect(4 + 3 * nCol, 6 + 2 * nRow + nRow, 2, 2, Qt::black);
+                painter.fillRect(4 + 3 * nCol, 6 + 2 * nRow + nRow, 2, 2, inks.line);
             }
         }
         break;
     }
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+QIcon ToolPicture(CToolPicture ePicture) {
+    const QColor accent = ePicture == CToolPicture::Printer   ? QColor(Qt::green)
+                          : ePicture == CToolPicture::Preview ? QColor(200, 230, 255)
+                                                              : QColor(160, 200, 160);
+    QIcon icon(DrawToolPicture(ePicture, {Qt::black, Qt::white, QColor(192, 192, 192), accent}));
+    const QColor grey(160, 160, 160);
+    const QColor light(232, 232, 232);
+    icon.addPixmap(DrawToolPicture(ePicture, {grey, light, light, light}), QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(bool bStartNotice) {
     // The start-up notice comes before any window of the program exists and has no owner.
-    ShowStartNotice();
+    if (bStartNotice) {
+        ShowStartNotice();
+    }
+    // Until the user chooses in Print Setup or the print dialog, the report prints on Letter.
+    m_printer.setPageLayout(ReportPageLayout());
 }
 
 CMainFrame::~CMainFrame() {
@@ -92,9 +116,15 @@ void CMainFrame::Create() {
     m_printReport = [this](bool bPreview) {
         CVeldoView view;
         if (bPreview) {
-            view.OnFilePrintPreview(this, &m_printer);
+            view.OnFilePrintPreview(this, m_printer);
+            return;
+        }
+        const std::string sNote =
+            view.OnFilePrint(this, m_printer, m_pDoc ? m_pDoc->GetTitle() : QString());
+        if (sNote.empty()) {
+            statusBar()->clearMessage();
         } else {
-            view.OnFilePrint(this, &m_printer, m_pDoc ? m_pDoc->GetTitle() : QString());
+            statusBar()->showMessage(QString::fromStdString(sNote));
         }
     };
     UpdateCommandUI();
@@ -263,13 +293,13 @@ void CMainFrame::BuildToolBar() {
         {ID_FILE_CLOSE, style()->standardIcon(QStyle::SP_DialogCloseButton), "Close"},
         {ID_FILE_SAVE, style()->standardIcon(QStyle::SP_DialogSaveButton), "Save"},
         {0, {}, nullptr},
-        {ID_FILE_PRINT, DrawToolPicture(CToolPicture::Printer), "Print"},
-        {ID_FILE_PRINT_PREVIEW, DrawToolPicture(CToolPicture::Preview), "Print Preview"},
+        {ID_FILE_PRINT, ToolPicture(CToolPicture::Printer), "Print"},
+        {ID_FILE_PRINT_PREVIEW, ToolPicture(CToolPicture::Preview), "Print Preview"},
         {0, {}, nullptr},
         {ID_APP_ABOUT, style()->standardIcon(QStyle::SP_MessageBoxInformation), "About"},
         {ID_CONTEXT_HELP, style()->standardIcon(QStyle::SP_TitleBarContextHelpButton), "Help"},
         {0, {}, nullptr},
-        {ID_CALCULATOR, DrawToolPicture(CToolPicture::Calculator), "Call in a calculator"},
+        {ID_CALCULATOR, ToolPicture(CToolPicture::Calculator), "Call in a calculator"},
         {0, {}, nullptr},
         {ID_APP_EXIT, style()->standardIcon(QStyle::SP_DialogCancelButton), "Exit"},
     };
@@ -368,13 +398,13 @@ void CMainFrame::OnFileOpen() {
     }
 }
 
-bool CMainFrame::OpenDocumentFile(const std::string& sPath) {
+bool CMainFrame::OpenDocumentFile(const std::string& sPath, bool bMainMenu) {
     // One project at a time: a second one would share the one project object.
     if (m_pDoc) {
         return false;
     }
     m_pDoc = std::make_unique<CVeldoDoc>(this);
-    const bool bOpened = m_pDoc->OnOpenDocument(sPath);
+    const bool bOpened = m_pDoc->OnOpenDocument(sPath, bMainMenu);
     if (!bOpened) {
         m_pDoc.reset();
     } else {
@@ -458,8 +488,10 @@ void CMainFrame::OnCalculator() {
 }
 
 void CMainFrame::OnPrintSetup() {
-    QPageSetupDialog dialog(&m_printer, this);
-    CModalRunner::Run(dialog, "PrintSetupDialog");
+    // The paper stays chosen for the rest of the run.
+    if (const auto paper = AskPaperSize(this, ReportPapers(), m_printer.pageLayout().pageSize())) {
+        m_printer.setPageLayout(ReportPageLayout(*paper));
+    }
 }
 
 void CMainFrame::OnAbout() {

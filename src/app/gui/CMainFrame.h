@@ -46,8 +46,9 @@ inline constexpr const char* kProgramTitle = "Veldo(2.0)";
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // Shows the start-up notice before any window of the program exists.
-    CMainFrame();
+    // Shows the start-up notice before any window of the program exists, unless the caller
+    // shows it otherwise (bStartNotice false).
+    explicit CMainFrame(bool bStartNotice = true);
     ~CMainFrame() override;
 
     // Builds the menus, the toolbar and the status bar and shows the splash window.
@@ -61,7 +62,8 @@ public:
 
     CVeldoDoc* GetActiveDocument() const { return m_pDoc.get(); }
     // Opens a project file as File/Open does once a name is chosen; false when it could not.
-    bool OpenDocumentFile(const std::string& sPath);
+    // A project opened only to print its report (bMainMenu false) gets no main menu.
+    bool OpenDocumentFile(const std::string& sPath, bool bMainMenu = true);
 
     // The report prints through this (Create sets it); without it File/Print and Print Preview
     // stay disabled. The flag says whether a preview is wanted.
@@ -100,5 +102,6 @@ private:
 
     std::unique_ptr<CVeldoDoc> m_pDoc;
     QMenu* m_pSettingMenu = nullptr;
+    // File/Print Setup's choice, and the paper last printed on: kept for the rest of the run.
     QPrinter m_printer;
 };

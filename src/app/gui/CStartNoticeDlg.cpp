@@ -5,6 +5,7 @@
 #include "app/gui/CDisclaimerDlg.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +95,13 @@ bool CStartNoticeDlg::OnInitDialog() {
     // not open a browser.
     GetDlgItem(IDOK)->setFocus();
     return true;
+}
+
+void CStartNoticeDlg::ShowModeless() {
+    OnInitDialog();
+    show();
+    // Painted now: what comes next holds the event loop until the program ends.
+    QCoreApplication::processEvents();
 }
 
 void CStartNoticeDlg::OnDisclaimer() {

@@ -11,6 +11,9 @@ class CStartNoticeDlg : public CDialog {
 public:
     explicit CStartNoticeDlg(QWidget* pParent = nullptr);
 
+    // Shows the notice without waiting for it to be closed (a start that prints and ends).
+    void ShowModeless();
+
     std::string m_sUpdateTag;  // static 1122: the program's update label
     std::string m_sRightsLine; // static 1120
     std::string m_sMakerName;  // static 1055

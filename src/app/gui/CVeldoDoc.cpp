@@ -54,14 +54,18 @@ bool CVeldoDoc::OnNewDocument() {
     return true;
 }
 
-bool CVeldoDoc::OnOpenDocument(const std::string& sPath) {
+bool CVeldoDoc::OnOpenDocument(const std::string& sPath, bool bMainMenu) {
     std::string sError;
     if (!ReadProjectFile(theApp, sPath, sError)) {
         AfxMessageBox("Failed to open document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
         return false;
     }
     TakePath(sPath);
-    CreateMainMenu();
+    if (bMainMenu) {
+        CreateMainMenu();
+    } else {
+        theApp.m_bDocOpen = 1;
+    }
     return true;
 }
 

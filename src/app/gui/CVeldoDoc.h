@@ -26,9 +26,10 @@ public:
 
     // A new project (the caller has already restored the defaults): creates the main menu.
     bool OnNewDocument();
-    // Reads the project file into theApp and creates the main menu. A file that cannot be read
-    // is reported and leaves theApp, m_sFilePath and m_bDocOpen exactly as they were.
-    bool OnOpenDocument(const std::string& sPath);
+    // Reads the project file into theApp and creates the main menu, unless the project is
+    // opened only to print its report (bMainMenu false). A file that cannot be read is
+    // reported and leaves theApp, m_sFilePath and m_bDocOpen exactly as they were.
+    bool OnOpenDocument(const std::string& sPath, bool bMainMenu = true);
     // Writes theApp to the file. The path becomes the document's (and m_sFilePath) only once
     // the file is completely written; a failure is reported and changes nothing.
     bool OnSaveDocument(const std::string& sPath);

@@ -40,8 +40,9 @@ int PrintFromCommandLine(CMainFrame& frame, const CCommandLineInfo& cmdInfo) {
         AfxMessageBox("No printer is named to print the project on.", MB_ICONERROR);
         return 1;
     }
-    // Opening reports a file it cannot read.
-    if (!frame.OpenDocumentFile(cmdInfo.sFileName)) {
+    // Opening reports a file it cannot read. The main menu, which belongs to a project the user
+    // works on, is not made.
+    if (!frame.OpenDocumentFile(cmdInfo.sFileName, false)) {
         return 1;
     }
     return frame.PrintReportDirect(cmdInfo.sPrinterName) ? 0 : 1;
@@ -57,13 +58,21 @@ CStartup InitInstance(const std::vector<std::string>& args, const std::filesyste
     // The data folder was made with the project object, before any window could say why not.
     ReportAppDataFolder(theApp.m_eAppDataStatus);
 
+    const bool bServer = cmdInfo.bRunEmbedded || cmdInfo.bRunAutomated;
+    if (!bServer && cmdInfo.eShellCommand != CShellCommand::Open) {
+        // The notice belongs to every start. A print started from a file manager or a script
+        // has nobody to close it, so it stays up, without a modal loop, while the report
+        // prints, and goes with the program.
+        CStartNoticeDlg notice;
+        notice.ShowModeless();
+        CMainFrame frame(false);
+        frame.Create();
+        return {nullptr, PrintFromCommandLine(frame, cmdInfo)};
+    }
     auto pFrame = std::make_unique<CMainFrame>();
     pFrame->Create();
-    if (cmdInfo.bRunEmbedded || cmdInfo.bRunAutomated) {
+    if (bServer) {
         return {};
-    }
-    if (cmdInfo.eShellCommand != CShellCommand::Open) {
-        return {nullptr, PrintFromCommandLine(*pFrame, cmdInfo)};
     }
     // No empty project at start: the user begins with File/New or File/Open.
     if (!cmdInfo.sFileName.empty() && !pFrame->OpenDocumentFile(cmdInfo.sFileName)) {

@@ -27,8 +27,9 @@ struct CStartup {
 // The program ends at once, without showing the main window, when it was started as an
 // automation server (/Embedding, /Automation: there is none on this desktop, so it ends with
 // code 0 once the notice is closed), when it was asked to print a project (/p, /pt: code 0 once
-// the report is printed), and with code 1 when the project named on the command line cannot be
-// opened or printed, after saying why.
+// the report is printed, with no modal to answer: the notice stays up meanwhile without waiting
+// to be closed, and no main menu is made), and with code 1 when the project named on the command
+// line cannot be opened or printed, after saying why.
 CStartup InitInstance(const std::vector<std::string>& args, const std::filesystem::path& exeDir);
 
 // Tells the user that the per-user data folder could not be located or created.

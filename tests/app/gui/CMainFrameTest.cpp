@@ -4,6 +4,7 @@
 #include "app/core/InfoFlags.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartDlg.h"
+#include "app/gui/CStartNoticeDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -13,10 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 
@@ -179,50 +185,60 @@ TEST_F(MainFrame, StartUpEndsWhenTheNamedProjectCannotBeOpened) {
     EXPECT_EQ(MainMenu(), nullptr);
 }
 
-// Counts the times a main window is shown.
-class CFrameShowCounter : public QObject {
+// Counts the times the main window, the start-up notice and the main menu are shown.
+class CShowCounter : public QObject {
 public:
-    int m_nShown = 0;
+    int m_nFrames = 0;
+    int m_nNotices = 0;
+    int m_nMainMenus = 0;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Show && qobject_cast<CMainFrame*>(pWatched)) {
-            ++m_nShown;
+        if (pEvent->type() == QEvent::Show) {
+            m_nFrames += qobject_cast<CMainFrame*>(pWatched) != nullptr;
+            m_nNotices += dynamic_cast<CStartNoticeDlg*>(pWatched) != nullptr;
+            m_nMainMenus += dynamic_cast<CStartDlg*>(pWatched) != nullptr;
         }
         return false;
     }
 };
 
-// The printers stand for the desktop's: PDF files, the default one and one named "Office".
-TEST_F(MainFrame, PrintSwitchesPrintTheReportAndEndWithoutShowingTheMainWindow) {
+// The printers stand for the desktop's: PDF files, the default one and one named "Office". A
+// print started from a file manager or a script has nobody to click: no modal opens (one would
+// fail the test), the notice stays up while the report prints, and neither the main window nor
+// the main menu with its how-to notice appears.
+TEST_F(MainFrame, PrintSwitchesPrintTheReportWithoutAClickAndEndWithoutTheMainWindow) {
     const std::string sPath = m_folder.File("Dam.2VL");
     WriteTestProject(sPath, [](CVeldoApp& app) {
         app.m_sProjectTitle = "Dam on the Quarn";
-        app.m_sShowHowToHelp = "NOSHOW";
+        app.m_sShowHowToHelp = "SHOW";
     });
     const std::string sDefault = m_folder.File("default.pdf");
     const std::string sOffice = m_folder.File("office.pdf");
     m_services.m_printers.m_printers = {{"", sDefault}, {"Office", sOffice}};
-    CFrameShowCounter counter;
+    CShowCounter counter;
     qApp->installEventFilter(&counter);
     const struct {
         std::vector<std::string> args;
         std::string sPdf;
     } cases[] = {{{"/p", sPath}, sDefault}, {{"/pt", sPath, "Office"}, sOffice}};
     for (const auto& c : cases) {
-        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
-        // As File/Print: the selection, then every page without the printer dialog.
-        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
         const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
         EXPECT_EQ(startup.m_pFrame, nullptr) << c.args[0];
         EXPECT_EQ(startup.m_nExitCode, 0) << c.args[0];
         const QString sPdf = QString::fromStdString(c.sPdf);
         ASSERT_GT(PdfPageCount(sPdf), 1) << c.args[0];
         EXPECT_THAT(PdfPageText(sPdf, 1), ::testing::HasSubstr("Dam on the Quarn"));
+        EXPECT_NE(CommandOutput("pdfinfo '" + c.sPdf + "'").find("612 x 792 pts"),
+                  std::string::npos)
+            << "Letter, as nothing was chosen";
         EXPECT_EQ(MainMenu(), nullptr) << "the project was closed";
     }
     qApp->removeEventFilter(&counter);
-    EXPECT_EQ(counter.m_nShown, 0);
+    EXPECT_TRUE(CModalRunner::Shown().empty());
+    EXPECT_EQ(counter.m_nNotices, 2);
+    EXPECT_EQ(counter.m_nFrames, 0);
+    EXPECT_EQ(counter.m_nMainMenus, 0);
 }
 
 TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailure) {
@@ -238,7 +254,10 @@ TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailu
         {{"/p"}, true, "No project file is named to print."},
         {{"/pt", sPath}, true, "No printer is named to print the project on."},
         {{"/pt", sPath, "Nowhere"}, true, "The printer \"Nowhere\" is not found."},
-        {{"/p", sPath}, false, "No default printer is set up."},
+        {{"/p", sPath},
+         false,
+         "No default printer is set up. Name a printer with /pt (veldo /pt file printer), or set a "
+         "default printer in the desktop's printer settings."},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();
@@ -246,12 +265,11 @@ TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailu
         if (c.bDefaultPrinter) {
             m_services.m_printers.m_printers.push_back({"", m_folder.File("default.pdf")});
         }
-        CModalRunner::Expect("IDD_START_NOTICE", ClickScript(IDOK));
         CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
         const CStartup startup = InitInstance(c.args, "/nonexistent/bin");
         EXPECT_EQ(startup.m_pFrame, nullptr) << c.sMessage;
         EXPECT_EQ(startup.m_nExitCode, 1) << c.sMessage;
-        ASSERT_FALSE(CModalRunner::Shown().empty());
+        ASSERT_EQ(CModalRunner::Shown().size(), 1u) << c.sMessage;
         ASSERT_FALSE(CModalRunner::Shown().back().texts.empty());
         EXPECT_THAT(CModalRunner::Shown().back().texts.back(), ::testing::StartsWith(c.sMessage));
         EXPECT_FALSE(AnyFrameVisible());
@@ -345,6 +363,136 @@ TEST_F(MainFrame, PrintFollowsCanPrintAndPrintsTheReport) {
     theApp.m_bCanPrint = 0;
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
     EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
+}
+
+// Greyed, a button shows no black: the enabled face's outline is black.
+bool HasBlackInk(const QIcon& icon, QIcon::Mode eMode) {
+    const QImage image = icon.pixmap(QSize(16, 15), eMode).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 0 && qGray(pixel.rgb()) < 64) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The toolbar's Print and Print Preview are offered exactly when the File menu's are, and look
+// disabled when they are.
+TEST_F(MainFrame, ToolbarPrintButtonsFollowTheFileMenu) {
+    MakeFrame();
+    const auto check = [this](bool bOffered, const char* sWhen) {
+        m_pFrame->UpdateCommandUI();
+        for (int nId : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+            const QAction* pCommand = m_pFrame->FindAction(nId);
+            const QAction* pButton = m_pFrame->findChild<QAction*>(QString("toolbar%1").arg(nId));
+            ASSERT_NE(pButton, nullptr);
+            EXPECT_EQ(pCommand->isVisible() && pCommand->isEnabled(), bOffered) << sWhen << nId;
+            EXPECT_EQ(pButton->isEnabled(), bOffered) << sWhen << nId;
+            EXPECT_TRUE(HasBlackInk(pButton->icon(), QIcon::Normal)) << nId;
+            EXPECT_FALSE(HasBlackInk(pButton->icon(), QIcon::Disabled)) << nId;
+        }
+    };
+    check(false, "no project");
+    NewProject();
+    check(false, "nothing run yet");
+    theApp.m_bCanPrint = 1;
+    check(true, "a run done");
+    m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
+    check(false, "closed");
+}
+
+// Print Setup chooses the paper, portrait only, for the rest of the run; the print dialog starts
+// on it and may choose another, which is then kept. The report prints portrait on it, and a
+// landscape choice is printed portrait with a line in the status bar; a paper too small for the
+// report is refused.
+TEST_F(MainFrame, PrintsOnThePaperChosenInPrintSetupOrThePrintDialog) {
+    MakeFrame();
+    NewProject();
+    theApp.m_bCanPrint = 1;
+    m_pFrame->UpdateCommandUI();
+    CModalRunner::Expect("PrintSetupDialog", [](QDialog& dialog) {
+        auto* pPaper = dialog.findChild<QComboBox*>("paperSize");
+        ASSERT_NE(pPaper, nullptr);
+        EXPECT_EQ(pPaper->currentText(), QPageSize(QPageSize::Letter).name());
+        EXPECT_EQ(pPaper->findText(QPageSize(QPageSize::A5).name()), -1);
+        pPaper->setCurrentText(QPageSize(QPageSize::A4).name());
+        dialog.accept();
+    });
+    m_pFrame->FindAction(ID_FILE_PRINT_SETUP)->trigger();
+
+    const QPageSize a4(QPageSize::A4);
+    const QPageSize legal(QPageSize::Legal);
+    const QPageSize a5(QPageSize::A5);
+    const struct {
+        const char* sWhat;
+        QPageSize dialogPaper; // invalid: the dialog's paper is left as it starts
+        QPageLayout::Orientation eOrientation;
+        QPageSize printed; // invalid: nothing printed
+        bool bNote;
+    } cases[] = {
+        {"the setup's paper", {}, QPageLayout::Portrait, a4, false},
+        {"landscape", {}, QPageLayout::Landscape, a4, true},
+        {"another paper", legal, QPageLayout::Portrait, legal, false},
+        {"kept", {}, QPageLayout::Portrait, legal, false},
+        {"too small", a5, QPageLayout::Portrait, {}, false},
+        {"still kept", {}, QPageLayout::Portrait, legal, false},
+    };
+    int nJob = 0;
+    QPageSize kept = a4; // the paper the next print dialog starts on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        const QString sPdf = QString::fromStdString(m_folder.File(std::to_string(++nJob) + ".pdf"));
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+        CModalRunner::Expect("PrintDialog", [&c, sPdf, kept](QDialog& dialog) {
+            QPrinter* pPrinter = static_cast<QPrintDialog&>(dialog).printer();
+            EXPECT_TRUE(pPrinter->pageLayout().pageSize().isEquivalentTo(kept));
+            SetPdfOutput(*pPrinter, sPdf, 600);
+            if (c.dialogPaper.isValid()) {
+                pPrinter->setPageSize(c.dialogPaper);
+            }
+            pPrinter->setPageOrientation(c.eOrientation);
+            dialog.done(QDialog::Accepted);
+        });
+        if (!c.printed.isValid()) {
+            CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        }
+        m_pFrame->FindAction(ID_FILE_PRINT)->trigger();
+        if (!c.printed.isValid()) {
+            EXPECT_THAT(CModalRunner::Shown().back().texts.back(),
+                        ::testing::StartsWith("The report does not fit on A5 paper."));
+            EXPECT_FALSE(QFileInfo::exists(sPdf));
+            continue;
+        }
+        const QSizeF points = PdfPageSize(sPdf);
+        EXPECT_NEAR(points.width(), c.printed.size(QPageSize::Point).width(), 0.5);
+        EXPECT_NEAR(points.height(), c.printed.size(QPageSize::Point).height(), 0.5);
+        EXPECT_EQ(m_pFrame->statusBar()->currentMessage().contains("printed in portrait"), c.bNote);
+        kept = c.printed;
+    }
+
+    CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", ClickScript(IDOK));
+    // The preview shows the paper kept, and offers no orientation or page setup of its own.
+    CModalRunner::Expect("PrintPreview", [legal](QDialog& dialog) {
+        EXPECT_TRUE(static_cast<QPrintPreviewDialog&>(dialog)
+                        .printer()
+                        ->pageLayout()
+                        .pageSize()
+                        .isEquivalentTo(legal));
+        int nHidden = 0;
+        for (const QAction* pAction : dialog.findChildren<QAction*>()) {
+            const QString sText = pAction->text().remove('&');
+            if (sText == "Portrait" || sText == "Landscape" || sText == "Page setup") {
+                EXPECT_FALSE(pAction->isVisible()) << sText.toStdString();
+                ++nHidden;
+            }
+        }
+        EXPECT_EQ(nHidden, 3);
+        dialog.reject();
+    });
+    m_pFrame->FindAction(ID_FILE_PRINT_PREVIEW)->trigger();
 }
 
 TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,13 +156,28 @@ TEST_F(PrintScreenFixture, FractionalLetterWritesItsOwnFileWithoutNoticeWhenTurn
     EXPECT_EQ(m_services.m_shell.m_paths, std::vector<std::string>{FileOf('E')});
 }
 
-TEST_F(PrintScreenFixture, ReportsViewerThatCannotOpen) {
+// Whether the desktop refuses at once or a viewer fails later, the box names the file written.
+TEST_F(PrintScreenFixture, ReportsAViewerThatCannotOpenWithThePathOfTheFileWritten) {
     theApp.m_sShowMsPaintNote = "NOSHOW";
-    m_services.m_shell.m_bResult = false;
-    ExpectMessage();
-    PrintScreen(m_window, 'B', 60, 40);
-    EXPECT_EQ(m_sMessage.rfind("Veldo could NOT locate an image viewer.\nTo overcome", 0), 0u);
-    EXPECT_TRUE(std::filesystem::exists(FileOf('B')));
+    const struct {
+        bool bResult;
+        bool bOpened;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        m_services.m_shell.m_bResult = c.bResult;
+        m_services.m_shell.m_bOpened = c.bOpened;
+        m_sMessage.clear();
+        ExpectMessage();
+        PrintScreen(m_window, 'B', 60, 40);
+        ASSERT_TRUE(std::filesystem::path(FileOf('B')).is_absolute());
+        EXPECT_TRUE(std::filesystem::exists(FileOf('B')));
+        // The full path on a line of its own; the sentences around it wrap to the box.
+        const std::string sPathLine = "\n" + FileOf('B') + "\n";
+        const std::size_t nAt = m_sMessage.find(sPathLine);
+        ASSERT_NE(nAt, std::string::npos) << m_sMessage;
+        EXPECT_EQ(std::count(m_sMessage.begin(), m_sMessage.end(), '\n'), 2) << m_sMessage;
+        EXPECT_THAT(m_sMessage.substr(0, nAt), ::testing::HasSubstr("written to the bitmap file"));
+    }
 }
 
 TEST_F(PrintScreenFixture, FailedCaptureOrWriteIsReportedAndOpensNothingStale) {

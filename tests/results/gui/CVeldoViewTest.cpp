@@ -59,6 +59,82 @@ TEST_F(ReportView, PrintsTheTenPagesWithTheirNumbersRightAligned) {
     EXPECT_EQ(frame.m_logical[1], (CPoint{11520, -15120}));
 }
 
+bool IsPageFrame(const CDCRecord& record) {
+    return record.m_eOp == CDCOp::Rectangle && record.m_logical[0] == CPoint{0, 0};
+}
+
+// On every paper the report fits, each page holds the texts, rules and pictures at the places
+// Letter has them, all inside the printable area; only the frame (and the geometry drawing cut
+// to it) ends where a paper narrower than Letter ends. Frames: Letter's printable area with
+// quarter-inch margins is 8 in = 11520 twips wide; A4's, 595 points (11900 twips) less a quarter
+// inch on the left and a sixth of an inch on the right, 11900 - 360 - 240 = 11300 twips.
+TEST_F(ReportView, PrintsOnThePaperChosenWithTheLettersLayout) {
+    SetTenPageProject();
+    Prepare();
+    const CDCRecorder letter = PrintPages(1, 10);
+    const struct {
+        QPageSize::PageSizeId eId;
+        int nFrameRight;
+    } cases[] = {{QPageSize::Letter, 11520}, {QPageSize::A4, 11300}, {QPageSize::Legal, 11520}};
+    for (const auto& c : cases) {
+        const QPageSize paper(c.eId);
+        SCOPED_TRACE(paper.name().toStdString());
+        const QString sPdf = m_folder.filePath(paper.key() + ".pdf");
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageLayout(ReportPageLayout(paper));
+        SetPdfOutput(*m_pPrinter, sPdf, 600);
+        const CDCRecorder recorder = PrintPages(1, 10);
+
+        EXPECT_EQ(PdfPageCount(sPdf), 10);
+        const QSizeF points = PdfPageSize(sPdf);
+        EXPECT_NEAR(points.width(), paper.size(QPageSize::Point).width(), 0.5);
+        EXPECT_NEAR(points.height(), paper.size(QPageSize::Point).height(), 0.5);
+        ASSERT_EQ(recorder.m_records.size(), letter.m_records.size());
+        for (std::size_t i = 0; i < recorder.m_records.size(); ++i) {
+            const CDCRecord& r = recorder.m_records[i];
+            const CDCRecord& l = letter.m_records[i];
+            ASSERT_EQ(r.m_eOp, l.m_eOp) << i;
+            EXPECT_EQ(r.m_sText, l.m_sText) << i;
+            if (IsPageFrame(r)) {
+                EXPECT_NEAR(r.m_logical[1].x, c.nFrameRight, 1) << i;
+                EXPECT_EQ(r.m_logical[1].y, -15120) << i;
+                continue;
+            }
+            EXPECT_EQ(r.m_logical, l.m_logical) << i << " " << r.m_sText.toStdString();
+            ASSERT_EQ(r.m_clip.has_value(), l.m_clip.has_value()) << i;
+            if (r.m_clip) {
+                EXPECT_NEAR(r.m_clip->right, c.nFrameRight, 1) << i;
+                continue; // cut to the frame
+            }
+            // Inside the frame, and so inside the printable area: rules, boxes and texts.
+            for (const CPoint& point : r.m_logical) {
+                EXPECT_GE(point.x, 0) << i;
+                EXPECT_LE(point.x, c.nFrameRight - 1) << i;
+                EXPECT_LE(point.y, 0) << i;
+                EXPECT_GE(point.y, -15120) << i;
+            }
+            if (r.m_eOp == CDCOp::TextOut) {
+                EXPECT_LE(r.m_logical[0].x + TextWidth(r), c.nFrameRight - 1)
+                    << r.m_sText.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ReportPaper, FitsTheCommonPapersItIsOfferedOn) {
+    for (const QPageSize& paper : ReportPapers()) {
+        EXPECT_TRUE(ReportPaperFits(paper)) << paper.name().toStdString();
+        EXPECT_EQ(ReportPageLayout(paper).orientation(), QPageLayout::Portrait);
+    }
+    EXPECT_EQ(ReportPapers().front(), QPageSize(QPageSize::Letter));
+    // Narrower than 208 mm (A5 148 mm, B5 176 mm, Executive 7.25 in) or shorter than 278 mm
+    // (Quarto 275 mm).
+    for (QPageSize::PageSizeId eId :
+         {QPageSize::A5, QPageSize::B5, QPageSize::Executive, QPageSize::Quarto}) {
+        EXPECT_FALSE(ReportPaperFits(QPageSize(eId))) << eId;
+    }
+}
+
 TEST_F(ReportView, PrintsOnlyThePagesChosen) {
     SetTenPageProject();
     Prepare();

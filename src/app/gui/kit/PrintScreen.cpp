@@ -80,13 +80,17 @@ void PrintScreen(QWidget& dialog, char cLetter, int nClientWidth, int nClientHei
     if (!WriteCapture(picture, sPath)) {
         return;
     }
-    // Whether the desktop refuses at once or tells later that no viewer took the picture.
-    const auto report = [] {
-        AfxMessageBox("Veldo could NOT locate an image viewer.\n"
-                      "To overcome this problem, it is suggested that the desired drawing be "
-                      "first captured as\na bitmap file.  Then, invoke a drawing program (or word "
-                      "processor) that can read bitmap\nfiles, retrieve the captured file, and "
-                      "use that program features to print the figure.");
+    // Whether the desktop refuses at once or tells later that no viewer took the picture, the
+    // box says where the picture is, as the exports' box says where the table is; only the path
+    // stands on a line of its own, and the sentences wrap to the box.
+    const auto report = [sPath] {
+        AfxMessageBox("Veldo could not open the captured drawing: no image viewer on this "
+                      "computer is set to open bitmap files (.bmp). The drawing was written to "
+                      "the bitmap file\n" +
+                          sPath +
+                          "\nOpen it in a drawing program or word processor that reads bitmap "
+                          "files, and print it from there.",
+                      MB_ICONINFORMATION);
     };
     if (!Services().m_pShell->Open(sPath, report)) {
         report();

@@ -15,6 +15,7 @@
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPrinter>
 
 #include <algorithm>
 #include <chrono>
@@ -47,11 +48,52 @@ std::string PresentDateTime() {
     return AscTimeText(local);
 }
 
+// The report's frame and where it lies on the paper, in twips.
+constexpr int kPaperMargin = 360;       // a quarter inch, left and top
+constexpr int kNarrowestFrame = 11205;  // the rules end at 11200
+constexpr int kWidestFrame = 11520;     // that of Letter
+constexpr int kFrameHeight = 15120;     // the footer's last rule
+constexpr int kUnprintableMargin = 240; // a sixth of an inch, right and bottom
+
+// In the points a PDF file gives the page (A4: 595 x 842), 20 twips each.
+QSizeF PaperTwips(const QPageSize& paper) {
+    return QSizeF(paper.size(QPageSize::Point)) * 20.0;
+}
+
 } // namespace
 
-QPageLayout ReportPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+std::vector<QPageSize> ReportPapers() {
+    std::vector<QPageSize> papers;
+    for (QPageSize::PageSizeId eId : {QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid,
+                                      QPageSize::A4, QPageSize::A3, QPageSize::B4}) {
+        papers.emplace_back(eId);
+    }
+    return papers;
+}
+
+bool ReportPaperFits(const QPageSize& paper) {
+    const QSizeF twips = PaperTwips(paper);
+    return paper.isValid() &&
+           twips.width() >= kPaperMargin + kNarrowestFrame + kUnprintableMargin &&
+           twips.height() >= kPaperMargin + kFrameHeight + kUnprintableMargin;
+}
+
+QPageLayout ReportPageLayout(const QPageSize& paper) {
+    const QSizeF twips = PaperTwips(paper);
+    const double dFrameWidth =
+        std::min<double>(kWidestFrame, twips.width() - kPaperMargin - kUnprintableMargin);
+    return QPageLayout(paper, QPageLayout::Portrait,
+                       QMarginsF(kPaperMargin, kPaperMargin,
+                                 twips.width() - kPaperMargin - dFrameWidth,
+                                 twips.height() - kPaperMargin - kFrameHeight) /
+                           1440.0,
+                       QPageLayout::Inch);
+}
+
+std::string ReportPaperTooSmallText(const QPageSize& paper) {
+    return "The report does not fit on " + paper.name().toStdString() +
+           " paper. It needs paper at least 208 mm (8.2 in) wide and 278 mm (10.9 in) high, such "
+           "as A4 or Letter. Nothing was printed.";
 }
 
 void CVeldoView::SetFactors() {
@@ -73,41 +115,58 @@ void CVeldoView::SetFactors() {
     m_dMmPerM = 1000.0;
 }
 
-void CVeldoView::OnPreparePrinting(CPrintInfo& info) {
+void CVeldoView::OnPreparePrinting(CPrintInfo& info, bool bAskSelection) {
     SetFactors();
     m_nPageCount = 0;
-    CPrintSelectComplexDlg selection;
-    selection.DoModal();
+    if (bAskSelection) {
+        CPrintSelectComplexDlg selection;
+        selection.DoModal();
+    }
     m_plan = PlanReportPages(theApp);
     m_nPageCount = static_cast<int>(m_plan.size());
     info.SetMaxPage(m_nPageCount);
 }
 
-void CVeldoView::OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QString& sDocName) {
+std::string CVeldoView::OnFilePrint(QWidget* pParent, QPrinter& setup, const QString& sDocName) {
     CPrintInfo info;
     OnPreparePrinting(info);
-    const std::unique_ptr<CPrintJob> pJob = CPrintJob::Ask(
-        pParent, {1, info.m_nMaxPage, 1, info.m_nMaxPage}, ReportPageLayout(), pSetup);
+    const std::unique_ptr<CPrintJob> pJob =
+        CPrintJob::Ask(pParent, {1, info.m_nMaxPage, 1, info.m_nMaxPage},
+                       ReportPageLayout(setup.pageLayout().pageSize()), &setup);
     if (!pJob) {
-        return;
+        return {};
     }
+    // The desktop's print dialog offers every paper and both orientations.
+    const QPageLayout chosen = pJob->Printer().pageLayout();
+    if (!ReportPaperFits(chosen.pageSize())) {
+        AfxMessageBox(ReportPaperTooSmallText(chosen.pageSize()), MB_ICONEXCLAMATION);
+        return {};
+    }
+    pJob->Printer().setPageLayout(ReportPageLayout(chosen.pageSize()));
+    setup.setPageSize(chosen.pageSize());
     // Both 0: every page.
     const int nFrom = pJob->FromPage() > 0 ? std::max(1, pJob->FromPage()) : 1;
     const int nTo =
         pJob->ToPage() > 0 ? std::min(info.m_nMaxPage, pJob->ToPage()) : info.m_nMaxPage;
     PrintPages(pJob->DC(), info, nFrom, nTo, sDocName);
+    return chosen.orientation() == QPageLayout::Portrait
+               ? std::string()
+               : "The report is laid out for portrait paper only, so it was printed in portrait.";
 }
 
 bool CVeldoView::OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName) {
     const std::unique_ptr<CPrintJob> pJob = CPrintJob::Direct(sPrinterName, ReportPageLayout());
     if (!pJob) {
-        AfxMessageBox(sPrinterName.empty() ? "No default printer is set up."
-                                           : "The printer \"" + sPrinterName + "\" is not found.",
+        AfxMessageBox(sPrinterName.empty()
+                          ? "No default printer is set up. Name a printer with /pt (veldo /pt "
+                            "file printer), or set a default printer in the desktop's printer "
+                            "settings."
+                          : "The printer \"" + sPrinterName + "\" is not found.",
                       MB_ICONERROR);
         return false;
     }
     CPrintInfo info;
-    OnPreparePrinting(info);
+    OnPreparePrinting(info, false);
     if (!PrintPages(pJob->DC(), info, 1, info.m_nMaxPage, sDocName)) {
         AfxMessageBox("The report could not be printed.", MB_ICONERROR);
         return false;
@@ -115,12 +174,12 @@ bool CVeldoView::OnFilePrintDirect(const std::string& sPrinterName, const QStrin
     return true;
 }
 
-void CVeldoView::OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup) {
+void CVeldoView::OnFilePrintPreview(QWidget* pParent, const QPrinter& setup) {
     CPrintInfo info;
     OnPreparePrinting(info);
     CPrintJob::Preview(
         pParent, [this, &info](CDC& dc) { PrintPages(dc, info, 1, info.m_nMaxPage, {}); },
-        ReportPageLayout(), pSetup);
+        ReportPageLayout(setup.pageLayout().pageSize()), &setup);
 }
 
 bool CVeldoView::PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo,

@@ -3,8 +3,8 @@
 // through the main frame. Each print or preview fills the view's unit factors, runs the print
 // selection, plans the pages (ReportPlan.h) and keeps that plan for the whole job; every page
 // is then drawn in twips (MM_TWIPS, 1440 a inch, y growing upwards from the top of the
-// printable area) on US Letter with margins of a quarter inch: the page frame, the header, the
-// page's section and the footer.
+// printable area), a quarter inch in from the paper's top-left corner on every paper: the page
+// frame, the header, the page's section and the footer.
 //
 // The report uses x from 500 to 11200 and y from 0 to -15120: the header takes y 0 to -620, the
 // footer -14480 to -15120, and the page routines draw between them. A page routine creates
@@ -17,6 +17,7 @@
 #include "results/core/report/ReportPlan.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <string>
@@ -26,9 +27,19 @@ class CVeldoApp;
 class QPrinter;
 class QWidget;
 
-// The paper the report is laid out on: US Letter, portrait, quarter-inch margins, which leave
-// a printable area of 11520 x 15120 twips.
-QPageLayout ReportPageLayout();
+// The papers File/Print Setup offers for the report: those it fits on, Letter first.
+std::vector<QPageSize> ReportPapers();
+// Whether the report fits on the paper in portrait: its frame of at least 11205 x 15120 twips a
+// quarter inch in from the top-left corner, with a sixth of an inch left on the right and at
+// the bottom, which printers commonly cannot print. A4 and Letter fit; A5 does not.
+bool ReportPaperFits(const QPageSize& paper);
+// The report's page on a paper it fits: portrait, a quarter inch from the left and top edges,
+// and a printable area of 11520 x 15120 twips (that of Letter with quarter-inch margins), or as
+// wide as a narrower paper allows (11300 twips on A4). The texts and rules therefore lie at the
+// same places on every paper; only the frame's right edge follows a paper narrower than Letter.
+QPageLayout ReportPageLayout(const QPageSize& paper = QPageSize(QPageSize::Letter));
+// What the user is told when the paper chosen for the report is too small for it.
+std::string ReportPaperTooSmallText(const QPageSize& paper);
 
 // Where the geometry page draws the section: the reference point at (5800, -8000) twips,
 // 650 twips a metre at a saved scale of 1, soils from x 0 to 11600 and down to -13000.
@@ -47,20 +58,25 @@ class CVeldoView {
 public:
     CVeldoView() = default;
 
-    // File/Print: selection, plan, the printer dialog with the page range, then the pages
-    // chosen, printed on the printer that the dialog left (carrying over pSetup's printer).
-    void OnFilePrint(QWidget* pParent, const QPrinter* pSetup, const QString& sDocName);
+    // File/Print: selection, plan, the printer dialog with the page range on the setup's paper,
+    // then the pages chosen, printed on the printer and paper the dialog left, in portrait
+    // (carrying over the setup's printer). The paper chosen in the dialog becomes the setup's.
+    // A paper too small for the report is reported and nothing is printed. Returns the line
+    // that tells the user that a landscape choice was printed in portrait, else "".
+    std::string OnFilePrint(QWidget* pParent, QPrinter& setup, const QString& sDocName);
     // The command line's print: every page on the printer named sPrinterName, or the default
-    // printer when it is empty, without the printer dialog; otherwise as File/Print (the
-    // selection, the plan). A missing printer, checked before anything is asked, or a job that
-    // cannot be printed is reported; false then.
+    // printer when it is empty, on Letter, without a dialog: the sections printed are those the
+    // project holds ticked, as when the print selection is left with Escape. A missing printer,
+    // or a job that cannot be printed, is reported; false then.
     bool OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName);
-    // File/Print Preview: selection and plan, then the preview of every page.
-    void OnFilePrintPreview(QWidget* pParent, const QPrinter* pSetup);
+    // File/Print Preview: selection and plan, then the preview of every page on the setup's
+    // paper.
+    void OnFilePrintPreview(QWidget* pParent, const QPrinter& setup);
 
     // Fills the factors, runs the print selection (its answer is not consulted: the ticks the
-    // project holds afterwards decide), plans the pages and sets the page count.
-    void OnPreparePrinting(CPrintInfo& info);
+    // project holds afterwards decide), plans the pages and sets the page count. Without
+    // bAskSelection the selection is not shown, and the ticks the project holds decide.
+    void OnPreparePrinting(CPrintInfo& info, bool bAskSelection = true);
     // Prints pages nFrom to nTo of the plan as one document; false when the document could not
     // be started or finished on the printer.
     bool PrintPages(CDC& dc, CPrintInfo& info, int nFrom, int nTo, const QString& sDocName);
