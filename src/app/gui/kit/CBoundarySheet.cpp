@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -34,6 +35,9 @@ void CBoundarySheet::FitToScreen(const QRect& available) {
     const QSize page = left.boundedTo(kLargestPage).expandedTo(kSmallestPage);
     for (int i = 0; i < GetPageCount(); ++i)
         GetPage(i)->setMinimumSize(page);
+    // The pages' new size reaches the sheet through posted layout requests: take them now, so
+    // that a sheet already fitted to a larger screen has shrunk when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
 }
 
