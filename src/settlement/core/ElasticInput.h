@@ -17,12 +17,16 @@ inline constexpr double kMaxYoungModulus = 1.0e9;
 inline constexpr double kMinElasticPoisson = -0.5;
 inline constexpr double kMaxElasticPoisson = 0.5;
 
-// Error No.1341 naming the last layer whose modulus (kPa) is not above 0.
-std::optional<CCheckMessage> CheckYoungModuli(std::span<const double> moduli);
-
+// A refused value: its message, its layer (0-based) and which of the two it is.
+struct CElasticInputFault {
+    CCheckMessage m_message;
+    int m_nLayer = 0;
+    bool m_bPoisson = false;
+};
 // What the immediate settlement refuses in the E (kPa) and ν of the layers in use: Error No.1341
-// as above, then the first E outside kMinYoungModulus..kMaxYoungModulus (No.2148), then the first
-// ν outside kMinElasticPoisson..kMaxElasticPoisson (No.2154).
-std::optional<CCheckMessage> ElasticInputFault(std::span<const double> moduli,
-                                               std::span<const double> poissons,
-                                               const CMessageUnits& units);
+// naming the last layer whose E is not above 0, then the first E outside
+// kMinYoungModulus..kMaxYoungModulus (No.2148), then the first ν outside
+// kMinElasticPoisson..kMaxElasticPoisson (No.2154).
+std::optional<CElasticInputFault> ElasticInputFault(std::span<const double> moduli,
+                                                    std::span<const double> poissons,
+                                                    const CMessageUnits& units);

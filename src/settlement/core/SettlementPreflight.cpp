@@ -120,9 +120,9 @@ std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
                                                const CSettlementSection& section) {
     const CMessageUnits units = MessageUnits(app);
     const std::size_t nLayers = Index(LayersInUse(app.m_nFoundLayers));
-    if (auto m = ElasticInputFault(std::span(app.m_dYoungModulus.data(), nLayers),
-                                   std::span(app.m_dFoundPoisson.data(), nLayers), units))
-        return m;
+    if (auto fault = ElasticInputFault(std::span(app.m_dYoungModulus.data(), nLayers),
+                                       std::span(app.m_dFoundPoisson.data(), nLayers), units))
+        return fault->m_message;
     if (auto m = StressEngineFault(app))
         return m;
     if (auto m = AccuracySettingsFault(app))

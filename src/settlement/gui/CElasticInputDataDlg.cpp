@@ -99,8 +99,10 @@ void CElasticInputDataDlg::OnOK() {
         return;
     for (double& dModulus : moduli)
         dModulus /= m_dStressFactor; // kPa
-    if (const auto message = ElasticInputFault(moduli, poissons, MessageUnits(theApp))) {
-        ShowPolicingMessage(*message, this);
+    if (const auto fault = ElasticInputFault(moduli, poissons, MessageUnits(theApp))) {
+        ShowPolicingMessage(fault->m_message, this);
+        FocusGridCell(*m_pGrid, fault->m_nLayer,
+                      fault->m_bPoisson ? kPoissonColumn : kModulusColumn);
         return;
     }
     std::copy(moduli.begin(), moduli.end(), theApp.m_dYoungModulus.begin());

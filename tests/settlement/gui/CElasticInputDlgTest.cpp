@@ -67,6 +67,8 @@ TEST_F(ElasticInputDlg, RefusesAtOkWhatTheRunRefuses) {
             TypeIntoCell(Grid(dialog), c.nRow, c.nColumn, c.typed);
             Click(dialog, IDOK);
             EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Grid(dialog).TableWidget()->currentRow(), c.nRow);
+            EXPECT_EQ(Grid(dialog).TableWidget()->currentColumn(), c.nColumn);
             Click(dialog, IDCANCEL);
         });
         OpenInputEditor(CInputEditor::Elastic);
