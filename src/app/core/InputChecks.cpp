@@ -301,3 +301,15 @@ std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app) {
         app.m_nInhomogeneousLayer = nLastVisited;
     return fault;
 }
+
+std::optional<CCheckMessage> UnitWeightFault(int nLayer, double dUnitWeight, bool bFoundation) {
+    if (WithinLimits(dUnitWeight, kMinUnitWeight, kMaxUnitWeight))
+        return std::nullopt;
+    return NumberedMessage(bFoundation ? M::FoundationGamma : M::EmbankmentGamma, {nLayer});
+}
+
+std::optional<CCheckMessage> PoissonFault(int nLayer, double dPoisson) {
+    if (WithinLimits(dPoisson, kMinPoisson, kMaxPoisson))
+        return std::nullopt;
+    return NumberedMessage(M::FoundationPoisson, {nLayer});
+}

@@ -94,6 +94,20 @@ inline constexpr double kCoordinateLimit = 1.0e7; // m: |X|, |Y| and elevations
 inline constexpr double kSizeLimit = 1.0e5;
 inline constexpr double kMaxFootingLoad = 1.0e6; // kPa, either sign
 
+// ---- Soil properties ---------------------------------------------------------------------------
+// What the stress runs accept of a soil, checked by the soil property grids at OK as well.
+inline constexpr double kMinUnitWeight = 0.1;   // kN/m3, as the soil editors check
+inline constexpr double kMaxUnitWeight = 200.0; // kN/m3, above any rock or metal
+inline constexpr double kMinPoisson = -0.5;
+inline constexpr double kMaxPoisson = 1.0;
+
+// Error No.1001 (foundation) or No.1011 (embankment) when the unit weight (kN/m3) of layer #
+// nLayer (1-based) lies outside kMinUnitWeight..kMaxUnitWeight.
+std::optional<CCheckMessage> UnitWeightFault(int nLayer, double dUnitWeight, bool bFoundation);
+// Error No.1002 when the Poisson's ratio of foundation layer # nLayer lies outside
+// kMinPoisson..kMaxPoisson.
+std::optional<CCheckMessage> PoissonFault(int nLayer, double dPoisson);
+
 // v is a number from lo to hi; NaN is not.
 inline bool WithinLimits(double v, double lo, double hi) {
     return v >= lo && v <= hi;

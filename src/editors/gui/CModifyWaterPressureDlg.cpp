@@ -6,7 +6,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "app/gui/kit/ButtonFaces.h"
-#include "app/gui/kit/CFyi1Dlg.h"
+#include "app/gui/kit/CFyi2Dlg.h"
 #include "app/gui/kit/CSectionScene.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
@@ -81,7 +81,7 @@ int CModifyWaterPressureDlg::PickRow(const CSectionMapping& map, std::span<const
 }
 
 void CModifyWaterPressureDlg::OnQuestion() {
-    CFyi1Dlg dlg(this);
+    CFyi2Dlg dlg(this); // the note on water-pressure lines
     dlg.DoModal();
 }
 

@@ -1,9 +1,11 @@
 #include "editors/gui/CSoilPropDlg.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ButtonFaces.h"
+#include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
@@ -117,6 +119,22 @@ void CSoilPropDlg::OnOK() {
     if (!ReadGridNumbers(*m_pGrid, kUnitWeightColumn, weights) ||
         (m_look.bFoundation && !ReadGridNumbers(*m_pGrid, kPoissonColumn, poissons)))
         return;
+    // What the stress run would refuse is refused here, where it was typed.
+    for (std::size_t i = 0; i < n; ++i) {
+        const int nRow = static_cast<int>(i);
+        auto fault =
+            UnitWeightFault(nRow + 1, weights[i] / m_dUnitWeightFactor, m_look.bFoundation);
+        int nColumn = kUnitWeightColumn;
+        if (!fault && m_look.bFoundation) {
+            fault = PoissonFault(nRow + 1, poissons[i]);
+            nColumn = kPoissonColumn;
+        }
+        if (fault) {
+            ShowPolicingMessage(*fault, this);
+            FocusGridCell(*m_pGrid, nRow, nColumn);
+            return;
+        }
+    }
     MarkActiveDocumentChanged();
     const CLayerArrays layers = LayerArrays(m_look.bFoundation);
     for (std::size_t i = 0; i < n; ++i) {

@@ -37,6 +37,7 @@ constexpr CMessageRow<CSettlementMessage> kMessages[] = {
     {ElasticBottom, Error, 2149, 0, "The bottom elevation Hi of the immediate settlement is %g.\nIt should lie from %'g to %'g.\nPlease correct Hi."},
     {CreepRatioRange, Error, 2150, 0, "The ratio of C-alpha over Cc of foundation layer # %d is %g.\nIt should lie from 0 to 10.\nPlease correct the secondary compression data."},
     {CreepTimeRatioRange, Error, 2151, 0, "The ratio of t2 over t1 is %g.\nIt should lie from 1 to 1,000,000,000.\nPlease correct the secondary compression data."},
+    {ElasticPoisson, Error, 2154, 0, "Poisson's ratio of foundation layer # %d is %g.\nFor the immediate settlement it should lie from %g to %g.\nPlease correct the immediate settlement data."},
     {WalkTooDeep, Error, 2152, 0, "The vertical at X = %.2f takes more than %d slices.\nPlease check the foundation layer boundaries."},
     {NormallyConsolidatedConflict, Error, 1902, 0, "Layer # %d is described as \"Normally Consolidated\".\nThe O.C.R. value is greater than 1.00 or \n(Sigma-p' - Sigma-o') is greater than Zero, which implies otherwise.\nPlease correct"},
     {NormallyConsolidatedReset, Error, 1903, 0, "When specifying Normally Consolidated clay, the Overconsolidation Ratio must be 1.0\nor  (Sigma-p' - Sigma-0') = 0."},

@@ -36,6 +36,7 @@ enum class CSettlementMessage {
     CreepTimeRatioRange,     // Error No.2151: t2/t1 (double) outside 1..1,000,000,000
     WalkTooDeep,             // Error No.2152: the vertical at X (length) takes more than
                              // (int) slices
+    ElasticPoisson, // Error No.2154: ν of layer # (int) is (double), outside (double)..(double)
     // ---- What the consolidation data dialogs refuse (ConsolidationData.h)
     NormallyConsolidatedConflict, // Error No.1902: N.C. layer # (int) with OCR > 1 or (Pc-Po) > 0
     NormallyConsolidatedReset,    // Error No.1903: an N.C. layer was put back to OCR 1

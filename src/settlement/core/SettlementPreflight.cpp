@@ -118,21 +118,17 @@ std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
 
 std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
                                                const CSettlementSection& section) {
+    const CMessageUnits units = MessageUnits(app);
+    const std::size_t nLayers = Index(LayersInUse(app.m_nFoundLayers));
+    if (auto fault = ElasticInputFault(std::span(app.m_dYoungModulus.data(), nLayers),
+                                       std::span(app.m_dFoundPoisson.data(), nLayers), units))
+        return fault->m_message;
     if (auto m = StressEngineFault(app))
         return m;
     if (auto m = AccuracySettingsFault(app))
         return m;
-    const CMessageUnits units = MessageUnits(app);
     if (auto m = SectionFault(section, units))
         return m;
-    const auto& e = app.m_dYoungModulus;
-    if (auto m = CheckYoungModuli(std::span(e.data(), Index(LayersInUse(app.m_nFoundLayers)))))
-        return m;
-    for (int b = 0; b < app.m_nFoundLayers; ++b)
-        if (!WithinLimits(e[Index(b)], kMinYoungModulus, kMaxYoungModulus))
-            return NumberedMessage(S::YoungModulusRange, {b + 1, units.Stress(e[Index(b)]),
-                                                          units.Stress(kMinYoungModulus),
-                                                          units.Stress(kMaxYoungModulus)});
     if (!WithinExtent(app.m_dElasticHi))
         return NumberedMessage(S::ElasticBottom,
                                {units.Length(app.m_dElasticHi), units.Length(-kCoordinateLimit),

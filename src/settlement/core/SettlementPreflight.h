@@ -22,8 +22,6 @@ class CVeldoApp;
 inline constexpr double kMaxCompressibility = 100.0; // Cc, Cr and e0
 inline constexpr double kMaxOcr = 1000.0;
 inline constexpr double kMaxPop = 1.0e6;            // kPa
-inline constexpr double kMinYoungModulus = 1.0;     // kPa
-inline constexpr double kMaxYoungModulus = 1.0e9;   // kPa
 inline constexpr double kMaxCreepRatio = 10.0;      // Cα/Cc
 inline constexpr double kMaxCreepTimeRatio = 1.0e9; // t2/t1
 inline constexpr int kMaxWalkSlices = 200000;
@@ -44,8 +42,9 @@ std::optional<CCheckMessage> SectionFault(const CSettlementSection& section,
 // The ultimate consolidation settlement run (ConsolidationRun.h).
 std::optional<CCheckMessage> ConsolidationRunFault(const CVeldoApp& app,
                                                    const CSettlementSection& section);
-// The immediate settlement run (ImmediateSettlementRun.h): E (Error No.1341 names the last
-// layer not above 0), then each E within 1 to 1,000,000,000 kPa and Hi within ±10,000,000 m.
+// The immediate settlement run (ImmediateSettlementRun.h): first E and ν as their dialog refuses
+// them (ElasticInputFault), so that the run and the dialog give one message for one value; then
+// the stress engine's data, the accuracy, the section and Hi within ±10,000,000 m.
 std::optional<CCheckMessage> ImmediateRunFault(const CVeldoApp& app,
                                                const CSettlementSection& section);
 // The creep run (SecondaryCompression.h) on the stored ratios and t2/t1, with the layer tops at

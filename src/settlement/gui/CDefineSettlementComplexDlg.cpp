@@ -398,6 +398,7 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
     input.m_dToX = m_view.Metres(line.dTo);
     input.m_dFromY = m_view.Metres(line.dFrom);
     input.m_dToY = m_view.Metres(line.dTo);
+    input.m_dSectionY = m_view.Metres(m_view.m_dSectionY);
     if (input.DoModal() != IDOK) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "settlement/gui/CElasticInputDataDlg.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
@@ -96,14 +97,16 @@ void CElasticInputDataDlg::OnOK() {
     if (!ReadGridNumbers(*m_pGrid, kModulusColumn, moduli) ||
         !ReadGridNumbers(*m_pGrid, kPoissonColumn, poissons))
         return;
-    if (const auto message = CheckYoungModuli(moduli)) {
-        ShowPolicingMessage(*message, this);
+    for (double& dModulus : moduli)
+        dModulus /= m_dStressFactor; // kPa
+    if (const auto fault = ElasticInputFault(moduli, poissons, MessageUnits(theApp))) {
+        ShowPolicingMessage(fault->m_message, this);
+        FocusGridCell(*m_pGrid, fault->m_nLayer,
+                      fault->m_bPoisson ? kPoissonColumn : kModulusColumn);
         return;
     }
-    for (std::size_t j = 0; j < n; ++j) {
-        theApp.m_dYoungModulus[j] = moduli[j] / m_dStressFactor;
-        theApp.m_dFoundPoisson[j] = poissons[j];
-    }
+    std::copy(moduli.begin(), moduli.end(), theApp.m_dYoungModulus.begin());
+    std::copy(poissons.begin(), poissons.end(), theApp.m_dFoundPoisson.begin());
     MarkActiveDocumentChanged();
     EndDialog(IDOK);
 }

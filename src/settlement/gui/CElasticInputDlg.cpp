@@ -88,14 +88,20 @@ bool CElasticInputDlg::OnInitDialog() {
     auto length = [this](double dMetres) { return FixedText(dMetres * m_dLengthFactor, 2); };
     const std::string sUnit = LengthSentenceEnd(theApp.m_nUnits);
     const std::string sPrevious = " (as specified in the previous window.)";
-    if (m_nPoints <= 1)
-        m_sWhere = "Defined by:  X = " + length(m_dFromX) + " and Y = 0.0" + sPrevious;
+    // The node or line where the run computes: a line along Y lies at X = From X, one along X
+    // at the section's own Y.
+    if (m_nPoints <= 1 && m_bAlongY == 1)
+        m_sWhere =
+            "Defined by:  X = " + length(m_dFromX) + " and Y = " + length(m_dFromY) + sPrevious;
+    else if (m_nPoints <= 1)
+        m_sWhere =
+            "Defined by:  X = " + length(m_dFromX) + " and Y = " + length(m_dSectionY) + sPrevious;
     else if (m_bAlongY == 1)
         m_sWhere = "Defined from  Y = " + length(m_dFromY) + " to  Y = " + length(m_dToY) +
                    "  and  X = " + length(m_dFromX) + sUnit + sPrevious;
     else
         m_sWhere = "Defined from  X = " + length(m_dFromX) + " to  X = " + length(m_dToX) +
-                   "  and  Y = 0.0" + sUnit + sPrevious;
+                   "  and  Y = " + length(m_dSectionY) + sUnit + sPrevious;
     CDialog::OnInitDialog();
     GetDlgItem(kViewPrevious)->setEnabled(m_bElasticResultsReady != 0);
     return true;

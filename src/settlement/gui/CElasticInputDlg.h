@@ -17,6 +17,7 @@ public:
     double m_dToX = 0.0;            // m
     double m_dFromY = 0.0;          // m
     double m_dToY = 0.0;            // m
+    double m_dSectionY = 0.0;       // m; the Y of a line along X ("@ Y =", 0 for an embankment)
     int m_nPoints = 1;              // vertical sections, 1 to 50
     int m_bAlongY = 0;
     double m_dHi; // edit 1253, display length unit once the dialog is open

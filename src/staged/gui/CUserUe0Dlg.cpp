@@ -4,7 +4,7 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/CFyi2Dlg.h"
+#include "app/gui/kit/CFyi1Dlg.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
@@ -245,7 +245,7 @@ void CUserUe0Dlg::OnPointDelete() {
 }
 
 void CUserUe0Dlg::OnQuestion() {
-    CFyi2Dlg notice(this);
+    CFyi1Dlg notice(this); // the note on the points of a layer
     notice.DoModal();
 }
 

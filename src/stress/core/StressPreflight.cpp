@@ -55,10 +55,10 @@ std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
                                         units.Length(kCoordinateLimit)});
     }
     for (int b = 0; b < n; ++b) {
-        if (!WithinLimits(app.m_dFoundUnitWeight[Index(b)], kMinUnitWeight, kMaxUnitWeight))
-            return NumberedMessage(A::FoundationGamma, {b + 1});
-        if (!WithinLimits(app.m_dFoundPoisson[Index(b)], kMinPoisson, kMaxPoisson))
-            return NumberedMessage(A::FoundationPoisson, {b + 1});
+        if (auto m = UnitWeightFault(b + 1, app.m_dFoundUnitWeight[Index(b)], true))
+            return m;
+        if (auto m = PoissonFault(b + 1, app.m_dFoundPoisson[Index(b)]))
+            return m;
     }
     return std::nullopt;
 }
@@ -131,8 +131,8 @@ std::optional<CCheckMessage> EmbankmentFault(const CVeldoApp& app) {
                                app.m_dEmbXWork[ii][nLast], app.m_dEmbZWork[ii][nLast]})
             if (!WithinExtent(v))
                 return NumberedMessage(A::EmbankmentPoint, {i + 1, units.Length(v), lo, hi});
-        if (!WithinLimits(app.m_dEmbankUnitWeight[ii], kMinUnitWeight, kMaxUnitWeight))
-            return NumberedMessage(A::EmbankmentGamma, {i + 1});
+        if (auto m = UnitWeightFault(i + 1, app.m_dEmbankUnitWeight[ii], false))
+            return m;
     }
     if (!WithinExtent(app.m_dRefX) || !WithinExtent(app.m_dRefZ))
         return NumberedMessage(A::ReferenceNode,

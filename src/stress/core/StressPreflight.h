@@ -26,10 +26,6 @@ class CVeldoApp;
 // checks' (InputChecks.h).
 // m: the merged abscissae, whose padding runs past the sentinel of 10,000,000 m
 inline constexpr double kMergedLimit = 2.0e7;
-inline constexpr double kMinUnitWeight = 0.1;   // kN/m3, as the soil editors check
-inline constexpr double kMaxUnitWeight = 200.0; // kN/m3, above any rock or metal
-inline constexpr double kMinPoisson = -0.5;
-inline constexpr double kMaxPoisson = 1.0;
 inline constexpr double kMinWaterUnitWeight = 5.0;  // kN/m3
 inline constexpr double kMaxWaterUnitWeight = 15.0; // kN/m3
 inline constexpr double kMaxWaterPressure = 1.0e8;  // kPa

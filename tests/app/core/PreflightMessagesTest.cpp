@@ -102,6 +102,10 @@ TEST(PreflightMessages, EachFaultIsNamedWithItsValue) {
         {CBase::SubLayers, [](CVeldoApp& a) { a.m_bPreconsolidationByPop = 1; a.m_dSubLayerPopTop[0][1] = kNaN; }, Consolidation, NumberedMessage(CSettlementMessage::SubLayerPopRange, {2, kSi.Stress(kNaN), kSi.Stress(0.0), kSi.Stress(1e6)})},
         {CBase::Footings, [](CVeldoApp& a) { a.m_dYoungModulus[0] = 0.0; a.m_dYoungModulus[1] = -5.0; }, Immediate, NumberedMessage(CSettlementMessage::YoungModulus, {2})},
         {CBase::Footings, [](CVeldoApp& a) { a.m_dYoungModulus[1] = kInf; }, Immediate, NumberedMessage(CSettlementMessage::YoungModulusRange, {2, kSi.Stress(kInf), kSi.Stress(1.0), kSi.Stress(1e9)})},
+        // Above 0.5 the stress engine computes, the immediate settlement does not; below -0.5 its
+        // message comes before the stress engine's.
+        {CBase::Footings, [](CVeldoApp& a) { a.m_dFoundPoisson[1] = 0.75; }, Immediate, NumberedMessage(CSettlementMessage::ElasticPoisson, {2, 0.75, -0.5, 0.5})},
+        {CBase::Footings, [](CVeldoApp& a) { a.m_dFoundPoisson[0] = kNaN; }, Immediate, NumberedMessage(CSettlementMessage::ElasticPoisson, {1, kNaN, -0.5, 0.5})},
         {CBase::Footings, [](CVeldoApp& a) { a.m_dElasticHi = -kInf; }, Immediate, NumberedMessage(CSettlementMessage::ElasticBottom, {kSi.Length(-kInf), kSi.Length(-1e7), kSi.Length(1e7)})},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = -kInf; }, Creep, NumberedMessage(CSettlementMessage::CreepRatio, {1})},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_dCreepT2T1 = 0.5; }, Creep, NumberedMessage(CSettlementMessage::CreepTimeRatio)},

@@ -1,5 +1,6 @@
 // The soil property grids: the values and headings shown, what OK writes back and Cancel leaves,
 // and the consolidation data opened from the picture column.
+#include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
 #include "editors/gui/CSoilPropEmbankDlg.h"
 #include "editors/gui/CSoilPropFoundDlg.h"
@@ -7,6 +8,7 @@
 #include "support/InputEditorDoubles.h"
 
 #include <QHeaderView>
+#include <QTableWidget>
 
 namespace {
 
@@ -109,6 +111,52 @@ TEST_F(SoilPropDlg, AUnitWeightThatIsNoNumberStopsOkBeforeAnythingIsWritten) {
     CSoilPropFoundDlg dlg;
     dlg.DoModal();
     EXPECT_EQ(theApp.m_sFoundDescription[0], "");
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+// What a stress run refuses of a soil, OK refuses with the run's message at that cell, and
+// stores nothing.
+TEST_F(SoilPropDlg, OkRefusesWhatTheRunRefusesAtThatCell) {
+    const struct {
+        bool bFoundation;
+        int nRow, nColumn;
+        const char* typed;
+        CCheckMessage expected;
+    } cases[] = {
+        {true, 1, 0, "0.05", NumberedMessage(CAppMessage::FoundationGamma, {2})},
+        {true, 0, 0, "201", NumberedMessage(CAppMessage::FoundationGamma, {1})},
+        {true, 1, 2, "1.2", NumberedMessage(CAppMessage::FoundationPoisson, {2})},
+        {true, 0, 2, "-0.6", NumberedMessage(CAppMessage::FoundationPoisson, {1})},
+        {false, 1, 0, "250", NumberedMessage(CAppMessage::EmbankmentGamma, {2})},
+    };
+    theApp.m_nUnits = 0; // kN/m3
+    theApp.m_nEmbankLayers = 2;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModalRunner::Expect(c.bFoundation ? "IDD_SOIL_PROP_FOUND" : "IDD_SOIL_PROP_EMBANK",
+                             [&c](QDialog& dialog) {
+                                 TypeIntoCell(Grid(dialog), c.nRow, c.nColumn, c.typed);
+                                 Click(dialog, IDOK);
+                                 EXPECT_TRUE(dialog.isVisible());
+                                 QTableWidget* pTable = Grid(dialog).TableWidget();
+                                 EXPECT_EQ(pTable->currentRow(), c.nRow);
+                                 EXPECT_EQ(pTable->currentColumn(), c.nColumn);
+                                 Press(dialog, Qt::Key_Escape);
+                             });
+        if (c.bFoundation) {
+            CSoilPropFoundDlg dlg;
+            dlg.DoModal();
+        } else {
+            CSoilPropEmbankDlg dlg;
+            dlg.DoModal();
+        }
+        expected.push_back(NumberAndText(c.expected));
+    }
+    EXPECT_EQ(NumberedMessages(), expected);
+    EXPECT_EQ(theApp.m_dFoundUnitWeight[1], 20.0);
+    EXPECT_EQ(theApp.m_dFoundPoisson[1], 0.3);
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 

@@ -12,6 +12,8 @@
 #include "support/EditorDialogTest.h"
 
 #include <QLabel>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -99,6 +101,36 @@ TEST_F(WaterDlg, NegativePressureIsTheOnlyErrorAndNothingIsWritten) {
     EXPECT_EQ(theApp.m_dPressureU[0], 5.0);
     EXPECT_EQ(theApp.m_dGammaWater, 9.81);
     EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+// The keys their help pages name: Insert adds a row before the highlighted one, Ctrl+Delete
+// removes the highlighted row, Delete alone removes nothing. The water-pressure "?" shows the
+// note on water-pressure lines.
+TEST_F(WaterDlg, TableKeysAddAndRemoveRowsAndThePressureQuestionShowsTheNoteOnLines) {
+    const auto keys = [](QDialog& dialog) {
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 0);
+        QTest::keyClick(pTable, Qt::Key_Delete);
+        EXPECT_EQ(Rows(dialog), 3);
+        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(Rows(dialog), 2);
+        EXPECT_EQ(Cell(dialog, 1, 0), 110.0); // the middle row went
+        QTest::keyClick(pTable, Qt::Key_Insert);
+        EXPECT_EQ(Rows(dialog), 3);
+    };
+    SetPhreatic({{90.0, 99.0}, {100.0, 98.0}, {110.0, 97.0}});
+    RunPhreatic([&keys](QDialog& dialog) {
+        keys(dialog);
+        Press(dialog, Qt::Key_Escape);
+    });
+    SetPressure({{90.0, 50.0}, {100.0, 30.0}, {110.0, 10.0}});
+    CModalRunner::Expect("IDD_FYI2", KeyScript(Qt::Key_Escape));
+    RunPressure([&keys](QDialog& dialog) {
+        keys(dialog);
+        Click(dialog, 1403); // "?": a note of any other name would find no script
+        Press(dialog, Qt::Key_Escape);
+    });
 }
 
 TEST_F(WaterDlg, MouseAdditionOneMetreDownGivesTheHydrostaticPressure) {

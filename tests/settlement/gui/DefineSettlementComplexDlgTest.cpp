@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -227,6 +228,39 @@ TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
             EXPECT_EQ(theApp.m_dElasticLayerSettlement[0][b],
                       core->m_dElasticLayerSettlement[0][b]);
     });
+}
+
+TEST_F(SettlementDlg, ImmediatePromptGivesTheSectionsOwnYThatTheRunUses) {
+    const struct {
+        int nUnits;
+        int nNodes;
+        double dFrom, dTo; // m
+        const char* where;
+    } cases[] = {
+        {0, 1, 100.0, 100.0,
+         "Defined by:  X = 100.00 and Y = 1.00 (as specified in the previous window.)"},
+        // 90 m = 295.28 ft, 110 m = 360.89 ft, 1 m = 3.28 ft
+        {1, 3, 90.0, 110.0,
+         "Defined from  X = 295.28 to  X = 360.89  and  Y = 3.28 ft. (as specified in the "
+         "previous window.)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_dSectionY = 1.0; // the X-Z section of the footing at Y = 1 m
+        theApp.m_dSettleFromX = c.dFrom;
+        theApp.m_dSettleToX = c.dTo;
+        theApp.m_nSettlePointsX = c.nNodes;
+        CModalRunner::Expect("IDD_ELASTIC_INPUT", [&c](QDialog& dialog) {
+            EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1053)->text().toStdString(), c.where);
+            Click(dialog, IDOK);
+        });
+        CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+        Open([](CDefineSettlementComplexDlg& dialog) { Click(dialog, kCalcElastic); });
+        ASSERT_EQ(theApp.m_nElasticNodes, c.nNodes);
+        for (int i = 0; i < c.nNodes; ++i)
+            EXPECT_EQ(theApp.m_dElasticNodeY[i], 1.0) << "node " << i + 1;
+    }
 }
 
 TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSection) {

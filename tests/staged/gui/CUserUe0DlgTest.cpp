@@ -23,6 +23,7 @@ constexpr int kPointAdd = 1203;
 constexpr int kPointDelete = 1204;
 constexpr int kPrevLayer = 1160;
 constexpr int kNextLayer = 1161;
+constexpr int kQuestion = 1403;
 
 class UserUe0Dlg : public CEditorDialogTest {
 protected:
@@ -193,6 +194,32 @@ TEST_F(UserUe0Dlg, TheTableHoldsTwelveRowsHoweverManyAreInserted) {
         EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 12);
     });
     EXPECT_EQ(Numbers(), std::vector<std::string>{"Error No.1315"});
+}
+
+// The keys its help page names: Insert adds a row before the highlighted one, Ctrl+Delete
+// removes the highlighted row, Delete alone removes nothing; "?" shows the note on points.
+TEST_F(UserUe0Dlg, TableKeysAddAndRemoveRowsAndTheQuestionShowsTheNoteOnPoints) {
+    const double zh[] = {0.1, 0.3, 0.5};
+    for (std::size_t i = 0; i < 3; ++i) {
+        theApp.m_dUserUe0ZH[0][i] = zh[i];
+        theApp.m_dUserUe0[0][i] = 10.0 * static_cast<double>(i + 1);
+    }
+    theApp.m_nUserUe0Points[0] = 3;
+    CModalRunner::Expect("IDD_FYI1", KeyScript(Qt::Key_Escape));
+    Open([](CUserUe0Dlg& dlg) {
+        QTableWidget* pTable = Grid(dlg).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 0);
+        QTest::keyClick(pTable, Qt::Key_Delete);
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
+        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);
+        EXPECT_EQ(dlg.m_lists.m_dWorkZH[0][0], 0.1);
+        EXPECT_EQ(dlg.m_lists.m_dWorkZH[0][1], 0.5);
+        QTest::keyClick(pTable, Qt::Key_Insert);
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
+        Click(dlg, kQuestion); // a note of any other name would find no script
+    });
 }
 
 TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
