@@ -426,9 +426,9 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
     DrawValueGrid(dc, f.x0, f.y0, y1, f.axis.nDivisions, f.axis.dDivision, f.axis.dStep);
 
     if (DrainsOn()) {
+        // On the light bands the red note reads without a box of its own, and a box would cut
+        // the mid-plane or boundary line the note happens to sit on.
         dc.SetTextColor(kRed);
-        dc.SetBkColor(kWhite);
-        dc.SetBkMode(OPAQUE);
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.3 * nHeight),
                    "   When PVD strips are invoked, distribution   ");
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.35 * nHeight),
