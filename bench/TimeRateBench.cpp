@@ -1,13 +1,18 @@
-// Speed of the time-rate engine: the finite-difference step alone (updates per second), and a
-// whole run whose target degree makes the period grow pass after pass.
+// Speed of the time-rate engine: the finite-difference step alone (updates per second), a
+// whole run whose target degree makes the period grow pass after pass, and all that the
+// time-rate dialog's Calculate computes, on the real stress engine.
 
 #include "app/core/RunInterface.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/StressSource.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/TimeRateRun.h"
+#include "support/ProjectBuilder.h"
+#include "support/StressTestModels.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <memory>
@@ -156,5 +161,72 @@ BENCHMARK(BM_TimeRateTargetSubLayers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// Ground at 100 m, a 5 m clay (γ 20, Cc 0.4, Cr 0.04, e0 1.1) over sand, water at 99 m, under
+// the 5 m trapezoidal fill of the stress tests (toes 85 and 115, crest 95 to 105, γ 20); the
+// clay is one inhomogeneous layer, its top 40 % of Cv 0.02 m2/day and the rest of Cv 0.05,
+// drained at its top only; scheme c = 1/2.
+std::unique_ptr<CVeldoApp> MakeDialogCase() {
+    auto app = MakeFlatModel();
+    SetTrapezoid(*app);
+    CVeldoApp& a = *app;
+    CProjectBuilder(a)
+        .FoundationLayers(2)
+        .UnitWeight(1, 20.0)
+        .FlatTop(1, 95.0)
+        .Phreatic(99.0, 9.81)
+        .Consolidates(0)
+        .Consolidates(1, false)
+        .SubLayers(0, {40, 60});
+    for (std::size_t s = 0; s < 2; ++s) {
+        a.m_nSubLayerOverConsolidated[0][s] = 0;
+        a.m_dSubLayerCc[0][s] = 0.4;
+        a.m_dSubLayerCr[0][s] = 0.04;
+        a.m_dSubLayerE0[0][s] = 1.1;
+        a.m_dSubLayerOcr[0][s] = 1.0;
+    }
+    a.m_dSubLayerCv[0][0] = 0.02;
+    a.m_dSubLayerCv[0][1] = 0.05;
+    a.m_nDrainage[0] = 1;
+    a.m_bCvVaries = 0;
+    a.m_nFdScheme = 0;
+    a.m_bCalcPvd = 0;
+    return app;
+}
+
+// All that the time-rate dialog computes when Calculate is pressed on the case above at X 100,
+// with the pressures of the load, from 50 days to the target of the argument (in tenths of a
+// per cent), in a dialog just opened: the depth profile from the stress engine, the search for
+// the period, the isochrones, areas and strengths of the period reached, the degrees and
+// settlements there. CPU time counts every thread of the process; run it under taskset to see
+// one core.
+void BM_TimeRateDialogCalculate(benchmark::State& state) {
+    auto app = MakeDialogCase();
+    const CEngineStressSource stress(*app);
+    CSilentRun ui;
+    CTimeRateRun::CCalculation calculation;
+    double dPeriod = 0.0;
+    for (auto _ : state) {
+        CTimeRateRun run(*app, stress, ui);
+        run.m_dFromX = 100.0;
+        run.m_dDays = 50.0;
+        run.m_dUTarget = static_cast<double>(state.range(0)) / 10.0;
+        run.m_nUe0Radio = 0;
+        run.LocatePoint();
+        calculation = run.Calculate(run.PointX(), run.PointY());
+        dPeriod = run.m_dPeriod;
+    }
+    if (calculation.eOutcome != CTimeRateRun::EOutcome::Completed || !calculation.bDegrees)
+        state.SkipWithError("the calculation did not complete");
+    state.counters["days"] = dPeriod;
+}
+BENCHMARK(BM_TimeRateDialogCalculate)
+    ->Arg(500)
+    ->Arg(900)
+    ->Arg(999)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

@@ -506,6 +506,17 @@ CTimeRateRun::EOutcome CTimeRateRun::ComputeTimeRateAtPoint(double x, double y) 
     return EOutcome::Completed;
 }
 
+CTimeRateRun::CCalculation CTimeRateRun::Calculate(double x, double y) {
+    CCalculation calculation;
+    calculation.eOutcome = ComputeTimeRateAtPoint(x, y);
+    if (calculation.eOutcome == EOutcome::Refused)
+        return calculation;
+    // Settlement at the assessed time needs the settlement of the same pressures.
+    calculation.bDegrees =
+        (m_nUe0SourceUsed != 1 || ComputeUserUe0Settlement()) && ComputeLayerConsolidationDegree();
+    return calculation;
+}
+
 // ---- Degrees and settlement at the assessed time -------------------------------------------
 
 bool CTimeRateRun::ComputeLayerConsolidationDegree() {

@@ -101,6 +101,15 @@ public:
     // Locates the point and interpolates the layer tops there (m_dPointX, m_dLayerTop).
     void LocatePoint();
 
+    // What the dialog's Calculate computes at (x, y), all of it: the run, then, when it was not
+    // refused, the settlement under the user-defined pressures (when those were used) and the
+    // degrees and settlements at the period reached. bDegrees is false when one of the latter
+    // refused (message sent).
+    struct CCalculation {
+        EOutcome eOutcome = EOutcome::Refused;
+        bool bDegrees = false;
+    };
+    CCalculation Calculate(double x, double y);
     // The whole run at (x, y): depth profile (once), passes until the target degree, the
     // tabulated isochrones, areas and strengths of the period reached.
     EOutcome ComputeTimeRateAtPoint(double x, double y);

@@ -249,20 +249,11 @@ void CTimeRateDlg::OnCalculate() {
 
     const double x = m_run.PointX();
     const double y = m_run.PointY();
-    const bool bUserPressures = m_run.m_nUe0Radio == 1;
-    CTimeRateRun::EOutcome eOutcome = CTimeRateRun::EOutcome::Refused;
-    bool bDegrees = false;
+    CTimeRateRun::CCalculation calculation;
     m_bRunning = true;
-    RunOnWorkerThread(*this, [&] {
-        eOutcome = m_run.ComputeTimeRateAtPoint(x, y);
-        if (eOutcome == CTimeRateRun::EOutcome::Refused)
-            return;
-        // Settlement at the assessed time needs the settlement of the same pressures.
-        bDegrees = (!bUserPressures || m_run.ComputeUserUe0Settlement()) &&
-                   m_run.ComputeLayerConsolidationDegree();
-    });
+    RunOnWorkerThread(*this, [&] { calculation = m_run.Calculate(x, y); });
     m_bRunning = false;
-    if (eOutcome == CTimeRateRun::EOutcome::Refused)
+    if (calculation.eOutcome == CTimeRateRun::EOutcome::Refused)
         return;
 
     m_dLayerTopShown = m_run.m_dLayerTop;
@@ -275,7 +266,7 @@ void CTimeRateDlg::OnCalculate() {
     m_sShearCaption = ShearResultsCaption(DrainsOn());
     UpdateData(false);
     update();
-    if (!bDegrees)
+    if (!calculation.bDegrees)
         return;
     GetDlgItem(kTabulatedResults)->setEnabled(true);
     GetDlgItem(kDisplayUTime)->setEnabled(true);
@@ -435,9 +426,9 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
     DrawValueGrid(dc, f.x0, f.y0, y1, f.axis.nDivisions, f.axis.dDivision, f.axis.dStep);
 
     if (DrainsOn()) {
+        // On the light bands the red note reads without a box of its own, and a box would cut
+        // the mid-plane or boundary line the note happens to sit on.
         dc.SetTextColor(kRed);
-        dc.SetBkColor(kWhite);
-        dc.SetBkMode(OPAQUE);
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.3 * nHeight),
                    "   When PVD strips are invoked, distribution   ");
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.35 * nHeight),

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -306,6 +307,33 @@ CPassByPass PassByPass(const CVeldoApp& a, const CTimeRateRun& run, double dTarg
     return result;
 }
 
+// The run of f ended (eOutcome; run now when not given) where trying the periods in turn ends:
+// the same period, step counts and degrees, to the bit.
+void ExpectPassByPassAnswer(CClay4& f, CTimeRateRun& run, double dTarget,
+                            std::optional<EOutcome> eOutcome = std::nullopt) {
+    if (!eOutcome)
+        eOutcome = f.Run(run);
+    const CVeldoApp& a = *f.app;
+    const CPassByPass reference = PassByPass(a, run, dTarget);
+    ASSERT_TRUE(reference.bReached);
+    EXPECT_GT(reference.nPasses, 20); // far enough from the days entered to be searched
+    EXPECT_EQ(*eOutcome, EOutcome::Completed);
+    EXPECT_EQ(run.m_dPeriod, reference.dPeriod);
+    double dUMin = 101.0;
+    for (std::size_t i = 0; i < reference.layers.size(); ++i) {
+        const int j = reference.layers[i];
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(a.m_nTimeIterations[j][k], reference.stepping[i][k].nSteps);
+            EXPECT_EQ(a.m_dDeltaT[j][k], reference.stepping[i][k].dDeltaT);
+        }
+        EXPECT_EQ(ConsolidationDegree(a.m_dUeArea[j][0], a.m_dUeArea[j][10]), reference.degrees[i])
+            << "layer " << j + 1;
+        dUMin = std::min(dUMin, reference.degrees[i]);
+    }
+    EXPECT_EQ(run.m_dUMin, dUMin);
+    EXPECT_TRUE(f.ui.m_messages.empty());
+}
+
 TEST(TimeRateRun, TheTargetSearchEndsWhereTryingThePeriodsInTurnEnds) {
     // Clay-4 as two layers of 2 m (Cv 0.02 and 0.03 m2/day) and as one inhomogeneous layer of a
     // slow 0.4 m (Cv 0.02) over a fast 3.6 m (Cv 2), drained at both faces and at the top only,
@@ -345,27 +373,37 @@ TEST(TimeRateRun, TheTargetSearchEndsWhereTryingThePeriodsInTurnEnds) {
             a.m_nDrainage[0] = c.nDrainage;
             a.m_nDrainage[1] = c.nDrainage;
             auto run = f.MakeRun(1.0, dTarget);
-            const EOutcome eOutcome = f.Run(*run);
-            const CPassByPass reference = PassByPass(a, *run, dTarget);
-            ASSERT_TRUE(reference.bReached);
-            EXPECT_GT(reference.nPasses, 20); // far enough from the days entered to be searched
-            EXPECT_EQ(eOutcome, EOutcome::Completed);
-            EXPECT_EQ(run->m_dPeriod, reference.dPeriod);
-            double dUMin = 101.0;
-            for (std::size_t i = 0; i < reference.layers.size(); ++i) {
-                const int j = reference.layers[i];
-                for (int k = 0; k < 10; ++k) {
-                    EXPECT_EQ(a.m_nTimeIterations[j][k], reference.stepping[i][k].nSteps);
-                    EXPECT_EQ(a.m_dDeltaT[j][k], reference.stepping[i][k].dDeltaT);
-                }
-                EXPECT_EQ(ConsolidationDegree(a.m_dUeArea[j][0], a.m_dUeArea[j][10]),
-                          reference.degrees[i])
-                    << "layer " << j + 1;
-                dUMin = std::min(dUMin, reference.degrees[i]);
-            }
-            EXPECT_EQ(run->m_dUMin, dUMin);
-            EXPECT_TRUE(f.ui.m_messages.empty());
+            ExpectPassByPassAnswer(f, *run, dTarget);
         }
+    }
+}
+
+// The time-rate dialog's case of a 5 m inhomogeneous layer, its top 40 % of Cv 0.02 m2/day and
+// the rest of Cv 0.05, drained at its top only, from 50 days, under all that Calculate computes:
+// the answers lie 120 to 380 periods on.
+TEST(TimeRateRun, TheDialogsCalculationEndsWhereTryingThePeriodsInTurnEnds) {
+    for (const double dTarget : {50.0, 90.0, 99.9}) {
+        SCOPED_TRACE(testing::Message() << "target " << dTarget);
+        CClay4 f;
+        CVeldoApp& a = *f.app;
+        for (std::size_t i = 0; i < 3; ++i)
+            a.m_dFoundZAtMergedX[1][i] = 95.0;
+        f.stress.m_layers[1].dTop = 95.0;
+        SplitClay4(a, {40, 60});
+        for (std::size_t s = 0; s < 2; ++s) {
+            a.m_dSubLayerCc[0][s] = 0.5;
+            a.m_dSubLayerCr[0][s] = 0.05;
+            a.m_dSubLayerE0[0][s] = 1.2;
+            a.m_dSubLayerOcr[0][s] = 1.0;
+        }
+        a.m_dSubLayerCv[0][0] = 0.02;
+        a.m_dSubLayerCv[0][1] = 0.05;
+        a.m_nDrainage[0] = 1;
+        auto run = f.MakeRun(50.0, dTarget);
+        const CTimeRateRun::CCalculation calculation = run->Calculate(run->PointX(), run->PointY());
+        EXPECT_TRUE(calculation.bDegrees);
+        ExpectPassByPassAnswer(f, *run, dTarget, calculation.eOutcome);
+        EXPECT_EQ(run->m_dUCombined[0], run->m_dUMin);
     }
 }
 
