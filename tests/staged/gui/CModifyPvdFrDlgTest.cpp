@@ -56,7 +56,7 @@ TEST_F(ModifyPvdFrDlg, RefusesADischargeCapacityOfZero) {
 
 // Refused at OK with the runs' Error No.2165, the focus on the field, nothing stored. The value
 // named is the fraction, or the one-way coefficient (2/3) π kh / qw (1/m2): 6.98132e300 for
-// kh = 1e300 m/day and qw = 0.3 m3/day; 2.12791e299 for kh = 1e300 ft/day = 3.048e299 m/day;
+// kh = 1e300 m/day and qw = 0.3 m3/day; 2.12791e300 for kh = 1e300 ft/day = 3.048e299 m/day;
 // 2.09440e296 for kh = 0.0001 m/day and qw = 1e-300 m3/day.
 TEST_F(ModifyPvdFrDlg, RefusesAtOkWhatTheRunsRefuse) {
     const struct {
