@@ -57,6 +57,11 @@ QString GetControlText(const QWidget* pControl) {
 void SetControlText(QWidget* pControl, const QString& sText) {
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
         pEdit->setText(sText);
+        // setText leaves the cursor at the end, so that a long value shows its last digits; a
+        // box the user cannot type into shows its value from the start, the way it is read.
+        if (pEdit->isReadOnly() || !pEdit->isEnabled()) {
+            pEdit->setCursorPosition(0);
+        }
     } else if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
         pLabel->setText(sText);
     } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pControl)) {

@@ -57,7 +57,8 @@ void DDV_MaxChars(CDataExchange& dx, const std::string& value, int nChars);
 void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax);
 void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax);
 
-// Text of any control that shows one (edit, static, button caption).
+// Text of any control that shows one (edit, static, button caption). An edit that is read-only
+// or disabled shows the text set from its start.
 QString GetControlText(const QWidget* pControl);
 void SetControlText(QWidget* pControl, const QString& sText);
 

@@ -283,7 +283,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         const double dD =
             InfluenceDiameter(a.m_nPvdPattern, a.m_nPvdPattern == 0 ? a.m_dPvdSpacingSquare
                                                                     : a.m_dPvdSpacingTriangle);
-        const CDrainValue fn = CheckPvdInput(dD, dDw, fs.m_dValue, a.m_nUnits, {});
+        const CDrainValue fn = CheckPvdInput(dD, dDw, fs.m_dValue, a.m_nUnits);
         bool bFinite = (!bDw || std::isfinite(dDw)) &&
                        (fs.m_message || std::isfinite(fs.m_dValue)) &&
                        (fn.m_message || (std::isfinite(dD) && std::isfinite(fn.m_dValue)));

@@ -28,6 +28,12 @@ CCheckMessage DrainSizeRangeMessage(double dSize, int nUnits) {
                            {units.Length(dSize), units.Length(0.0), units.Length(kMaxDrainSize)});
 }
 
+std::optional<CCheckMessage> CheckDrainFactor(double dFactor) {
+    if (!(std::abs(dFactor) <= kMaxDrainFactor))
+        return NumberedMessage(CStagedMessage::DrainFactorRange, {dFactor});
+    return std::nullopt;
+}
+
 double InfluenceDiameter(int nPattern, double dSpacing) {
     return nPattern == 0 ? dSpacing * 1.13 : dSpacing * 1.05;
 }
@@ -85,8 +91,8 @@ CDrainValue SmearFactor(int nMethod, double dFsEntered, double dKhOverKs, double
             return Refused(NumberedMessage(CStagedMessage::SmearData));
         dFs = std::log(dSmearRatio) * (dKhOverKs - 1.0);
     }
-    if (!(std::abs(dFs) <= kMaxDrainFactor))
-        return Refused(NumberedMessage(CStagedMessage::DrainFactorRange, {dFs}));
+    if (auto message = CheckDrainFactor(dFs))
+        return Refused(*message);
     return CDrainValue{dFs, std::nullopt};
 }
 

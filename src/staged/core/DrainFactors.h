@@ -19,11 +19,15 @@ struct CDrainValue {
 };
 
 // What the drains may measure: D up to 1,000 m, the drain's sizes a, b and dw above 0 and up to
-// 1,000 m, F(n), Fs and the Fr' data within ±1,000,000.
+// 1,000 m, F(n), Fs and the Fr' data within ±1,000,000, ch up to 1,000,000 m2/day.
 inline constexpr double kMinInfluenceDiameter = 0.15;   // m
 inline constexpr double kMaxInfluenceDiameter = 1000.0; // m
 inline constexpr double kMaxDrainSize = 1000.0;         // m
 inline constexpr double kMaxDrainFactor = 1.0e6;
+inline constexpr double kMaxCh = 1.0e6; // m2/day
+
+// F(n), Fs or an Fr' datum that is not a value from -1,000,000 to 1,000,000: Error No.2165.
+std::optional<CCheckMessage> CheckDrainFactor(double dFactor);
 
 // D = 1.13 S for the square pattern (0), 1.05 S for the triangular one (any other pattern).
 double InfluenceDiameter(int nPattern, double dSpacing);

@@ -24,8 +24,7 @@ std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw) {
     return DrainSpacingFactor(dDiameter, dDw).m_message;
 }
 
-CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
-                          std::span<const CPvdLayerInput> layers) {
+CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits) {
     auto refused = [](CCheckMessage message) { return CDrainValue{0.0, std::move(message)}; };
     // A D that no spacing of reason gives is named as such, before the F(n) it spoils.
     if (!(dDiameter <= kMaxInfluenceDiameter))
@@ -38,17 +37,50 @@ CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
         return refused(*message);
     if (auto message = CheckSmearFactor(dFs))
         return refused(*message);
+    for (const double d : {factor.m_dValue, dFs})
+        if (auto message = CheckDrainFactor(d))
+            return refused(*message);
+    return factor;
+}
+
+std::optional<CPvdLayerFault> CheckPvdLayers(std::span<const CPvdLayerInput> layers,
+                                             const CMessageUnits& units) {
     for (std::size_t j = 0; j < layers.size(); ++j) {
         const CPvdLayerInput& layer = layers[j];
         if (layer.bConsolidates != 1)
             continue;
-        const int nLayer = static_cast<int>(j) + 1;
+        const int nLayer = static_cast<int>(j);
         if (!(layer.dCv > 0.0) || !std::isfinite(layer.dCv))
-            return refused(LayerCvMessage(nLayer));
-        if (!(layer.dCh >= 0.0) || !std::isfinite(layer.dCh))
-            return refused(NumberedMessage(CStagedMessage::Ch, {nLayer}));
+            return CPvdLayerFault{nLayer, false, LayerCvMessage(nLayer + 1)};
+        if (auto message = CheckCh(nLayer + 1, layer.dCh, units))
+            return CPvdLayerFault{nLayer, true, *message};
     }
-    return factor;
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckDrainResistanceData(int nFrMethod, double dFraction,
+                                                      double dCoefOneWay, double dCoefTwoWay) {
+    if (nFrMethod == 0)
+        return CheckDrainFactor(dFraction);
+    if (auto message = CheckDrainFactor(dCoefOneWay))
+        return message;
+    return CheckDrainFactor(dCoefTwoWay);
+}
+
+std::optional<CCheckMessage> CheckCh(int nLayer, double dCh, const CMessageUnits& units) {
+    if (!(dCh >= 0.0))
+        return NumberedMessage(CStagedMessage::Ch, {nLayer});
+    if (!(dCh <= kMaxCh))
+        return NumberedMessage(
+            CStagedMessage::ChRange,
+            {nLayer, units.Diffusivity(dCh), units.Diffusivity(0.0), units.Diffusivity(kMaxCh)});
+    return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckDrainDiameterRange(double dDw, int nUnits) {
+    if (!(dDw >= 0.0 && dDw <= kMaxDrainSize))
+        return DrainSizeRangeMessage(dDw, nUnits);
+    return std::nullopt;
 }
 
 std::optional<CCheckMessage> CheckSmearFactor(double dFs) {

@@ -18,20 +18,45 @@ CDrainValue DrainSpacingFactorToStore(double dDiameter, double dDw);
 // No.1303), ln(D/dw) not above 3/4 (Warning No.1302, for information only).
 std::optional<CCheckMessage> SpacingFactorNotice(double dDiameter, double dDw);
 
+// The drain input's OK, after the dw dialog has been opened once: F(n) to store, or the first
+// refusal: a D that is not a number up to 1,000 m (CheckInfluenceDiameter), F(n)
+// (DrainSpacingFactorToStore), D below 0.15 m (Error No.1301 in the units of nUnits), Fs below 0
+// (Warning No.1302), then F(n) and Fs as the runs take them (CheckDrainFactor).
+CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits);
+
 // A foundation layer's row of the drain grid.
 struct CPvdLayerInput {
     int bConsolidates = 0;
     double dCv = 0.0; // m2/day
     double dCh = 0.0; // m2/day
 };
+// The first value of the drain grid that the drain input refuses at OK: for the consolidating
+// layers, Cv not above 0 (Error No.1900, as the consolidation data refuses it), then ch as the
+// runs refuse it (CheckCh), worded in units.
+struct CPvdLayerFault {
+    int m_nLayer = 0;   // 0-based
+    bool m_bCh = false; // the fault is ch's, otherwise Cv's
+    CCheckMessage m_message;
+};
+std::optional<CPvdLayerFault> CheckPvdLayers(std::span<const CPvdLayerInput> layers,
+                                             const CMessageUnits& units);
 
-// The drain input's OK, after the dw dialog has been opened once: F(n) to store, or the first
-// refusal: a D that is not a number up to 1,000 m (CheckInfluenceDiameter), F(n)
-// (DrainSpacingFactorToStore), D below 0.15 m (Error No.1301 in the units of nUnits), Fs below 0
-// (Warning No.1302), then layer by layer, for the consolidating layers, Cv not above 0 and ch
-// below 0 (Error No.1900), as the consolidation data refuses them.
-CDrainValue CheckPvdInput(double dDiameter, double dDw, double dFs, int nUnits,
-                          std::span<const CPvdLayerInput> layers);
+// ---- Checks that the runs' preflight and the drain dialogs share, so that a value the dialogs
+// take is one the runs take, refused with the same message.
+
+// Besides these: F(n) and Fs by CheckDrainFactor, a, b and the typed dw by CheckDrainDimensions
+// (DrainFactors.h).
+
+// The Fr' data a run reads (CheckDrainFactor): the fraction of F(n) with method 0, the two
+// coefficients (1/m2) of kh/qw with any other.
+std::optional<CCheckMessage> CheckDrainResistanceData(int nFrMethod, double dFraction,
+                                                      double dCoefOneWay, double dCoefTwoWay);
+// ch (m2/day) of foundation layer nLayer (1-based): below 0 or not a number, Error No.1900;
+// above kMaxCh, Error No.2166 worded in units.
+std::optional<CCheckMessage> CheckCh(int nLayer, double dCh, const CMessageUnits& units);
+// dw (m) in use beyond 1,000 m: Error No.2167 in the units of nUnits. A dw of 0 is one never
+// computed, which F(n) refuses in its own words.
+std::optional<CCheckMessage> CheckDrainDiameterRange(double dDw, int nUnits);
 
 // Fs below 0 (or undefined): Warning No.1302. The drain input warns about it after the Fs dialog
 // and refuses it at OK.

@@ -5,6 +5,7 @@
 #include "settlement/core/SettlementPreflight.h"
 #include "staged/core/ConsolidationLayers.h"
 #include "staged/core/DrainFactors.h"
+#include "staged/core/DrainInputChecks.h"
 #include "staged/core/StagedMessages.h"
 #include "staged/core/StrengthGain.h"
 #include "stress/core/StressMessages.h"
@@ -79,21 +80,19 @@ std::optional<CCheckMessage> DrainDataFault(const CVeldoApp& app) {
                                       app.m_nUnits))
         return m;
     // dw is 0 until its dialog has computed it.
-    if (!WithinLimits(app.m_dDw, 0.0, kMaxDrainSize))
-        return DrainSizeRangeMessage(app.m_dDw, app.m_nUnits);
-    const double dFr = app.m_nFrMethod == 0 ? app.m_dFrFraction : 0.0;
-    for (const double d : {app.m_dFn, app.m_dFs, dFr, app.m_dFrCoefOneWay, app.m_dFrCoefTwoWay})
-        if (!WithinLimits(d, -kMaxDrainFactor, kMaxDrainFactor))
-            return NumberedMessage(M::DrainFactorRange, {d});
+    if (auto m = CheckDrainDiameterRange(app.m_dDw, app.m_nUnits))
+        return m;
+    for (const double d : {app.m_dFn, app.m_dFs})
+        if (auto m = CheckDrainFactor(d))
+            return m;
+    if (auto m = CheckDrainResistanceData(app.m_nFrMethod, app.m_dFrFraction, app.m_dFrCoefOneWay,
+                                          app.m_dFrCoefTwoWay))
+        return m;
     for (int j = 0; j < FoundationLayerCount(app); ++j) {
         if (!LayerConsolidates(app, j) || !LayerHasDrains(app, j))
             continue;
-        const double dCh = app.m_dCh[Index(j)];
-        if (dCh < 0.0)
-            return NumberedMessage(M::Ch, {j + 1});
-        if (!WithinLimits(dCh, 0.0, kMaxCh))
-            return NumberedMessage(M::ChRange, {j + 1, units.Diffusivity(dCh),
-                                                units.Diffusivity(0.0), units.Diffusivity(kMaxCh)});
+        if (auto m = CheckCh(j + 1, app.m_dCh[Index(j)], units))
+            return m;
     }
     return std::nullopt;
 }

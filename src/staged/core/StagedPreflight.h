@@ -16,7 +16,6 @@ class CVeldoApp;
 
 inline constexpr double kMaxShearS = 10.0;
 inline constexpr double kMaxShearM = 1.0;    // Su = S σ' OCR^m stays finite as σ' goes to 0
-inline constexpr double kMaxCh = 1.0e6;      // m2/day
 inline constexpr double kMaxUserUe0 = 1.0e8; // kPa
 
 // The drain data the runs and the drain results read, when drains are computed (m_bCalcPvd):

@@ -25,6 +25,8 @@ constexpr int kDwByHalf = 1176;
 constexpr int kDwEntered = 1216;
 // The units labels of a, b and the three dw.
 constexpr int kUnitLabels[] = {1021, 1022, 1024, 1026, 1025};
+// The dw by formula are computed, and a, b and the typed dw truncated, to this many decimals.
+constexpr int kComputedDecimals = 3;
 } // namespace
 
 CModifyPvdFnDlg::CModifyPvdFnDlg(QWidget* pParent)
@@ -73,8 +75,8 @@ void CModifyPvdFnDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kWidth, m_dDrainWidth);
     DDX_Text(dx, kThickness, m_dDrainThickness);
     DDX_Text(dx, kDwEntered, m_dDwEntered);
-    DDX_Text(dx, kDwByPi, m_dDwByPi);
-    DDX_Text(dx, kDwByHalf, m_dDwByHalf);
+    DDX_Text(dx, kDwByPi, m_dDwByPi, kComputedDecimals);
+    DDX_Text(dx, kDwByHalf, m_dDwByHalf, kComputedDecimals);
     for (int nId : kUnitLabels)
         DDX_Text(dx, nId, m_sSizeUnit);
 }
@@ -92,9 +94,11 @@ bool CModifyPvdFnDlg::OnInitDialog() {
 
 void CModifyPvdFnDlg::ComputeDwByFormulas() {
     m_dDwByPi = CVeldoApp::RoundToDecimals(
-        EquivalentDrainDiameter(0, m_dDrainWidth, m_dDrainThickness, m_dDwEntered), 3);
+        EquivalentDrainDiameter(0, m_dDrainWidth, m_dDrainThickness, m_dDwEntered),
+        kComputedDecimals);
     m_dDwByHalf = CVeldoApp::RoundToDecimals(
-        EquivalentDrainDiameter(1, m_dDrainWidth, m_dDrainThickness, m_dDwEntered), 3);
+        EquivalentDrainDiameter(1, m_dDrainWidth, m_dDrainThickness, m_dDwEntered),
+        kComputedDecimals);
 }
 
 void CModifyPvdFnDlg::EnableMethodControls() {
@@ -108,15 +112,15 @@ void CModifyPvdFnDlg::OnBandSizeChanged() {
     if (!UpdateData(true))
         return;
     ComputeDwByFormulas();
-    ShowComputedValue(*this, kDwByPi, m_dDwByPi);
-    ShowComputedValue(*this, kDwByHalf, m_dDwByHalf);
+    ShowComputedValue(*this, kDwByPi, m_dDwByPi, kComputedDecimals);
+    ShowComputedValue(*this, kDwByHalf, m_dDwByHalf, kComputedDecimals);
 }
 
 void CModifyPvdFnDlg::OnTruncate() {
     if (!UpdateData(true))
         return;
     for (double* pValue : {&m_dDwEntered, &m_dDrainWidth, &m_dDrainThickness})
-        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
+        *pValue = CVeldoApp::RoundToDecimals(*pValue, kComputedDecimals);
     UpdateData(false);
 }
 
@@ -128,6 +132,13 @@ void CModifyPvdFnDlg::OnOK() {
     const double dThickness = m_dDrainThickness / m_dSizeFactor;
     if (auto message = CheckDrainDimensions(dWidth, dThickness, dDwEntered, theApp.m_nUnits)) {
         ShowPolicingMessage(*message, this);
+        return;
+    }
+    // a and b up to 1,000 m each can still give a dw by 2(a+b)/π that the runs refuse.
+    if (auto message = CheckDrainDiameterRange(
+            EquivalentDrainDiameter(m_nDwMethod, dWidth, dThickness, dDwEntered),
+            theApp.m_nUnits)) {
+        RefuseField(*message, m_nDwMethod == 2 ? kDwEntered : kWidth);
         return;
     }
     theApp.m_nDwMethod = m_nDwMethod;

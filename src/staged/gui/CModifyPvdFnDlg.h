@@ -1,8 +1,9 @@
 #pragma once
 // "F(n) -- Selecting dw": the equivalent diameter dw of the band-shaped drain, from its width a
 // and thickness b (2(a+b)/π or (a+b)/2) or typed. Sizes show in mm (inch in English units). OK
-// refuses sizes not above 0 (Error No.1211), then stores the method, a, b, the typed dw and the
-// dw in use; a D over dw not above 0 (Error No.1212) then keeps the dialog open with them stored.
+// refuses sizes not above 0 (Error No.1211) and sizes or a dw in use that the runs refuse (Error
+// No.2167), then stores the method, a, b, the typed dw and the dw in use; a D over dw not above 0
+// (Error No.1212) then keeps the dialog open with them stored.
 
 #include "staged/gui/DrainDialogParts.h"
 

@@ -4,9 +4,9 @@
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
-#include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "staged/core/DrainFactors.h"
+#include "staged/core/DrainInputChecks.h"
 #include "staged/gui/DrainDialogParts.h"
 
 #include <QFrame>
@@ -148,7 +148,14 @@ void CModifyPvdFrDlg::OnOK() {
     const double dQw = m_dQw / m_dQwFactor;
     const CDrainResistanceCoefficients coefficients = DrainResistanceCoefficients(dKh, dQw);
     if (coefficients.m_message) {
-        ShowPolicingMessage(*coefficients.m_message, this);
+        RefuseField(*coefficients.m_message, dQw > 0.0 ? kKh : kQw);
+        return;
+    }
+    // What the runs take of the method chosen: the fraction, or a kh/qw too large, for which the
+    // focus goes to kh when it lies more orders of magnitude above 1 than qw lies below 1.
+    if (auto message = CheckDrainResistanceData(m_nFrMethod, m_dFrFraction, coefficients.m_dOneWay,
+                                                coefficients.m_dTwoWay)) {
+        RefuseField(*message, m_nFrMethod == 0 ? kFractionEdit : (dKh * dQw > 1.0 ? kKh : kQw));
         return;
     }
     theApp.m_nFrMethod = m_nFrMethod;

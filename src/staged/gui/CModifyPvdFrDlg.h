@@ -2,7 +2,9 @@
 // "Fr -- Factor for Drainage Resistance": Fr' of a layer as a fraction of F(n), or from kh (m/day,
 // ft/day in English units) and qw (m3/day, ft3/day). OK stores both and the coefficients of Fr'
 // (1/m2) that the runs multiply by the layer thickness squared; a qw not above 0 or a kh below 0
-// gives no finite coefficient and keeps the dialog open.
+// gives no finite coefficient, and a fraction or a kh/qw of the method chosen that the runs
+// refuse (CheckDrainResistanceData) is refused here too: the dialog stays open with the focus on
+// the field.
 
 #include "staged/gui/DrainDialogParts.h"
 

@@ -29,6 +29,9 @@ constexpr int kFsSmear = 1224;
 constexpr int kDwShown = 1226;
 constexpr int kUnitLabels[] = {1021, 1022};
 constexpr int kSmearEdits[] = {kKhOverKs, kMandrelRadius, kDsOverRm};
+// ds and Fs as computed show, and are rounded by TRUNCATE, to this many decimals. A negative Fs
+// (kh/ks below 1) shows as it is while the smear data are typed; OK refuses that kh/ks.
+constexpr int kComputedDecimals = 3;
 
 QLineEdit* SizedEdit(QLineEdit* pEdit) {
     pEdit->setFixedWidth(80);
@@ -98,8 +101,8 @@ void CModifyPvdFsDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kKhOverKs, m_dKhOverKs);
     DDX_Text(dx, kMandrelRadius, m_dMandrelRadius);
     DDX_Text(dx, kDsOverRm, m_dDsOverRm);
-    DDX_Text(dx, kSmearDiameter, m_dSmearDiameter);
-    DDX_Text(dx, kFsSmear, m_dFsSmear);
+    DDX_Text(dx, kSmearDiameter, m_dSmearDiameter, kComputedDecimals);
+    DDX_Text(dx, kFsSmear, m_dFsSmear, kComputedDecimals);
     DDX_Text(dx, kDwShown, m_sDwShown);
     for (int nId : kUnitLabels)
         DDX_Text(dx, nId, m_sSizeUnit);
@@ -108,11 +111,12 @@ void CModifyPvdFsDlg::DoDataExchange(CDataExchange& dx) {
 bool CModifyPvdFsDlg::OnInitDialog() {
     SetSizeUnits();
     m_dMandrelRadius *= m_dSizeFactor;
-    m_dSmearDiameter = CVeldoApp::RoundToDecimals(m_dMandrelRadius * m_dDsOverRm, 3);
+    m_dSmearDiameter =
+        CVeldoApp::RoundToDecimals(m_dMandrelRadius * m_dDsOverRm, kComputedDecimals);
     const CDrainValue fs =
         SmearFactor(1, m_dFsEntered, m_dKhOverKs, m_dMandrelRadius / m_dSizeFactor, m_dDsOverRm,
                     m_dDrainDiameter);
-    m_dFsSmear = CVeldoApp::RoundToDecimals(fs.m_dValue, 3);
+    m_dFsSmear = CVeldoApp::RoundToDecimals(fs.m_dValue, kComputedDecimals);
     m_sDwShown = FixedText(m_dDrainDiameter * m_dSizeFactor, 2) + " " +
                  std::string(UnitWord(EUnit::Millimetre, theApp.m_nUnits)) + " )";
     CDialog::OnInitDialog();
@@ -137,15 +141,15 @@ void CModifyPvdFsDlg::OnSmearDataChanged() {
     if (fs.m_message)
         ShowPolicingMessage(*fs.m_message, this);
     m_dFsSmear = fs.m_dValue;
-    ShowComputedValue(*this, kSmearDiameter, m_dSmearDiameter);
-    ShowComputedValue(*this, kFsSmear, m_dFsSmear);
+    ShowComputedValue(*this, kSmearDiameter, m_dSmearDiameter, kComputedDecimals);
+    ShowComputedValue(*this, kFsSmear, m_dFsSmear, kComputedDecimals);
 }
 
 void CModifyPvdFsDlg::OnTruncate() {
     if (!UpdateData(true))
         return;
     for (double* pValue : {&m_dMandrelRadius, &m_dDsOverRm, &m_dSmearDiameter, &m_dFsSmear})
-        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
+        *pValue = CVeldoApp::RoundToDecimals(*pValue, kComputedDecimals);
     UpdateData(false);
 }
 
@@ -163,8 +167,8 @@ void CModifyPvdFsDlg::OnOK() {
     theApp.m_dKhOverKs = m_dKhOverKs;
     theApp.m_dMandrelDiameter = m_dMandrelRadius / m_dSizeFactor;
     theApp.m_dDsOverDm = m_dDsOverRm;
-    theApp.m_dSmearDiameterShown = m_dSmearDiameter;
-    theApp.m_dFsSmearShown = m_dFsSmear;
+    theApp.m_dSmearDiameterShown = CVeldoApp::RoundToDecimals(m_dSmearDiameter, kComputedDecimals);
+    theApp.m_dFsSmearShown = CVeldoApp::RoundToDecimals(m_dFsSmear, kComputedDecimals);
     MarkActiveDocumentChanged();
     EndDialog(IDOK);
 }

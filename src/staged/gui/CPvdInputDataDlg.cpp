@@ -1,5 +1,6 @@
 #include "staged/gui/CPvdInputDataDlg.h"
 
+#include "app/core/InputChecks.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -70,6 +71,8 @@ constexpr int kYesColumn = 2;
 constexpr int kChColumn = 3;
 constexpr int kCvColumn = 4;
 constexpr int kColumnWidth = 112; // pixels
+// D, computed from the spacing, shows (and is truncated) to this many decimals.
+constexpr int kDiameterDecimals = 3;
 
 // A plan of drains in the square or the triangular pattern, spacing S, with the circle of
 // influence of the middle drain.
@@ -287,9 +290,9 @@ CPvdInputDataDlg::CPvdInputDataDlg(QWidget* pParent)
 void CPvdInputDataDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kSquare, m_nPvdPattern);
     DDX_Text(dx, kSpacingSquare, m_dSpacingSquare);
-    DDX_Text(dx, kDiameterSquare, m_dDiameterSquare);
+    DDX_Text(dx, kDiameterSquare, m_dDiameterSquare, kDiameterDecimals);
     DDX_Text(dx, kSpacingTriangle, m_dSpacingTriangle);
-    DDX_Text(dx, kDiameterTriangle, m_dDiameterTriangle);
+    DDX_Text(dx, kDiameterTriangle, m_dDiameterTriangle, kDiameterDecimals);
     for (int nId : kLengthUnits)
         DDX_Text(dx, nId, m_sLengthUnit);
     for (int nId : kAreaUnits)
@@ -389,7 +392,7 @@ void CPvdInputDataDlg::OnTruncate() {
         return;
     for (double* pValue :
          {&m_dSpacingSquare, &m_dDiameterSquare, &m_dSpacingTriangle, &m_dDiameterTriangle})
-        *pValue = CVeldoApp::RoundToDecimals(*pValue, 3);
+        *pValue = CVeldoApp::RoundToDecimals(*pValue, kDiameterDecimals);
     UpdateData(false);
 }
 
@@ -490,10 +493,15 @@ void CPvdInputDataDlg::OnOK() {
     for (int j = 0; j < m_nLayers; ++j)
         layers[j] = {m_bConsolidates[j], m_dCv[j] / m_dAreaFactor, m_dCh[j] / m_dAreaFactor};
     const CDrainValue fn =
-        CheckPvdInput(dDiameter / m_dLengthFactor, theApp.m_dDw, theApp.m_dFs, theApp.m_nUnits,
-                      std::span(layers).first(static_cast<std::size_t>(m_nLayers)));
+        CheckPvdInput(dDiameter / m_dLengthFactor, theApp.m_dDw, theApp.m_dFs, theApp.m_nUnits);
     if (fn.m_message) {
         ShowPolicingMessage(*fn.m_message, this);
+        return;
+    }
+    if (const auto fault = CheckPvdLayers(
+            std::span(layers).first(static_cast<std::size_t>(m_nLayers)), MessageUnits(theApp))) {
+        ShowPolicingMessage(fault->m_message, this);
+        FocusGridCell(*m_pGrid, fault->m_nLayer, fault->m_bCh ? kChColumn : kCvColumn);
         return;
     }
     theApp.m_nPvdPattern = m_nPvdPattern;

@@ -1,18 +1,21 @@
 #include "staged/gui/DrainDialogParts.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/UnitFactors.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
+#include "app/gui/kit/CPolicingDlg.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 constexpr int kTruncate = 1058;
 } // namespace
 
-void ShowComputedValue(CDialog& dialog, int nId, double dValue) {
-    SetControlText(dialog.GetDlgItem(nId), QString::fromStdString(FormatDouble(dValue)));
+void ShowComputedValue(CDialog& dialog, int nId, double dValue, int nDecimals) {
+    SetControlText(dialog.GetDlgItem(nId), QString::fromStdString(FixedText(dValue, nDecimals)));
 }
 
 CDrainFactorDlg::CDrainFactorDlg(std::string sTemplateName, std::string sHelpTopic,
@@ -40,6 +43,13 @@ void CDrainFactorDlg::SetSizeUnits() {
     SetUnitFactors(factors, theApp.m_nUnits);
     m_dSizeFactor = 1000.0 * factors.m_dMillimetreFactor;
     m_sSizeUnit = Bracketed(UnitWord(EUnit::Millimetre, theApp.m_nUnits), true);
+}
+
+void CDrainFactorDlg::RefuseField(const CCheckMessage& message, int nId) {
+    ShowPolicingMessage(message, this);
+    auto* pEdit = GetDlgItem<QLineEdit>(nId);
+    pEdit->setFocus(Qt::OtherFocusReason);
+    pEdit->selectAll();
 }
 
 void CDrainFactorDlg::BindMethodRadios(std::initializer_list<int> radios) {

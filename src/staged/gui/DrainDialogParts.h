@@ -3,6 +3,7 @@
 // refresh of one computed field while its inputs are typed (refreshing every field would rewrite
 // the one being typed, "0." becoming "0"), and the base of the three factor dialogs.
 
+#include "app/core/NumberedMessage.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
 #include "platform/CDialog.h"
 
@@ -11,8 +12,9 @@
 
 class QHBoxLayout;
 
-// Writes dValue into the dialog's control nId as data exchange would.
-void ShowComputedValue(CDialog& dialog, int nId, double dValue);
+// Writes a computed dValue into the dialog's read-only control nId with nDecimals decimals, as
+// its data exchange shows it.
+void ShowComputedValue(CDialog& dialog, int nId, double dValue, int nDecimals);
 
 // The dialogs of dw, Fs and Fr': grey, with context help, a choice of method by radios and a
 // TRUNCATE button that rounds the shown values. Drain sizes show in mm, in inches in English
@@ -28,6 +30,9 @@ protected:
     void BindMethodRadios(std::initializer_list<int> radios);
     // Sets m_dSizeFactor and m_sSizeUnit from the project's units.
     void SetSizeUnits();
+    // OK refuses the value of edit nId: the message, then the edit gets the focus with its text
+    // selected, where the value is to be mended.
+    void RefuseField(const CCheckMessage& message, int nId);
 
     // A method radio was chosen: reads the controls, enables the controls of the chosen method
     // and refreshes.

@@ -20,86 +20,130 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const CMessageUnits kSi(0, 0);
 
 TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
-    std::array<CPvdLayerInput, 3> layers{{{1, 0.01, 0.02}, {0, 0.0, -1.0}, {1, 0.01, 0.02}}};
     struct CCase {
         const char* name;
         double dSpacing; // m, square pattern
         double dDw;
         double dFs;
-        CPvdLayerInput third; // the last consolidating layer
         std::optional<CCheckMessage> expected;
     };
     const CCase cases[] = {
-        {"dw never computed",
-         2.0,
-         0.0,
-         1.5,
-         {1, 0.01, 0.02},
-         NumberedMessage(CStagedMessage::DrainDiameter)},
+        {"dw never computed", 2.0, 0.0, 1.5, NumberedMessage(CStagedMessage::DrainDiameter)},
         // ln(0.14012 / 0.0662085) = 0.7497: the log is refused before the small D.
-        {"spacing 0.124 m",
-         0.124,
-         kDw,
-         -1.0,
-         {1, 0.0, 0.02},
+        {"spacing 0.124 m", 0.124, kDw, -1.0,
          NumberedMessage(CStagedMessage::SpacingFactor, {0.75})},
-        {"no spacing",
-         0.0,
-         kDw,
-         1.5,
-         {1, 0.01, 0.02},
-         NumberedMessage(CStagedMessage::SpacingFactor, {-kInf})},
+        {"no spacing", 0.0, kDw, 1.5, NumberedMessage(CStagedMessage::SpacingFactor, {-kInf})},
         // D = 0.14916 m, ln(D/dw) = 0.812.
-        {"spacing 0.132 m",
-         0.132,
-         kDw,
-         -1.0,
-         {1, 0.01, 0.02},
+        {"spacing 0.132 m", 0.132, kDw, -1.0,
          NumberedMessage(CStagedMessage::InfluenceDiameterMetric)},
-        {"negative Fs",
-         2.0,
-         kDw,
-         -0.254,
-         {1, 0.0, 0.02},
+        {"negative Fs", 2.0, kDw, -0.254,
          NumberedMessage(CStagedMessage::SmearFactorNegative, {-0.25})},
-        {"Cv 0", 2.0, kDw, 1.5, {1, 0.0, -1.0}, NumberedMessage(CSettlementMessage::LayerCv, {3})},
-        {"ch below 0", 2.0, kDw, 1.5, {1, 0.01, -0.001}, NumberedMessage(CStagedMessage::Ch, {3})},
-        {"Cv not a number",
-         2.0,
-         kDw,
-         1.5,
-         {1, std::nan(""), 0.02},
-         NumberedMessage(CSettlementMessage::LayerCv, {3})},
+        // An Fs in use that the runs refuse (a project stored so) is refused before it is used.
+        {"Fs above 1,000,000", 2.0, kDw, 2e6,
+         NumberedMessage(CStagedMessage::DrainFactorRange, {2e6})},
         // An infinite spacing would give an infinite D, and an F(n) refused for a ratio "negative".
-        {"spacing infinite",
-         kInf,
-         kDw,
-         1.5,
-         {1, 0.01, 0.02},
+        {"spacing infinite", kInf, kDw, 1.5,
          NumberedMessage(CStagedMessage::InfluenceDiameterRange,
                          {kSi.Length(kInf), kSi.Length(0.15), kSi.Length(1000.0)})},
-        {"D above 1,000 m",
-         1000.0,
-         kDw,
-         1.5,
-         {1, 0.01, 0.02},
+        {"D above 1,000 m", 1000.0, kDw, 1.5,
          NumberedMessage(CStagedMessage::InfluenceDiameterRange,
                          {kSi.Length(1130.0), kSi.Length(0.15), kSi.Length(1000.0)})},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        layers[2] = c.third;
-        const CDrainValue fn = CheckPvdInput(1.13 * c.dSpacing, c.dDw, c.dFs, 0, layers);
+        const CDrainValue fn = CheckPvdInput(1.13 * c.dSpacing, c.dDw, c.dFs, 0);
         EXPECT_EQ(fn.m_message, c.expected);
     }
-    // A layer that does not consolidate is not checked; ch 0 is taken.
-    layers[2] = {1, 0.01, 0.0};
-    const CDrainValue fn = CheckPvdInput(2.26, kDw, 0.0, 0, layers);
+    const CDrainValue fn = CheckPvdInput(2.26, kDw, 0.0, 0);
     EXPECT_EQ(fn.m_message, std::nullopt);
     EXPECT_NEAR(fn.m_dValue, 2.780312, 5e-7); // ln(2.26 / 0.0662085) - 0.75
     // The boundary of the log: S = 0.12404 m gives ln(D/dw) = 0.750014, then D below 0.15 m.
-    EXPECT_EQ(CheckPvdInput(1.13 * 0.12404, kDw, 0.0, 1, layers).m_message->m_sErrorNo,
-              "Error No.1301");
+    EXPECT_EQ(CheckPvdInput(1.13 * 0.12404, kDw, 0.0, 1).m_message->m_sErrorNo, "Error No.1301");
+}
+
+// The grid's first refused value, by layer and column, in the project's units: ch above
+// 1,000,000 m2/day is 10,763,910 ft2/day (x 10.76391).
+TEST(DrainInputChecks, OkRefusesTheFirstCvOrChOfTheConsolidatingLayers) {
+    std::array<CPvdLayerInput, 3> layers{{{1, 0.01, 0.02}, {0, 0.0, 1e300}, {1, 0.01, 0.02}}};
+    const CMessageUnits kEnglish(1, 0);
+    struct CCase {
+        const char* name;
+        CPvdLayerInput third;
+        const CMessageUnits& units;
+        bool bCh;
+        std::optional<CCheckMessage> expected; // of the third layer
+    };
+    const CCase cases[] = {
+        {"Cv 0", {1, 0.0, -1.0}, kSi, false, LayerCvMessage(3)},
+        {"Cv not a number", {1, std::nan(""), 0.02}, kSi, false, LayerCvMessage(3)},
+        {"ch below 0", {1, 0.01, -0.001}, kSi, true, NumberedMessage(CStagedMessage::Ch, {3})},
+        {"ch not a number",
+         {1, 0.01, std::nan("")},
+         kSi,
+         true,
+         NumberedMessage(CStagedMessage::Ch, {3})},
+        {"ch 1e300, SI",
+         {1, 0.01, 1e300},
+         kSi,
+         true,
+         NumberedMessage(CStagedMessage::ChRange, {3, CMessageQuantity{1e300, "m \u00b2/day"},
+                                                   CMessageQuantity{0.0, "m \u00b2/day"},
+                                                   CMessageQuantity{1e6, "m \u00b2/day"}})},
+        {"ch 1e300, English",
+         {1, 0.01, 1e300},
+         kEnglish,
+         true,
+         NumberedMessage(CStagedMessage::ChRange,
+                         {3, CMessageQuantity{1e300 * 10.763911, "ft \u00b2/day"},
+                          CMessageQuantity{0.0, "ft \u00b2/day"},
+                          CMessageQuantity{10763911.0, "ft \u00b2/day"}})},
+        {"ch 1,000,000 taken", {1, 0.01, 1e6}, kSi, false, std::nullopt},
+        {"ch 0 taken", {1, 0.01, 0.0}, kSi, false, std::nullopt},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        layers[2] = c.third;
+        const auto fault = CheckPvdLayers(layers, c.units);
+        ASSERT_EQ(fault.has_value(), c.expected.has_value());
+        if (!fault)
+            continue;
+        EXPECT_EQ(fault->m_nLayer, 2);
+        EXPECT_EQ(fault->m_bCh, c.bCh);
+        EXPECT_EQ(fault->m_message, *c.expected);
+    }
+}
+
+// What the drain dialogs and the runs' preflight both refuse, by the same function.
+TEST(DrainInputChecks, SharedChecksRefuseWhatTheRunsCannotTake) {
+    // (2/3) π kh / qw for kh = 1e300 m/day, qw = 0.3 m3/day.
+    const double dCoef = 3.1415926535 * 1e300 * 2.0 / 3.0 / 0.3;
+    const struct {
+        const char* name;
+        std::optional<CCheckMessage> message;
+        std::optional<CCheckMessage> expected;
+    } cases[] = {
+        {"fraction 1e300", CheckDrainResistanceData(0, 1e300, 0.0, 0.0),
+         NumberedMessage(CStagedMessage::DrainFactorRange, {1e300})},
+        {"fraction -1,000,000 taken", CheckDrainResistanceData(0, -1e6, kInf, kInf), std::nullopt},
+        {"kh/qw 1e300 / 0.3", CheckDrainResistanceData(1, 0.05, dCoef, dCoef / 4.0),
+         NumberedMessage(CStagedMessage::DrainFactorRange, {dCoef})},
+        {"two-way coefficient infinite", CheckDrainResistanceData(1, 1e300, 1.0, kInf),
+         NumberedMessage(CStagedMessage::DrainFactorRange, {kInf})},
+        {"F(n) not a number", CheckDrainFactor(std::nan("")),
+         NumberedMessage(CStagedMessage::DrainFactorRange, {std::nan("")})},
+        {"dw 1,273 m, SI", CheckDrainDiameterRange(1273.2, 0),
+         NumberedMessage(CStagedMessage::DrainSizeRange,
+                         {kSi.Length(1273.2), kSi.Length(0.0), kSi.Length(1000.0)})},
+        {"dw 1,273 m, English", CheckDrainDiameterRange(1273.2, 1),
+         NumberedMessage(CStagedMessage::DrainSizeRange,
+                         {CMessageQuantity{1273.2 * 3.28084, "ft"}, CMessageQuantity{0.0, "ft"},
+                          CMessageQuantity{3280.84, "ft"}})},
+        {"dw never computed taken", CheckDrainDiameterRange(0.0, 0), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.message, c.expected);
+    }
 }
 
 TEST(DrainInputChecks, NoticeAfterTheDwDialogOnlyInforms) {

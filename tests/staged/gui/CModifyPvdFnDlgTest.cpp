@@ -103,4 +103,43 @@ TEST_F(ModifyPvdFnDlg, RefusesSizesNotAboveZeroAndADiameterRatioNotAboveZero) {
     EXPECT_DOUBLE_EQ(theApp.m_dDw, 0.052);
 }
 
+// a and b each within 1,000 m can still give a dw by 2(a+b)/π that the runs refuse (Error
+// No.2167): a = b = 1,000 m gives dw = 1,273.24 m; a = b = 39,370 inch = 999.99746 m gives
+// dw = 1,273.236 m = 4,177.28 ft. The focus goes to a, nothing is stored.
+TEST_F(ModifyPvdFnDlg, RefusesADwByFormulaThatTheRunsRefuse) {
+    const struct {
+        int nUnits;
+        QString sSize;
+        std::string sDw, sLimits; // as the message words them
+    } cases[] = {
+        {0, "1000000", "1273.23", "above 0 m and up to 1,000 m."},
+        {1, "39370", "4177.28", "above 0 ft and up to 3,280.84 ft."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nUnits);
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nUnits = c.nUnits;
+        CModalRunner::Expect("IDD_MODIFY_PVD_FN", [&c](QDialog& dialog) {
+            TypeInto(dialog, 1212, c.sSize);
+            TypeInto(dialog, 1213, c.sSize);
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocusedDlgCtrlID(dialog), 1212);
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModifyPvdFnDlg dlg;
+        dlg.m_dInfluenceDiameter = 2.26;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        const auto messages = NumberedMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, "Error No.2167");
+        EXPECT_NE(messages[0].second.find("is " + c.sDw), std::string::npos) << messages[0].second;
+        EXPECT_NE(messages[0].second.find(c.sLimits), std::string::npos) << messages[0].second;
+        EXPECT_EQ(theApp.m_dDrainWidth, 0.1);
+        EXPECT_EQ(theApp.m_dDw, 0.0);
+    }
+}
+
 } // namespace

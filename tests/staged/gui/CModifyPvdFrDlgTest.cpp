@@ -4,6 +4,8 @@
 #include "staged/gui/CModifyPvdFrDlg.h"
 #include "staged/core/StagedMessages.h"
 
+#include "platform/CDialog.h"
+
 #include "staged/gui/DrainDialogTest.h"
 
 namespace {
@@ -50,6 +52,56 @@ TEST_F(ModifyPvdFrDlg, RefusesADischargeCapacityOfZero) {
     EXPECT_EQ(theApp.m_dQw, 0.3);
     EXPECT_EQ(theApp.m_nFrMethod, 0);
     EXPECT_EQ(theApp.m_dFrCoefOneWay, 0.0);
+}
+
+// Refused at OK with the runs' Error No.2165, the focus on the field, nothing stored. The value
+// named is the fraction, or the one-way coefficient (2/3) π kh / qw (1/m2): 6.98132e300 for
+// kh = 1e300 m/day and qw = 0.3 m3/day; 2.12791e300 for kh = 1e300 ft/day = 3.048e299 m/day;
+// 2.09440e296 for kh = 0.0001 m/day and qw = 1e-300 m3/day.
+TEST_F(ModifyPvdFrDlg, RefusesAtOkWhatTheRunsRefuse) {
+    const struct {
+        const char* name;
+        int nUnits;
+        int nMethod; // radio
+        int nEdit;
+        QString sText;
+        std::string sValue; // the leading digits of the value named
+    } cases[] = {
+        {"Fr' 1e300 x F(n), SI", 0, 1228, 1231, "1e300", "1e+300."},
+        {"Fr' 1e300 x F(n), English", 1, 1228, 1231, "1e300", "1e+300."},
+        {"kh 1e300, SI", 0, 1229, 1232, "1e300", "6.98131"},
+        {"kh 1e300, English", 1, 1229, 1232, "1e300", "2.12790"},
+        {"qw 1e-300, SI", 0, 1229, 1233, "1e-300", "2.09439"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nUnits = c.nUnits;
+        CModalRunner::Expect("IDD_MODIFY_PVD_FR", [&c](QDialog& dialog) {
+            Click(dialog, c.nMethod);
+            TypeInto(dialog, c.nEdit, c.sText);
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocusedDlgCtrlID(dialog), c.nEdit);
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModifyPvdFrDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        const auto messages = NumberedMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, "Error No.2165");
+        EXPECT_EQ(
+            messages[0].second.rfind("F(n), Fs or a value of Fr' of the drains is " + c.sValue, 0),
+            0u)
+            << messages[0].second;
+        EXPECT_EQ(theApp.m_nFrMethod, 0);
+        EXPECT_EQ(theApp.m_dFrFraction, 0.05);
+        EXPECT_EQ(theApp.m_dKh, 0.0001);
+        EXPECT_EQ(theApp.m_dQw, 0.3);
+        EXPECT_EQ(theApp.m_dFrCoefOneWay, 0.0);
+    }
 }
 
 } // namespace

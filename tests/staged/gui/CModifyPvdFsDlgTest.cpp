@@ -6,6 +6,8 @@
 
 #include "staged/gui/DrainDialogTest.h"
 
+#include <QLineEdit>
+
 namespace {
 
 const double kDw = (0.1 + 0.004) * 0.6366197730950255;
@@ -28,7 +30,7 @@ TEST_F(ModifyPvdFsDlg, ShowsDsAndFsOfTheSmearDataAsTheyAreTyped) {
         Click(dialog, 1219);
         EXPECT_TRUE(GetDlgItem(dialog, 1220)->isEnabled());
         TypeInto(dialog, 1220, "3");
-        EXPECT_NEAR(ShownValue(dialog, 1224), 2 * 1.665125, 5e-6);
+        EXPECT_EQ(Text(dialog, 1224), "3.330"); // 2 x 1.665125, to 3 decimals
         // rm 0: Warning No.1313 at once, and Fs 0.
         TypeInto(dialog, 1225, "0");
         EXPECT_EQ(ShownValue(dialog, 1224), 0.0);
@@ -42,6 +44,49 @@ TEST_F(ModifyPvdFsDlg, ShowsDsAndFsOfTheSmearDataAsTheyAreTyped) {
     EXPECT_EQ(ShownNumberedMessages(),
               std::vector<std::string>{ShownLine(NumberedMessage(CStagedMessage::SmearData))});
     EXPECT_EQ(theApp.m_dKhOverKs, 2.0);
+}
+
+// kh/ks below 1 gives a negative Fs, which shows as it is while typed and OK refuses (Warning
+// No.1312). Computed values show to 3 decimals from their start: Fs = ln(350 / 66.2085) (0.5 - 1)
+// = -0.8325625; ds = 350 mm = 13.779535 inch; rm 1e20 mm gives ds 5e20 mm.
+TEST_F(ModifyPvdFsDlg, ShowsComputedValuesToThreeDecimalsFromTheirStart) {
+    const struct {
+        int nUnits;
+        QString sDs;
+    } cases[] = {{0, "350.000"}, {1, "13.780"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nUnits);
+        CModalRunner::Reset();
+        theApp.m_nUnits = c.nUnits;
+        CModalRunner::Expect("IDD_MODIFY_PVD_FS", [&c](QDialog& dialog) {
+            auto shownFromStart = [&dialog](int nId) {
+                return GetDlgItem<QLineEdit>(dialog, nId)->cursorPosition() == 0;
+            };
+            Click(dialog, 1219);
+            TypeInto(dialog, 1220, "0.5");
+            EXPECT_EQ(Text(dialog, 1224), "-0.833");
+            EXPECT_EQ(Text(dialog, 1223), c.sDs);
+            EXPECT_TRUE(shownFromStart(1224));
+            Click(dialog, 1218); // the radios rewrite every field
+            EXPECT_EQ(Text(dialog, 1224), "-0.833");
+            EXPECT_TRUE(shownFromStart(1224));
+            Click(dialog, 1219);
+            if (c.nUnits == 0) {
+                TypeInto(dialog, 1225, "100000000000000000000");
+                EXPECT_EQ(Text(dialog, 1223), "500000000000000000000.000");
+                EXPECT_TRUE(shownFromStart(1223));
+            }
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModifyPvdFsDlg dlg;
+        dlg.m_dDrainDiameter = kDw;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(ShownNumbers(), std::vector<std::string>{"Warning No.1312"});
+        EXPECT_EQ(theApp.m_dKhOverKs, 2.0);
+    }
 }
 
 TEST_F(ModifyPvdFsDlg, OkWarnsOrRefusesAndKeepsTheDialogOpen) {

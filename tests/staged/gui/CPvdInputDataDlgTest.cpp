@@ -51,20 +51,22 @@ protected:
 TEST_F(PvdInputDataDlg, ShowsTheDiameterOfEachPatternInTheProjectUnits) {
     const struct {
         int nUnits;
-        double dSpacing, dSquare, dTriangle;
+        double dSpacing;
+        QString sSquare, sTriangle; // D = 1.13 S and 1.05 S, to the 3 decimals D is shown with
         QString sLength, sArea;
     } cases[] = {
-        {0, 2.0, 2.26, 2.1, "[ m ]", "[m \u00b2 / day]"},
-        {1, 6.56168, 7.4146984, 6.889764, "[ ft ]", "[ft \u00b2 / day]"},
+        {0, 2.0, "2.260", "2.100", "[ m ]", "[m \u00b2 / day]"},
+        // 7.4146984 and 6.889764 ft.
+        {1, 6.56168, "7.415", "6.890", "[ ft ]", "[ft \u00b2 / day]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nUnits);
         theApp.m_nUnits = c.nUnits;
         CModalRunner::Expect("IDD_PVD_INPUT_DATA", [&c](QDialog& dialog) {
             EXPECT_NEAR(ShownValue(dialog, 1206), c.dSpacing, 1e-9);
-            EXPECT_NEAR(ShownValue(dialog, 1207), c.dSquare, 1e-9);
+            EXPECT_EQ(Text(dialog, 1207), c.sSquare);
             EXPECT_NEAR(ShownValue(dialog, 1205), c.dSpacing, 1e-9);
-            EXPECT_NEAR(ShownValue(dialog, 1208), c.dTriangle, 1e-9);
+            EXPECT_EQ(Text(dialog, 1208), c.sTriangle);
             EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1021)), c.sLength);
             EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1027)), c.sArea);
             EXPECT_TRUE(GetDlgItem(dialog, 1206)->isEnabled());
@@ -170,6 +172,43 @@ TEST_F(PvdInputDataDlg, OkRefusesInOrderAndKeepsTheDialogAndTheProject) {
         EXPECT_EQ(theApp.m_dPvdSpacingSquare, 2.0);
         EXPECT_EQ(theApp.m_dCv[2], 0.01);
         EXPECT_EQ(theApp.m_dCh[0], 0.02);
+    }
+}
+
+// A ch that the runs refuse is refused at OK with their Error No.2166 in the project's units
+// (1,000,000 m2/day is 10,763,911 ft2/day), the focus on its cell, nothing stored.
+TEST_F(PvdInputDataDlg, OkRefusesAChTheRunsRefuseAndFocusesItsCell) {
+    const struct {
+        int nUnits;
+        const char* sUnit;
+        double dLimit;
+    } cases[] = {{0, "m \u00b2/day", 1e6}, {1, "ft \u00b2/day", 10763911.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nUnits);
+        CModalRunner::Reset();
+        NewProject();
+        ComputeDw();
+        theApp.m_nUnits = c.nUnits;
+        CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 2, 3, "1e300");
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocus(), Grid(dialog).TableWidget());
+            EXPECT_EQ(Grid(dialog).TableWidget()->currentRow(), 2);
+            EXPECT_EQ(Grid(dialog).TableWidget()->currentColumn(), 3);
+            Click(dialog, IDCANCEL);
+        });
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CPvdInputDataDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(ShownNumberedMessages(),
+                  std::vector<std::string>{ShownLine(NumberedMessage(
+                      CStagedMessage::ChRange,
+                      {3, CMessageQuantity{1e300, c.sUnit}, CMessageQuantity{0.0, c.sUnit},
+                       CMessageQuantity{c.dLimit, c.sUnit}}))});
+        EXPECT_EQ(theApp.m_dCh[2], 0.02);
+        EXPECT_EQ(theApp.m_dFn, 0.0);
+        EXPECT_EQ(theApp.m_dPvdInfluenceDiameter, 0.0);
     }
 }
 

@@ -12,6 +12,10 @@
 #include "support/EditorDialogTest.h"
 #include "support/RecordingRunInterface.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -61,6 +65,30 @@ protected:
         return recorder;
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
+    // Whether the widget's pixels in its window's backing store, once the pending layout and
+    // paints are done, are those a fresh rendering of it gives.
+    static bool PaintedAsItIs(QWidget& widget) {
+        QCoreApplication::processEvents();
+        const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+        const QImage painted = widget.screen()
+                                   ->grabWindow(widget.window()->winId(), at.x(), at.y(),
+                                                widget.width(), widget.height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return !painted.isNull() && painted == fresh;
+    }
+    // The rows of the table's items: "number: cell | cell".
+    static std::vector<QString> ShownRows(QTableWidget& table) {
+        std::vector<QString> rows;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QString sRow = table.model()->headerData(r, Qt::Vertical).toString() + ":";
+            for (int c = 0; c < table.columnCount(); ++c)
+                sRow += (c > 0 ? " | " : " ") + table.item(r, c)->text();
+            rows.push_back(sRow);
+        }
+        return rows;
+    }
     std::vector<std::string> Numbers() const {
         std::vector<std::string> numbers;
         for (const auto& message : NumberedMessages())
@@ -254,6 +282,31 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
         EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
         EXPECT_EQ(NumberedMessages().back(), NumberAndText(c.okMessage)) << c.sCase;
     }
+}
+
+// Ctrl+Delete on the selected first row of 0.1/11, 0.3/33, 0.5/55: the table shows the two
+// points left, each under its own number, as the layer's list holds them, and its window, as
+// painted, shows them too (not the rows as they stood before).
+TEST_F(UserUe0Dlg, TheTableShowsThePointsLeftAfterARowIsRemoved) {
+    theApp.m_nUserUe0Points[0] = 3;
+    for (std::size_t i = 0; i < 3; ++i) {
+        theApp.m_dUserUe0ZH[0][i] = 0.1 + 0.2 * static_cast<double>(i);
+        theApp.m_dUserUe0[0][i] = 11.0 * static_cast<double>(2 * i + 1);
+    }
+    Open([](CUserUe0Dlg& dlg) {
+        QTableWidget* pTable = Grid(dlg).TableWidget();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(pTable->verticalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(5, pTable->rowViewportPosition(0) + 5));
+        QCoreApplication::processEvents();
+        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(ShownRows(*pTable), (std::vector<QString>{"1: 0.30 | 33.0", "2: 0.50 | 55.0"}));
+        EXPECT_TRUE(PaintedAsItIs(*pTable->viewport()));
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(theApp.m_nUserUe0Points[0], 2);
+    EXPECT_EQ(theApp.m_dUserUe0[0][0], 33.0);
 }
 
 TEST_F(UserUe0Dlg, AnEmptyLayerIsRefusedAtOk) {
