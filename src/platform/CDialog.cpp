@@ -223,9 +223,12 @@ void CDialog::SetDialogColors(COLORREF background, COLORREF staticText) {
     colors.setColor(QPalette::WindowText, ToQColor(staticText));
     // A disabled edit, radio or check box is filled with the dialog's colour and shows its value
     // in dark grey, as a dialog box draws it, so that the white of an enabled one says that it
-    // can be used.
+    // can be used; a disabled static or caption is greyed alike, whatever colour the enabled
+    // ones have.
+    const QColor disabledText = ToQColor(RGB(128, 128, 128));
     colors.setColor(QPalette::Disabled, QPalette::Base, ToQColor(background));
-    colors.setColor(QPalette::Disabled, QPalette::Text, ToQColor(RGB(128, 128, 128)));
+    colors.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    colors.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     setPalette(colors);
     setAutoFillBackground(true);
 }
