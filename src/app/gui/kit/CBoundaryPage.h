@@ -81,6 +81,11 @@ protected:
         const char* m_pszSymbol = nullptr;
     };
 
+    // A number field to or from its edit, the unit weight with its fixed decimals.
+    void ExchangeNumber(CDataExchange& dx, const CField& field);
+    // Whether the edit's text shows the field's number: as it is written there, or read as it.
+    static bool ShowsValue(const CField& field, const std::string& sText);
+
     // Where a text meant for text.topLeft() starts so that no control of the page covers it:
     // moved right past every control on its line.
     QPoint ClearOfControls(const QRect& text) const;
