@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 std::function<bool()> s_dialogIdLabelsHidden;
 
@@ -37,6 +40,77 @@ private:
     QDialog* m_pDialog;
     QEvent::Type m_eType;
     std::function<void()> m_handler;
+};
+
+// The kill-focus handlers of a dialog whose control lost the focus. Each is queued, so that it
+// sees the focus where it went and may move it back. A click on a button that took the focus
+// runs the waiting ones first, since leaving the field comes before the click, and is dropped
+// when one of them refused its field: one fault, one message.
+class CKillFocusQueue : public QObject {
+public:
+    // The dialog's queue, made on first use.
+    static CKillFocusQueue& Of(QDialog& dialog) {
+        auto* pQueue = static_cast<CKillFocusQueue*>(
+            dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return pQueue ? *pQueue : *new CKillFocusQueue(&dialog);
+    }
+
+    void Post(std::function<void()> handler) {
+        const unsigned nTicket = ++m_nTickets;
+        m_pending.push_back({nTicket, std::move(handler)});
+        QMetaObject::invokeMethod(
+            this, [this, nTicket] { Run(nTicket); }, Qt::QueuedConnection);
+    }
+
+protected:
+    // On the buttons of the dialog: the release that would click.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::MouseButtonRelease && RunPendingRefused()) {
+            static_cast<QAbstractButton*>(pWatched)->setDown(false);
+            return true;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    struct CPending {
+        unsigned nTicket;
+        std::function<void()> handler;
+    };
+    static constexpr const char* kName = "killFocusQueue";
+
+    explicit CKillFocusQueue(QDialog* pDialog) : QObject(pDialog), m_pDialog(pDialog) {
+        setObjectName(kName);
+    }
+
+    void Run(unsigned nTicket) {
+        const auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                                     [nTicket](const CPending& p) { return p.nTicket == nTicket; });
+        if (it == m_pending.end()) {
+            return; // already run before a click
+        }
+        const std::function<void()> handler = std::move(it->handler);
+        m_pending.erase(it);
+        if (m_pDialog->isVisible()) {
+            handler();
+        }
+    }
+    // Runs the waiting handlers; true when one of them moved the focus (it refused its field
+    // and put the focus back there) or closed the dialog.
+    bool RunPendingRefused() {
+        if (m_pending.empty()) {
+            return false;
+        }
+        const QWidget* pFocus = GetFocus();
+        while (!m_pending.empty()) {
+            Run(m_pending.front().nTicket);
+        }
+        return !m_pDialog->isVisible() || GetFocus() != pFocus;
+    }
+
+    QDialog* m_pDialog;
+    std::vector<CPending> m_pending;
+    unsigned m_nTickets = 0;
 };
 
 void WatchFocus(CDialog& dialog, int nId, QEvent::Type eType, std::function<void()> handler) {
@@ -149,9 +223,12 @@ void CDialog::SetDialogColors(COLORREF background, COLORREF staticText) {
     colors.setColor(QPalette::WindowText, ToQColor(staticText));
     // A disabled edit, radio or check box is filled with the dialog's colour and shows its value
     // in dark grey, as a dialog box draws it, so that the white of an enabled one says that it
-    // can be used.
+    // can be used; a disabled static or caption is greyed alike, whatever colour the enabled
+    // ones have.
+    const QColor disabledText = ToQColor(RGB(128, 128, 128));
     colors.setColor(QPalette::Disabled, QPalette::Base, ToQColor(background));
-    colors.setColor(QPalette::Disabled, QPalette::Text, ToQColor(RGB(128, 128, 128)));
+    colors.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    colors.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     setPalette(colors);
     setAutoFillBackground(true);
 }
@@ -203,17 +280,9 @@ void CDialog::reject() {
 }
 
 void CDialog::BindKillFocus(int nId, std::function<void()> handler) {
-    // Queued: the handler sees the focus where it went, and may move it back.
-    WatchFocus(*this, nId, QEvent::FocusOut, [this, handler = std::move(handler)] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, handler] {
-                if (isVisible()) {
-                    handler();
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    CKillFocusQueue& queue = CKillFocusQueue::Of(*this);
+    WatchFocus(*this, nId, QEvent::FocusOut,
+               [&queue, handler = std::move(handler)] { queue.Post(handler); });
 }
 
 void CDialog::OnSetFocus(int nId, std::function<void()> handler) {
@@ -224,6 +293,10 @@ void CDialog::WireStandardButton(QAbstractButton* pButton, int nId) {
     if (auto* pPush = qobject_cast<QPushButton*>(pButton)) {
         pPush->setAutoDefault(false);
         pPush->setDefault(false);
+    }
+    // Cancel goes on whatever the fields hold: the handlers waiting find the dialog closed.
+    if (nId != IDCANCEL) {
+        pButton->installEventFilter(&CKillFocusQueue::Of(*this));
     }
     if (nId == IDOK) {
         connect(pButton, &QAbstractButton::clicked, this, [this] { OnOK(); });

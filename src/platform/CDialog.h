@@ -150,7 +150,9 @@ protected:
     // Binds the loss of the focus by a control to a handler of the dialog. Only a move of the
     // focus within the shown dialog counts, not a box or another window taking it (so a handler
     // may show a box without being called again), and the handler runs once the focus has
-    // settled on its new control, so it may put the focus back.
+    // settled on its new control, so it may put the focus back. A click on a button of the dialog
+    // that took the focus runs the handler first, and is dropped when the handler put the focus
+    // back: a field refused on leaving it is not refused again by the OK (or any button) clicked.
     template <class D> void OnKillFocus(int nId, void (D::*pHandler)());
     // Binds the coming of the focus to a control to a handler, called at once. As
     // with OnKillFocus, only a move of the focus within the shown dialog counts, not the focus

@@ -65,6 +65,21 @@ short ShiftState(Qt::KeyboardModifiers modifiers) {
                               (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
 }
 
+// Widens a column whose width was set to less than its heading needs: the heading of the
+// current column is drawn bold, and its text must still fit. A column sharing the table's width
+// is left to its share.
+void FitHeading(QTableWidget& table, int nColumn) {
+    const QHeaderView* pHeader = table.horizontalHeader();
+    if (nColumn < 0 || nColumn >= table.columnCount() ||
+        pHeader->sectionResizeMode(nColumn) == QHeaderView::Stretch) {
+        return;
+    }
+    const int nBoldWidth = pHeader->sectionSizeHint(nColumn); // measured in the bold face
+    if (table.columnWidth(nColumn) < nBoldWidth) {
+        table.setColumnWidth(nColumn, nBoldWidth);
+    }
+}
+
 } // namespace
 
 // Edits a cell as the text the user types and hands the text back to the table, which decides
@@ -328,6 +343,7 @@ void CDatatblColumn::SetHeading(const QString& sHeading) {
     QString sLines = sHeading;
     sLines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
     m_pGrid->m_pTable->setHorizontalHeaderItem(m_nColumn, new QTableWidgetItem(sLines));
+    FitHeading(*m_pGrid->m_pTable, m_nColumn);
 }
 
 void CDatatblColumn::SetKind(Kind eKind) {
@@ -353,6 +369,7 @@ void CDatatblColumn::SetReadOnly(bool bReadOnly) {
 
 void CDatatblColumn::SetWidth(int nPixels) {
     m_pGrid->m_pTable->setColumnWidth(m_nColumn, nPixels);
+    FitHeading(*m_pGrid->m_pTable, m_nColumn);
 }
 
 CDatatblVariant CDatatblCell::GetValue() const {

@@ -1,6 +1,7 @@
 #include "platform/Datatbl5.h"
 #include "support/GridTyping.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -226,6 +227,24 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
     m_grid.GetCells().HitTest(1, 1, &nRow, &nColumn); // the corner button, not a cell
     EXPECT_EQ(nRow, -1);
     EXPECT_EQ(nColumn, -1);
+}
+
+// The heading of the current column is drawn bold: a column given a width, before or after its
+// heading, is at least as wide as the heading's longest line in bold; a wider one keeps its width.
+TEST_F(Datatbl5Fixture, AColumnIsAtLeastAsWideAsItsHeadingInBold) {
+    QFont bold = m_grid.TableWidget()->horizontalHeader()->font();
+    bold.setBold(true);
+    const int nBoldText = QFontMetrics(bold).horizontalAdvance("Consolidation");
+    CDatatblColumn first = m_grid.GetColumns().GetItem(0);
+    first.SetHeading("Consolidation\r\nData");
+    first.SetWidth(40);
+    EXPECT_GT(m_grid.TableWidget()->columnWidth(0), nBoldText);
+    CDatatblColumn second = m_grid.GetColumns().GetItem(1);
+    second.SetWidth(40);
+    second.SetHeading("Consolidation\rData");
+    EXPECT_GT(m_grid.TableWidget()->columnWidth(1), nBoldText);
+    first.SetWidth(300);
+    EXPECT_EQ(m_grid.TableWidget()->columnWidth(0), 300);
 }
 
 TEST(Datatbl5Variant, ConvertsToNumbersWithoutThrowing) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -84,6 +85,94 @@ TEST_F(Dialog, KillFocusRunsOnceTheFocusMovedOnWithinTheDialogOnly) {
     dlg.DoModal();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.m_focusAtKillFocus, std::vector<int>{1017});
+}
+
+// An edit that refuses "95" on leaving it, with a box and the focus put back, an OK that would
+// refuse it again, a command button and Cancel.
+class CRefusingDlg : public CDialog {
+public:
+    CRefusingDlg() : CDialog("IDD_REFUSING", {}) {
+        AddControl<QLineEdit>(1012);
+        AddControl<QPushButton>(1017, "&Apply");
+        AddControl<QPushButton>(IDOK, "&OK");
+        AddControl<QPushButton>(IDCANCEL, "&Cancel");
+        OnClicked(1017, &CRefusingDlg::OnApply);
+        OnKillFocus(1012, &CRefusingDlg::OnKillFocusEdit);
+    }
+    int m_nLeft = 0;    // times the edit's kill-focus handler ran
+    int m_nClicked = 0; // times OnOK or the command ran
+
+protected:
+    void OnOK() override {
+        ++m_nClicked;
+        if (!Refused())
+            EndDialog(IDOK);
+    }
+
+private:
+    bool Refused() {
+        auto* pEdit = GetDlgItem<QLineEdit>(1012);
+        if (pEdit->text() != "95")
+            return false;
+        CDialog box("IDD_REFUSED", {}, this);
+        box.DoModal();
+        pEdit->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    void OnApply() { ++m_nClicked; }
+    void OnKillFocusEdit() {
+        ++m_nLeft;
+        Refused();
+    }
+};
+
+int BoxesShown() {
+    int nBoxes = 0;
+    for (const CShownModal& shown : CModalRunner::Shown())
+        nBoxes += shown.sName == "IDD_REFUSED";
+    return nBoxes;
+}
+
+// A click on OK or another button takes the focus from a refused field: one box, from leaving
+// the field, whether the click ends before the leaving is handled or after, and the click is
+// dropped; a field that passes goes on to the click. Cancel closes without a word.
+TEST_F(Dialog, AFieldRefusedOnLeavingItIsNotRefusedAgainByTheClickThatTookTheFocus) {
+    for (const int nButton : {IDOK, 1017}) {
+        for (const bool bReleasedAfterLeaving : {false, true}) {
+            SCOPED_TRACE(testing::Message() << nButton << " " << bReleasedAfterLeaving);
+            CModalRunner::Reset();
+            CRefusingDlg dlg;
+            const CModalScript script = [&](QDialog& dialog) {
+                auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
+                pEdit->setFocus();
+                pEdit->setText("95");
+                CModalRunner::Expect("IDD_REFUSED", KeyScript(Qt::Key_Escape));
+                QWidget* pButton = GetDlgItem(dialog, nButton);
+                QTest::mousePress(pButton, Qt::LeftButton);
+                if (bReleasedAfterLeaving)
+                    QCoreApplication::processEvents();
+                QTest::mouseRelease(pButton, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(dlg.m_nLeft, 1);
+                EXPECT_EQ(dlg.m_nClicked, 0);
+                EXPECT_EQ(GetFocus(), pEdit);
+
+                pEdit->setText("45");
+                Click(dialog, nButton);
+                EXPECT_EQ(dlg.m_nLeft, 2);
+                EXPECT_EQ(dlg.m_nClicked, 1);
+                if (nButton != IDOK) {
+                    pEdit->setFocus();
+                    pEdit->setText("95");
+                    Click(dialog, IDCANCEL);
+                }
+            };
+            CModalRunner::Expect("IDD_REFUSING", script);
+            EXPECT_EQ(dlg.DoModal(), nButton == IDOK ? IDOK : IDCANCEL);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(BoxesShown(), 1);
+        }
+    }
 }
 
 TEST_F(Dialog, SetFocusRunsAtOnceWhenTheFocusMovesInWithinTheDialogOnly) {

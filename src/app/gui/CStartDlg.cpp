@@ -4,6 +4,7 @@
 #include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CHelpHowtoDlg.h"
+#include "app/gui/CMainFrame.h"
 #include "app/gui/CModifyInputDlg.h"
 #include "app/gui/kit/CommonDialogs.h"
 #include "app/gui/kit/DialogParts.h"
@@ -13,6 +14,7 @@
 #include "staged/gui/CHelpStagedConstructionDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -134,6 +136,13 @@ CStartDlg::CStartDlg(QWidget* pParent)
 }
 
 void CStartDlg::Create() {
+    // The focus is nearly always here, so the File keys act here as in the frame.
+    if (const auto* pFrame = qobject_cast<const CMainFrame*>(parentWidget())) {
+        for (const int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT}) {
+            if (QAction* pCommand = pFrame->FindAction(nId))
+                addAction(pCommand);
+        }
+    }
     OnInitDialog();
     move(30, 80);
     show();

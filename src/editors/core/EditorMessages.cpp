@@ -16,6 +16,11 @@ constexpr CMessageRow<CEditorMessage> kMessages[] = {
     {EmbankmentTopUnreachable, Warning, 1119, 0, "Correct Embankment top layers.\nEither lower the top elevations, or widen the footprint width, or steepen the side slopes of embankment."},
     {FoundationTopUnreachable, Warning, 1109, 0, "Correct Foundation top layer.\nEither raise the top elevation, or widen the footprint width, or steepen the side slopes of embankment."},
     {SideSlopeOutOfRange, Error, 1013, 0, "The side slope must be greater than 0 and less than 90 degrees.\nPlease correct."},
+    {FootingLengthNotNumber, Error, 2123, 0, "The length L (in X direction) of footing # %d is not a number.\nPlease enter a number."},
+    {FootingWidthNotNumber, Error, 2123, 0, "The width B (in Y direction) of footing # %d is not a number.\nPlease enter a number."},
+    {FootingCentreXNotNumber, Error, 2123, 0, "The X of the center of footing # %d is not a number.\nPlease enter a number."},
+    {FootingCentreYNotNumber, Error, 2123, 0, "The Y of the center of footing # %d is not a number.\nPlease enter a number."},
+    {FootingLoadNotNumber, Error, 2123, 0, "The load q of footing # %d is not a number.\nPlease enter a number."},
 };
 // clang-format on
 

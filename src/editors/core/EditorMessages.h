@@ -18,6 +18,13 @@ enum class CEditorMessage {
     FoundationTopUnreachable,
     // Error No.1013: a side slope of the simple embankment outside (0, 90) degrees.
     SideSlopeOutOfRange,
+    // Error No.2123: a cell of the footings table that holds no number (int: the footing #), one
+    // name per column, in the table's order.
+    FootingLengthNotNumber,
+    FootingWidthNotNumber,
+    FootingCentreXNotNumber,
+    FootingCentreYNotNumber,
+    FootingLoadNotNumber,
 };
 
 CCheckMessage NumberedMessage(CEditorMessage eName,

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +36,15 @@ constexpr int kDefaultScale = 1024;
 constexpr int kSaveScale = 1023;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+constexpr int kInputs[] = {kCrestLength, kEndSlopeAngle, kSectionSpacing};
+
+// A text on its way to a number: nothing of it yet ("", "-", "."), or a mantissa waiting for the
+// digits of its exponent ("1e", "2.5E-").
+bool IsUnfinishedNumber(const QString& sText) {
+    static const QRegularExpression kUnfinished(R"(^\s*[+-]?(\.?|(\d+\.?\d*|\.\d+)[eE][+-]?)\s*$)");
+    return kUnfinished.match(sText).hasMatch();
+}
 
 int Pix(double v) {
     return static_cast<int>(v);
@@ -153,9 +163,10 @@ CIsometricDlg::CIsometricDlg(QWidget* pParent)
     pLayout->addLayout(pView);
     pLayout->addLayout(pButtons);
 
-    for (const int nId : {kCrestLength, kEndSlopeAngle, kSectionSpacing}) {
+    for (const int nId : kInputs) {
         connect(GetDlgItem<QLineEdit>(nId), &QLineEdit::textEdited, this,
                 [this] { OnEditChange(); });
+        OnKillFocus(nId, &CIsometricDlg::OnKillFocusInput);
     }
     connect(GetDlgItem<QComboBox>(kHighlightLayer), &QComboBox::activated, this,
             [this] { OnHighlightCloseUp(); });
@@ -195,6 +206,17 @@ void CIsometricDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 void CIsometricDlg::OnEditChange() {
+    // A number still being typed is not refused yet: leaving the edit or OK tells the user.
+    for (const int nId : kInputs) {
+        if (IsUnfinishedNumber(GetDlgItem<QLineEdit>(nId)->text()))
+            return;
+    }
+    if (!UpdateData(true))
+        return;
+    Repaint();
+}
+
+void CIsometricDlg::OnKillFocusInput() {
     if (!UpdateData(true))
         return;
     Repaint();

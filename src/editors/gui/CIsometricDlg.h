@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnEditChange();
+    void OnKillFocusInput();
     void OnHighlightCloseUp();
     void OnZoomIn();
     void OnZoomOut();

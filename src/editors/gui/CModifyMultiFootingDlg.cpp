@@ -9,6 +9,7 @@
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "editors/core/EditorMessages.h"
 #include "editors/gui/CFyi4Dlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
@@ -26,6 +27,11 @@ namespace {
 constexpr int kQuestion = 1403;
 constexpr int kGrid = 1422;
 constexpr int kColumns = 5;
+// What a cell of each column without a number is refused with.
+constexpr CEditorMessage kNotNumber[kColumns] = {
+    CEditorMessage::FootingLengthNotNumber, CEditorMessage::FootingWidthNotNumber,
+    CEditorMessage::FootingCentreXNotNumber, CEditorMessage::FootingCentreYNotNumber,
+    CEditorMessage::FootingLoadNotNumber};
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 } // namespace
@@ -210,10 +216,19 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
 void CModifyMultiFootingDlg::OnOK() {
     if (!UpdateData(true))
         return;
+    // Row by row, so that the first cell without a number is the first the user reads.
     const auto n = static_cast<std::size_t>(m_nFootingCount);
-    for (int c = 0; c < kColumns; ++c) {
-        if (!ReadGridNumbers(*m_pGrid, c, std::span(*ColumnValues(c)).first(n)))
-            return;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int nRow = static_cast<int>(i);
+            const std::optional<double> dValue = GridNumber(*m_pGrid, nRow, c);
+            if (!dValue) {
+                ShowPolicingMessage(NumberedMessage(kNotNumber[c], {nRow + 1}), this);
+                FocusGridCell(*m_pGrid, nRow, c);
+                return;
+            }
+            (*ColumnValues(c))[i] = *dValue;
+        }
     }
     const double F = m_factors.m_dLengthFactor;
     const double Fq = m_factors.m_dStressFactor;

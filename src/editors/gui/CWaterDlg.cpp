@@ -37,6 +37,8 @@ constexpr int kPointAdd = 1203;
 constexpr int kPointDelete = 1204;
 constexpr int kPointMove = 1206;
 constexpr int kGamma = 1250;
+// The unit weight of water shows with the decimals of every unit weight of the program.
+constexpr int kGammaDecimals = 2;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -115,7 +117,7 @@ bool CWaterDlg::OnInitDialog() {
 }
 
 void CWaterDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, kGamma, m_dGammaShown);
+    DDX_Text(dx, kGamma, m_dGammaShown, kGammaDecimals);
     DDX_Text(dx, kGammaUnit, m_sGammaUnit);
     CSectionDrawingDlg::DoDataExchange(dx);
 }

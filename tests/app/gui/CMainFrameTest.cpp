@@ -523,6 +523,26 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
     }
 }
 
+// The focus is nearly always in the main menu: the File keys act from there as from the frame.
+TEST_F(MainFrame, CtrlSSavesFromTheMainMenu) {
+    MakeFrame();
+    NewProject();
+    const std::string sPath = m_folder.File("Levee.2VL");
+    SaveAs(sPath);
+    theApp.m_sProjectTitle = "Levee 4";
+    MarkActiveDocumentChanged();
+    CStartDlg* pMenu = MainMenu();
+    pMenu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pMenu));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pMenu, Qt::Key_S,
+                    Qt::ControlModifier);
+    EXPECT_FALSE(m_pFrame->GetActiveDocument()->IsModified());
+    auto saved = std::make_unique<CVeldoApp>();
+    std::string sError;
+    ASSERT_TRUE(ReadProjectFile(*saved, sPath, sError)) << sError;
+    EXPECT_EQ(saved->m_sProjectTitle, "Levee 4");
+}
+
 TEST_F(MainFrame, AsksToSaveOnlyAChangedProject) {
     MakeFrame();
     NewProject();

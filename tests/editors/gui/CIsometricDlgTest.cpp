@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -109,6 +110,52 @@ TEST_F(IsometricDialog, EnterMovesBetweenTheInputsAndOkStoresMetres) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_DOUBLE_EQ(theApp.m_dEmbCrestLengthY, 100.0 / 3.28084);
     EXPECT_EQ(theApp.m_dEmbEndSlopeAngle, 30.0);
+}
+
+// A number is typed key by key; on its way it may read "-", "1e" or nothing, which is no fault
+// yet: no box, and no key lost.
+TEST_F(IsometricDialog, ANumberOnItsWayIsNotRefusedWhileTyped) {
+    theApp.m_nUnits = 0;
+    CModalRunner::Expect("IDD_ISOMETRIC", [](QDialog& dialog) {
+        for (const char* sPart : {"-", "+", ".", "1e", "2.5E-", "-.5e+"})
+            TypeInto(dialog, kCrestLength, sPart);
+        QTest::keyClick(GetDlgItem(dialog, kCrestLength), Qt::Key_Backspace);
+        TypeInto(dialog, kCrestLength, "1e2");
+        TypeInto(dialog, kEndSlopeAngle, "-5");
+        Click(dialog, IDOK);
+    });
+    CIsometricDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(CModalRunner::Shown().size(), 1u) << "no box";
+    EXPECT_EQ(theApp.m_dEmbCrestLengthY, 100.0);
+    EXPECT_EQ(theApp.m_dEmbEndSlopeAngle, -5.0);
+}
+
+// Still not a number when the edit is left, or when OK is clicked from it: one box, the focus
+// back in the edit, nothing stored.
+TEST_F(IsometricDialog, ANumberLeftUnfinishedIsRefusedOnceOnLeavingOrAtOk) {
+    theApp.m_dEmbCrestLengthY = 30.0;
+    for (const bool bByOk : {false, true}) {
+        SCOPED_TRACE(bByOk ? "OK" : "Tab");
+        CModalRunner::Reset();
+        CModalRunner::Expect("IDD_ISOMETRIC", [bByOk](QDialog& dialog) {
+            TypeInto(dialog, kCrestLength, "1e");
+            CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+            if (bByOk)
+                Click(dialog, IDOK);
+            else
+                Press(dialog, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), kCrestLength);
+            Press(dialog, Qt::Key_Escape);
+        });
+        CIsometricDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+        EXPECT_EQ(CModalRunner::Shown()[1].texts,
+                  (std::vector<std::string>{"Please enter a number."}));
+        EXPECT_EQ(theApp.m_dEmbCrestLengthY, 30.0);
+    }
 }
 
 } // namespace

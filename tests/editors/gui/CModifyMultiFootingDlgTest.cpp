@@ -87,23 +87,10 @@ TEST_F(MultiFootingDlg, CancelAfterEditsAndZoomsLeavesTheProjectAsItWas) {
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
-TEST_F(MultiFootingDlg, CellWithoutANumberKeepsTheDialogOpen) {
-    Run([](QDialog& dialog) {
-        TypeIntoCell(Grid(dialog), 0, 3, "north");
-        CModalRunner::Expect("MessageBox", [](QDialog& box) { box.reject(); });
-        Click(dialog, IDOK);
-        EXPECT_TRUE(dialog.isVisible());
-        Press(dialog, Qt::Key_Escape);
-    });
-    EXPECT_EQ(CModalRunner::Shown().at(1).texts,
-              (std::vector<std::string>{"Please enter a number."}));
-    EXPECT_EQ(theApp.m_dFootingY[0], 1.0);
-    EXPECT_FALSE(m_pDoc->IsModified());
-}
-
 TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
     // The run's limits: sizes 0 to 100,000 m, centres within ±10,000,000 m, loads within
-    // ±1,000,000 kPa. The message names the value in the project's units, as the run would.
+    // ±1,000,000 kPa. The message names the value in the project's units, as the run would. A
+    // cell that holds no number is named by its footing and column.
     using enum CAppMessage;
     const CMessageUnits kSi(0, 0);
     const struct {
@@ -122,6 +109,23 @@ TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
         {0, 0, 4, "-1000001",
          NumberedMessage(FootingLoad,
                          {1, kSi.Stress(-1000001.0), kSi.Stress(-1e6), kSi.Stress(1e6)})},
+        {0,
+         0,
+         3,
+         "north",
+         {"Error No.2123",
+          "The Y of the center of footing # 1 is not a number.\nPlease enter a number."}},
+        {1,
+         1,
+         0,
+         "-",
+         {"Error No.2123",
+          "The length L (in X direction) of footing # 2 is not a number.\nPlease enter a number."}},
+        {0,
+         1,
+         4,
+         "1e",
+         {"Error No.2123", "The load q of footing # 2 is not a number.\nPlease enter a number."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sTyped);

@@ -92,24 +92,32 @@ TEST_F(SimpleSectionDlg, AGridChangeAfterThePaintTakesTheWarningBack) {
     EXPECT_TRUE(NumberedMessages().empty());
 }
 
-TEST_F(SimpleSectionDlg, SideSlopeOutsideZeroToNinetyIsRefused) {
-    for (const char* pSlope : {"0", "-5", "90"}) {
+// Once, whether OK finds the slope as typed or takes the focus from the field, which then
+// refuses it on being left.
+TEST_F(SimpleSectionDlg, SideSlopeOutsideZeroToNinetyIsRefusedOnce) {
+    const struct {
+        const char* sSlope;
+        bool bFieldFocused;
+    } cases[] = {{"0", false}, {"-5", true}, {"90", false}, {"95", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sSlope);
         CModalRunner::Reset();
         theApp.m_dSimpleSectionX[3] = 3.0;
-        EXPECT_EQ(RunEmbankment([pSlope](QDialog& dialog) {
-                      // Typed while the field has the focus, then OK: OK refuses.
-                      GetDlgItem<QLineEdit>(dialog, kSlope)->setText(pSlope);
+        EXPECT_EQ(RunEmbankment([&c](QDialog& dialog) {
+                      auto* pSlope = GetDlgItem<QLineEdit>(dialog, kSlope);
+                      if (c.bFieldFocused)
+                          pSlope->setFocus();
+                      pSlope->setText(c.sSlope);
                       CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
                       Click(dialog, IDOK);
+                      QCoreApplication::processEvents();
                       EXPECT_TRUE(dialog.isVisible());
                       EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kSlope));
                       Press(dialog, Qt::Key_Escape);
                   }),
-                  IDCANCEL)
-            << pSlope;
+                  IDCANCEL);
         EXPECT_EQ(NumberedMessages(),
-                  (Messages{NumberAndText(NumberedMessage(CEditorMessage::SideSlopeOutOfRange))}))
-            << pSlope;
+                  (Messages{NumberAndText(NumberedMessage(CEditorMessage::SideSlopeOutOfRange))}));
         EXPECT_EQ(theApp.m_dEmbankSlope, 30.0);
         EXPECT_EQ(theApp.m_dSimpleSectionX[3], 3.0) << "no section rebuilt";
     }

@@ -321,6 +321,28 @@ TEST_F(WaterDlg, PicturesAndHeadingsSpeakTheProjectsUnits) {
     });
 }
 
+// The unit weight of water shows with two decimals, as every unit weight does (9.81 kN/m³ is
+// 9.81 x 6.365627 = 62.4468 lb/ft³), and is stored as it was while the edit shows it.
+TEST_F(WaterDlg, UnitWeightOfWaterShowsTwoDecimalsAndKeepsItsValue) {
+    const struct {
+        int nUnits;
+        const char* sShown;
+    } cases[] = {{0, "9.81"}, {1, "62.45"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nUnits);
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_dGammaWater = 9.81;
+        for (const auto& run : {&WaterDlg::RunPhreatic, &WaterDlg::RunPressure}) {
+            EXPECT_EQ(run([&c](QDialog& dialog) {
+                          EXPECT_EQ(Text(dialog, kGamma), c.sShown);
+                          Click(dialog, IDOK);
+                      }),
+                      IDOK);
+            EXPECT_DOUBLE_EQ(theApp.m_dGammaWater, 9.81);
+        }
+    }
+}
+
 TEST_F(WaterDlg, InputDataMenuOpensBothEditors) {
     CModalRunner::Expect("IDD_MODIFY_WATER_COMPLEX", KeyScript(Qt::Key_Escape));
     OpenInputEditor(CInputEditor::WaterTable);

@@ -187,6 +187,34 @@ TEST_F(FoundSoilEditor, AHalfTypedNumberIsRefusedOnlyWhenThePageIsLeft) {
     editor.DoModal();
 }
 
+// The unit weight shows with the two decimals of every unit weight (18 kN/m³ x 6.365627 =
+// 114.581286 lb/ft³), keeps that text while the pointer moves, and is stored as it was unless
+// the user types another; a typed one is shown as typed.
+TEST_F(FoundSoilEditor, TheUnitWeightShowsTwoDecimalsAndKeepsItsValue) {
+    theApp.m_nGeomFoundationLayers = 2;
+    theApp.m_nUnits = 1;
+    theApp.m_dFoundUnitWeight[0] = 18.0;
+    theApp.m_dFoundUnitWeight[1] = 19.0;
+    CModalRunner::Expect("PropertySheet", [](QDialog& dialog) {
+        CFoundSoilSheet& sheet = Sheet(dialog);
+        QWidget* pFirst = sheet.Page(0).GetDlgItem(kIdUnitWeight);
+        EXPECT_EQ(GetControlText(pFirst), "114.58");
+        QTest::mouseMove(&sheet.Page(0), QPoint(500, 200));
+        EXPECT_EQ(GetControlText(pFirst), "114.58");
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        QWidget* pSecond = sheet.Page(1).GetDlgItem(kIdUnitWeight);
+        EXPECT_EQ(GetControlText(pSecond), "120.95"); // 120.946913
+        SetControlText(pSecond, "120.125");
+        QTest::mouseMove(&sheet.Page(1), QPoint(500, 200));
+        EXPECT_EQ(GetControlText(pSecond), "120.125");
+        Click(dialog, IDOK);
+    });
+    CSoils01To20Dlg editor;
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_dFoundUnitWeight[0], 18.0);
+    EXPECT_DOUBLE_EQ(theApp.m_dFoundUnitWeight[1], 120.125 / 6.365627);
+}
+
 // The pointer over the section shows where it is with the cross cursor; with Add armed a click
 // puts a point into the table.
 TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {

@@ -89,6 +89,30 @@ TEST_F(ConsolidationDataDlg, TheRadioOfTheModeNotChosenLooksUsable) {
     }
 }
 
+// The labels of the (Pc-Po) edits ("is given at the layer's boundaries :", "Top", "Bottom")
+// are usable only in that mode: in the OCR mode they are disabled and drawn grey, not black.
+TEST_F(ConsolidationDataDlg, TheLabelsOfThePopEditsAreGreyedInTheOcrMode) {
+    for (int bByPop : {0, 1}) {
+        SCOPED_TRACE(bByPop);
+        theApp.m_bPreconsolidationByPop = bByPop;
+        Run([bByPop](QDialog& dialog) {
+            const QImage image = dialog.grab().toImage();
+            for (const int nId : {1079, 1022, 1025}) {
+                const QWidget* pLabel = GetDlgItem(dialog, nId);
+                EXPECT_EQ(pLabel->isEnabled(), bByPop == 1) << nId;
+                // The darkest pixel of the label is its text's colour.
+                int nDarkest = 255;
+                const QRect area(pLabel->mapTo(&dialog, QPoint(0, 0)), pLabel->size());
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        nDarkest = std::min(nDarkest, qGray(image.pixel(x, y)));
+                }
+                EXPECT_EQ(nDarkest, bByPop ? 0 : 128) << nId;
+            }
+        });
+    }
+}
+
 TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
     struct CCase {
         const char* name;

@@ -26,6 +26,9 @@ constexpr int kNextNode = 1064;
 constexpr int kPrevNode = 1065;
 constexpr int kSaveScale = 1023;
 constexpr int kDescriptionChars = 50;
+// The unit weight shows with the two decimals of the soil tables and the report; the other
+// numbers in their shortest form.
+constexpr int kUnitWeightDecimals = 2;
 
 // The smallest page holds its controls; the sheet makes the pages larger where the screen
 // allows. The controls keep to the left column and the band along the top (the first page's
@@ -267,7 +270,8 @@ void CBoundaryPage::ReadFields() {
         const std::string sText = pEdit->text().toStdString();
         if (field.m_psText) {
             *field.m_psText = sText;
-        } else if (const std::optional<double> value = ParseDouble(sText)) {
+        } else if (const std::optional<double> value = ParseDouble(sText);
+                   value && !ShowsValue(field, sText)) {
             *field.m_pdValue = *value;
         }
     }
@@ -279,15 +283,32 @@ void CBoundaryPage::ShowFields() {
         if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
             pLabel->setText(Text(*field.m_psText));
         } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+            const std::string sText = pEdit->text().toStdString();
             if (field.m_psText) {
                 pEdit->setText(Text(*field.m_psText));
-            } else if (ParseDouble(pEdit->text().toStdString())) {
-                // A field the user is still typing in keeps what was typed.
+            } else if (ParseDouble(sText) && !ShowsValue(field, sText)) {
+                // A field the user is still typing in, or that shows its value, keeps its text.
                 CDataExchange dx(*this, false);
-                DDX_Text(dx, field.m_nId, *field.m_pdValue);
+                ExchangeNumber(dx, field);
             }
         }
     }
+}
+
+void CBoundaryPage::ExchangeNumber(CDataExchange& dx, const CField& field) {
+    if (field.m_nId == kIdUnitWeight)
+        DDX_Text(dx, field.m_nId, *field.m_pdValue, kUnitWeightDecimals);
+    else
+        DDX_Text(dx, field.m_nId, *field.m_pdValue);
+}
+
+bool CBoundaryPage::ShowsValue(const CField& field, const std::string& sText) {
+    const double dValue = *field.m_pdValue;
+    const std::string sShown = field.m_nId == kIdUnitWeight
+                                   ? FormatFixed(dValue, kUnitWeightDecimals)
+                                   : FormatDouble(dValue);
+    return QString::fromStdString(sText).trimmed().toStdString() == sShown ||
+           ParseDouble(sText) == dValue;
 }
 
 void CBoundaryPage::ShowMessage(const CCheckMessage& message) {
@@ -297,7 +318,7 @@ void CBoundaryPage::ShowMessage(const CCheckMessage& message) {
 void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
     for (const CField& field : Fields()) {
         if (field.m_pdValue) {
-            DDX_Text(dx, field.m_nId, *field.m_pdValue);
+            ExchangeNumber(dx, field);
         } else if (field.m_bReadOnly) {
             if (!dx.m_bSaveAndValidate)
                 GetDlgItem<QLabel>(field.m_nId)->setText(Text(*field.m_psText));

@@ -90,6 +90,11 @@ protected:
         const char* m_pszSymbol = nullptr;
     };
 
+    // A number field to or from its edit, the unit weight with its fixed decimals.
+    void ExchangeNumber(CDataExchange& dx, const CField& field);
+    // Whether the edit's text shows the field's number: as it is written there, or read as it.
+    static bool ShowsValue(const CField& field, const std::string& sText);
+
     virtual CBoundaryPageCore& Core() = 0;
     virtual std::vector<CField> Fields() = 0;
     // A field other than the unit weight took or lost the focus.
