@@ -80,7 +80,18 @@ std::string FormatDouble(double value) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+std::string (*g_pFixedTextRule)(double, int) = nullptr;
+} // namespace
+
+void SetFixedTextRule(std::string (*pFormat)(double value, int nDecimals)) {
+    g_pFixedTextRule = pFormat;
+}
+
 std::string FormatFixed(double value, int nDecimals) {
+    if (g_pFixedTextRule) {
+        return g_pFixedTextRule(value, nDecimals);
+    }
     char buffer[400]; // the largest double written out in full, with its decimals
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, nDecimals);

@@ -66,7 +66,9 @@ void SetControlText(QWidget* pControl, const QString& sText);
 // accepts blanks around the number and one sign, and nothing else (no trailing text, no
 // overflow, no infinity or NaN).
 std::string FormatDouble(double value);
-// The number with nDecimals fixed decimals ("%.*f"), locale-free.
+// The number with nDecimals fixed decimals, as edits with decimals and data tables show it: by the
+// program's formatter once SetFixedTextRule has installed it, else "%.*f", locale-free.
 std::string FormatFixed(double value, int nDecimals);
+void SetFixedTextRule(std::string (*pFormat)(double value, int nDecimals));
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);

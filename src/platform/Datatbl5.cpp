@@ -1,5 +1,7 @@
 #include "platform/Datatbl5.h"
 
+#include "platform/DataExchange.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -163,7 +165,7 @@ QString CDatatbl5::DisplayText(int nRow, int nColumn) const {
         return m_sNotApplicableText;
     }
     if (cell.m_value.IsNumber() && column.m_nDecimals >= 0) {
-        return QString::number(*cell.m_value.ToDouble(), 'f', column.m_nDecimals);
+        return QString::fromStdString(FormatFixed(*cell.m_value.ToDouble(), column.m_nDecimals));
     }
     return cell.m_value.ToString();
 }

@@ -5,6 +5,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
+
+namespace {
+
+// A value that shows as zero is shown without a sign: "-0.00" would tell the reader of a table
+// that a stress is negative where it is nothing to the decimals shown.
+void DropSignOfZero(std::string& s) {
+    if (!s.empty() && s[0] == '-' &&
+        std::string_view(s).substr(1).find_first_not_of("0.") == std::string_view::npos)
+        s.erase(0, 1);
+}
+
+} // namespace
 
 std::string IntText(int n) {
     char buffer[16];
@@ -34,6 +47,7 @@ std::string FixedText(double x, int nDecimals) {
     const auto result =
         std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, nDecimals);
     s.resize(static_cast<std::size_t>(result.ptr - s.data()));
+    DropSignOfZero(s);
     return s;
 }
 
@@ -50,7 +64,9 @@ std::string GeneralText(double x) {
     // The shortest form of any double needs fewer than 32 characters.
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, result.ptr);
+    std::string s(buffer, result.ptr);
+    DropSignOfZero(s);
+    return s;
 }
 
 std::string GroupedText(double x) {

@@ -13,7 +13,8 @@ std::string IntText(int n);
 // longer text is never cut.
 std::string IntText(int n, int nDigits, int nWidth);
 
-// x with nDecimals (0 or more) decimals, as "%.*f" in the C locale, however large x is; "nan",
+// x with nDecimals (0 or more) decimals, as "%.*f" in the C locale, however large x is, except
+// that a value shown as zero has no sign ("0.00" for -0.001 and for -0.0, never "-0.00"); "nan",
 // "inf" or "-inf" for a value that is not finite.
 std::string FixedText(double x, int nDecimals);
 
@@ -23,7 +24,8 @@ std::string FixedText(double x, int nDecimals, int nWidth);
 
 // x in as few digits as read back to the same double, as "%g" would choose between fixed and
 // exponent notation ("0.1", "20", "1e+308"); "nan", "inf" or "-inf" for a value that is not
-// finite. For values a user did not type, such as a damaged file's, whose size is unknown.
+// finite; "0" for -0.0. For values a user did not type, such as a damaged file's, whose size is
+// unknown.
 std::string GeneralText(double x);
 
 // x rounded to six significant digits in fixed notation, without trailing zeros, its integer

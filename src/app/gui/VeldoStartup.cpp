@@ -2,6 +2,7 @@
 
 #include "app/core/CommandLine.h"
 #include "app/core/HelpLocation.h"
+#include "app/core/NumberText.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainFrame.h"
@@ -11,6 +12,7 @@
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/InputEditorTable.h"
 #include "platform/CDialog.h"
+#include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
@@ -22,6 +24,8 @@ void ConnectPlatform() {
     QCoreApplication::setOrganizationName("Quarn Engineering, Inc.");
     QCoreApplication::setApplicationName(kProgramTitle);
     SetDialogIdLabelRule([] { return theApp.m_bHideDialogIds == 1; });
+    // Edits with decimals and data tables show their numbers as every other text does.
+    SetFixedTextRule(&FixedText);
     // A box or notice shown at start-up (a project that cannot be opened, the notice of the main
     // menu a named project opens) is what the user must look at now: the splash gives way.
     CModalRunner::SetOpeningHandler([] { CSplashWnd::HideAnySplash(); });

@@ -260,9 +260,9 @@ bool CDefineStagedConstrDlg::OnInitDialog() {
 void CDefineStagedConstrDlg::DoDataExchange(CDataExchange& dx) {
     CSectionRunDlg::DoDataExchange(dx);
     CStagedSession& s = *m_pSession;
-    DDX_Text(dx, kSectionPos, s.m_dSectionPos);
-    DDX_Text(dx, kAtX, s.m_dAtX);
-    DDX_Text(dx, kAtY, m_view.m_dSectionY);
+    DDX_Text(dx, kSectionPos, s.m_dSectionPos, kCoordinateDecimals);
+    DDX_Text(dx, kAtX, s.m_dAtX, kCoordinateDecimals);
+    DDX_Text(dx, kAtY, m_view.m_dSectionY, kCoordinateDecimals);
     DDX_Text(dx, kDays, s.m_dStageDaysEdit);
     DDX_Text(dx, kSectionLabel, m_sSectionLabel);
     DDX_Text(dx, kSectionUnit, m_sUnitLabel);

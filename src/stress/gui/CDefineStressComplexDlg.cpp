@@ -370,6 +370,8 @@ void CDefineStressComplexDlg::DrawPicture(CDC& dc) {
     state.dSectionX = m_view.m_dSectionX;
     state.dSectionY = m_view.m_dSectionY;
     state.bPanelsHidden = m_bHidePanel != 0;
+    // The legend keeps clear of the node panel while it shows.
+    state.nPanelLeft = state.bPanelsHidden ? 0 : GetDlgItem(kNodeFrame)->x();
     state.nUnits = m_nUnits;
     state.units = m_units;
     const std::pair<CStressBox, int> shown[] = {{CStressBox::DSx, m_bShowDSx},

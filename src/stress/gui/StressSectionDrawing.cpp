@@ -97,10 +97,11 @@ private:
     void DrawAxes();
     void DrawSurcharge();
     void DrawNodes();
-    void DrawLegend();
+    int LegendShift() const;
+    void DrawLegend(int dx);
     void DrawBars(const CBoxDrawing& box);
     void DrawBands(const CBoxDrawing& box);
-    void DrawNegativeNote();
+    void DrawNegativeNote(int dx);
     void RightAlignedText(int xRight, int yTop, const std::string& sText);
 
     CDC& m_dc;
@@ -126,6 +127,8 @@ void CStressPicture::Draw() {
     DrawSection();
     DrawSurcharge();
     DrawNodes();
+    const int nLegendShift = LegendShift();
+    DrawLegend(nLegendShift);
     for (int i = 0; i < kStressBoxes; ++i) {
         if (!m_state.bShown[static_cast<std::size_t>(i)])
             continue;
@@ -134,9 +137,7 @@ void CStressPicture::Draw() {
         else
             DrawBars(kBoxes[i]);
     }
-    // The legend and the notes come last: a grid reaching over their place would hide them.
-    DrawLegend();
-    DrawNegativeNote();
+    DrawNegativeNote(nLegendShift);
     if (m_state.bSurchargeUniform && !m_state.bSurchargeProportionate)
         DrawUniformSurchargeNote(m_dc, m_state.nWidth, m_state.nHeight, m_font13,
                                  /*bFramed*/ false);
@@ -246,7 +247,24 @@ void CStressPicture::RightAlignedText(int xRight, int yTop, const std::string& s
     m_dc.TextOut(xRight - m_dc.GetTextExtent(s).cx, yTop, s);
 }
 
-void CStressPicture::DrawLegend() {
+// The legend's frame stands at (10, 15)-(120, 380), above the scale box, unless the grid of
+// nodes with its From and To markers reaches under it; then it stands 10 pixels right of the
+// grid, where the drawing has room for it left of the right-hand panel. Where it has none, it
+// stays, and the bands drawn after it cover it rather than it the bands.
+int CStressPicture::LegendShift() const {
+    constexpr int kLeft = 10, kTop = 15, kRight = 120, kBottom = 380;
+    const int nGridLeft = Px(std::min(m_xF, m_xT) - 3);
+    const int nGridRight = Px(std::max(m_xF, m_xT) + 3);
+    const int nGridTop = Px(std::min(m_yF, m_yT) - 3);
+    const int nGridBottom = Px(std::max(m_yF, m_yT) + 3);
+    if (nGridRight < kLeft || nGridLeft > kRight || nGridBottom < kTop || nGridTop > kBottom)
+        return 0;
+    const int nRoom = m_state.nPanelLeft > 0 ? m_state.nPanelLeft : m_state.nWidth;
+    const int nAside = nGridRight + 10;
+    return nAside + (kRight - kLeft) + 10 <= nRoom ? nAside - kLeft : 0;
+}
+
+void CStressPicture::DrawLegend(int dx) {
     if (m_state.nNodeMode != kNodesGrid)
         return;
     const CStressBox* pBox =
@@ -260,26 +278,26 @@ void CStressPicture::DrawLegend() {
 
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     m_dc.SelectObject(CBrush(kWhite));
-    m_dc.Rectangle(10, 15, 120, 380);
+    m_dc.Rectangle(dx + 10, 15, dx + 120, 380);
     m_dc.SetBkMode(TRANSPARENT);
     m_dc.SetTextColor(kBlack);
     const std::string sUnits =
         UnitLabel(SpacedSlashes(UnitWord(EUnit::Stress, m_state.nUnits)), CaretFlag(m_app));
-    m_dc.TextOut(25, 22, QString::fromStdString("Units:  " + sUnits));
+    m_dc.TextOut(dx + 25, 22, QString::fromStdString("Units:  " + sUnits));
     for (int k = 0; k < 20; ++k) {
         m_dc.SelectObject(CBrush(kBandColors[k]));
         m_dc.SelectObject(CPen(PS_SOLID, 1, kBandColors[k]));
-        m_dc.Rectangle(20, 45 + 15 * k, 60, 60 + 15 * k);
+        m_dc.Rectangle(dx + 20, 45 + 15 * k, dx + 60, 60 + 15 * k);
     }
     const double dDisplay = dInterval * m_state.units.m_dStressFactor;
-    RightAlignedText(100, 37, "0");
+    RightAlignedText(dx + 100, 37, "0");
     for (int k = 1; k <= 5; ++k)
-        RightAlignedText(100, 33 + 15 * k, LegendBoundaryText(k, dDisplay));
+        RightAlignedText(dx + 100, 33 + 15 * k, LegendBoundaryText(k, dDisplay));
     for (const auto& [k, y] : {std::pair{10, 183}, std::pair{15, 258}, std::pair{20, 333}})
-        RightAlignedText(100, y, LegendBoundaryText(k, dDisplay));
+        RightAlignedText(dx + 100, y, LegendBoundaryText(k, dDisplay));
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     for (const int y : {45, 115, 190, 265, 340})
-        PixelLine(m_dc, 60, y, 65, y);
+        PixelLine(m_dc, dx + 60, y, dx + 65, y);
 }
 
 void CStressPicture::DrawBars(const CBoxDrawing& box) {
@@ -364,14 +382,14 @@ void CStressPicture::DrawBands(const CBoxDrawing& box) {
     }
 }
 
-void CStressPicture::DrawNegativeNote() {
+void CStressPicture::DrawNegativeNote(int dx) {
     if (!m_bNegativeDotDrawn)
         return;
     m_dc.SelectObject(CPen(PS_SOLID, 1, kBlack));
     for (const int y : {306, 321, 336})
-        m_dc.Ellipse(33, y + 2, 31, y);
-    m_dc.TextOut(21, 348, QStringLiteral("A black dot means"));
-    m_dc.TextOut(21, 359, QStringLiteral("  negative value"));
+        m_dc.Ellipse(dx + 33, y + 2, dx + 31, y);
+    m_dc.TextOut(dx + 21, 348, QStringLiteral("A black dot means"));
+    m_dc.TextOut(dx + 21, 359, QStringLiteral("  negative value"));
 }
 
 } // namespace

@@ -46,7 +46,8 @@ struct CStressPictureState {
     double dSectionX = 0.0;
     double dSectionY = 0.0;
     bool bPanelsHidden = false;
-    int nUnits = 0; // 0 SI
+    int nPanelLeft = 0; // x of the right-hand panel's left edge while it shows, 0 when none does
+    int nUnits = 0;     // 0 SI
     CUnitFactors units;
     std::array<bool, kStressBoxes> bShown{};                 // indexed by CStressBox
     std::array<double, kContouredComponents> dContourStep{}; // kPa, engine's order

@@ -1,5 +1,5 @@
 // The number formatter of messages and labels. Expected texts are what printf("%d") and
-// printf("%.Nf") write in the C locale.
+// printf("%.Nf") write in the C locale, but for the sign of a value that shows as zero.
 #include "app/core/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,6 @@ TEST(NumberText, FixedDecimalsRoundAsPrintf) {
         {45.678, 2, "45.68"},
         {0.125, 2, "0.12"}, // exactly half: to even, as printf
         {2.5, 0, "2"},
-        {-0.004, 2, "-0.00"},
         {1e22, 2, "10000000000000000000000.00"}, // exactly representable
     };
     for (const auto& c : cases)
@@ -57,8 +56,8 @@ TEST(NumberText, FieldWidthsRightAlignAsPrintf) {
         const char* sExpected; // printf("%*.*f", nWidth, nDecimals, x) in the C locale
     } const cases[] = {
         {12.345, 2, 10, "     12.35"}, // 12.3450000000000006... rounds up
-        {-0.001, 2, 10, "     -0.00"}, // the sign of a value that rounds to zero stays
-        {-0.0, 2, 12, "       -0.00"},
+        {-0.001, 2, 10, "      0.00"}, // a value shown as zero has no sign
+        {-0.0, 2, 12, "        0.00"},
         {1234567.891, 2, 10, "1234567.89"}, // exactly the width
         {12345678.9, 2, 10, "12345678.90"}, // wider: never cut
         {7.0, 0, 1, "7"},
@@ -66,6 +65,37 @@ TEST(NumberText, FieldWidthsRightAlignAsPrintf) {
     for (const auto& c : cases)
         EXPECT_EQ(FixedText(c.x, c.nDecimals, c.nWidth), c.sExpected) << c.x;
     EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2, 10), "       inf");
+}
+
+// Where printf writes "-0.00" the program writes "0.00": the sign goes with the digits only when
+// one of them is not zero. The halves are decided by the double's exact binary value.
+TEST(NumberText, ValuesShownAsZeroHaveNoSign) {
+    struct {
+        double x;
+        int nDecimals;
+        const char* sExpected;
+    } const cases[] =
+        {
+            {-0.001, 2, "0.00"},
+            {-0.0, 2, "0.00"},
+            {-0.0, 0, "0"},
+            {-0.004, 2, "0.00"},
+            {-0.0049999, 2, "0.00"},
+            {-0.005, 2, "-0.01"}, // -0.005000000000000000104... lies past the half
+            {-0.125, 2, "-0.12"}, // exactly half: to even, the sign stays with the 2
+            {-0.0625, 1, "-0.1"}, // below -0.05: rounds away from zero
+            {-0.5, 0, "0"},       // exactly half: to even, which is zero
+            {-0.6, 0, "-1"},
+            {-1e-300, 3, "0.000"},
+            {-0.0004, 3, "0.000"}, // a truncated coordinate in an edit's three decimals
+            {-10.0, 2, "-10.00"},  // zeros in the digits, but not all of them
+        };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.x, c.nDecimals), c.sExpected) << c.x << ' ' << c.nDecimals;
+    EXPECT_EQ(FixedText(-0.001, 2, 6), "  0.00");
+    EXPECT_EQ(GeneralText(-0.0), "0");
+    EXPECT_EQ(GeneralText(-0.25), "-0.25");
+    EXPECT_EQ(GroupedText(-0.0), "0");
 }
 
 TEST(NumberText, HugeValuesAreWrittenWhole) {

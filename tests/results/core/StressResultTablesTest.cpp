@@ -264,7 +264,8 @@ TEST_F(StressResultTables, ExportsAreTheSameUnderACommaDecimalLocale) {
         return sBytes;
     };
     const std::string sInC = exports();
-    ASSERT_NE(sInC.find("    102.25      0.00     12.35     -0.00      1.50"), std::string::npos);
+    // -0.001 kPa is written as no stress at all, without a sign.
+    ASSERT_NE(sInC.find("    102.25      0.00     12.35      0.00      1.50"), std::string::npos);
     if (!UseCommaDecimalLocale()) {
         GTEST_SKIP() << "no comma-decimal locale can be made on this system";
     }

@@ -228,6 +228,29 @@ TEST_F(StressLineResults, ExportsWriteTheLineOnScreenAndOpenIt) {
     EXPECT_EQ(m_services.m_shell.m_paths, (std::vector<std::string>{sText, sText, sSheet}));
 }
 
+// A shear stress of -0.001 kPa is no stress to two decimals: the table and both exports show it
+// as "0.00", as every number of the program is shown, never "-0.00".
+TEST_F(StressLineResults, AStressThatRoundsToZeroHasNoSign) {
+    theApp.m_dStressGrid[5][0][1] = -0.001; // τzx at node 2 of level 1
+    theApp.m_dStressGrid[5][0][2] = -0.006; // rounds to -0.01: the sign stays
+    CResultsStressSimpleMultiDlg dlg;
+    FillStressResultNodes(dlg, m_run, 1);
+    const std::string sText = m_folder.File("TemporaryTextF.txt");
+    const std::string sSheet = m_folder.File("TemporaryExcelF.xls");
+    CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI", [](QDialog& dialog) {
+        EXPECT_EQ(Cell(dialog, 1, 8), "0.00");
+        EXPECT_EQ(Cell(dialog, 2, 8), "-0.01");
+        Click(dialog, 1004);
+        Click(dialog, 1005);
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
+    for (const std::string& sBytes : {FileBytes(sText), FileBytes(sSheet)}) {
+        EXPECT_EQ(sBytes.find("-0.00"), std::string::npos);
+        EXPECT_NE(sBytes.find("-0.01"), std::string::npos);
+    }
+}
+
 // A file that no program opens is named with its full path in one box, whether the desktop
 // refuses at once or tells afterwards; the file stays written.
 TEST_F(StressLineResults, AnExportNoProgramOpensIsNamedInOneBox) {

@@ -270,6 +270,25 @@ TEST_F(DefineStagedConstrDlg, OnOffHidesThePanelWhileTheControlsKeepTheirPlaces)
     dlg.DoModal();
 }
 
+// The section's coordinates show three decimals, as in the stress and settlement dialogs, in
+// either unit system: 100 m is 328.084 ft.
+TEST_F(DefineStagedConstrDlg, SectionCoordinatesShowThreeDecimals) {
+    const struct {
+        int nUnits;
+        const char* sX;
+    } cases[] = {{0, "100.000"}, {1, "328.084"}};
+    for (const auto& c : cases) {
+        theApp.m_nUnits = c.nUnits;
+        CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [&c](QDialog& dialog) {
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1046)), c.sX);
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1142)), "0.000"); // @ Y of a 2D section
+            Click(dialog, IDCANCEL);
+        });
+        CDefineStagedConstrDlg dlg;
+        dlg.DoModal();
+    }
+}
+
 TEST_F(DefineStagedConstrDlg, AddAndRemoveLayerStayWithinTheEmbankment) {
     // The recorded first stage loads two of the three layers.
     theApp.m_nStageLayers[0] = 1;

@@ -480,7 +480,7 @@ TEST_F(StressDlg, TruncateKeepsThreeDecimals) {
         SetControlText(GetDlgItem(dialog, kSectionX), "-0.00049");
         Click(dialog, kTruncate);
         EXPECT_EQ(Text(dialog, kToX), "12.346");
-        EXPECT_EQ(Text(dialog, kSectionX), "-0.000");
+        EXPECT_EQ(Text(dialog, kSectionX), "0.000"); // a zero shown without a sign
     });
 }
 

@@ -366,18 +366,71 @@ TEST(StressPicture, LegendGivesTheBandBoundariesOfTheTickedComponentInItsUnits) 
         EXPECT_EQ(rects[2].m_brush.m_crColor, RGB(255, 255, 255));
         EXPECT_EQ(rects[22].m_logical, (std::vector<CPoint>{{20, 330}, {60, 345}}));
         EXPECT_EQ(rects[22].m_brush.m_crColor, RGB(255, 0, 0));
-        // Over the bands, which may reach under it.
-        const auto frame = std::find_if(r.begin(), r.end(), [](const CDCRecord& d) {
-            return d.m_eOp == CDCOp::Rectangle && d.m_logical.front() == CPoint{10, 15};
-        });
-        const auto lastBand = std::find_if(
-            r.rbegin(), r.rend(), [](const CDCRecord& d) { return d.m_eOp == CDCOp::Polygon; });
-        EXPECT_GT(frame - r.begin(), r.rend() - lastBand - 1);
     }
     // No legend in the line modes, nor without a ticked box.
     auto app = MakeFlatModel();
     CStressPictureState state = OneCellGrid(*app);
     EXPECT_TRUE(TextsOf(Draw(*app, state)) == (std::vector<std::string>{"Z", "X"}));
+}
+
+// The legend's frame hides no node of the grid: it stands at (10, 15)-(120, 380) while the grid
+// and its From and To markers keep clear of that place, else 10 pixels right of the grid's
+// markers where the drawing has room left of the node panel; with no room it stays and is drawn
+// before the bands, which then cover it. X 95 is at pixel 300, each metre 20 pixels.
+TEST(StressPicture, TheLegendStandsWhereItHidesNoNode) {
+    struct {
+        const char* sCase;
+        double dFromX, dToX, dFromZ, dToZ; // m
+        int nPanelLeft;
+        int nFrameLeft;
+        bool bUnderTheBands;
+    } const cases[] = {
+        {"grid right of the legend", 95, 105, 98, 90, 640, 10, false},
+        {"From marker 2 px right of the frame", 86.25, 105, 98, 90, 640, 10, false}, // at 125
+        // X 85 at pixel 100, To X 105 at 500: the frame from 513 to 623, 10 short of 633.
+        {"grid reaching under it", 85, 105, 98, 90, 633, 513, false},
+        {"To left of From", 105, 85, 98, 90, 633, 513, false},
+        {"no room before the panel", 85, 105, 98, 90, 632, 10, true},
+        // To X 110 at pixel 600: the frame from 613 to 723, short of the panel at 640.
+        {"panels shown: no room", 85, 110, 98, 90, 640, 10, true},
+        {"panels hidden: room to the edge", 85, 110, 98, 90, 0, 613, false},
+        {"grid below the frame", 85, 105, 82.6, 78, 640, 10, false}, // Z 82.6 at pixel 468
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sCase);
+        auto app = MakeFlatModel();
+        CStressPictureState state = OneCellGrid(*app);
+        state.dNodeFromX = c.dFromX;
+        state.dNodeToX = c.dToX;
+        state.dNodeFromZ = c.dFromZ;
+        state.dNodeToZ = c.dToZ;
+        state.nPanelLeft = c.nPanelLeft;
+        state.bShown[static_cast<std::size_t>(CStressBox::Txy)] = true;
+        SetCell(*app, 3, -3.0, 1.0, 1.0, 1.0); // a negative cell: the note moves with the frame
+        const std::vector<CDCRecord> r = Draw(*app, state);
+        const auto frame = std::find_if(r.begin(), r.end(), [](const CDCRecord& d) {
+            return d.m_eOp == CDCOp::Rectangle && d.m_brush.m_crColor == RGB(255, 255, 255);
+        });
+        ASSERT_NE(frame, r.end());
+        EXPECT_EQ(frame->m_logical,
+                  (std::vector<CPoint>{{c.nFrameLeft, 15}, {c.nFrameLeft + 110, 380}}));
+        ASSERT_NE(FindText(r, "A black dot means"), nullptr);
+        EXPECT_EQ(FindText(r, "A black dot means")->m_logical.front(),
+                  (CPoint{c.nFrameLeft + 11, 348}));
+        // The cell's levels run from 1 to 3: its first band has the colour of band 1.
+        const auto firstBand = std::find_if(r.begin(), r.end(), [](const CDCRecord& d) {
+            return d.m_eOp == CDCOp::Polygon && d.m_brush.m_crColor == RGB(0, 84, 255);
+        });
+        ASSERT_NE(firstBand, r.end());
+        EXPECT_LT(frame, firstBand) << "the legend comes before the bands";
+        // The frame and the bands share no pixel unless there was no room.
+        const int nBandLeft = static_cast<int>(20 * (std::min(c.dFromX, c.dToX) - 80));
+        const int nBandRight = static_cast<int>(20 * (std::max(c.dFromX, c.dToX) - 80));
+        const bool bShared = c.nFrameLeft <= nBandRight && c.nFrameLeft + 110 >= nBandLeft &&
+                             static_cast<int>(120 + 20 * (100 - c.dToZ)) >= 15 &&
+                             static_cast<int>(120 + 20 * (100 - c.dFromZ)) <= 380;
+        EXPECT_EQ(bShared, c.bUnderTheBands);
+    }
 }
 
 TEST(StressPicture, LineValuesAreBarsScaledToTheLargestNormalStressWithOneLabel) {

@@ -45,6 +45,11 @@ CDrawingArea* CSectionRunDlg::MakeDrawingArea(int nWidth, int nHeight) {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pDrawing);
+    // A dialog box with a modal frame: neither resized nor maximised, so that the drawing always
+    // fills the client area under the menu bar and the controls keep their places on it.
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     return m_pDrawing;
 }
 
@@ -81,8 +86,12 @@ void CSectionRunDlg::PlaceControls(std::span<const CControlPlace> rows, bool bPa
         case CControlKind::TextTop:
         case CControlKind::Centred:
         case CControlKind::RightAligned: {
-            auto* pLabel = AddControl<QLabel>(row.nId, sText);
-            pLabel->setWordWrap(row.h > 8);
+            // A text on several lines keeps its closing colon beside its last word.
+            const bool bWrapped = row.h > 8;
+            auto* pLabel = AddControl<QLabel>(
+                row.nId,
+                bWrapped ? QString(sText).replace(" :", QStringLiteral("\u00a0:")) : sText);
+            pLabel->setWordWrap(bWrapped);
             pLabel->setAlignment(row.eKind == CControlKind::TextTop   ? Qt::AlignLeft | Qt::AlignTop
                                  : row.eKind == CControlKind::Centred ? Qt::AlignCenter
                                  : row.eKind == CControlKind::RightAligned

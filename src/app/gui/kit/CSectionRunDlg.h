@@ -101,7 +101,8 @@ protected:
     CSectionRunDlg(std::string sTemplateName, std::string sHelpTopic, char cPrintScreenLetter,
                    QWidget* pParent);
 
-    // The client area: nWidth x nHeight pixels, on which the controls are placed. Its paints
+    // The client area: nWidth x nHeight pixels, on which the controls are placed; the dialog
+    // keeps the size of the area and its menu bar, and cannot be resized or maximised. Its paints
     // go to OnPaint and its left-button releases to OnLButtonUp; its mouse moves show the
     // readouts.
     CDrawingArea* MakeDrawingArea(int nWidth, int nHeight);
