@@ -289,7 +289,7 @@ TEST(HelpPages, TheLimitsThePagesGiveAreThoseTheProgramChecks) {
         {"Consolidation_Data.htm", "up to " + PageNumber(kMaxOcr) + ")"},
         {"Consolidation_Data.htm", "up to " + PageNumber(kMaxPop) + " kPa"},
         {"User_Input_Ue0.htm", PageNumber(kMaxUserUe0) + " kPa"},
-        {"PVD_Input_Data.htm", "D from " + PageNumber(kMinInfluenceDiameter, 2) + " m to at most " +
+        {"PVD_Input_Data.htm", "D from " + PageNumber(kMinInfluenceDiameter, 2) + " m to " +
                                    PageNumber(kMaxInfluenceDiameter) + " m"},
         {"PVD_Input_Data.htm", "0 to " + PageNumber(kMaxCh) + " m²/day"},
         {"PVD_Input_Data.htm", "above " + PageNumber(kMaxInfluenceDiameter) + " m"},
