@@ -8,6 +8,7 @@
 #include "foundation/core/FoundSoilPage.h"
 #include "settlement/core/ElasticInput.h"
 #include "settlement/core/SettlementPreflight.h"
+#include "staged/core/DrainFactors.h"
 #include "staged/core/StagedPreflight.h"
 #include "stress/core/StressPreflight.h"
 
@@ -204,6 +205,10 @@ const std::set<std::pair<std::string, std::string>> kPageKeys = {
     // Help.F1InADialogOpensItsPageInTheHelpWindow
     {"Working_with_Veldo.htm", "F1"},
     {"index.htm", "F1"},
+    // SoilSheets.F1OpensTheShownPagesTopicWhereverTheFocusIs
+    {"Page01.htm", "F1"},
+    {"Page02.htm", "F1"},
+    {"Embank01.htm", "F1"},
 };
 
 TEST(HelpPages, TheKeysThePagesNameAreTheKeysTheDialogsHandle) {
@@ -284,6 +289,19 @@ TEST(HelpPages, TheLimitsThePagesGiveAreThoseTheProgramChecks) {
         {"Consolidation_Data.htm", "up to " + PageNumber(kMaxOcr) + ")"},
         {"Consolidation_Data.htm", "up to " + PageNumber(kMaxPop) + " kPa"},
         {"User_Input_Ue0.htm", PageNumber(kMaxUserUe0) + " kPa"},
+        {"PVD_Input_Data.htm", "D from " + PageNumber(kMinInfluenceDiameter, 2) + " m to " +
+                                   PageNumber(kMaxInfluenceDiameter) + " m"},
+        {"PVD_Input_Data.htm", "0 to " + PageNumber(kMaxCh) + " m²/day"},
+        {"PVD_Input_Data.htm", "above " + PageNumber(kMaxInfluenceDiameter) + " m"},
+        {"PVD_Input_Data.htm", "±" + PageNumber(kMaxDrainFactor)},
+        {"PVD_Input_Data.htm", "above " + PageNumber(kMaxCh) + " m²/day"},
+        {"PVD_Fn.htm", "up to " + PageNumber(kMaxDrainSize) + " m"},
+        {"PVD_Fn.htm", "above " + PageNumber(kMaxDrainSize) + " m"},
+        {"PVD_Fs.htm", "0 to " + PageNumber(kMaxDrainFactor)},
+        {"PVD_Fs.htm", "±" + PageNumber(kMaxDrainFactor)},
+        {"PVD_Fr.htm", PageNumber(-kMaxDrainFactor) + " to " + PageNumber(kMaxDrainFactor)},
+        {"PVD_Fr.htm", "±" + PageNumber(kMaxDrainFactor)},
+        {"PVD_Fr.htm", "at most " + PageNumber(kMaxDrainFactor) + " per m²"},
     };
     const std::map<std::string, std::string> pages = Pages();
     for (const auto& c : cases)
