@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -251,15 +252,22 @@ void CHelpWindow::PlaceBeside(const QWidget& dialog) {
     for (const QWidget* pWindow : QApplication::topLevelWidgets())
         if (pWindow != &dialog && qobject_cast<const QDialog*>(pWindow) && pWindow->isVisible())
             dialogs.push_back(pWindow->windowHandle()->frameGeometry());
-    const QRect place = HelpWindowPlace(dialogs, dialog.screen()->availableGeometry(),
+    // Where no side has room, the window may have to lie over the dialog: over its drawing or
+    // its fields rather than its buttons, which the user needs to go on.
+    std::vector<QRect> buttons;
+    for (const QPushButton* pButton : dialog.findChildren<QPushButton*>())
+        if (pButton->isVisible())
+            buttons.emplace_back(pButton->mapToGlobal(QPoint(0, 0)), pButton->size());
+    const QRect place = HelpWindowPlace(dialogs, buttons, dialog.screen()->availableGeometry(),
                                         isVisible() ? geometry() + frame : QRect(), wanted,
                                         m_bUserSized ? wanted : kMinimumSize + frameSize);
     m_placed = place - frame;
     setGeometry(m_placed);
 }
 
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QRect& current,
-                      const QSize& wanted, const QSize& minimum) {
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& buttons,
+                      const QRect& screen, const QRect& current, const QSize& wanted,
+                      const QSize& minimum) {
     Q_ASSERT(!dialogs.empty());
     // A window that covers no dialog stays: it does not jump about while the user reads.
     if (!current.isNull() && screen.contains(current) &&
@@ -276,9 +284,9 @@ QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, co
     QRect all;
     for (const QRect& dialog : dialogs)
         all |= dialog;
-    // Ranked by what they cover of the active dialog, then of the others, then by their size
-    // (the larger first); the first place of a rank wins.
-    std::optional<std::tuple<qint64, qint64, qint64>> best;
+    // Ranked by what they cover of the active dialog's buttons, then of the dialog, then of the
+    // others, then by their size (the larger first); the first place of a rank wins.
+    std::optional<std::tuple<qint64, qint64, qint64, qint64>> best;
     QRect bestPlace;
     for (const QRect& near : {dialogs.front(), all}) {
         for (const ESide side : {ESide::Right, ESide::Left, ESide::Below, ESide::Above}) {
@@ -286,7 +294,11 @@ QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, co
             qint64 nOthers = 0;
             for (auto pDialog = dialogs.begin() + 1; pDialog != dialogs.end(); ++pDialog)
                 nOthers += cover(place, *pDialog);
-            const auto rank = std::make_tuple(cover(place, dialogs.front()), nOthers, -area(place));
+            qint64 nButtons = 0;
+            for (const QRect& button : buttons)
+                nButtons += cover(place, button);
+            const auto rank =
+                std::make_tuple(nButtons, cover(place, dialogs.front()), nOthers, -area(place));
             if (!best || rank < *best) {
                 best = rank;
                 bestPlace = place;

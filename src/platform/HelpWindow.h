@@ -73,10 +73,12 @@ private:
 // frames is the active dialog's; the others are dialogs still open under it. A window shown
 // (current, else null) that covers none of them stays where it is. Otherwise it goes beside the
 // active dialog, or beside all of them, right, left, below or above: it covers as little as it
-// can of the active dialog first, then of the others; among places alike it is the largest, of
-// the wanted size or shrunk to the room beside a dialog, not below the minimum.
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const QRect& screen, const QRect& current,
-                      const QSize& wanted, const QSize& minimum);
+// can of the active dialog's buttons first, then of the active dialog, then of the others; among
+// places alike it is the largest, of the wanted size or shrunk to the room beside a dialog, not
+// below the minimum.
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& buttons,
+                      const QRect& screen, const QRect& current, const QSize& wanted,
+                      const QSize& minimum);
 
 // The help service of the program: topics open in the help window.
 class CHelpWindowService : public CHelpService {

@@ -249,7 +249,8 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         std::vector<QRect> dialogs;
         QSize minimum;
         QRect place;
-        QRect current = {}; // where the window is shown, if it is
+        QRect current = {};              // where the window is shown, if it is
+        std::vector<QRect> buttons = {}; // the active dialog's
     } cases[] = {
         // Room on the right for the whole window: level with the dialog's top.
         {"dialog at the left", {QRect(0, 0, 600, 500)}, {420, 320}, QRect(608, 0, 760, 680)},
@@ -260,6 +261,14 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         {"wide dialog", {QRect(100, 0, 1400, 600)}, {420, 320}, QRect(100, 608, 760, 592)},
         // No room anywhere: below and above both cover 760 x 580, the right 660 x 680.
         {"large dialog", {QRect(100, 100, 1400, 1000)}, {420, 320}, QRect(100, 520, 760, 680)},
+        // The same with its buttons at the lower left: below would cover them; of the places
+        // clear of them, above covers the least (760 x 580, the right 660 x 680).
+        {"large dialog, buttons at its foot",
+         {QRect(100, 100, 1400, 1000)},
+         {420, 320},
+         QRect(100, 0, 760, 680),
+         {},
+         {QRect(150, 1040, 300, 30)}},
         // Everything covered alike: the first side, at the screen's edge.
         {"screen-filling window", {screen}, {420, 320}, QRect(840, 0, 760, 680)},
         // A size the user gave is not shrunk: right and left cover 210 x 400, below 500 x 280.
@@ -276,8 +285,9 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         {"shown over", {centred}, {420, 320}, QRect(1058, 400, 542, 680), QRect(0, 0, 551, 401)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HelpWindowPlace(c.dialogs, screen, c.current, QSize(760, 680), c.minimum),
-                  c.place)
+        EXPECT_EQ(
+            HelpWindowPlace(c.dialogs, c.buttons, screen, c.current, QSize(760, 680), c.minimum),
+            c.place)
             << c.pszWhat;
 }
 
