@@ -3,6 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -30,7 +31,23 @@ double Number(const CMessageValue& value) {
 // The unit written after a quantity's number; nothing after a plain number.
 std::string UnitAfter(const CMessageValue& value) {
     const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
-    return pQuantity ? " " + pQuantity->sUnit : std::string();
+    return pQuantity && !pQuantity->sUnit.empty() ? " " + pQuantity->sUnit : std::string();
+}
+
+// Fixed decimals stop telling anything beyond the digits a double holds.
+constexpr double kLargestFixed = 1e15;
+
+// "%g": a quantity with the decimals of its kind; its shortest form where fixed decimals would
+// bury it in digits or show a value that is not zero as zero, and for plain numbers.
+std::string GeneralValueText(const CMessageValue& value) {
+    const double x = Number(value);
+    const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
+    if (!pQuantity || pQuantity->nDecimals < 0 || !(std::abs(x) < kLargestFixed))
+        return GeneralText(x);
+    const std::string sFixed = FixedText(x, pQuantity->nDecimals);
+    if (sFixed.find_first_of("123456789") == std::string::npos)
+        return x == 0.0 ? FixedText(0.0, pQuantity->nDecimals) : GeneralText(x);
+    return sFixed;
 }
 
 } // namespace
@@ -39,16 +56,19 @@ CMessageUnits::CMessageUnits(int nUnits, int bCaretUnitLabels)
     : m_nUnits(nUnits), m_bCaret(bCaretUnitLabels == 1), m_factors(UnitFactorsOf(nUnits)) {}
 
 CMessageQuantity CMessageUnits::Length(double dMetres) const {
-    return {dMetres * m_factors.m_dLengthFactor, std::string(UnitWord(EUnit::Length, m_nUnits))};
+    return {dMetres * m_factors.m_dLengthFactor, std::string(UnitWord(EUnit::Length, m_nUnits)),
+            kMessageLengthDecimals};
 }
 
 CMessageQuantity CMessageUnits::Stress(double dKpa) const {
-    return {dKpa * m_factors.m_dStressFactor, UnitText(EUnit::Stress, m_nUnits, m_bCaret ? 1 : 0)};
+    return {dKpa * m_factors.m_dStressFactor, UnitText(EUnit::Stress, m_nUnits, m_bCaret ? 1 : 0),
+            kMessageStressDecimals};
 }
 
 CMessageQuantity CMessageUnits::Diffusivity(double dSquareMetresPerDay) const {
     return {dSquareMetresPerDay * m_factors.m_dAreaFactor,
-            UnitText(EUnit::Consolidation, m_nUnits, m_bCaret ? 1 : 0)};
+            UnitText(EUnit::Consolidation, m_nUnits, m_bCaret ? 1 : 0),
+            kMessageDiffusivityDecimals};
 }
 
 CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptionCode,
@@ -79,7 +99,7 @@ CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptio
             ++i;
         } else if (sText[i + 1] == 'g') {
             assert(!std::holds_alternative<int>(value));
-            s += GeneralText(Number(value)) + UnitAfter(value);
+            s += GeneralValueText(value) + UnitAfter(value);
             ++i;
         } else if (sText[i + 1] == '\'') {
             // "%'g"

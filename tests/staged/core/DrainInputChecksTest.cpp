@@ -40,7 +40,7 @@ TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
          NumberedMessage(CStagedMessage::SmearFactorNegative, {-0.25})},
         // An Fs in use that the runs refuse (a project stored so) is refused before it is used.
         {"Fs above 1,000,000", 2.0, kDw, 2e6,
-         NumberedMessage(CStagedMessage::DrainFactorRange, {2e6})},
+         NumberedMessage(CStagedMessage::DrainFactorRange, {MessageFactor(2e6)})},
         // An infinite spacing would give an infinite D, and an F(n) refused for a ratio "negative".
         {"spacing infinite", kInf, kDw, 1.5,
          NumberedMessage(CStagedMessage::InfluenceDiameterRange,
@@ -136,7 +136,7 @@ TEST(DrainInputChecks, SharedChecksRefuseWhatTheRunsCannotTake) {
                          {kSi.Length(1273.2), kSi.Length(0.0), kSi.Length(1000.0)})},
         {"dw 1,273 m, English", CheckDrainDiameterRange(1273.2, 1),
          NumberedMessage(CStagedMessage::DrainSizeRange,
-                         {CMessageQuantity{1273.2 * 3.28084, "ft"}, CMessageQuantity{0.0, "ft"},
+                         {CMessageQuantity{1273.2 * 3.28084, "ft", 3}, CMessageQuantity{0.0, "ft"},
                           CMessageQuantity{3280.84, "ft"}})},
         {"dw never computed taken", CheckDrainDiameterRange(0.0, 0), std::nullopt},
     };
