@@ -26,6 +26,10 @@ constexpr int kQw = 1233;
 constexpr int kKhUnit = 1021;
 constexpr int kQwUnit = 1022;
 constexpr int kFnShown = 1226;
+
+// qw shows six decimals: a discharge capacity converted to ft³/day keeps its sense
+// ("10.594401") without the conversion's last digits; an unedited qw keeps its stored value.
+constexpr int kQwDecimals = 6;
 } // namespace
 
 CModifyPvdFrDlg::CModifyPvdFrDlg(QWidget* pParent)
@@ -102,7 +106,7 @@ void CModifyPvdFrDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kFraction, m_nFrMethod);
     DDX_Text(dx, kFractionEdit, m_dFrFraction);
     DDX_Text(dx, kKh, m_dKh);
-    DDX_Text(dx, kQw, m_dQw);
+    DDX_Text(dx, kQw, m_dQw, kQwDecimals);
     DDX_Text(dx, kKhUnit, m_sKhUnit);
     DDX_Text(dx, kQwUnit, m_sQwUnit);
     DDX_Text(dx, kFnShown, m_sFnShown);
