@@ -69,4 +69,7 @@ std::string FormatDouble(double value);
 // The number with nDecimals fixed decimals ("%.*f"), locale-free.
 std::string FormatFixed(double value, int nDecimals);
 std::optional<double> ParseDouble(std::string_view text);
+// Whether an edit's text still shows value as the exchange writes it, with nDecimals fixed
+// decimals or, for nDecimals below 0, in full: such a text is the value, not a typed one.
+bool ShowsNumber(const QString& sText, double value, int nDecimals);
 std::optional<int> ParseInt(std::string_view text);
