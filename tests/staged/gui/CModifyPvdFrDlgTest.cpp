@@ -15,8 +15,8 @@ using ModifyPvdFrDlg = CProjectDialogTest;
 TEST_F(ModifyPvdFrDlg, StoresTheCoefficientsOfFrFromKhAndQw) {
     theApp.m_nUnits = 1;
     CModalRunner::Expect("IDD_MODIFY_PVD_FR", [](QDialog& dialog) {
-        EXPECT_NEAR(ShownValue(dialog, 1232), 0.000328084, 5e-12);        // ft/day
-        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1233)), "10.594401"); // ft3/day
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1232)), "0.000328084"); // ft/day
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1233)), "10.594401");   // ft3/day
         EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1022)), "[ ft \u00b3 / day ]");
         EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1226)), "2.780 )");
         EXPECT_FALSE(GetDlgItem(dialog, 1232)->isEnabled());
@@ -35,9 +35,9 @@ TEST_F(ModifyPvdFrDlg, StoresTheCoefficientsOfFrFromKhAndQw) {
     EXPECT_NEAR(theApp.m_dFrCoefTwoWay, 0.000174532925, 1e-12);
 }
 
-// qw shows six decimals, 0.3 m3/day x 35.314667 = 10.594401 ft3/day. Left as shown, OK stores
-// the qw held, not the shown digits; a typed qw is read as typed: 5 ft3/day = 0.141584 m3/day,
-// 0.1234564 m3/day as it is; 0.123456789 m3/day = 4.359836 ft3/day.
+// kh shows nine decimals, qw six: 0.3 m3/day x 35.314667 = 10.594401 ft3/day. Left as shown, OK
+// stores the qw held, not the shown digits; a typed qw is read as typed: 5 ft3/day = 0.141584
+// m3/day, 0.1234564 m3/day as it is; 0.123456789 m3/day = 4.359836 ft3/day.
 TEST_F(ModifyPvdFrDlg, ShowsQwWithSixDecimalsAndKeepsItUnlessEdited) {
     const struct {
         int nUnits;
@@ -66,6 +66,7 @@ TEST_F(ModifyPvdFrDlg, ShowsQwWithSixDecimalsAndKeepsItUnlessEdited) {
         CModifyPvdFrDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_NEAR(theApp.m_dQw, c.dExpected, 1e-15);
+        EXPECT_NEAR(theApp.m_dKh, 0.0001, 1e-19); // left as shown
     }
 }
 
