@@ -3,6 +3,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -37,17 +38,25 @@ std::string UnitAfter(const CMessageValue& value) {
 // Fixed decimals stop telling anything beyond the digits a double holds.
 constexpr double kLargestFixed = 1e15;
 
-// "%g": a quantity with the decimals of its kind; its shortest form where fixed decimals would
-// bury it in digits or show a value that is not zero as zero, and for plain numbers.
+// "%g": a quantity with the decimals of its kind; six significant digits where fixed decimals
+// would bury it in digits or show a value that is not zero as zero; plain numbers and values that
+// are not finite in their shortest form.
 std::string GeneralValueText(const CMessageValue& value) {
     const double x = Number(value);
     const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
-    if (!pQuantity || pQuantity->nDecimals < 0 || !(std::abs(x) < kLargestFixed))
+    if (!pQuantity || pQuantity->nDecimals < 0 || !std::isfinite(x))
         return GeneralText(x);
-    const std::string sFixed = FixedText(x, pQuantity->nDecimals);
-    if (sFixed.find_first_of("123456789") == std::string::npos)
-        return x == 0.0 ? FixedText(0.0, pQuantity->nDecimals) : GeneralText(x);
-    return sFixed;
+    const std::string sFixed =
+        std::abs(x) < kLargestFixed ? FixedText(x, pQuantity->nDecimals) : "";
+    if (sFixed.find_first_of("123456789") != std::string::npos)
+        return sFixed;
+    if (x == 0.0)
+        return FixedText(0.0, pQuantity->nDecimals);
+    // Six significant digits, as "%g": "2.12791e+300", "-0.0004".
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace

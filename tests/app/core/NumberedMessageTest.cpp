@@ -51,7 +51,7 @@ TEST(NumberedMessage, QuantitiesCarryTheirUnits) {
 }
 
 // "%g" writes a quantity with the decimals of its kind, whatever digits a conversion left, and
-// keeps the shortest form where fixed decimals would not be legible or would hide the value.
+// has six significant digits where fixed decimals would not be legible or would hide the value.
 // By hand: dw = 2 (1,000 + 1,000) / pi = 1,273.2395 m = 4,177.2952 ft; 3,048 m = 10,000.0003 ft;
 // 1 m2/day = 10.763911 ft2/day.
 TEST(NumberedMessage, GeneralQuantitiesShowTheDecimalsOfTheirKind) {
@@ -67,11 +67,12 @@ TEST(NumberedMessage, GeneralQuantitiesShowTheDecimalsOfTheirKind) {
         {english.Stress(-5.0), "-104.42 lb/ft \u00b2"},
         {english.Diffusivity(0.02), "0.2153 ft \u00b2/day"},
         {si.Length(-0.0), "0.000 m"},
-        {si.Length(-0.0004), "-4e-04 m"}, // fixed decimals would show it as nought
+        {si.Length(-0.0004), "-0.0004 m"}, // fixed decimals would show it as nought
         {si.Length(1e300), "1e+300 m"},
         {si.Stress(-1e300), "-1e+300 kPa"},
         {MessageFactor(6.98131700797732e3), "6981.317"},
         {MessageFactor(1e300), "1e+300"},
+        {MessageFactor(2.1279053767536398e300), "2.12791e+300"},
         {2.0 / 3.0, "0.6666666666666666"}, // a plain number: its shortest form
     };
     for (const auto& c : cases)
