@@ -126,7 +126,7 @@ TEST(DrainInputChecks, SharedChecksRefuseWhatTheRunsCannotTake) {
          NumberedMessage(CStagedMessage::DrainFactorRange, {1e300})},
         {"fraction -1,000,000 taken", CheckDrainResistanceData(0, -1e6, kInf, kInf), std::nullopt},
         {"kh/qw 1e300 / 0.3", CheckDrainResistanceData(1, 0.05, dCoef, dCoef / 4.0),
-         NumberedMessage(CStagedMessage::DrainFactorRange, {dCoef})},
+         NumberedMessage(CStagedMessage::DrainFactorRange, {MessageFactor(dCoef)})},
         {"two-way coefficient infinite", CheckDrainResistanceData(1, 1e300, 1.0, kInf),
          NumberedMessage(CStagedMessage::DrainFactorRange, {kInf})},
         {"F(n) not a number", CheckDrainFactor(std::nan("")),
