@@ -100,13 +100,13 @@ TEST_F(ModifyPvdFrDlg, RefusesAtOkWhatTheRunsRefuse) {
         int nMethod; // radio
         int nEdit;
         QString sText;
-        std::string sValue; // the leading digits of the value named
+        std::string sValue; // the value named, six significant digits
     } cases[] = {
         {"Fr' 1e300 x F(n), SI", 0, 1228, 1231, "1e300", "1e+300."},
         {"Fr' 1e300 x F(n), English", 1, 1228, 1231, "1e300", "1e+300."},
-        {"kh 1e300, SI", 0, 1229, 1232, "1e300", "6.98131"},
-        {"kh 1e300, English", 1, 1229, 1232, "1e300", "2.12790"},
-        {"qw 1e-300, SI", 0, 1229, 1233, "1e-300", "2.09439"},
+        {"kh 1e300, SI", 0, 1229, 1232, "1e300", "6.98132e+300."},
+        {"kh 1e300, English", 1, 1229, 1232, "1e300", "2.12791e+300."},
+        {"qw 1e-300, SI", 0, 1229, 1233, "1e-300", "2.0944e+296."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
