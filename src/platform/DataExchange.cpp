@@ -98,6 +98,11 @@ std::string FormatFixed(double value, int nDecimals) {
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : FormatDouble(value);
 }
 
+bool ShowsNumber(const QString& sText, double value, int nDecimals) {
+    const std::string sShown = nDecimals < 0 ? FormatDouble(value) : FormatFixed(value, nDecimals);
+    return sText.trimmed().toStdString() == sShown;
+}
+
 namespace {
 
 // The number's characters without surrounding blanks and without a leading '+', which
@@ -182,10 +187,9 @@ void DDX_Text(CDataExchange& dx, int nId, double& value, int nDecimals) {
     if (!pControl) {
         return;
     }
-    const std::string sShown = FormatFixed(value, nDecimals);
     if (!dx.m_bSaveAndValidate) {
-        SetControlText(pControl, QString::fromStdString(sShown));
-    } else if (GetControlText(pControl).trimmed().toStdString() != sShown) {
+        SetControlText(pControl, QString::fromStdString(FormatFixed(value, nDecimals)));
+    } else if (!ShowsNumber(GetControlText(pControl), value, nDecimals)) {
         ExchangeNumber(dx, nId, value, &ParseDouble, "Please enter a number.");
     }
 }

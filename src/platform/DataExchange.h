@@ -71,4 +71,7 @@ std::string FormatDouble(double value);
 std::string FormatFixed(double value, int nDecimals);
 void SetFixedTextRule(std::string (*pFormat)(double value, int nDecimals));
 std::optional<double> ParseDouble(std::string_view text);
+// Whether an edit's text still shows value as the exchange writes it, with nDecimals fixed
+// decimals or, for nDecimals below 0, in full: such a text is the value, not a typed one.
+bool ShowsNumber(const QString& sText, double value, int nDecimals);
 std::optional<int> ParseInt(std::string_view text);

@@ -206,6 +206,23 @@ TEST_F(DataExchange, FixedDecimalsRoundOnlyWhatIsShown) {
     }
 }
 
+// A text still shows the value when it is what the exchange wrote for it, blanks aside; any other
+// text, even one of the same number written otherwise, counts as typed.
+TEST(DataExchangeNumbers, ATextShowsTheValueOnlyAsTheExchangeWritesIt) {
+    const struct {
+        const char* text;
+        double value;
+        int nDecimals;
+        bool bShows;
+    } cases[] = {
+        {"344.49", 105.0 * 3.28084, 2, true},   {" 344.49 ", 105.0 * 3.28084, 2, true},
+        {"344.490", 105.0 * 3.28084, 2, false}, {"344.4882", 105.0 * 3.28084, 2, false},
+        {"328.084", 100.0 * 3.28084, -1, true}, {"328.08", 100.0 * 3.28084, -1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowsNumber(c.text, c.value, c.nDecimals), c.bShows) << c.text;
+}
+
 TEST(DataExchangeNumbers, DoublesAreShownWithFifteenSignificantDigits) {
     // Expected texts from Python's "%.15g" formatting of the same doubles.
     const struct {

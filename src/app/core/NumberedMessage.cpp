@@ -3,6 +3,8 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -30,7 +32,31 @@ double Number(const CMessageValue& value) {
 // The unit written after a quantity's number; nothing after a plain number.
 std::string UnitAfter(const CMessageValue& value) {
     const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
-    return pQuantity ? " " + pQuantity->sUnit : std::string();
+    return pQuantity && !pQuantity->sUnit.empty() ? " " + pQuantity->sUnit : std::string();
+}
+
+// Fixed decimals stop telling anything beyond the digits a double holds.
+constexpr double kLargestFixed = 1e15;
+
+// "%g": a quantity with the decimals of its kind; six significant digits where fixed decimals
+// would bury it in digits or show a value that is not zero as zero; plain numbers and values that
+// are not finite in their shortest form.
+std::string GeneralValueText(const CMessageValue& value) {
+    const double x = Number(value);
+    const auto* pQuantity = std::get_if<CMessageQuantity>(&value);
+    if (!pQuantity || pQuantity->nDecimals < 0 || !std::isfinite(x))
+        return GeneralText(x);
+    const std::string sFixed =
+        std::abs(x) < kLargestFixed ? FixedText(x, pQuantity->nDecimals) : "";
+    if (sFixed.find_first_of("123456789") != std::string::npos)
+        return sFixed;
+    if (x == 0.0)
+        return FixedText(0.0, pQuantity->nDecimals);
+    // Six significant digits, as "%g": "2.12791e+300", "-0.0004".
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace
@@ -39,16 +65,19 @@ CMessageUnits::CMessageUnits(int nUnits, int bCaretUnitLabels)
     : m_nUnits(nUnits), m_bCaret(bCaretUnitLabels == 1), m_factors(UnitFactorsOf(nUnits)) {}
 
 CMessageQuantity CMessageUnits::Length(double dMetres) const {
-    return {dMetres * m_factors.m_dLengthFactor, std::string(UnitWord(EUnit::Length, m_nUnits))};
+    return {dMetres * m_factors.m_dLengthFactor, std::string(UnitWord(EUnit::Length, m_nUnits)),
+            kMessageLengthDecimals};
 }
 
 CMessageQuantity CMessageUnits::Stress(double dKpa) const {
-    return {dKpa * m_factors.m_dStressFactor, UnitText(EUnit::Stress, m_nUnits, m_bCaret ? 1 : 0)};
+    return {dKpa * m_factors.m_dStressFactor, UnitText(EUnit::Stress, m_nUnits, m_bCaret ? 1 : 0),
+            kMessageStressDecimals};
 }
 
 CMessageQuantity CMessageUnits::Diffusivity(double dSquareMetresPerDay) const {
     return {dSquareMetresPerDay * m_factors.m_dAreaFactor,
-            UnitText(EUnit::Consolidation, m_nUnits, m_bCaret ? 1 : 0)};
+            UnitText(EUnit::Consolidation, m_nUnits, m_bCaret ? 1 : 0),
+            kMessageDiffusivityDecimals};
 }
 
 CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptionCode,
@@ -79,7 +108,7 @@ CCheckMessage FormatNumberedMessage(CMessageKind eKind, int nNumber, int nCaptio
             ++i;
         } else if (sText[i + 1] == 'g') {
             assert(!std::holds_alternative<int>(value));
-            s += GeneralText(Number(value)) + UnitAfter(value);
+            s += GeneralValueText(value) + UnitAfter(value);
             ++i;
         } else if (sText[i + 1] == '\'') {
             // "%'g"

@@ -14,10 +14,14 @@
 // Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%g" a double in its shortest
 // form (for values of any size, such as a damaged file's), "%'g" a double as the limit of a
 // range (grouped by thousands, six significant digits), "%%" a percent sign. A stored quantity
-// is passed in the project's display units with its unit (CMessageUnits), and its placeholder
-// writes the unit after the number: "lies at %g" gives "lies at 41.0105 ft". Numbers are
-// written by NumberText.h, free of the process locale. One number may name two messages, of
-// different kinds (Error No.1005, Warning No.1005) or of the same kind with different texts.
+// is passed in the project's display units with its unit and the decimals of its kind
+// (CMessageUnits), and its "%g" writes it with those decimals and the unit after the number:
+// "lies at %g" gives "lies at 41.010 ft", however many digits a conversion left; a value too
+// large for fixed decimals, or one they would show as zero, gets six significant digits
+// ("2.12791e+300", "-0.0004").
+// Numbers are written by NumberText.h, free of the process locale. One number may name two
+// messages, of different kinds (Error No.1005, Warning No.1005) or of the same kind with different
+// texts.
 
 #include "app/core/UnitFactors.h"
 
@@ -46,11 +50,26 @@ struct CCheckMessage {
     bool operator==(const CCheckMessage&) const = default;
 };
 
-// A quantity in a message: its value in display units and the unit written after it.
+// A quantity in a message: its value in display units, the unit written after it (none when
+// empty) and the decimals "%g" writes it with (-1: its shortest form).
 struct CMessageQuantity {
     double dValue;
     std::string sUnit;
+    int nDecimals = -1;
 };
+
+// Decimals of the kinds of quantity in messages: lengths and dimensionless factors as the
+// analysis and drain dialogs show them, stresses as the tables do, coefficients of consolidation
+// with the digits their small values need.
+inline constexpr int kMessageLengthDecimals = 3;
+inline constexpr int kMessageStressDecimals = 2;
+inline constexpr int kMessageDiffusivityDecimals = 4;
+inline constexpr int kMessageFactorDecimals = 3;
+
+// A dimensionless factor in a message, written with kMessageFactorDecimals.
+inline CMessageQuantity MessageFactor(double dFactor) {
+    return {dFactor, std::string(), kMessageFactorDecimals};
+}
 
 // A value filled into a message text: an int for "%d", a double or a quantity for "%.Nf", "%g"
 // and "%'g".

@@ -30,7 +30,7 @@ CCheckMessage DrainSizeRangeMessage(double dSize, int nUnits) {
 
 std::optional<CCheckMessage> CheckDrainFactor(double dFactor) {
     if (!(std::abs(dFactor) <= kMaxDrainFactor))
-        return NumberedMessage(CStagedMessage::DrainFactorRange, {dFactor});
+        return NumberedMessage(CStagedMessage::DrainFactorRange, {MessageFactor(dFactor)});
     return std::nullopt;
 }
 

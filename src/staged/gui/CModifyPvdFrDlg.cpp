@@ -26,6 +26,12 @@ constexpr int kQw = 1233;
 constexpr int kKhUnit = 1021;
 constexpr int kQwUnit = 1022;
 constexpr int kFnShown = 1226;
+
+// kh shows nine decimals and qw six: a permeability of a clay, 0.0001 m/day, converted to ft/day
+// keeps four significant digits ("0.000328084"), a discharge capacity its sense ("10.594401"),
+// without the conversion's last digits; an unedited kh or qw keeps its stored value.
+constexpr int kKhDecimals = 9;
+constexpr int kQwDecimals = 6;
 } // namespace
 
 CModifyPvdFrDlg::CModifyPvdFrDlg(QWidget* pParent)
@@ -101,8 +107,8 @@ CModifyPvdFrDlg::CModifyPvdFrDlg(QWidget* pParent)
 void CModifyPvdFrDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kFraction, m_nFrMethod);
     DDX_Text(dx, kFractionEdit, m_dFrFraction);
-    DDX_Text(dx, kKh, m_dKh);
-    DDX_Text(dx, kQw, m_dQw);
+    DDX_Text(dx, kKh, m_dKh, kKhDecimals);
+    DDX_Text(dx, kQw, m_dQw, kQwDecimals);
     DDX_Text(dx, kKhUnit, m_sKhUnit);
     DDX_Text(dx, kQwUnit, m_sQwUnit);
     DDX_Text(dx, kFnShown, m_sFnShown);

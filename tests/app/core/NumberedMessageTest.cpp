@@ -36,18 +36,49 @@ TEST(NumberedMessage, QuantitiesCarryTheirUnits) {
         const char* sExpected;
     } cases[] = {
         {si.Length(2.0), si.Stress(-5.0), si.Stress(0.0), si.Stress(1e6),
-         "At 2.00 m the value -5 kPa lies outside 0 kPa to 1,000,000 kPa."},
+         "At 2.00 m the value -5.00 kPa lies outside 0 kPa to 1,000,000 kPa."},
         {english.Length(2.0), english.Stress(-5.0), english.Stress(0.0), english.Stress(1e6),
-         "At 6.56 ft the value -104.423 lb/ft \u00b2 lies outside 0 lb/ft \u00b2 to 20,884,600 "
+         "At 6.56 ft the value -104.42 lb/ft \u00b2 lies outside 0 lb/ft \u00b2 to 20,884,600 "
          "lb/ft \u00b2."},
         {caret.Length(2.0), caret.Diffusivity(1.0), 0.5, -1e7,
-         "At 6.56 ft the value 10.763911 ft^2/day lies outside 0.5 to -10,000,000."},
+         "At 6.56 ft the value 10.7639 ft^2/day lies outside 0.5 to -10,000,000."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(
             FormatNumberedMessage(CMessageKind::Error, 1, 0, sText, {c.at, c.value, c.lo, c.hi})
                 .m_sWhatIsWrong,
             c.sExpected);
+}
+
+// "%g" writes a quantity with the decimals of its kind, whatever digits a conversion left, and
+// has six significant digits where fixed decimals would not be legible or would hide the value.
+// By hand: dw = 2 (1,000 + 1,000) / pi = 1,273.2395 m = 4,177.2952 ft; 3,048 m = 10,000.0003 ft;
+// 1 m2/day = 10.763911 ft2/day.
+TEST(NumberedMessage, GeneralQuantitiesShowTheDecimalsOfTheirKind) {
+    const CMessageUnits si(0, 0);
+    const CMessageUnits english(1, 0);
+    const struct {
+        CMessageValue value;
+        const char* sExpected;
+    } cases[] = {
+        {si.Length(2000.0 / 3.1415926535897931 * 2.0), "1273.240 m"},
+        {english.Length(2000.0 / 3.1415926535897931 * 2.0), "4177.295 ft"},
+        {english.Length(3048.0), "10000.000 ft"},
+        {english.Stress(-5.0), "-104.42 lb/ft \u00b2"},
+        {english.Diffusivity(0.02), "0.2153 ft \u00b2/day"},
+        {si.Length(-0.0), "0.000 m"},
+        {si.Length(-0.0004), "-0.0004 m"}, // fixed decimals would show it as nought
+        {si.Length(1e300), "1e+300 m"},
+        {si.Stress(-1e300), "-1e+300 kPa"},
+        {MessageFactor(6.98131700797732e3), "6981.317"},
+        {MessageFactor(1e300), "1e+300"},
+        {MessageFactor(2.1279053767536398e300), "2.12791e+300"},
+        {2.0 / 3.0, "0.6666666666666666"}, // a plain number: its shortest form
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            FormatNumberedMessage(CMessageKind::Error, 1, 0, "is %g.", {c.value}).m_sWhatIsWrong,
+            std::string("is ") + c.sExpected + ".");
 }
 
 enum class CProbeMessage { First, Second };

@@ -102,7 +102,7 @@ TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
          NumberedMessage(FootingSize, {2, kSi.Length(-2.0), kSi.Length(0.0), kSi.Length(1e5)})},
         {1, 0, 1, "-3.28084",
          NumberedMessage(FootingSize,
-                         {1, CMessageQuantity{-3.28084, "ft"}, CMessageQuantity{0.0, "ft"},
+                         {1, CMessageQuantity{-3.28084, "ft", 3}, CMessageQuantity{0.0, "ft"},
                           CMessageQuantity{328084.0, "ft"}})},
         {0, 1, 3, "2e7",
          NumberedMessage(FootingCentre, {2, kSi.Length(2e7), kSi.Length(-1e7), kSi.Length(1e7)})},

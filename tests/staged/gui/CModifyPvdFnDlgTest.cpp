@@ -104,16 +104,17 @@ TEST_F(ModifyPvdFnDlg, RefusesSizesNotAboveZeroAndADiameterRatioNotAboveZero) {
 }
 
 // a and b each within 1,000 m can still give a dw by 2(a+b)/π that the runs refuse (Error
-// No.2167): a = b = 1,000 m gives dw = 1,273.24 m; a = b = 39,370 inch = 999.99746 m gives
-// dw = 1,273.236 m = 4,177.28 ft. The focus goes to a, nothing is stored.
+// No.2167), named with the three decimals of a length: a = b = 1,000 m gives dw = 1,273.2395 m;
+// a = b = 39,370 inch = 999.99746 m gives dw = 1,273.2363 m = 4,177.2846 ft. The focus goes to
+// a, nothing is stored.
 TEST_F(ModifyPvdFnDlg, RefusesADwByFormulaThatTheRunsRefuse) {
     const struct {
         int nUnits;
         QString sSize;
         std::string sDw, sLimits; // as the message words them
     } cases[] = {
-        {0, "1000000", "1273.23", "above 0 m and up to 1,000 m."},
-        {1, "39370", "4177.28", "above 0 ft and up to 3,280.84 ft."},
+        {0, "1000000", "1273.240 m.", "above 0 m and up to 1,000 m."},
+        {1, "39370", "4177.285 ft.", "above 0 ft and up to 3,280.84 ft."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nUnits);

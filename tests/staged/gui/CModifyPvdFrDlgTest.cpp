@@ -15,8 +15,8 @@ using ModifyPvdFrDlg = CProjectDialogTest;
 TEST_F(ModifyPvdFrDlg, StoresTheCoefficientsOfFrFromKhAndQw) {
     theApp.m_nUnits = 1;
     CModalRunner::Expect("IDD_MODIFY_PVD_FR", [](QDialog& dialog) {
-        EXPECT_NEAR(ShownValue(dialog, 1232), 0.000328084, 5e-12); // ft/day
-        EXPECT_NEAR(ShownValue(dialog, 1233), 10.594401, 5e-7);    // ft3/day
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1232)), "0.000328084"); // ft/day
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1233)), "10.594401");   // ft3/day
         EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1022)), "[ ft \u00b3 / day ]");
         EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1226)), "2.780 )");
         EXPECT_FALSE(GetDlgItem(dialog, 1232)->isEnabled());
@@ -33,6 +33,41 @@ TEST_F(ModifyPvdFrDlg, StoresTheCoefficientsOfFrFromKhAndQw) {
     EXPECT_NEAR(theApp.m_dQw, 0.3, 1e-12);
     EXPECT_NEAR(theApp.m_dFrCoefOneWay, 0.000698131701, 1e-12);
     EXPECT_NEAR(theApp.m_dFrCoefTwoWay, 0.000174532925, 1e-12);
+}
+
+// kh shows nine decimals, qw six: 0.3 m3/day x 35.314667 = 10.594401 ft3/day. Left as shown, OK
+// stores the qw held, not the shown digits; a typed qw is read as typed: 5 ft3/day = 0.141584
+// m3/day, 0.1234564 m3/day as it is; 0.123456789 m3/day = 4.359836 ft3/day.
+TEST_F(ModifyPvdFrDlg, ShowsQwWithSixDecimalsAndKeepsItUnlessEdited) {
+    const struct {
+        int nUnits;
+        double dStored;
+        QString sShown, sTyped; // sTyped empty: left as shown
+        double dExpected;       // m3/day
+    } cases[] = {
+        {0, 0.123456789, "0.123457", "", 0.123456789},
+        {1, 0.123456789, "4.359836", "", 0.123456789},
+        {0, 0.3, "0.300000", "0.1234564", 0.1234564},
+        {1, 0.3, "10.594401", "5", 5.0 / (3.28084 * 10.763911)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sShown.toStdString());
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nUnits = c.nUnits;
+        theApp.m_dQw = c.dStored;
+        CModalRunner::Expect("IDD_MODIFY_PVD_FR", [&c](QDialog& dialog) {
+            Click(dialog, 1229);
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1233)), c.sShown);
+            if (!c.sTyped.isEmpty())
+                TypeInto(dialog, 1233, c.sTyped);
+            Click(dialog, IDOK);
+        });
+        CModifyPvdFrDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_NEAR(theApp.m_dQw, c.dExpected, 1e-15);
+        EXPECT_NEAR(theApp.m_dKh, 0.0001, 1e-19); // left as shown
+    }
 }
 
 TEST_F(ModifyPvdFrDlg, RefusesADischargeCapacityOfZero) {
@@ -65,13 +100,13 @@ TEST_F(ModifyPvdFrDlg, RefusesAtOkWhatTheRunsRefuse) {
         int nMethod; // radio
         int nEdit;
         QString sText;
-        std::string sValue; // the leading digits of the value named
+        std::string sValue; // the value named, six significant digits
     } cases[] = {
         {"Fr' 1e300 x F(n), SI", 0, 1228, 1231, "1e300", "1e+300."},
         {"Fr' 1e300 x F(n), English", 1, 1228, 1231, "1e300", "1e+300."},
-        {"kh 1e300, SI", 0, 1229, 1232, "1e300", "6.98131"},
-        {"kh 1e300, English", 1, 1229, 1232, "1e300", "2.12790"},
-        {"qw 1e-300, SI", 0, 1229, 1233, "1e-300", "2.09439"},
+        {"kh 1e300, SI", 0, 1229, 1232, "1e300", "6.98132e+300."},
+        {"kh 1e300, English", 1, 1229, 1232, "1e300", "2.12791e+300."},
+        {"qw 1e-300, SI", 0, 1229, 1233, "1e-300", "2.0944e+296."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

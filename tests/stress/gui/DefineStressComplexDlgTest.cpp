@@ -434,9 +434,9 @@ TEST_F(StressDlg, ASurchargeDiagramTheProjectCannotGiveIsRefusedAndNotShown) {
          NumberedMessage(CAppMessage::FoundationLayerCount, {0})},
         // A new project is in English units: 2e7 m is 65,616,800 ft.
         {[](CVeldoApp& a) { a.m_dSectionX = 2.0e7; },
-         NumberedMessage(CStressMessage::SectionPosition,
-                         {CMessageQuantity{65616800.0, "ft"}, CMessageQuantity{-32808400.0, "ft"},
-                          CMessageQuantity{32808400.0, "ft"}})},
+         NumberedMessage(CStressMessage::SectionPosition, {CMessageQuantity{65616800.0, "ft", 3},
+                                                           CMessageQuantity{-32808400.0, "ft"},
+                                                           CMessageQuantity{32808400.0, "ft"}})},
     };
     for (const auto& c : cases) {
         theApp.ResetProjectData();

@@ -304,10 +304,8 @@ void CBoundaryPage::ExchangeNumber(CDataExchange& dx, const CField& field) {
 
 bool CBoundaryPage::ShowsValue(const CField& field, const std::string& sText) {
     const double dValue = *field.m_pdValue;
-    const std::string sShown = field.m_nId == kIdUnitWeight
-                                   ? FormatFixed(dValue, kUnitWeightDecimals)
-                                   : FormatDouble(dValue);
-    return QString::fromStdString(sText).trimmed().toStdString() == sShown ||
+    return ShowsNumber(QString::fromStdString(sText), dValue,
+                       field.m_nId == kIdUnitWeight ? kUnitWeightDecimals : -1) ||
            ParseDouble(sText) == dValue;
 }
 
