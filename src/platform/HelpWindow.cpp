@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolButton>
@@ -33,6 +35,14 @@ constexpr int kGap = 8;
 // are torn down.
 void DeleteHelpWindow() {
     delete s_pWindow.data();
+}
+
+// The program's main window, while it is shown.
+QWidget* MainWindow() {
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(pWindow) && pWindow->isVisible())
+            return pWindow;
+    return nullptr;
 }
 
 QUrl PageUrl(const std::filesystem::path& page) {
@@ -103,12 +113,16 @@ CHelpWindow* CHelpWindow::Existing() {
 }
 
 CHelpWindow::CHelpWindow()
-    : QWidget(nullptr, Qt::Window), m_pBrowser(new QTextBrowser(this)),
-      m_pBack(MakeButton(this, "Back", QStyle::SP_ArrowBack)),
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_pBrowser(new QTextBrowser(this)), m_pBack(MakeButton(this, "Back", QStyle::SP_ArrowBack)),
       m_pForward(MakeButton(this, "Forward", QStyle::SP_ArrowForward)),
       m_pContents(MakeButton(this, "Contents", QStyle::SP_DirHomeIcon)) {
     setObjectName("HelpWindow");
     setWindowTitle(QApplication::applicationName() + " Help");
+    // Help serves the program's windows and ends with them: it never keeps the program running
+    // on its own, and it goes when the last of them closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, &QWidget::hide);
     m_pBack->setShortcut(QKeySequence::Back);
     m_pForward->setShortcut(QKeySequence::Forward);
     m_pBack->setEnabled(false);
@@ -184,17 +198,33 @@ void CHelpWindow::Present() {
     Follow(pAsking == this ? m_pOwner.data() : pAsking);
     if (bOpening && m_pOwner)
         PlaceBeside(*m_pOwner);
+    // The window system learns whose transient the window is when it is shown, and keeps it
+    // above that window from then on: it is shown as the main window's, so that a click into
+    // the main window never hides it, whichever dialog it answers now. Which one it answers
+    // (its transient parent for Qt) is set again at once.
+    winId();
+    QWindow* const pOwner = windowHandle()->transientParent();
+    QWidget* const pMain = MainWindow();
+    windowHandle()->setTransientParent(pMain ? pMain->windowHandle() : nullptr);
     if (isMinimized())
         showNormal();
     else
         show();
+    windowHandle()->setTransientParent(pOwner);
     raise();
     activateWindow();
 }
 
 void CHelpWindow::Follow(QWidget* pDialog) {
     QWidget* const pModal = QApplication::activeModalWidget();
-    QWidget* const pOwner = pModal && pModal != this ? pModal : pDialog;
+    QWidget* pOwner = pModal && pModal != this ? pModal : pDialog;
+    if (!pOwner) {
+        // No modal is open (any more): back to the window help was asked from, else the main
+        // window. Belonging to one, the window stays above it when the user clicks into it.
+        pOwner = m_pHome && m_pHome->isVisible() ? m_pHome.data() : MainWindow();
+    } else if (pOwner != pModal) {
+        m_pHome = pOwner;
+    }
     if (pOwner == m_pOwner)
         return;
     if (m_pOwner)
@@ -253,19 +283,25 @@ void CHelpWindow::PlaceBeside(const QWidget& dialog) {
         if (pWindow != &dialog && qobject_cast<const QDialog*>(pWindow) && pWindow->isVisible())
             dialogs.push_back(pWindow->windowHandle()->frameGeometry());
     // Where no side has room, the window may have to lie over the dialog: over its drawing or
-    // its fields rather than its buttons, which the user needs to go on.
-    std::vector<QRect> buttons;
+    // its fields rather than its buttons and tabs (with a tab bar's scroll arrows), which the
+    // user needs to go on.
+    std::vector<QRect> controls;
+    const auto keepClear = [&controls](const QWidget* pControl) {
+        if (pControl->isVisible())
+            controls.emplace_back(pControl->mapToGlobal(QPoint(0, 0)), pControl->size());
+    };
     for (const QPushButton* pButton : dialog.findChildren<QPushButton*>())
-        if (pButton->isVisible())
-            buttons.emplace_back(pButton->mapToGlobal(QPoint(0, 0)), pButton->size());
-    const QRect place = HelpWindowPlace(dialogs, buttons, dialog.screen()->availableGeometry(),
+        keepClear(pButton);
+    for (const QTabBar* pTabs : dialog.findChildren<QTabBar*>())
+        keepClear(pTabs);
+    const QRect place = HelpWindowPlace(dialogs, controls, dialog.screen()->availableGeometry(),
                                         isVisible() ? geometry() + frame : QRect(), wanted,
                                         m_bUserSized ? wanted : kMinimumSize + frameSize);
     m_placed = place - frame;
     setGeometry(m_placed);
 }
 
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& buttons,
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& keepClear,
                       const QRect& screen, const QRect& current, const QSize& wanted,
                       const QSize& minimum) {
     Q_ASSERT(!dialogs.empty());
@@ -281,28 +317,52 @@ QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect
         const QRect common = place.intersected(dialog);
         return common.isEmpty() ? 0 : area(common);
     };
+    const auto coversControls = [&keepClear](const QRect& place) {
+        return std::any_of(keepClear.begin(), keepClear.end(),
+                           [&place](const QRect& control) { return place.intersects(control); });
+    };
     QRect all;
     for (const QRect& dialog : dialogs)
         all |= dialog;
-    // Ranked by what they cover of the active dialog's buttons, then of the dialog, then of the
-    // others, then by their size (the larger first); the first place of a rank wins.
-    std::optional<std::tuple<qint64, qint64, qint64, qint64>> best;
-    QRect bestPlace;
+    // The places level with a dialog's edge come first, so that of places alike they win; the
+    // places slid past a control follow.
+    std::vector<QRect> places;
+    std::vector<QRect> slid;
     for (const QRect& near : {dialogs.front(), all}) {
         for (const ESide side : {ESide::Right, ESide::Left, ESide::Below, ESide::Above}) {
             const QRect place = PlaceBy(near, side, screen, size, least);
-            qint64 nOthers = 0;
-            for (auto pDialog = dialogs.begin() + 1; pDialog != dialogs.end(); ++pDialog)
-                nOthers += cover(place, *pDialog);
-            qint64 nButtons = 0;
-            for (const QRect& button : buttons)
-                nButtons += cover(place, button);
-            const auto rank =
-                std::make_tuple(nButtons, cover(place, dialogs.front()), nOthers, -area(place));
-            if (!best || rank < *best) {
-                best = rank;
-                bestPlace = place;
+            places.push_back(place);
+            if (!coversControls(place))
+                continue;
+            const bool bBeside = side == ESide::Right || side == ESide::Left;
+            for (const QRect& control : keepClear) {
+                const QPoint past = bBeside ? QPoint(0, control.bottom() + 1 + kGap - place.top())
+                                            : QPoint(control.right() + 1 + kGap - place.left(), 0);
+                const QPoint before = bBeside
+                                          ? QPoint(0, control.top() - kGap - 1 - place.bottom())
+                                          : QPoint(control.left() - kGap - 1 - place.right(), 0);
+                slid.push_back(MovedInto(place.translated(past), screen));
+                slid.push_back(MovedInto(place.translated(before), screen));
             }
+        }
+    }
+    places.insert(places.end(), slid.begin(), slid.end());
+    // Ranked by what they cover of the controls to keep clear, then of the active dialog, then
+    // of the others, then by their size (the larger first); the first place of a rank wins.
+    std::optional<std::tuple<qint64, qint64, qint64, qint64>> best;
+    QRect bestPlace;
+    for (const QRect& place : places) {
+        qint64 nOthers = 0;
+        for (auto pDialog = dialogs.begin() + 1; pDialog != dialogs.end(); ++pDialog)
+            nOthers += cover(place, *pDialog);
+        qint64 nControls = 0;
+        for (const QRect& control : keepClear)
+            nControls += cover(place, control);
+        const auto rank =
+            std::make_tuple(nControls, cover(place, dialogs.front()), nOthers, -area(place));
+        if (!best || rank < *best) {
+            best = rank;
+            bestPlace = place;
         }
     }
     return bestPlace;

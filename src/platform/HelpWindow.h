@@ -7,7 +7,10 @@
 // The window answers whatever dialog is open. A modal dialog blocks every window that does not
 // belong to it, so the window belongs (as a transient) to the modal dialog that is active now:
 // when a modal opens after the window was shown, or closes, the window follows the modal then
-// active, and its links and buttons keep working while the dialogs wait.
+// active, and its links and buttons keep working while the dialogs wait. While no modal is
+// open it belongs to the window it was asked from, else to the main window (the QMainWindow
+// shown), so it stays above that window. It never keeps the program running: it hides when the
+// program's last window closes.
 //
 // It never opens over the dialog the user works in: it goes beside the active dialog where the
 // screen has room (narrower or shorter, down to a readable size, if it must), else where it
@@ -51,8 +54,9 @@ private:
     void ShowPage(const std::filesystem::path& page);
     void OnSourceChanged();
     void Present();
-    // Belongs to the modal dialog active now (or to pDialog when no modal is open) and, unless
-    // the user placed it, moves beside it.
+    // Belongs to the modal dialog active now (or, when no modal is open, to pDialog, else to the
+    // window help was asked from or the main window) and, unless the user placed it, moves
+    // beside it.
     void Follow(QWidget* pDialog);
     void PlaceBeside(const QWidget& dialog);
     // Notes a move or size the window got since it last placed itself: the user's.
@@ -64,6 +68,7 @@ private:
     QToolButton* m_pContents;
     std::filesystem::path m_startPage;
     QPointer<QWidget> m_pOwner; // the dialog the window belongs to and stands beside
+    QPointer<QWidget> m_pHome;  // the window, no modal, that help was last asked from
     QRect m_placed;             // the inside of the window where it last placed itself; null before
     bool m_bUserMoved = false;
     bool m_bUserSized = false;
@@ -73,10 +78,12 @@ private:
 // frames is the active dialog's; the others are dialogs still open under it. A window shown
 // (current, else null) that covers none of them stays where it is. Otherwise it goes beside the
 // active dialog, or beside all of them, right, left, below or above: it covers as little as it
-// can of the active dialog's buttons first, then of the active dialog, then of the others; among
-// places alike it is the largest, of the wanted size or shrunk to the room beside a dialog, not
-// below the minimum.
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& buttons,
+// can of the active dialog's controls to keep clear (its buttons and tab bars) first, then of
+// the active dialog, then of the others; among places alike it is the largest, of the wanted
+// size or shrunk to the room beside a dialog, not below the minimum. A side where the window
+// must lie over a control to keep clear is also tried with the window slid along the dialog's
+// edge to just past that control.
+QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& keepClear,
                       const QRect& screen, const QRect& current, const QSize& wanted,
                       const QSize& minimum);
 

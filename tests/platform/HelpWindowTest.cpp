@@ -4,12 +4,14 @@
 #include "support/ScriptedDialogTest.h"
 
 #include <QBoxLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -239,6 +241,35 @@ TEST_F(HelpWindow, KeepsThePlaceAndSizeTheUserGaveItUnderTheNextDialog) {
     }
 }
 
+TEST_F(HelpWindow, BelongsToTheMainWindowWhileNoDialogIsOpenAndEndsWithIt) {
+    QMainWindow main;
+    main.resize(1024, 768);
+    main.show();
+    CHelpWindow& window = CHelpWindow::Instance();
+    ShowHelpTopic("::/Units.htm");
+    // Its transient: the window stays above the main window when the user clicks into that.
+    EXPECT_EQ(window.windowHandle()->transientParent(), main.windowHandle());
+    CTestDlg dlg("IDD_FIRST", "::/Units.htm", QSize(640, 480));
+    CModalRunner::Expect("IDD_FIRST", [&](QDialog& dialog) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowHandle()->transientParent(), dialog.windowHandle());
+        Click(dialog, IDCANCEL);
+    });
+    dlg.DoModal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_TRUE(window.isVisible());
+
+    // Closing the main window ends the program's event loop, the help window shown or not.
+    QTimer::singleShot(0, &main, &QWidget::close);
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program ran on after its main window closed";
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
     // Worked by hand on a 1600 x 1200 screen, a gap of 8 between window and dialog, a wanted
     // window of 760 x 680 that shrinks to 420 x 320 at least.
@@ -249,8 +280,8 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         std::vector<QRect> dialogs;
         QSize minimum;
         QRect place;
-        QRect current = {};              // where the window is shown, if it is
-        std::vector<QRect> buttons = {}; // the active dialog's
+        QRect current = {};               // where the window is shown, if it is
+        std::vector<QRect> controls = {}; // the active dialog's buttons and tab bars
     } cases[] = {
         // Room on the right for the whole window: level with the dialog's top.
         {"dialog at the left", {QRect(0, 0, 600, 500)}, {420, 320}, QRect(608, 0, 760, 680)},
@@ -269,6 +300,15 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
          QRect(100, 0, 760, 680),
          {},
          {QRect(150, 1040, 300, 30)}},
+        // A tall sheet, its tab bar across its top, buttons across its foot: every place level
+        // with an edge lies over the tabs or the buttons; slid down past the tab bar, the right
+        // side covers 560 x 680 of the sheet and no control (the left alike, but later).
+        {"sheet with tabs and buttons",
+         {QRect(200, 185, 1200, 830)},
+         {420, 320},
+         QRect(840, 224, 760, 680),
+         {},
+         {QRect(205, 190, 1190, 26), QRect(210, 975, 300, 30), QRect(1090, 975, 300, 30)}},
         // Everything covered alike: the first side, at the screen's edge.
         {"screen-filling window", {screen}, {420, 320}, QRect(840, 0, 760, 680)},
         // A size the user gave is not shrunk: right and left cover 210 x 400, below 500 x 280.
@@ -286,7 +326,7 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(
-            HelpWindowPlace(c.dialogs, c.buttons, screen, c.current, QSize(760, 680), c.minimum),
+            HelpWindowPlace(c.dialogs, c.controls, screen, c.current, QSize(760, 680), c.minimum),
             c.place)
             << c.pszWhat;
 }
