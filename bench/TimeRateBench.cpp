@@ -2,6 +2,7 @@
 // whole run whose target degree makes the period grow pass after pass, and all that the
 // time-rate dialog's Calculate computes, on the real stress engine.
 
+#include "app/core/AccuracySliders.h"
 #include "app/core/RunInterface.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/StressSource.h"
@@ -198,16 +199,21 @@ std::unique_ptr<CVeldoApp> MakeDialogCase() {
 // with the pressures of the load, from 50 days to the target of the argument (in tenths of a
 // per cent), in a dialog just opened: the depth profile from the stress engine, the search for
 // the period, the isochrones, areas and strengths of the period reached, the degrees and
-// settlements there. CPU time counts every thread of the process; run it under taskset to see
-// one core.
+// settlements there. The stress engine integrates with the settings the settlement dialog hands
+// the time-rate dialog, those of the project's accuracy sliders. CPU time counts every thread of
+// the process; run it under taskset to see one core.
 void BM_TimeRateDialogCalculate(benchmark::State& state) {
     auto app = MakeDialogCase();
     const CEngineStressSource stress(*app);
+    const CAccuracySettings accuracy = AccuracyFromSliders(app->m_nAccuracy);
     CSilentRun ui;
     CTimeRateRun::CCalculation calculation;
     double dPeriod = 0.0;
     for (auto _ : state) {
         CTimeRateRun run(*app, stress, ui);
+        run.m_nIncrements1 = accuracy.nIncX;
+        run.m_nIncrements2 = accuracy.nIncY;
+        run.m_dTolerance = accuracy.dTolerance;
         run.m_dFromX = 100.0;
         run.m_dDays = 50.0;
         run.m_dUTarget = static_cast<double>(state.range(0)) / 10.0;

@@ -227,18 +227,20 @@ void CDatatbl5::CommitUserEdit(int nRow, int nColumn, const QString& sText) {
     if (!IsCell(nRow, nColumn)) {
         return;
     }
+    CCell& cell = m_rows[nRow][nColumn];
     CDatatblVariant value(sText);
     if (m_columns[nColumn].m_eKind == CDatatblColumn::Kind::Number) {
-        // A number column keeps numbers as numbers; what is not a number stays as typed, and
-        // an emptied cell is empty.
+        // A number column keeps numbers as numbers; what is not a number stays as typed. A
+        // number the user blanked out is an empty text, which is no number either, so that the
+        // readers refuse it as they refuse letters instead of taking an empty cell's 0. A cell
+        // never filled (a row the Insert key added) stays empty when left blank.
         const std::optional<double> dNumber = value.ToDouble();
         if (sText.trimmed().isEmpty()) {
-            value = CDatatblVariant();
+            value = cell.m_value.IsEmpty() ? CDatatblVariant() : CDatatblVariant(QString());
         } else if (dNumber) {
             value = *dNumber;
         }
     }
-    CCell& cell = m_rows[nRow][nColumn];
     const bool bChanged = !(cell.m_value == value);
     cell.m_value = value;
     ShowCell(nRow, nColumn);

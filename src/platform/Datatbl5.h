@@ -192,7 +192,9 @@ private:
     bool RemoveRowAt(int nRow);
     void ShowCell(int nRow, int nColumn);
     QString DisplayText(int nRow, int nColumn) const;
-    // The user typed sText into a cell: store what it means, raise 6 when it changed, then 61.
+    // The user typed sText into a cell: store what it means (in a number column a number, a
+    // blank as an empty text unless the cell was never filled, anything else as typed), raise 6
+    // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,9 +105,43 @@ TEST_F(Datatbl5Fixture, UserEditRaisesCellChangedThenEditDone) {
     EXPECT_EQ(m_grid.GetCells().GetCell(0, 1).GetValue().ToString(), "abc");
     EXPECT_FALSE(m_grid.GetCells().GetCell(0, 1).GetValue().ToDouble().has_value());
 
-    TypeIntoCell(0, 0, ""); // an emptied number cell is empty and reads as 0
-    EXPECT_TRUE(m_grid.GetCells().GetCell(0, 0).GetValue().IsEmpty());
-    EXPECT_EQ(Number(0, 0), 0.0);
+    m_log.clear();
+
+    TypeIntoCell(0, 0, ""); // a number blanked out is no number, as letters are none
+    EXPECT_EQ(m_log, (Log{"6:0,0", "61"}));
+    EXPECT_TRUE(m_grid.GetCells().GetCell(0, 0).GetValue().IsText());
+    EXPECT_FALSE(m_grid.GetCells().GetCell(0, 0).GetValue().ToDouble().has_value());
+    EXPECT_EQ(m_grid.TableWidget()->item(0, 0)->text(), "");
+}
+
+// A row the Insert key adds holds empty cells, which read as 0 until the user types; blanking out
+// a number the user or the program put there leaves a cell that reads as no number.
+TEST_F(Datatbl5Fixture, AUsersBlankIsNoNumberWhileAnInsertedRowsCellReadsAsZero) {
+    Fill({1, 2});
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setCurrentCell(1, 0);
+    QTest::keyClick(pTable, Qt::Key_Insert);
+    ASSERT_EQ(m_grid.GetRows().GetCount(), 3);
+    m_log.clear();
+
+    TypeIntoCell(1, 0, " "); // an editor opened on the empty cell and left blank changes nothing
+    EXPECT_EQ(m_log, (Log{"61"}));
+    TypeIntoCell(0, 1, "  ");
+    EXPECT_EQ(m_log, (Log{"61", "6:0,1", "61"}));
+
+    const struct {
+        int nRow, nColumn;
+        std::optional<double> expected;
+    } cells[] = {
+        {1, 0, 0.0},          // inserted, left blank: empty
+        {1, 1, 0.0},          // inserted, never touched
+        {0, 1, std::nullopt}, // the program's 10, blanked out by the user
+        {2, 1, 20.0},         // the program's, untouched
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.nRow << "," << c.nColumn);
+        EXPECT_EQ(m_grid.GetCells().GetCell(c.nRow, c.nColumn).GetValue().ToDouble(), c.expected);
+    }
 }
 
 TEST_F(Datatbl5Fixture, UserInsertAndDeleteRaiseRowEventThenChanged) {

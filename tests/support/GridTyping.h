@@ -25,6 +25,14 @@ inline void TypeIntoCell(CDatatbl5& grid, int nRow, int nColumn, const QString& 
     QCoreApplication::processEvents(); // the view commits and closes its editor queued
 }
 
+// Where a refusal leaves the user: on that cell, the table's current one, with the focus.
+inline void ExpectCurrentCell(CDatatbl5& grid, int nRow, int nColumn) {
+    const QTableWidget* pTable = grid.TableWidget();
+    EXPECT_EQ(pTable->currentRow(), nRow);
+    EXPECT_EQ(pTable->currentColumn(), nColumn);
+    EXPECT_TRUE(pTable->hasFocus());
+}
+
 // Presses and releases the left button over a cell, as a user's click.
 inline void PressCell(CDatatbl5& grid, int nRow, int nColumn) {
     QTableWidget* pTable = grid.TableWidget();

@@ -47,15 +47,20 @@ CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
     return table;
 }
 
-std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
-                                             const std::array<double, kMaxFoundLayers>& ratios,
-                                             double dT2T1) {
+int RefusedCreepRatioLayer(const CVeldoApp& app,
+                           const std::array<double, kMaxFoundLayers>& ratios) {
     int nFailed = 0;
     for (int j = 0; j < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++j) {
         if (app.m_bLayerConsolidates[j] == 1 && !(ratios[j] > 0.0))
             nFailed = j + 1;
     }
-    if (nFailed > 0)
+    return nFailed;
+}
+
+std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
+                                             const std::array<double, kMaxFoundLayers>& ratios,
+                                             double dT2T1) {
+    if (const int nFailed = RefusedCreepRatioLayer(app, ratios))
         return NumberedMessage(CSettlementMessage::CreepRatio, {nFailed});
     if (dT2T1 < 1.0)
         return NumberedMessage(CSettlementMessage::CreepTimeRatio);

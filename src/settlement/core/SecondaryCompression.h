@@ -43,10 +43,14 @@ CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
 CCreepTable CreepRows(const CVeldoApp& app, double dLengthFactor);
 
 // The creep input as typed: Error No.1331 when a consolidating layer's Cα/Cc (ratios[j]) is not
-// above 0 (naming the last such layer), else Error No.1332 when t2/t1 is below 1.
+// above 0 (naming the last such layer, RefusedCreepRatioLayer), else Error No.1332 when t2/t1 is
+// below 1.
 std::optional<CCheckMessage> CheckCreepInput(const CVeldoApp& app,
                                              const std::array<double, kMaxFoundLayers>& ratios,
                                              double dT2T1);
+// The last consolidating layer (1-based) whose Cα/Cc is not above 0 (a NaN, for a value that is
+// no number, included); 0 when there is none.
+int RefusedCreepRatioLayer(const CVeldoApp& app, const std::array<double, kMaxFoundLayers>& ratios);
 // Stores checked creep input: t2/t1 and the ratios of the consolidating layers (the stored
 // ratios of the other layers stay as they are).
 void StoreCreepInput(CVeldoApp& app, const std::array<double, kMaxFoundLayers>& ratios,

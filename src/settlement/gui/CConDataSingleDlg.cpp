@@ -6,6 +6,7 @@
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/ConsolidationData.h"
+#include "settlement/core/SettlementMessages.h"
 #include "settlement/gui/CSubLayersCvDlg.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,6 +149,14 @@ void CConDataSingleDlg::CheckSingleLayerData() {
     }
     if (const auto message = ::CheckSingleLayerData(m_input)) {
         ShowPolicingMessage(*message, this);
+        // A refused count, typed, blanked out or letters, is mended in the cell of the one
+        // consolidating layer.
+        if (*message == NumberedMessage(CSettlementMessage::SubLayerCount)) {
+            const auto first = m_input.bConsolidates.begin();
+            FocusGridCell(*m_pGrid,
+                          static_cast<int>(std::find(first, first + m_input.nLayers, 1) - first),
+                          SubLayers);
+        }
         return;
     }
     if (GetDlgCtrlID(GetFocus()) != IDOK)

@@ -2,6 +2,7 @@
 
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/ConsolidatingPicture.h"
+#include "app/gui/kit/DataGrid.h"
 #include "app/gui/kit/ProjectChanged.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/SecondaryCompression.h"
@@ -140,6 +141,9 @@ void CCreepInputDataDlg::CheckCreepInput() {
     }
     if (const auto message = ::CheckCreepInput(theApp, ratios, m_dT2T1)) {
         ShowPolicingMessage(*message, this);
+        // A refused ratio, typed, blanked out or letters, is mended in its cell.
+        if (const int nLayer = RefusedCreepRatioLayer(theApp, ratios))
+            FocusGridCell(*m_pGrid, nLayer - 1, kRatioColumn);
         return;
     }
     StoreCreepInput(theApp, ratios, m_dT2T1);

@@ -52,8 +52,10 @@ std::optional<CPvdLayerFault> CheckPvdLayers(std::span<const CPvdLayerInput> lay
         const int nLayer = static_cast<int>(j);
         if (!(layer.dCv > 0.0) || !std::isfinite(layer.dCv))
             return CPvdLayerFault{nLayer, false, LayerCvMessage(nLayer + 1)};
-        if (auto message = CheckCh(nLayer + 1, layer.dCh, units))
-            return CPvdLayerFault{nLayer, true, *message};
+        const auto chFault = std::isnan(layer.dCh) ? CheckCh(nLayer + 1, layer.dCh, units)
+                                                   : CheckLayerCh(nLayer + 1, layer, units);
+        if (chFault)
+            return CPvdLayerFault{nLayer, true, *chFault};
     }
     return std::nullopt;
 }
@@ -75,6 +77,13 @@ std::optional<CCheckMessage> CheckCh(int nLayer, double dCh, const CMessageUnits
             CStagedMessage::ChRange,
             {nLayer, units.Diffusivity(dCh), units.Diffusivity(0.0), units.Diffusivity(kMaxCh)});
     return std::nullopt;
+}
+
+std::optional<CCheckMessage> CheckLayerCh(int nLayer, const CPvdLayerInput& layer,
+                                          const CMessageUnits& units) {
+    if (layer.bConsolidates != 1 || layer.bDrains != 1)
+        return std::nullopt;
+    return CheckCh(nLayer, layer.dCh, units);
 }
 
 std::optional<CCheckMessage> CheckDrainDiameterRange(double dDw, int nUnits) {

@@ -29,10 +29,12 @@ struct CPvdLayerInput {
     int bConsolidates = 0;
     double dCv = 0.0; // m2/day
     double dCh = 0.0; // m2/day
+    int bDrains = 0;  // drains pass through the layer
 };
 // The first value of the drain grid that the drain input refuses at OK: for the consolidating
 // layers, Cv not above 0 (Error No.1900, as the consolidation data refuses it), then ch as the
-// runs refuse it (CheckCh), worded in units.
+// runs refuse it (CheckLayerCh), worded in units; a ch that is no number (its cell held none)
+// is refused as below 0 wherever it stands, as the drain input cannot store it.
 struct CPvdLayerFault {
     int m_nLayer = 0;   // 0-based
     bool m_bCh = false; // the fault is ch's, otherwise Cv's
@@ -54,6 +56,10 @@ std::optional<CCheckMessage> CheckDrainResistanceData(int nFrMethod, double dFra
 // ch (m2/day) of foundation layer nLayer (1-based): below 0 or not a number, Error No.1900;
 // above kMaxCh, Error No.2166 worded in units.
 std::optional<CCheckMessage> CheckCh(int nLayer, double dCh, const CMessageUnits& units);
+// ch of foundation layer nLayer (1-based) as a run reads it: only a consolidating layer that
+// drains pass through has its ch read, and checked by CheckCh; any other ch is taken.
+std::optional<CCheckMessage> CheckLayerCh(int nLayer, const CPvdLayerInput& layer,
+                                          const CMessageUnits& units);
 // dw (m) in use beyond 1,000 m: Error No.2167 in the units of nUnits. A dw of 0 is one never
 // computed, which F(n) refuses in its own words.
 std::optional<CCheckMessage> CheckDrainDiameterRange(double dDw, int nUnits);

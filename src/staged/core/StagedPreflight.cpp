@@ -89,9 +89,9 @@ std::optional<CCheckMessage> DrainDataFault(const CVeldoApp& app) {
                                           app.m_dFrCoefTwoWay))
         return m;
     for (int j = 0; j < FoundationLayerCount(app); ++j) {
-        if (!LayerConsolidates(app, j) || !LayerHasDrains(app, j))
-            continue;
-        if (auto m = CheckCh(j + 1, app.m_dCh[Index(j)], units))
+        const CPvdLayerInput layer{app.m_bLayerConsolidates[Index(j)], app.m_dCv[Index(j)],
+                                   app.m_dCh[Index(j)], LayerHasDrains(app, j) ? 1 : 0};
+        if (auto m = CheckLayerCh(j + 1, layer, units))
             return m;
     }
     return std::nullopt;

@@ -491,7 +491,8 @@ void CPvdInputDataDlg::OnOK() {
     OnGridCellEdited();
     std::array<CPvdLayerInput, kMaxFoundLayers> layers{};
     for (int j = 0; j < m_nLayers; ++j)
-        layers[j] = {m_bConsolidates[j], m_dCv[j] / m_dAreaFactor, m_dCh[j] / m_dAreaFactor};
+        layers[j] = {m_bConsolidates[j], m_dCv[j] / m_dAreaFactor, m_dCh[j] / m_dAreaFactor,
+                     m_bPvdInstalled[j]};
     const CDrainValue fn =
         CheckPvdInput(dDiameter / m_dLengthFactor, theApp.m_dDw, theApp.m_dFs, theApp.m_nUnits);
     if (fn.m_message) {

@@ -8,6 +8,7 @@
 #include "foundation/gui/CFoundSoilsDlg.h"
 #include "platform/CDC.h"
 #include "platform/Datatbl5.h"
+#include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QApplication>
@@ -234,6 +235,42 @@ TEST_F(SoilSheets, EnterIntoThePointTableShowsACurrentCell) {
             EXPECT_EQ(pTable->currentIndex(), first);
             EXPECT_EQ(pTable->selectionModel()->selectedIndexes(), QModelIndexList{first});
         });
+    }
+}
+
+// A point cell left without a number, letters or a number blanked out, is refused when OK
+// leaves the page, as a field that does not convert is: "Please enter a number.", the sheet open
+// on that cell, and no point stored (the point would otherwise keep its old place unseen).
+TEST_F(SoilSheets, OkRefusesAPointCellWithoutANumberAndStoresNothing) {
+    struct CCase {
+        CSheetKind m_eKind;
+        const char* m_pszTyped;
+    };
+    theApp.m_nGeomEmbankLayers = 2;
+    theApp.m_nGeomFoundationLayers = 2;
+    const auto embankZ = theApp.m_dEmbZSaved;
+    const auto foundZ = theApp.m_dFoundZSaved;
+    for (const CCase& c : {CCase{CSheetKind::Embankment, ""}, CCase{CSheetKind::Soils01To20, ""},
+                           CCase{CSheetKind::Soils01To20, "abc"}}) {
+        SCOPED_TRACE(c.m_pszTyped);
+        CModalRunner::Reset();
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+        EditSheet(c.m_eKind, [&c](CBoundarySheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            CPropertyPage& page = *sheet.GetActivePage();
+            CDatatbl5& grid = *page.GetDlgItem<CDatatbl5>(kIdPointTable);
+            ASSERT_GT(grid.GetRows().GetCount(), 1);
+            TypeIntoCell(grid, 1, 1, c.m_pszTyped);
+            Click(sheet, IDOK);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.GetActivePage(), &page);
+            ExpectCurrentCell(grid, 1, 1);
+        });
+        ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+        EXPECT_EQ(CModalRunner::Shown()[1].sName, "MessageBox");
+        EXPECT_THAT(CModalRunner::Shown()[1].texts, ::testing::Contains("Please enter a number."));
+        EXPECT_EQ(theApp.m_dEmbZSaved, embankZ);
+        EXPECT_EQ(theApp.m_dFoundZSaved, foundZ);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/AppMessages.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/BoundaryDrawing.h"
+#include "editors/core/EditorMessages.h"
 #include "support/EditorDialogTest.h"
 
 namespace {
@@ -126,6 +127,10 @@ TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
          4,
          "1e",
          {"Error No.2123", "The load q of footing # 2 is not a number.\nPlease enter a number."}},
+        // A number blanked out is no number: it neither moves a footing to 0 nor unloads it.
+        {0, 0, 1, "", NumberedMessage(CEditorMessage::FootingWidthNotNumber, {1})},
+        {1, 1, 4, "", NumberedMessage(CEditorMessage::FootingLoadNotNumber, {2})},
+        {0, 0, 2, " ", NumberedMessage(CEditorMessage::FootingCentreXNotNumber, {1})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sTyped);
@@ -150,7 +155,10 @@ TEST_F(MultiFootingDlg, OkRefusesWhatTheRunRefusesWithItsMessageAtThatCell) {
         EXPECT_EQ(shown[0], ShownLine(c.expected));
         // Nothing stored.
         EXPECT_EQ(theApp.m_dFootingL[1], 1.0);
+        EXPECT_EQ(theApp.m_dFootingB[0], 1.0);
+        EXPECT_EQ(theApp.m_dFootingX[0], 100.0);
         EXPECT_EQ(theApp.m_dFootingQ[0], 100.0);
+        EXPECT_EQ(theApp.m_dFootingQ[1], 100.0);
         EXPECT_FALSE(m_pDoc->IsModified());
     }
 }

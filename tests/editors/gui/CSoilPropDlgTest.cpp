@@ -99,6 +99,27 @@ TEST_F(SoilPropDlg, NoEmbankmentLayersGiveAnEmptyGridThatOkStillConfirms) {
     EXPECT_TRUE(m_pDoc->IsModified());
 }
 
+// A number blanked out is refused as letters are, at its cell, before anything is written; a
+// description blanked out is no description, and is stored so.
+TEST_F(SoilPropDlg, ABlankedNumberIsRefusedWhileABlankedDescriptionIsStored) {
+    theApp.m_sFoundDescription[0] = "Soft clay";
+    CModalRunner::Expect("IDD_SOIL_PROP_FOUND", [](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 3, "");
+        TypeIntoCell(Grid(dialog), 0, 2, "");
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return)); // "Please enter a number."
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        ExpectCurrentCell(Grid(dialog), 0, 2);
+        EXPECT_EQ(theApp.m_sFoundDescription[0], "Soft clay");
+        TypeIntoCell(Grid(dialog), 0, 2, "0.25");
+        Click(dialog, IDOK);
+    });
+    CSoilPropFoundDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(theApp.m_dFoundPoisson[0], 0.25);
+    EXPECT_EQ(theApp.m_sFoundDescription[0], "");
+}
+
 TEST_F(SoilPropDlg, AUnitWeightThatIsNoNumberStopsOkBeforeAnythingIsWritten) {
     CModalRunner::Expect("IDD_SOIL_PROP_FOUND", [](QDialog& dialog) {
         TypeIntoCell(Grid(dialog), 0, 3, "Sand");

@@ -58,6 +58,27 @@ TEST_F(ConDataSingleDlg, RefusesAnythingButOneLayerInOneToTenSubLayers) {
     EXPECT_EQ(theApp.m_bLayerConsolidates[0], 0);
 }
 
+// A count blanked out, or letters, is no count: refused as 11 is, with its cell current.
+TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
+    for (const char* sTyped : {"", "three"}) {
+        SCOPED_TRACE(sTyped);
+        CModalRunner::Reset();
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        Run([sTyped](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 1, 1, sTyped);
+            Grid(dialog).TableWidget()->setCurrentCell(0, 1);
+            GetDlgItem(dialog, IDOK)->setFocus();
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            ExpectCurrentCell(Grid(dialog), 1, 1);
+        });
+        EXPECT_EQ(NumberedMessages(),
+                  (CMessages{NumberAndText(NumberedMessage(CSettlementMessage::SubLayerCount))}));
+        EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
+        EXPECT_FALSE(m_pDoc->IsModified());
+    }
+}
+
 TEST_F(ConDataSingleDlg, OpensTheSubLayersWithTheTypedCountAndStoresThemOnOk) {
     CModalRunner::Expect("IDD_SUB_LAYERS_CV", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Sub-Layers Cv  (for foundation layer # 2)");

@@ -5,10 +5,12 @@
 #include "app/gui/kit/InputEditors.h"
 #include "platform/Datatbl5.h"
 #include "settlement/core/SettlementMessages.h"
+#include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include <optional>
 #include <string>
@@ -89,6 +91,30 @@ TEST_F(CreepInputDataDlg, RefusesBadInputAndKeepsTheProject) {
         }
         EXPECT_EQ(theApp.m_dCalphaOverCc[2], 0.05);
         EXPECT_EQ(theApp.m_dCreepT2T1, 10.0);
+    }
+}
+
+// A ratio blanked out, or letters, is no ratio: refused as a ratio of 0 is, naming its layer,
+// with its cell current; nothing stored.
+TEST_F(CreepInputDataDlg, ARatioThatIsNoNumberIsRefusedAtItsCell) {
+    for (const char* sTyped : {"", "small"}) {
+        SCOPED_TRACE(sTyped);
+        CModalRunner::Reset();
+        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModalRunner::Expect("IDD_CREEP_INPUT_DATA", [sTyped](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 2, 1, sTyped);
+            Grid(dialog).TableWidget()->setCurrentCell(0, 1);
+            TypeT2T1(dialog, "10");
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            ExpectCurrentCell(Grid(dialog), 2, 1);
+            Click(dialog, IDCANCEL);
+        });
+        CCreepInputDataDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(ShownNumberedMessages(), std::vector<std::string>{ShownLine(NumberedMessage(
+                                               CSettlementMessage::CreepRatio, {3}))});
+        EXPECT_EQ(theApp.m_dCalphaOverCc[2], 0.05);
     }
 }
 

@@ -62,10 +62,13 @@ TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
 }
 
 // The grid's first refused value, by layer and column, in the project's units: ch above
-// 1,000,000 m2/day is 10,763,910 ft2/day (x 10.76391).
+// 1,000,000 m2/day is 10,763,910 ft2/day (x 10.76391). A ch is checked as the runs check it, only
+// where drains pass through the layer; elsewhere only a ch that is no number is refused.
 TEST(DrainInputChecks, OkRefusesTheFirstCvOrChOfTheConsolidatingLayers) {
-    std::array<CPvdLayerInput, 3> layers{{{1, 0.01, 0.02}, {0, 0.0, 1e300}, {1, 0.01, 0.02}}};
+    std::array<CPvdLayerInput, 3> layers{
+        {{1, 0.01, 0.02, 1}, {0, 0.0, 1e300, 1}, {1, 0.01, 0.02, 1}}};
     const CMessageUnits kEnglish(1, 0);
+    const double kNaN = std::nan("");
     struct CCase {
         const char* name;
         CPvdLayerInput third;
@@ -74,31 +77,38 @@ TEST(DrainInputChecks, OkRefusesTheFirstCvOrChOfTheConsolidatingLayers) {
         std::optional<CCheckMessage> expected; // of the third layer
     };
     const CCase cases[] = {
-        {"Cv 0", {1, 0.0, -1.0}, kSi, false, LayerCvMessage(3)},
-        {"Cv not a number", {1, std::nan(""), 0.02}, kSi, false, LayerCvMessage(3)},
-        {"ch below 0", {1, 0.01, -0.001}, kSi, true, NumberedMessage(CStagedMessage::Ch, {3})},
+        {"Cv 0", {1, 0.0, -1.0, 1}, kSi, false, LayerCvMessage(3)},
+        {"Cv not a number", {1, kNaN, 0.02, 0}, kSi, false, LayerCvMessage(3)},
+        {"ch below 0", {1, 0.01, -0.001, 1}, kSi, true, NumberedMessage(CStagedMessage::Ch, {3})},
         {"ch not a number",
-         {1, 0.01, std::nan("")},
+         {1, 0.01, kNaN, 1},
+         kSi,
+         true,
+         NumberedMessage(CStagedMessage::Ch, {3})},
+        {"ch not a number, no drains",
+         {1, 0.01, kNaN, 0},
          kSi,
          true,
          NumberedMessage(CStagedMessage::Ch, {3})},
         {"ch 1e300, SI",
-         {1, 0.01, 1e300},
+         {1, 0.01, 1e300, 1},
          kSi,
          true,
          NumberedMessage(CStagedMessage::ChRange, {3, CMessageQuantity{1e300, "m \u00b2/day", 4},
                                                    CMessageQuantity{0.0, "m \u00b2/day"},
                                                    CMessageQuantity{1e6, "m \u00b2/day"}})},
         {"ch 1e300, English",
-         {1, 0.01, 1e300},
+         {1, 0.01, 1e300, 1},
          kEnglish,
          true,
          NumberedMessage(CStagedMessage::ChRange,
                          {3, CMessageQuantity{1e300 * 10.763911, "ft \u00b2/day", 4},
                           CMessageQuantity{0.0, "ft \u00b2/day"},
                           CMessageQuantity{10763911.0, "ft \u00b2/day"}})},
-        {"ch 1,000,000 taken", {1, 0.01, 1e6}, kSi, false, std::nullopt},
-        {"ch 0 taken", {1, 0.01, 0.0}, kSi, false, std::nullopt},
+        {"ch 1,000,000 taken", {1, 0.01, 1e6, 1}, kSi, false, std::nullopt},
+        {"ch 0 taken", {1, 0.01, 0.0, 1}, kSi, false, std::nullopt},
+        {"ch 1e300 taken, no drains", {1, 0.01, 1e300, 0}, kSi, false, std::nullopt},
+        {"ch below 0 taken, no drains", {1, 0.01, -0.001, 0}, kSi, false, std::nullopt},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -156,6 +156,7 @@ TEST_F(PvdInputDataDlg, OkRefusesInOrderAndKeepsTheDialogAndTheProject) {
         NewProject();
         ComputeDw();
         theApp.m_dFs = c.dFs;
+        theApp.m_bPvdInstalled[0] = 1; // the runs read the ch of layer 1
         CModalRunner::Expect("IDD_PVD_INPUT_DATA", [&c](QDialog& dialog) {
             TypeInto(dialog, kSpacingSquare, c.sSpacing);
             if (c.nCvRow >= 0)
@@ -190,6 +191,7 @@ TEST_F(PvdInputDataDlg, OkRefusesAChTheRunsRefuseAndFocusesItsCell) {
         ComputeDw();
         theApp.m_nUnits = c.nUnits;
         CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
+            PressCell(Grid(dialog), 2, 2); // drains through layer 3
             TypeIntoCell(Grid(dialog), 2, 3, "1e300");
             Click(dialog, IDOK);
             EXPECT_TRUE(dialog.isVisible());
@@ -209,6 +211,36 @@ TEST_F(PvdInputDataDlg, OkRefusesAChTheRunsRefuseAndFocusesItsCell) {
         EXPECT_EQ(theApp.m_dCh[2], 0.02);
         EXPECT_EQ(theApp.m_dFn, 0.0);
         EXPECT_EQ(theApp.m_dPvdInfluenceDiameter, 0.0);
+    }
+}
+
+// The runs read the ch only of the layers that drains pass through: there a ch of 2,000,000
+// m2/day is refused (Error No.2166), in a consolidating layer without drains it is stored.
+TEST_F(PvdInputDataDlg, ChecksTheChOnlyWhereDrainsPassAsTheRunsDo) {
+    for (const bool bDrains : {false, true}) {
+        SCOPED_TRACE(bDrains);
+        CModalRunner::Reset();
+        NewProject();
+        ComputeDw();
+        theApp.m_bPvdInstalled[2] = bDrains ? 1 : 0;
+        CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 2, 3, "2000000");
+            Click(dialog, IDOK);
+            if (dialog.isVisible())
+                Click(dialog, IDCANCEL);
+        });
+        if (bDrains)
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CPvdInputDataDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), bDrains ? IDCANCEL : IDOK);
+        const CMessageUnits si(0, 0);
+        const std::vector<std::string> expected =
+            bDrains ? std::vector<std::string>{ShownLine(NumberedMessage(
+                          CStagedMessage::ChRange,
+                          {3, si.Diffusivity(2e6), si.Diffusivity(0.0), si.Diffusivity(1e6)}))}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(ShownNumberedMessages(), expected);
+        EXPECT_EQ(theApp.m_dCh[2], bDrains ? 0.02 : 2e6);
     }
 }
 

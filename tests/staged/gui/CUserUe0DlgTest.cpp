@@ -268,6 +268,17 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
          "-5",
          {"Error No.1317"},
          NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
+        // A value blanked out is no value, refused as letters are, not taken as 0.
+        {"Z/H blanked out",
+         0,
+         "",
+         {"Error No.1314", "Error No.1316"},
+         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
+        {"Ue blanked out",
+         1,
+         "",
+         {"Error No.1317"},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();

@@ -1,6 +1,7 @@
 #include "app/gui/kit/CBoundaryPage.h"
 
 #include "app/gui/kit/CPolicingDlg.h"
+#include "app/gui/kit/DataGrid.h"
 #include "platform/CDC.h"
 #include "platform/CPropertySheet.h"
 #include "platform/Datatbl5.h"
@@ -325,6 +326,11 @@ void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
             DDV_MaxChars(dx, *field.m_psText, kDescriptionChars);
         }
     }
+}
+
+bool CBoundaryPage::OnKillActive() {
+    // Left unread, such a cell would leave its point where it was, unseen by the user.
+    return CPropertyPage::OnKillActive() && GridCellsHoldNumbers(*m_pGrid, RowCount(), {0, 1});
 }
 
 QRect CBoundaryPage::DrawingArea() const {

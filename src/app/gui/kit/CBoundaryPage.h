@@ -14,7 +14,9 @@
 // Fields are read in two ways. Leaving the page and OK run the data exchange, which refuses a
 // field that does not convert with a message and keeps the page in front. Painting and the mouse
 // read the fields silently: a field that holds no number yet (the user is still typing "1e")
-// keeps its last value, and is left as typed when the page shows its values.
+// keeps its last value, and is left as typed when the page shows its values. The point table is
+// read silently too, up to a cell that holds no number (letters, or a number blanked out), whose
+// point keeps its last value; leaving the page refuses such a cell as it refuses a field.
 
 #include "app/core/BoundaryPage.h"
 #include "platform/CPropertyPage.h"
@@ -110,6 +112,7 @@ protected:
     void BuildControls(const std::vector<CFieldRow>& rows, const char* pszTemplateButton);
 
     void DoDataExchange(CDataExchange& dx) override;
+    bool OnKillActive() override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;

@@ -77,16 +77,35 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
     return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
 }
 
+namespace {
+// A cell that holds no number is refused as an edit field that does not convert is.
+void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn) {
+    AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
+    FocusGridCell(grid, nRow, nColumn);
+}
+} // namespace
+
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int nRow = static_cast<int>(i);
         const std::optional<double> dValue = GridNumber(grid, nRow, nColumn);
         if (!dValue) {
-            AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
-            FocusGridCell(grid, nRow, nColumn);
+            RefuseGridCell(grid, nRow, nColumn);
             return false;
         }
         values[i] = *dValue;
+    }
+    return true;
+}
+
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        for (const int nColumn : columns) {
+            if (!GridNumber(grid, nRow, nColumn)) {
+                RefuseGridCell(grid, nRow, nColumn);
+                return false;
+            }
+        }
     }
     return true;
 }

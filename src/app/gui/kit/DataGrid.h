@@ -21,7 +21,9 @@ class QLabel;
 CDatatblRows BeginGridFill(CDatatbl5& grid);
 
 // Numbers read back from the editors' data tables. A cell converts as an Automation variant does
-// (CDatatblVariant::ToDouble): an empty cell gives 0, a text that is not a number gives nothing.
+// (CDatatblVariant::ToDouble): an empty cell (one the table or the program added and nobody
+// typed into) gives 0, a text that is not a number gives nothing, and so does a number the user
+// blanked out, which the table keeps as an empty text.
 //
 // The cell as a number, or nothing.
 std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
@@ -31,6 +33,11 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
 // becomes the table's current cell with the focus, and false is returned: the values before it
 // are read, the others keep theirs.
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
+
+// Whether every cell of rows 0 to nRows - 1 in the given columns holds a number. The cells are
+// read row by row; at the first that holds none the user is told so as ReadGridNumbers tells it,
+// that cell becomes current with the focus, and false is returned.
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns);
 
 // Makes a cell the table's current cell and gives the table the focus: where a refused value
 // is to be mended.
