@@ -64,7 +64,9 @@ public:
     int InsertRow(int nPosition, const std::vector<CDatatblVariant>& values);
     // Appends a row; as InsertRow(-2, values).
     int AddRow(const std::vector<CDatatblVariant>& values) { return InsertRow(-2, values); }
-    // Deletes a row; false (and no event) when there is no such row. Raises RowDeleted.
+    // Deletes a row; false (and no event) when there is no such row. Raises RowDeleted. A current
+    // cell on that row stays where it was: on the row that moves up into its place, or on the
+    // new last row.
     bool RemoveRow(int nRow);
     int GetCount() const;
     CDatatblRow GetItem(int nRow) const { return {m_pGrid, nRow}; }

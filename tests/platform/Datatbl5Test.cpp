@@ -1,5 +1,6 @@
 #include "platform/Datatbl5.h"
 #include "support/GridTyping.h"
+#include "support/PaintedPixels.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -227,6 +228,53 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
     m_grid.GetCells().HitTest(1, 1, &nRow, &nColumn); // the corner button, not a cell
     EXPECT_EQ(nRow, -1);
     EXPECT_EQ(nColumn, -1);
+}
+
+// A row removed under the current cell leaves the current cell in its place, on the row that
+// moved up into it or, for the last row, on the new last row; a current cell on another row
+// stays with its row.
+TEST_F(Datatbl5Fixture, ACurrentCellOnARemovedRowStaysInItsPlace) {
+    const struct {
+        int nCurrentRow;
+        int nRemovedRow;
+        int nCurrentAfter;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {2, 0, 1}, {0, 2, 0}};
+    QTableWidget* pTable = m_grid.TableWidget();
+    for (const auto& c : cases) {
+        Fill({1, 2, 3});
+        pTable->setCurrentCell(c.nCurrentRow, 1);
+        ASSERT_TRUE(m_grid.GetRows().RemoveRow(c.nRemovedRow));
+        EXPECT_EQ(pTable->currentRow(), c.nCurrentAfter) << c.nCurrentRow << " " << c.nRemovedRow;
+        EXPECT_EQ(pTable->currentColumn(), 1);
+    }
+    Fill({1});
+    pTable->setCurrentCell(0, 0);
+    m_grid.GetRows().RemoveRow(0);
+    EXPECT_EQ(pTable->currentRow(), -1) << "no row is left to be current";
+}
+
+// A dialog that redraws its window on every key of the table, over part of the table, has a
+// repaint due when Ctrl+Delete takes the first row: the rows below must be painted where they now
+// stand, not left where they stood.
+TEST(Datatbl5Painting, RowsBelowARemovedRowArePaintedWhereTheyNowStand) {
+    QWidget window;
+    window.resize(600, 400);
+    CDatatbl5 grid(&window);
+    grid.setGeometry(100, 50, 225, 290);
+    grid.SetColumnCount(2);
+    for (double x : {1.0, 2.0, 3.0})
+        grid.GetRows().AddRow({x, x * 10});
+    QObject::connect(&grid, &CDatatbl5::KeyDown, [&window] { window.update(0, 0, 150, 400); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->setFocus();
+    pTable->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(grid.GetRows().GetCount(), 2);
+    EXPECT_TRUE(PaintedAsItIs(*pTable->viewport()));
 }
 
 // The heading of the current column is drawn bold: a column given a width, before or after its

@@ -10,11 +10,11 @@
 #include "staged/core/TimeRateRun.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
+#include "support/PaintedPixels.h"
 #include "support/RecordingRunInterface.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -65,18 +65,13 @@ protected:
         return recorder;
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
-    // Whether the widget's pixels in its window's backing store, once the pending layout and
-    // paints are done, are those a fresh rendering of it gives.
-    static bool PaintedAsItIs(QWidget& widget) {
-        QCoreApplication::processEvents();
-        const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-        const QImage painted = widget.screen()
-                                   ->grabWindow(widget.window()->winId(), at.x(), at.y(),
-                                                widget.width(), widget.height())
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return !painted.isNull() && painted == fresh;
+    // The centre of the nth point the profile draws (by ascending Z/H).
+    static QPoint DrawnPoint(CUserUe0Dlg& dlg, std::size_t n) {
+        std::vector<QPoint> centres;
+        for (const CDCRecord& r : Draw(dlg).m_records)
+            if (r.m_eOp == CDCOp::Ellipse)
+                centres.push_back((r.m_device[0] + r.m_device[1]) / 2);
+        return n < centres.size() ? centres[n] : QPoint(-100, -100);
     }
     // The rows of the table's items: "number: cell | cell".
     static std::vector<QString> ShownRows(QTableWidget& table) {
@@ -248,6 +243,36 @@ TEST_F(UserUe0Dlg, TableKeysAddAndRemoveRowsAndTheQuestionShowsTheNoteOnPoints) 
         EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
         Click(dlg, kQuestion); // a note of any other name would find no script
     });
+}
+
+// Text that is not a number, typed into the third row's Ue, stays as typed when the first row
+// goes, taken by Ctrl+Delete or by the mouse.
+TEST_F(UserUe0Dlg, TextInACellOutlivesTheRemovalOfAnotherRow) {
+    theApp.m_nUserUe0Points[0] = 3;
+    for (std::size_t i = 0; i < 3; ++i) {
+        theApp.m_dUserUe0ZH[0][i] = 0.1 + 0.2 * static_cast<double>(i);
+        theApp.m_dUserUe0[0][i] = 10.0 + 20.0 * static_cast<double>(i);
+    }
+    for (const bool bMouse : {false, true}) {
+        SCOPED_TRACE(bMouse ? "mouse" : "Ctrl+Delete");
+        Open([bMouse](CUserUe0Dlg& dlg) {
+            CDatatbl5& grid = Grid(dlg);
+            QTableWidget* pTable = grid.TableWidget();
+            TypeIntoCell(grid, 2, 1, "12a");
+            if (bMouse) {
+                const QPoint shallowest = DrawnPoint(dlg, 0);
+                Click(dlg, kPointDelete);
+                dlg.OnLButtonUp(shallowest.x(), shallowest.y());
+            } else {
+                pTable->setCurrentCell(0, 0);
+                QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+            }
+            ASSERT_EQ(grid.GetRows().GetCount(), 2);
+            EXPECT_EQ(grid.GetCells().GetCell(0, 1).GetValue().ToDouble(), 30.0);
+            EXPECT_EQ(grid.GetCells().GetCell(1, 1).GetValue().ToString(), "12a");
+            EXPECT_EQ(pTable->item(1, 1)->text(), "12a");
+        });
+    }
 }
 
 TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
