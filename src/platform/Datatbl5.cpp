@@ -273,15 +273,17 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
     if (nCode == 0) {
         return true; // the handler swallowed the key
     }
-    const int nCurrent = m_pTable->currentRow();
-    if (nCode == 0x2D) { // Insert: a new row before the current one, or at the end
-        if (InsertRowAt(nCurrent, {}) >= 0) {
+    if (m_bRowEditKeys && nCode == 0x2D) { // a new row before the current one, or at the end
+        if (InsertRowAt(m_pTable->currentRow(), {}) >= 0) {
             emit Changed();
         }
         return true;
     }
-    if (nCode == 0x2E && pKey->modifiers().testFlag(Qt::ControlModifier)) {
-        if (RemoveRowAt(nCurrent)) {
+    // Delete, or Ctrl+Delete as well, removes the current row; Shift+Delete is left alone.
+    const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
+    if (m_bRowEditKeys && nCode == 0x2E &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
+        if (RemoveRowAt(m_pTable->currentRow())) {
             emit Changed();
         }
         return true;

@@ -95,6 +95,7 @@ CUserUe0Dlg::CUserUe0Dlg(double dPointX, QWidget* pParent)
     m_pGrid->setGeometry(430, 60, 225, 290);
     m_pGrid->SetColumnCount(2);
     m_pGrid->SetMaxRows(kUserUe0WorkPoints);
+    m_pGrid->SetRowEditKeys(true);
     CDatatblColumn zh = m_pGrid->GetColumns().GetColumn(kZHColumn);
     zh.SetHeading("Z / H");
     zh.SetFormat("0.00");
