@@ -217,8 +217,23 @@ bool CDatatbl5::RemoveRowAt(int nRow) {
     if (nRow < 0 || nRow >= static_cast<int>(m_rows.size())) {
         return false;
     }
-    m_rows.erase(m_rows.begin() + nRow);
+    const int nCurrentRow = m_pTable->currentRow();
+    const int nCurrentColumn = m_pTable->currentColumn();
     m_pTable->removeRow(nRow);
+    m_rows.erase(m_rows.begin() + nRow);
+    // The view lays its rows out again only when it next gets to it, and repaints them from
+    // there. When a repaint of the window is already due (an owner that redraws on every key,
+    // over the table), that layout runs inside the repaint and the repaint it asks for is lost:
+    // the removed row and the rows below stay painted where they stood. Laid out now, the
+    // whole view is repainted with the rest.
+    m_pTable->doItemsLayout();
+    // The view puts the current cell on the row above a removed current row; the user's place
+    // is where the row was, on the row that moved up into it, so that removing again takes the
+    // next row down.
+    if (nCurrentRow == nRow && !m_rows.empty()) {
+        m_pTable->setCurrentCell(std::min(nRow, static_cast<int>(m_rows.size()) - 1),
+                                 nCurrentColumn);
+    }
     emit RowDeleted(nRow);
     return true;
 }
@@ -260,15 +275,17 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
     if (nCode == 0) {
         return true; // the handler swallowed the key
     }
-    const int nCurrent = m_pTable->currentRow();
-    if (nCode == 0x2D) { // Insert: a new row before the current one, or at the end
-        if (InsertRowAt(nCurrent, {}) >= 0) {
+    if (m_bRowEditKeys && nCode == 0x2D) { // a new row before the current one, or at the end
+        if (InsertRowAt(m_pTable->currentRow(), {}) >= 0) {
             emit Changed();
         }
         return true;
     }
-    if (nCode == 0x2E && pKey->modifiers().testFlag(Qt::ControlModifier)) {
-        if (RemoveRowAt(nCurrent)) {
+    // Delete, or Ctrl+Delete as well, removes the current row; Shift+Delete is left alone.
+    const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
+    if (m_bRowEditKeys && nCode == 0x2E &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
+        if (RemoveRowAt(m_pTable->currentRow())) {
             emit Changed();
         }
         return true;

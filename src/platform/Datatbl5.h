@@ -9,7 +9,7 @@
 //
 // Events, raised as Qt signals (the numbers are the event numbers the dialogs bind):
 //   19 RowAdded(row)         once for every row that enters: InsertRow, AddRow, the Insert key
-//   18 RowDeleted(row)       once for every row that leaves: RemoveRow, Ctrl+Delete; never
+//   18 RowDeleted(row)       once for every row that leaves: RemoveRow, the Delete key; never
 //                            for ClearRows
 //    6 CellChanged(row, col) a user's edit changed a cell's value
 //   61 EditDone()            a user's edit was committed (after 6 when the value changed)
@@ -64,7 +64,9 @@ public:
     int InsertRow(int nPosition, const std::vector<CDatatblVariant>& values);
     // Appends a row; as InsertRow(-2, values).
     int AddRow(const std::vector<CDatatblVariant>& values) { return InsertRow(-2, values); }
-    // Deletes a row; false (and no event) when there is no such row. Raises RowDeleted.
+    // Deletes a row; false (and no event) when there is no such row. Raises RowDeleted. A current
+    // cell on that row stays where it was: on the row that moves up into its place, or on the
+    // new last row.
     bool RemoveRow(int nRow);
     int GetCount() const;
     CDatatblRow GetItem(int nRow) const { return {m_pGrid, nRow}; }
@@ -149,6 +151,12 @@ public:
     int GetColumnCount() const;
     // Most rows the table takes (0: no limit); further inserts are refused.
     void SetMaxRows(int nMaxRows) { m_nMaxRows = nMaxRows; }
+    // TRUE lets the user add and remove rows from the keyboard: Insert adds an empty row before
+    // the current one (at the end when there is none), Delete (or Ctrl+Delete) removes the
+    // current row; each raises 19 or 18 and then 60. A key pressed in an open cell editor is
+    // the editor's. Off by default: a table whose rows its dialog lays down keeps them, and the
+    // two keys do there what they do in any table cell.
+    void SetRowEditKeys(bool bRowEditKeys) { m_bRowEditKeys = bRowEditKeys; }
 
     // The table view itself, for painting and for tests that act as the user.
     QTableWidget* TableWidget() const { return m_pTable; }
@@ -203,4 +211,5 @@ private:
     std::vector<std::vector<CCell>> m_rows;
     QString m_sNotApplicableText = QStringLiteral("N/A");
     int m_nMaxRows = 0;
+    bool m_bRowEditKeys = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/Datatbl5.h"
 #include "support/GridTyping.h"
+#include "support/PaintedPixels.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -144,30 +145,87 @@ TEST_F(Datatbl5Fixture, AUsersBlankIsNoNumberWhileAnInsertedRowsCellReadsAsZero)
     }
 }
 
-TEST_F(Datatbl5Fixture, UserInsertAndDeleteRaiseRowEventThenChanged) {
-    Fill({1, 2});
-    m_log.clear();
+// Rows 1, 2, 3 with the cell of row 1, column 1 current. Where the table lets the keys edit
+// rows, Insert adds an empty row before the current one and Delete, or Ctrl+Delete, removes the
+// current row, each raising its row event and then 60; the current cell stays in its place.
+// Shift+Delete edits no row; nor does any of the keys where the table does not let them,
+// which leave the cells as they were.
+TEST_F(Datatbl5Fixture, InsertAndDeleteKeysEditRowsOnlyWhereTheTableLetsThem) {
+    const struct {
+        bool bRowEditKeys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Log log;
+        std::vector<QString> firstColumn;
+        int nCurrentRow;
+    } cases[] = {
+        {true, Qt::Key_Delete, Qt::NoModifier, {"18:1", "60"}, {"1", "3"}, 1},
+        {true, Qt::Key_Delete, Qt::KeypadModifier, {"18:1", "60"}, {"1", "3"}, 1},
+        {true, Qt::Key_Delete, Qt::ControlModifier, {"18:1", "60"}, {"1", "3"}, 1},
+        {true, Qt::Key_Delete, Qt::ShiftModifier, {}, {"1", "2", "3"}, 1},
+        {true, Qt::Key_Insert, Qt::NoModifier, {"19:1", "60"}, {"1", "", "2", "3"}, 2},
+        {false, Qt::Key_Delete, Qt::NoModifier, {}, {"1", "2", "3"}, 1},
+        {false, Qt::Key_Delete, Qt::ControlModifier, {}, {"1", "2", "3"}, 1},
+        {false, Qt::Key_Insert, Qt::NoModifier, {}, {"1", "2", "3"}, 1},
+    };
     QTableWidget* pTable = m_grid.TableWidget();
-    pTable->setCurrentCell(1, 0);
-    QTest::keyClick(pTable, Qt::Key_Insert);
-    EXPECT_EQ(m_log, (Log{"19:1", "60"}));
-    EXPECT_EQ(m_grid.GetRows().GetCount(), 3);
-    EXPECT_EQ(Number(2, 0), 2);
-    m_log.clear();
-
-    pTable->setCurrentCell(0, 0);
-    QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(m_log, (Log{"18:0", "60"}));
-    EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bRowEditKeys << " " << c.key << " " << c.modifiers);
+        m_grid.SetRowEditKeys(c.bRowEditKeys);
+        Fill({1, 2, 3});
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 1);
+        m_log.clear();
+        QTest::keyClick(pTable, c.key, c.modifiers);
+        EXPECT_EQ(m_log, c.log);
+        std::vector<QString> firstColumn;
+        for (int r = 0; r < m_grid.GetRows().GetCount(); ++r)
+            firstColumn.push_back(m_grid.GetCells().GetCell(r, 0).GetValue().ToString());
+        EXPECT_EQ(firstColumn, c.firstColumn);
+        EXPECT_EQ(pTable->currentRow(), c.nCurrentRow);
+        EXPECT_EQ(pTable->currentColumn(), 1);
+        EXPECT_EQ(Number(0, 1), 10) << "no cell was edited";
+        EXPECT_EQ(pTable->indexWidget(pTable->currentIndex()), nullptr) << "no cell editor opened";
+    }
 }
 
+// With a cell's editor open the keys are the editor's: Delete and Ctrl+Delete delete text at
+// the cursor, and no row goes.
+TEST_F(Datatbl5Fixture, DeleteInAnOpenCellEditorDeletesTextAndNoRow) {
+    m_grid.SetRowEditKeys(true);
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        QString sLeft;
+    } cases[] = {{Qt::NoModifier, "4.75"}, {Qt::ControlModifier, ".75"}};
+    QTableWidget* pTable = m_grid.TableWidget();
+    for (const auto& c : cases) {
+        Fill({1, 2, 3});
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 0);
+        pTable->editItem(pTable->item(1, 0));
+        auto* pEditor = qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->currentIndex()));
+        ASSERT_NE(pEditor, nullptr);
+        pEditor->setText("24.75");
+        pEditor->setCursorPosition(0);
+        m_log.clear();
+        QTest::keyClick(pEditor, Qt::Key_Delete, c.modifiers);
+        EXPECT_EQ(pEditor->text(), c.sLeft);
+        EXPECT_TRUE(m_log.empty());
+        EXPECT_EQ(m_grid.GetRows().GetCount(), 3);
+        QTest::keyClick(pEditor, Qt::Key_Escape);
+    }
+}
+
+// The handler sees every key before the table acts on it: Delete while its row is still there.
 TEST_F(Datatbl5Fixture, KeyHandlerSeesAndMayChangeTheKeyCode) {
+    m_grid.SetRowEditKeys(true);
     Fill({1, 2});
     std::vector<short> seen;
     bool bSwallow = true;
     QObject::connect(&m_grid, &CDatatbl5::KeyDown, [&](short* pnKey, short nShift) {
         seen.push_back(*pnKey);
         seen.push_back(nShift);
+        seen.push_back(static_cast<short>(m_grid.GetRows().GetCount()));
         if (bSwallow) {
             *pnKey = 0;
         }
@@ -176,19 +234,25 @@ TEST_F(Datatbl5Fixture, KeyHandlerSeesAndMayChangeTheKeyCode) {
     QTableWidget* pTable = m_grid.TableWidget();
     pTable->setCurrentCell(0, 0);
     QTest::keyClick(pTable, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(seen, (std::vector<short>{0x2D, 1}));
-    EXPECT_TRUE(m_log.empty()); // swallowed: no row inserted
+    QTest::keyClick(pTable, Qt::Key_Delete);
+    EXPECT_EQ(seen, (std::vector<short>{0x2D, 1, 2, 0x2E, 0, 2}));
+    EXPECT_TRUE(m_log.empty()); // swallowed: no row inserted or removed
     EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
 
     bSwallow = false;
     seen.clear();
     QTest::keyClick(pTable, Qt::Key_Down);
-    EXPECT_EQ(seen, (std::vector<short>{0x28, 0}));
+    EXPECT_EQ(seen, (std::vector<short>{0x28, 0, 2}));
     EXPECT_EQ(pTable->currentRow(), 1); // the table went on with the key
+    seen.clear();
+    QTest::keyClick(pTable, Qt::Key_Delete);
+    EXPECT_EQ(seen, (std::vector<short>{0x2E, 0, 2}));
+    EXPECT_EQ(m_log, (Log{"18:1", "60"}));
 }
 
 TEST_F(Datatbl5Fixture, RefusesRowsBeyondItsCapacity) {
     m_grid.SetMaxRows(2);
+    m_grid.SetRowEditKeys(true);
     Fill({1, 2, 3});
     EXPECT_EQ(m_log, (Log{"19:0", "19:1"}));
     EXPECT_EQ(m_grid.GetRows().GetCount(), 2);
@@ -262,6 +326,54 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
     m_grid.GetCells().HitTest(1, 1, &nRow, &nColumn); // the corner button, not a cell
     EXPECT_EQ(nRow, -1);
     EXPECT_EQ(nColumn, -1);
+}
+
+// A row removed under the current cell leaves the current cell in its place, on the row that
+// moved up into it or, for the last row, on the new last row; a current cell on another row
+// stays with its row.
+TEST_F(Datatbl5Fixture, ACurrentCellOnARemovedRowStaysInItsPlace) {
+    const struct {
+        int nCurrentRow;
+        int nRemovedRow;
+        int nCurrentAfter;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {2, 0, 1}, {0, 2, 0}};
+    QTableWidget* pTable = m_grid.TableWidget();
+    for (const auto& c : cases) {
+        Fill({1, 2, 3});
+        pTable->setCurrentCell(c.nCurrentRow, 1);
+        ASSERT_TRUE(m_grid.GetRows().RemoveRow(c.nRemovedRow));
+        EXPECT_EQ(pTable->currentRow(), c.nCurrentAfter) << c.nCurrentRow << " " << c.nRemovedRow;
+        EXPECT_EQ(pTable->currentColumn(), 1);
+    }
+    Fill({1});
+    pTable->setCurrentCell(0, 0);
+    m_grid.GetRows().RemoveRow(0);
+    EXPECT_EQ(pTable->currentRow(), -1) << "no row is left to be current";
+}
+
+// A dialog that redraws its window on every key of the table, over part of the table, has a
+// repaint due when Delete takes the first row: the rows below must be painted where they now
+// stand, not left where they stood.
+TEST(Datatbl5Painting, RowsBelowARemovedRowArePaintedWhereTheyNowStand) {
+    QWidget window;
+    window.resize(600, 400);
+    CDatatbl5 grid(&window);
+    grid.setGeometry(100, 50, 225, 290);
+    grid.SetColumnCount(2);
+    grid.SetRowEditKeys(true);
+    for (double x : {1.0, 2.0, 3.0})
+        grid.GetRows().AddRow({x, x * 10});
+    QObject::connect(&grid, &CDatatbl5::KeyDown, [&window] { window.update(0, 0, 150, 400); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->setFocus();
+    pTable->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(pTable, Qt::Key_Delete);
+    ASSERT_EQ(grid.GetRows().GetCount(), 2);
+    EXPECT_TRUE(PaintedAsItIs(*pTable->viewport()));
 }
 
 // The heading of the current column is drawn bold: a column given a width, before or after its

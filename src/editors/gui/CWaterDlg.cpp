@@ -77,6 +77,7 @@ CWaterDlg::CWaterDlg(const CLook& look, QWidget* pParent)
     m_pGrid->GetColumns().GetItem(0).SetFormat("0.00");
     m_pGrid->GetColumns().GetItem(1).SetFormat("0.00");
     m_pGrid->SetMaxRows(look.nMaxRows);
+    m_pGrid->SetRowEditKeys(true);
 
     auto* pColumn = new QVBoxLayout(pLeft);
     pColumn->setContentsMargins(0, 0, 0, 0);

@@ -95,6 +95,7 @@ CUserUe0Dlg::CUserUe0Dlg(double dPointX, QWidget* pParent)
     m_pGrid->setGeometry(430, 60, 225, 290);
     m_pGrid->SetColumnCount(2);
     m_pGrid->SetMaxRows(kUserUe0WorkPoints);
+    m_pGrid->SetRowEditKeys(true);
     CDatatblColumn zh = m_pGrid->GetColumns().GetColumn(kZHColumn);
     zh.SetHeading("Z / H");
     zh.SetFormat("0.00");
@@ -119,7 +120,7 @@ CUserUe0Dlg::CUserUe0Dlg(double dPointX, QWidget* pParent)
     connect(m_pGrid, &CDatatbl5::CellChanged, this,
             [this](long nRow, long nColumn) { OnGridCellEdited(nRow, nColumn); });
     connect(m_pGrid, &CDatatbl5::RowAdded, this, [this](long) { OnGridRowsChanged(); });
-    connect(m_pGrid, &CDatatbl5::RowDeleted, this, [this](long nRow) { OnGridRowDeleted(nRow); });
+    connect(m_pGrid, &CDatatbl5::RowDeleted, this, [this](long) { OnGridRowsChanged(); });
     connect(m_pGrid, &CDatatbl5::KeyDown, this,
             [this](short* pnKey, short nShift) { OnGridKeyDown(pnKey, nShift); });
 }
@@ -264,17 +265,6 @@ void CUserUe0Dlg::OnGridRowsChanged() {
     m_nMouseMode = 0;
     ReadShownLayer();
     InvalidateDrawing();
-}
-
-void CUserUe0Dlg::OnGridRowDeleted(long nRow) {
-    OnGridRowsChanged();
-    // The table's window may still show the removed row and the rows below it where they stood;
-    // it is filled again from the list just read, the current cell kept where the row was.
-    ShowUe0Layer(m_nLayer - 1);
-    const int nRows = m_pGrid->GetRows().GetCount();
-    if (nRows > 0)
-        m_pGrid->TableWidget()->setCurrentCell(std::min(static_cast<int>(nRow), nRows - 1),
-                                               kZHColumn);
 }
 
 void CUserUe0Dlg::OnGridKeyDown(short*, short) {

@@ -73,7 +73,6 @@ private:
     void OnQuestion();
     void OnGridCellEdited(long nRow, long nColumn);
     void OnGridRowsChanged();
-    void OnGridRowDeleted(long nRow);
     void OnGridKeyDown(short* pnKey, short nShift);
     // Fills the table with the working list of layer a (0-based) and shows its elevations.
     void ShowUe0Layer(int a);

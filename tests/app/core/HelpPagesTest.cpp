@@ -180,19 +180,18 @@ TEST(HelpPages, EveryMessageAPageNamesIsOneTheProgramShows) {
 // The keys the pages name, marked <kbd>, each with the test that shows it acting in the page's
 // dialog. A key a page names and this table does not, or the other way round, fails.
 const std::set<std::pair<std::string, std::string>> kPageKeys = {
-    // FoundSoilEditor.EnterAfterAClickIntoTheTableWalksOnToTheDescription,
-    // FoundSoilEditor.TableKeysAddAndRemoveRows
+    // FoundSoilEditor.EnterAfterAClickIntoTheTableWalksOnToTheDescription
     {"Page02.htm", "Enter"},
+    // TableRowKeys.InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThatTakesThem,
+    // Datatbl5Fixture.InsertAndDeleteKeysEditRowsOnlyWhereTheTableLetsThem
     {"Page02.htm", "Insert"},
-    {"Page02.htm", "Ctrl+Delete"},
-    // WaterDlg.TableKeysAddAndRemoveRowsAndThePressureQuestionShowsTheNoteOnLines
+    {"Page02.htm", "Delete"},
     {"Water_Complex.htm", "Insert"},
-    {"Water_Complex.htm", "Ctrl+Delete"},
+    {"Water_Complex.htm", "Delete"},
     {"Water_Pressure.htm", "Insert"},
-    {"Water_Pressure.htm", "Ctrl+Delete"},
-    // UserUe0Dlg.TableKeysAddAndRemoveRowsAndTheQuestionShowsTheNoteOnPoints
+    {"Water_Pressure.htm", "Delete"},
     {"User_Input_Ue0.htm", "Insert"},
-    {"User_Input_Ue0.htm", "Ctrl+Delete"},
+    {"User_Input_Ue0.htm", "Delete"},
     // GeneralInfo.EnterMovesAlongTheChainAndStopsInDateAndCountry,
     // GeneralInfo.ChosenLogoStaysWhenTheDialogIsCancelled
     {"General_Information.htm", "Enter"},

@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QTableWidget>
-#include <QTest>
 
 namespace {
 
@@ -103,31 +102,10 @@ TEST_F(WaterDlg, NegativePressureIsTheOnlyErrorAndNothingIsWritten) {
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
-// The keys their help pages name: Insert adds a row before the highlighted one, Ctrl+Delete
-// removes the highlighted row, Delete alone removes nothing. The water-pressure "?" shows the
-// note on water-pressure lines.
-TEST_F(WaterDlg, TableKeysAddAndRemoveRowsAndThePressureQuestionShowsTheNoteOnLines) {
-    const auto keys = [](QDialog& dialog) {
-        QTableWidget* pTable = Grid(dialog).TableWidget();
-        pTable->setFocus();
-        pTable->setCurrentCell(1, 0);
-        QTest::keyClick(pTable, Qt::Key_Delete);
-        EXPECT_EQ(Rows(dialog), 3);
-        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
-        ASSERT_EQ(Rows(dialog), 2);
-        EXPECT_EQ(Cell(dialog, 1, 0), 110.0); // the middle row went
-        QTest::keyClick(pTable, Qt::Key_Insert);
-        EXPECT_EQ(Rows(dialog), 3);
-    };
-    SetPhreatic({{90.0, 99.0}, {100.0, 98.0}, {110.0, 97.0}});
-    RunPhreatic([&keys](QDialog& dialog) {
-        keys(dialog);
-        Press(dialog, Qt::Key_Escape);
-    });
-    SetPressure({{90.0, 50.0}, {100.0, 30.0}, {110.0, 10.0}});
+TEST_F(WaterDlg, ThePressureQuestionShowsTheNoteOnLines) {
+    SetPressure({{90.0, 50.0}});
     CModalRunner::Expect("IDD_FYI2", KeyScript(Qt::Key_Escape));
-    RunPressure([&keys](QDialog& dialog) {
-        keys(dialog);
+    RunPressure([](QDialog& dialog) {
         Click(dialog, 1403); // "?": a note of any other name would find no script
         Press(dialog, Qt::Key_Escape);
     });

@@ -130,28 +130,6 @@ TEST_F(FoundSoilEditor, EnterAfterAClickIntoTheTableWalksOnToTheDescription) {
     });
 }
 
-// The keys the soil pages' help names: Insert adds a point row before the highlighted one,
-// Ctrl+Delete removes the highlighted row, Delete alone removes nothing.
-TEST_F(FoundSoilEditor, TableKeysAddAndRemoveRows) {
-    EditTwoSoils([](CFoundSoilSheet& sheet) {
-        ASSERT_TRUE(sheet.SetActivePage(1));
-        auto& grid = *sheet.Page(1).GetDlgItem<CDatatbl5>(kIdPointTable);
-        QTableWidget* pTable = grid.TableWidget();
-        const int nRows = pTable->rowCount();
-        ASSERT_GE(nRows, 2);
-        const double dSecondX = grid.GetCells().GetCell(1, 0).GetValue().ToDouble().value_or(-1);
-        pTable->setFocus();
-        pTable->setCurrentCell(0, 0);
-        QTest::keyClick(pTable, Qt::Key_Delete);
-        EXPECT_EQ(pTable->rowCount(), nRows);
-        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
-        ASSERT_EQ(pTable->rowCount(), nRows - 1);
-        EXPECT_EQ(grid.GetCells().GetCell(0, 0).GetValue().ToDouble(), dSecondX);
-        QTest::keyClick(pTable, Qt::Key_Insert);
-        EXPECT_EQ(pTable->rowCount(), nRows);
-    });
-}
-
 // The sheet stays where it was placed: a move of its window, as a drag of the title bar makes,
 // puts it back.
 TEST_F(FoundSoilEditor, TheSheetCannotBeMoved) {

@@ -10,11 +10,11 @@
 #include "staged/core/TimeRateRun.h"
 #include "support/Clay4.h"
 #include "support/EditorDialogTest.h"
+#include "support/PaintedPixels.h"
 #include "support/RecordingRunInterface.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -65,18 +65,13 @@ protected:
         return recorder;
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, kGrid); }
-    // Whether the widget's pixels in its window's backing store, once the pending layout and
-    // paints are done, are those a fresh rendering of it gives.
-    static bool PaintedAsItIs(QWidget& widget) {
-        QCoreApplication::processEvents();
-        const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-        const QImage painted = widget.screen()
-                                   ->grabWindow(widget.window()->winId(), at.x(), at.y(),
-                                                widget.width(), widget.height())
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return !painted.isNull() && painted == fresh;
+    // The centre of the nth point the profile draws (by ascending Z/H).
+    static QPoint DrawnPoint(CUserUe0Dlg& dlg, std::size_t n) {
+        std::vector<QPoint> centres;
+        for (const CDCRecord& r : Draw(dlg).m_records)
+            if (r.m_eOp == CDCOp::Ellipse)
+                centres.push_back((r.m_device[0] + r.m_device[1]) / 2);
+        return n < centres.size() ? centres[n] : QPoint(-100, -100);
     }
     // The rows of the table's items: "number: cell | cell".
     static std::vector<QString> ShownRows(QTableWidget& table) {
@@ -224,30 +219,71 @@ TEST_F(UserUe0Dlg, TheTableHoldsTwelveRowsHoweverManyAreInserted) {
     EXPECT_EQ(Numbers(), std::vector<std::string>{"Error No.1315"});
 }
 
-// The keys its help page names: Insert adds a row before the highlighted one, Ctrl+Delete
-// removes the highlighted row, Delete alone removes nothing; "?" shows the note on points.
-TEST_F(UserUe0Dlg, TableKeysAddAndRemoveRowsAndTheQuestionShowsTheNoteOnPoints) {
-    const double zh[] = {0.1, 0.3, 0.5};
-    for (std::size_t i = 0; i < 3; ++i) {
-        theApp.m_dUserUe0ZH[0][i] = zh[i];
-        theApp.m_dUserUe0[0][i] = 10.0 * static_cast<double>(i + 1);
-    }
-    theApp.m_nUserUe0Points[0] = 3;
+TEST_F(UserUe0Dlg, TheQuestionShowsTheNoteOnPoints) {
     CModalRunner::Expect("IDD_FYI1", KeyScript(Qt::Key_Escape));
+    Open([](CUserUe0Dlg& dlg) {
+        Click(dlg, kQuestion); // a note of any other name would find no script
+    });
+}
+
+// Ten rows inserted into the layer of one point make eleven, which OK refuses, telling the user
+// to press Delete on a highlighted line; Delete on a highlighted row leaves ten, which OK stores.
+TEST_F(UserUe0Dlg, ElevenPointsAreRefusedAtOkUntilDeleteRemovesOne) {
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     Open([](CUserUe0Dlg& dlg) {
         QTableWidget* pTable = Grid(dlg).TableWidget();
         pTable->setFocus();
-        pTable->setCurrentCell(1, 0);
+        pTable->setCurrentCell(0, 0);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(pTable, Qt::Key_Insert);
+        ASSERT_EQ(dlg.m_lists.m_nWorkPoints[0], 11);
+        Click(dlg, IDOK);
+        ASSERT_TRUE(dlg.isVisible());
+        pTable->setFocus();
+        pTable->setCurrentCell(4, 0);
         QTest::keyClick(pTable, Qt::Key_Delete);
-        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
-        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
-        ASSERT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);
-        EXPECT_EQ(dlg.m_lists.m_dWorkZH[0][0], 0.1);
-        EXPECT_EQ(dlg.m_lists.m_dWorkZH[0][1], 0.5);
-        QTest::keyClick(pTable, Qt::Key_Insert);
-        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 3);
-        Click(dlg, kQuestion); // a note of any other name would find no script
+        EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 10);
+        Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible());
     });
+    ASSERT_EQ(NumberedMessages().size(), 1u);
+    EXPECT_EQ(NumberedMessages()[0],
+              NumberAndText(NumberedMessage(CStagedMessage::UserUe0TooMany, {1})));
+    // Nine empty rows read as (0, 0), stored before the point that was there.
+    EXPECT_EQ(theApp.m_nUserUe0Points[0], 10);
+    EXPECT_EQ(theApp.m_dUserUe0ZH[0][8], 0.0);
+    EXPECT_EQ(theApp.m_dUserUe0ZH[0][9], 0.5);
+    EXPECT_EQ(theApp.m_dUserUe0[0][9], 50.0);
+}
+
+// Text that is not a number, typed into the third row's Ue, stays as typed when the first row
+// goes, taken by Delete or by the mouse.
+TEST_F(UserUe0Dlg, TextInACellOutlivesTheRemovalOfAnotherRow) {
+    theApp.m_nUserUe0Points[0] = 3;
+    for (std::size_t i = 0; i < 3; ++i) {
+        theApp.m_dUserUe0ZH[0][i] = 0.1 + 0.2 * static_cast<double>(i);
+        theApp.m_dUserUe0[0][i] = 10.0 + 20.0 * static_cast<double>(i);
+    }
+    for (const bool bMouse : {false, true}) {
+        SCOPED_TRACE(bMouse ? "mouse" : "Delete");
+        Open([bMouse](CUserUe0Dlg& dlg) {
+            CDatatbl5& grid = Grid(dlg);
+            QTableWidget* pTable = grid.TableWidget();
+            TypeIntoCell(grid, 2, 1, "12a");
+            if (bMouse) {
+                const QPoint shallowest = DrawnPoint(dlg, 0);
+                Click(dlg, kPointDelete);
+                dlg.OnLButtonUp(shallowest.x(), shallowest.y());
+            } else {
+                pTable->setCurrentCell(0, 0);
+                QTest::keyClick(pTable, Qt::Key_Delete);
+            }
+            ASSERT_EQ(grid.GetRows().GetCount(), 2);
+            EXPECT_EQ(grid.GetCells().GetCell(0, 1).GetValue().ToDouble(), 30.0);
+            EXPECT_EQ(grid.GetCells().GetCell(1, 1).GetValue().ToString(), "12a");
+            EXPECT_EQ(pTable->item(1, 1)->text(), "12a");
+        });
+    }
 }
 
 TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
@@ -295,7 +331,7 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
     }
 }
 
-// Ctrl+Delete on the selected first row of 0.1/11, 0.3/33, 0.5/55: the table shows the two
+// Delete on the selected first row of 0.1/11, 0.3/33, 0.5/55: the table shows the two
 // points left, each under its own number, as the layer's list holds them, and its window, as
 // painted, shows them too (not the rows as they stood before).
 TEST_F(UserUe0Dlg, TheTableShowsThePointsLeftAfterARowIsRemoved) {
@@ -310,7 +346,7 @@ TEST_F(UserUe0Dlg, TheTableShowsThePointsLeftAfterARowIsRemoved) {
         QTest::mouseClick(pTable->verticalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(5, pTable->rowViewportPosition(0) + 5));
         QCoreApplication::processEvents();
-        QTest::keyClick(pTable, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(pTable, Qt::Key_Delete);
         EXPECT_EQ(ShownRows(*pTable), (std::vector<QString>{"1: 0.30 | 33.0", "2: 0.50 | 55.0"}));
         EXPECT_TRUE(PaintedAsItIs(*pTable->viewport()));
         EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 2);

@@ -101,6 +101,7 @@ void CBoundaryPage::BuildControls(const std::vector<CFieldRow>& rows,
 
     m_pGrid = AddControl<CDatatbl5>(kIdPointTable);
     m_pGrid->SetColumnCount(2);
+    m_pGrid->SetRowEditKeys(true);
     // The cells keep the full value; X and Z read alike, in feet as in metres.
     for (int nColumn = 0; nColumn < 2; ++nColumn)
         m_pGrid->GetColumns().GetItem(nColumn).SetFormat("0.00");
