@@ -118,6 +118,7 @@ TEST_F(Datatbl5Fixture, UserEditRaisesCellChangedThenEditDone) {
 // A row the Insert key adds holds empty cells, which read as 0 until the user types; blanking out
 // a number the user or the program put there leaves a cell that reads as no number.
 TEST_F(Datatbl5Fixture, AUsersBlankIsNoNumberWhileAnInsertedRowsCellReadsAsZero) {
+    m_grid.SetRowEditKeys(true);
     Fill({1, 2});
     QTableWidget* pTable = m_grid.TableWidget();
     pTable->setCurrentCell(1, 0);
