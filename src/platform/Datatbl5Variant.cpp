@@ -3,6 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+CDatatblVariant::CDatatblVariant(double dValue) {
+    if (std::isfinite(dValue))
+        m_value = dValue;
+    else
+        m_value = QString();
+}
+
 CDatatblVariant CDatatblVariant::Invalid() {
     CDatatblVariant value;
     value.m_value = CInvalid{};

@@ -6,6 +6,9 @@
 // unchanged, a text is parsed as a number in the C locale (surrounding blanks allowed, the whole
 // text must be the number, and it must be finite), an empty value gives 0; a picture, an
 // invalid value (a cell that does not exist) and any other text are not numbers.
+//
+// A double that is not finite (the NaN a dialog keeps for a cell the user left blank) becomes an
+// empty text: the cell shows blank, not "nan", and still reads as no number.
 
 #include <QImage>
 #include <QString>
@@ -16,7 +19,7 @@
 class CDatatblVariant {
 public:
     CDatatblVariant() = default; // empty
-    CDatatblVariant(double dValue) : m_value(dValue) {}
+    CDatatblVariant(double dValue);
     CDatatblVariant(int nValue) : m_value(static_cast<double>(nValue)) {}
     CDatatblVariant(const QString& sText) : m_value(sText) {}
     CDatatblVariant(const char* pText) : m_value(QString::fromUtf8(pText)) {}

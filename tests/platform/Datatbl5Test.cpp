@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -403,6 +404,8 @@ TEST(Datatbl5Variant, ConvertsToNumbersWithoutThrowing) {
     };
     const Case cases[] = {
         {CDatatblVariant(1.5), 1.5},
+        {CDatatblVariant(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {CDatatblVariant(-std::numeric_limits<double>::infinity()), std::nullopt},
         {CDatatblVariant(), 0.0},
         {CDatatblVariant(" 2.5e1 "), 25.0},
         {CDatatblVariant("+3"), 3.0},

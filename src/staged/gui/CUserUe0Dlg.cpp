@@ -424,6 +424,10 @@ void CUserUe0Dlg::OnOK() {
     ReadShownLayer();
     if (const auto fault = m_lists.Fault(theApp.m_nFoundLayers)) {
         ShowPolicingMessage(*fault, this);
+        // A cell left without a number is where the point is to be mended.
+        if (const auto cell = FirstCellWithoutNumber(*m_pGrid, m_pGrid->GetRows().GetCount(),
+                                                     {kZHColumn, kUeColumn}))
+            FocusGridCell(*m_pGrid, cell->first, cell->second);
         return;
     }
     m_lists.Store(theApp, m_dStressFactor);

@@ -244,6 +244,30 @@ TEST_F(PvdInputDataDlg, ChecksTheChOnlyWhereDrainsPassAsTheRunsDo) {
     }
 }
 
+// A ch blanked out stays blank when a Yes or No click fills the table again (it showed "nan"),
+// and OK refuses it at its cell.
+TEST_F(PvdInputDataDlg, ABlankChStaysBlankWhenTheDrainsChangeAndOkRefusesIt) {
+    ComputeDw();
+    CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 0, 3, "");
+        PressCell(Grid(dialog), 2, 2); // "Yes" on layer 3
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        EXPECT_EQ(pTable->item(0, 3)->text(), "");
+        EXPECT_EQ(Grid(dialog).GetCells().GetCell(0, 3).GetValue().ToDouble(), std::nullopt);
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(pTable->currentRow(), 0);
+        EXPECT_EQ(pTable->currentColumn(), 3);
+        Click(dialog, IDCANCEL);
+    });
+    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+    CPvdInputDataDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(ShownNumberedMessages(),
+              std::vector<std::string>{ShownLine(NumberedMessage(CStagedMessage::Ch, {1}))});
+    EXPECT_EQ(theApp.m_bPvdInstalled[2], 0);
+}
+
 TEST_F(PvdInputDataDlg, EnterInASpacingMovesToTheGridAndOnlyTheOkButtonCloses) {
     ComputeDw();
     CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {

@@ -323,8 +323,18 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
         Open([&c](CUserUe0Dlg& dlg) {
             Click(dlg, kNextLayer);
             TypeIntoCell(Grid(dlg), 0, c.nColumn, c.sTyped);
+            if (*c.sTyped == '\0') { // shown again after another layer, it is still blank
+                Click(dlg, kPrevLayer);
+                Click(dlg, kNextLayer);
+                EXPECT_EQ(Grid(dlg).TableWidget()->item(0, c.nColumn)->text(), "") << c.sCase;
+            }
             Click(dlg, IDOK);
             EXPECT_TRUE(dlg.isVisible()) << c.sCase;
+            if (*c.sTyped == '\0') { // the blank cell is where to mend it
+                EXPECT_EQ(GetFocus(), Grid(dlg).TableWidget()) << c.sCase;
+                EXPECT_EQ(Grid(dlg).TableWidget()->currentRow(), 0) << c.sCase;
+                EXPECT_EQ(Grid(dlg).TableWidget()->currentColumn(), c.nColumn) << c.sCase;
+            }
         });
         EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
         EXPECT_EQ(NumberedMessages().back(), NumberAndText(c.okMessage)) << c.sCase;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -38,6 +39,10 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
 // read row by row; at the first that holds none the user is told so as ReadGridNumbers tells it,
 // that cell becomes current with the focus, and false is returned.
 bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns);
+
+// The first cell, row by row, of rows 0 to nRows - 1 in the given columns that holds no number.
+std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
+                                                          std::initializer_list<int> columns);
 
 // Makes a cell the table's current cell and gives the table the focus: where a refused value
 // is to be mended.
