@@ -58,6 +58,11 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
+// A row with a cell left blank is no point yet: it is neither drawn nor hit.
+bool IsPoint(double dZH, double dUe) {
+    return std::isfinite(dZH) && std::isfinite(dUe);
+}
+
 QLabel* PlaceLabel(QWidget* pParent, const char* sText, int x, int y, int w, int h) {
     auto* pLabel = new QLabel(sText, pParent);
     pLabel->setGeometry(x, y, w, h);
@@ -319,14 +324,15 @@ void CUserUe0Dlg::DrawProfile(CDC& dc, int nWidth, int nHeight) {
     const int n = sorted.nPoints;
     std::vector<CPoint> points;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        points.push_back({Pix(area.X(sorted.ue[i])), Pix(area.Y(sorted.zh[i]))});
+        if (IsPoint(sorted.zh[i], sorted.ue[i]))
+            points.push_back({Pix(area.X(sorted.ue[i])), Pix(area.Y(sorted.zh[i]))});
     if (ShownLayerConsolidates() && !points.empty()) {
         // Dashed from the top edge to the first point and from the last one down to the bottom.
         dc.SelectObject(CPen(PS_DASH, 1, kRed));
         PlotLine(dc, points.front().x, area.dTop, points.front().x, points.front().y);
         PlotLine(dc, points.back().x, points.back().y, points.back().x, dBottom);
         dc.SelectObject(CPen(PS_SOLID, m_nMouseMode == 2 ? 1 : 3, kRed));
-        dc.Polyline(points.data(), n);
+        dc.Polyline(points.data(), static_cast<int>(points.size()));
         dc.SelectObject(CPen(PS_SOLID, 3, kBlack));
         dc.SelectObject(CBrush(kBlack));
         for (const CPoint& p : points)
@@ -387,6 +393,8 @@ void CUserUe0Dlg::OnLButtonUp(int x, int y) {
     int nHit = -1;
     for (int i = 0; i < c; ++i) {
         const std::size_t ii = static_cast<std::size_t>(i);
+        if (!IsPoint(m_lists.m_dWorkZH[a][ii], m_lists.m_dWorkUe[a][ii]))
+            continue;
         const int px = Pix(area.X(m_lists.m_dWorkUe[a][ii]));
         const int py = Pix(area.Y(m_lists.m_dWorkZH[a][ii]));
         if (std::abs(px - x) < 4 && std::abs(py - y) < 4)

@@ -147,6 +147,30 @@ TEST_F(UserUe0Dlg, MouseAddsAndDeletesPointsAndTheEleventhIsWarnedThenRefused) {
     EXPECT_EQ(theApp.m_nUserUe0Points[0], 1); // nothing stored
 }
 
+// Of 0.2/10 and 0.6/20 with the second Ue blanked out, only the first point is drawn, and
+// nothing is drawn outside the drawing (a blank once drew a bar across the whole dialog).
+TEST_F(UserUe0Dlg, ARowWithABlankCellIsNoPointOfTheProfile) {
+    theApp.m_nUserUe0Points[0] = 2;
+    theApp.m_dUserUe0ZH[0][0] = 0.2;
+    theApp.m_dUserUe0[0][0] = 10.0;
+    theApp.m_dUserUe0ZH[0][1] = 0.6;
+    theApp.m_dUserUe0[0][1] = 20.0;
+    Open([](CUserUe0Dlg& dlg) {
+        TypeIntoCell(Grid(dlg), 1, 1, "");
+        const QRect drawing(0, 0, dlg.width(), dlg.height());
+        int nPoints = 0;
+        for (const CDCRecord& r : Draw(dlg).m_records) {
+            nPoints += r.m_eOp == CDCOp::Ellipse ? 1 : 0;
+            for (const QPoint& p : r.m_device)
+                EXPECT_TRUE(drawing.contains(p)) << static_cast<int>(r.m_eOp);
+        }
+        EXPECT_EQ(nPoints, 1);
+        Click(dlg, kPointDelete);
+        dlg.OnLButtonUp(0, 0); // where the blank point's NaN pixels once landed: no hit
+        EXPECT_EQ(Grid(dlg).GetRows().GetCount(), 2);
+    });
+}
+
 TEST_F(UserUe0Dlg, PointsAddedOutOfOrderAreDrawnStoredAndComputedByDepth) {
     // The clay of Clay-4 (100 to 96 m) with its point (Z/H 0.5, 50 kPa); the mouse adds one
     // above it at Z/H 0.2 (10 kPa), then one below at 0.8 (45 kPa). The table, the profile drawn
