@@ -36,13 +36,14 @@ using Rows = std::array<double, 3>;
 // Opens a dialog on the project, hands its table to act, then presses OK.
 using Opener = std::function<void(const std::function<void(CDatatbl5&)>& act)>;
 
-template <class Dialog>
-void OpenDialog(const char* pszName, const std::function<void(CDatatbl5&)>& act, int nGrid) {
+template <class Dialog, class... Args>
+void OpenDialog(const char* pszName, const std::function<void(CDatatbl5&)>& act, int nGrid,
+                Args... args) {
     CModalRunner::Expect(pszName, [&act, nGrid](QDialog& dialog) {
         act(*GetDlgItem<CDatatbl5>(dialog, nGrid));
         Click(dialog, IDOK);
     });
-    Dialog dlg;
+    Dialog dlg(args...);
     dlg.DoModal();
 }
 
@@ -204,14 +205,7 @@ TEST_F(TableRowKeys, InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThat
         {"Ue0 points",
          {0.1, 0.3, 0.5},
          &SetUserUe0,
-         [](const auto& act) {
-             CModalRunner::Expect("IDD_USER_Ue0", [&act](QDialog& dialog) {
-                 act(*GetDlgItem<CDatatbl5>(dialog, 1180));
-                 Click(dialog, IDOK);
-             });
-             CUserUe0Dlg dlg(0.0);
-             dlg.DoModal();
-         },
+         [](const auto& act) { OpenDialog<CUserUe0Dlg>("IDD_USER_Ue0", act, 1180, 0.0); },
          [] { return Stored(theApp.m_dUserUe0ZH[0], 0, theApp.m_nUserUe0Points[0]); }},
         {"embankment boundary",
          {90.0, 100.0, 110.0},
