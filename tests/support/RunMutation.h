@@ -32,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -170,6 +171,7 @@ struct COutcome {
     bool bRefused = false; // a message said why
     bool bFinite = true;   // every result it left is a finite number
     double dSeconds = 0.0;
+    std::optional<CCheckMessage> message; // the first message the run gave, shown or returned
 };
 
 inline CSettlementSection Section(const CVeldoApp& app, int nAlongY) {
@@ -187,6 +189,9 @@ inline CSettlementSection Section(const CVeldoApp& app, int nAlongY) {
     return s;
 }
 
+// The message a run that does not show its refusal returns.
+using CFault = std::optional<CCheckMessage>;
+
 // Every run on the project, each on a fresh copy of it.
 inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoApp>()>& make) {
     std::vector<COutcome> outcomes;
@@ -194,14 +199,19 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         auto app = make();
         CRecordingRunInterface ui;
         const CEngineStressSource stress(*app);
-        COutcome o{sName};
+        COutcome o;
+        o.sRun = sName;
+        CFault fault;
         const auto t0 = std::chrono::steady_clock::now();
-        o.bFinite = body(*app, stress, ui, o.bRefused);
-        o.bRefused = o.bRefused || !ui.m_messages.empty();
+        o.bFinite = body(*app, stress, ui, fault);
+        if (!fault && !ui.m_messages.empty())
+            fault = ui.m_messages.front().Message();
+        o.bRefused = fault.has_value();
+        o.message = std::move(fault);
         o.dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         outcomes.push_back(o);
     };
-    run("stress", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool& bRefused) {
+    run("stress", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault& fault) {
         CStressRunInput in;
         in.nNodeMode = 0;
         in.nNodeCount = {2, 2, 2, 2};
@@ -214,12 +224,12 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         const CAccuracySettings acc = AccuracyFromSliders(a.m_nAccuracy);
         in.settings = {0, acc.nIncX, acc.nIncY, acc.dTolerance};
         const CStressRunResult r = RunStressAnalysis(a, in, {});
-        bRefused = r.message.has_value();
+        fault = r.message;
         return AllFinite(a.m_dStressGrid[0][0]) && AllFinite(r.dLastNode);
     });
     for (const int nAlongY : {0, 1}) {
         run(nAlongY == 0 ? "consolidation X-Z" : "consolidation Y-Z",
-            [nAlongY](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, bool&) {
+            [nAlongY](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, CFault&) {
                 CConsolidationRun(a, s, ui).Run(Section(a, nAlongY));
                 return AllFinite(a.m_dNodeSc) && AllFinite(a.m_dLayerSc) &&
                        AllFinite(a.m_dNodeLayerSigmaOTop) && AllFinite(a.m_dNodeLayerSigmaPTop) &&
@@ -227,43 +237,36 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
                        AllFinite(a.m_dNodeLayerSigmaPBottom) && AllFinite(a.m_dNodeLayerDSzBottom);
             });
     }
-    run("immediate", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, bool&) {
+    run("immediate", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, CFault&) {
         CImmediateSettlementRun(a, s, ui).Run(Section(a, 0));
         return AllFinite(a.m_dElasticLayerSettlement) && AllFinite(a.m_dElasticNodeGroundZ);
     });
-    run("creep", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool& bRefused) {
-        if (CreepRunFault(a, a.m_dSettleFromX)) {
-            bRefused = true;
+    run("creep", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault& fault) {
+        if ((fault = CreepRunFault(a, a.m_dSettleFromX)))
             return true;
-        }
         const CCreepTable t = ComputeSecondaryCompression(a, LayerTopsAt(a, a.m_dSettleFromX), 1.0);
         return std::isfinite(t.dTotal) && AllFinite(a.m_dCreepSs) && AllFinite(a.m_dCreepH);
     });
     for (const bool bRotated : {false, true}) {
         run(bRotated ? "surcharge Y" : "surcharge X",
-            [bRotated](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&,
-                       bool& bRefused) {
-                if (SurchargeDiagramFault(a, a.m_dRefZ, 100.0)) {
-                    bRefused = true;
+            [bRotated](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault& fault) {
+                if ((fault = SurchargeDiagramFault(a, a.m_dRefZ, 100.0)))
                     return true;
-                }
                 const CSurchargeDiagram d = ComputeSurchargeDiagram(a, bRotated, a.m_dRefZ, 100.0);
-                bRefused = d.message.has_value();
+                fault = d.message;
                 return AllFinite(d.dQ) && AllFinite(d.dPos) && std::isfinite(d.dMax) &&
                        std::isfinite(d.dEquiv);
             });
     }
-    run("drains", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool& bRefused) {
+    run("drains", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault& fault) {
         const CLayerTops tops = LayerTopsAt(a, 100.0);
-        auto fault = FoundationLayersFault(a);
+        fault = FoundationLayersFault(a);
         if (!fault)
             fault = DrainDataFault(a);
         if (!fault)
             fault = DrainInputFault(a, tops, FoundationLayerCount(a), 100.0);
-        if (fault) {
-            bRefused = true;
+        if (fault)
             return true;
-        }
         for (int j = 0; j < FoundationLayerCount(a); ++j)
             if (LayerConsolidates(a, j) && LayerHasDrains(a, j) &&
                 !std::isfinite(LayerRadialDegree(a, j, LayerThickness(tops, j), 100.0).m_dValue))
@@ -273,7 +276,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
     // What the drain dialogs store from the stored drain input when their OKs are pressed, each
     // unless its check refuses it: dw from the sizes, Fs, then D from the spacing and F(n), and
     // the radial degree they give.
-    run("drain input", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, bool&) {
+    run("drain input", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault&) {
         const bool bDw =
             !CheckDrainDimensions(a.m_dDrainWidth, a.m_dDrainThickness, a.m_dDwEntered, a.m_nUnits);
         const double dDw = EquivalentDrainDiameter(a.m_nDwMethod, a.m_dDrainWidth,
@@ -296,7 +299,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         }
         return bFinite;
     });
-    run("time rate", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, bool&) {
+    run("time rate", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, CFault&) {
         auto r = std::make_unique<CTimeRateRun>(a, s, ui);
         r->m_dFromX = 100.0;
         const auto outcome = r->ComputeTimeRateAtPoint(r->PointX(), r->PointY());
@@ -313,7 +316,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
                       AllFinite(r->m_dScAtTime);
         return bFinite;
     });
-    run("stages", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, bool&) {
+    run("stages", [](CVeldoApp& a, const CStressSource& s, CRecordingRunInterface& ui, CFault&) {
         auto session = std::make_unique<CStagedSession>(a, s, ui);
         bool bFinite = true;
         for (int nStage = 0; nStage < (a.m_bCalcPvd == 1 ? 2 : 1); ++nStage) {

@@ -102,10 +102,15 @@ std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app, int bC
 int UndefinedFoundationSoilCode(const CVeldoApp& app, int nFoundLayers) {
     const int n = std::clamp(nFoundLayers, 0, kMaxFoundLayers);
     for (int i = 0; i < n; ++i) {
-        if (app.m_nFoundPtsSaved[static_cast<std::size_t>(i)] == 0)
+        // Only a damaged file carries a count below 0; it has no points either.
+        if (app.m_nFoundPtsSaved[static_cast<std::size_t>(i)] <= 0)
             return 301 + i;
     }
     return 0;
+}
+
+std::optional<CCheckMessage> UndefinedFoundationSoilFault(const CVeldoApp& app) {
+    return FoundationEditorMessage(UndefinedFoundationSoilCode(app, app.m_nFoundLayers));
 }
 
 std::optional<CCheckMessage> FoundationEditorMessage(int nCode) {

@@ -62,6 +62,10 @@ std::optional<CCheckMessage> CheckNotSunkenOnCancel(const CVeldoApp& app, int bC
 // ---- Input-data menu: what the editors return -------------------------------------------------
 // 301 + i for the first of the first nFoundLayers soils without committed points, else 0.
 int UndefinedFoundationSoilCode(const CVeldoApp& app, int nFoundLayers);
+// Error No.1003 for the first of the project's m_nFoundLayers soils without committed points.
+// Every run refuses such a soil as the input-data menu does: its boundary would be whatever its
+// emptied row last held.
+std::optional<CCheckMessage> UndefinedFoundationSoilFault(const CVeldoApp& app);
 // Foundation editor codes: 101-150 (unit weight, Error No.1001), 201-250 (Poisson's ratio,
 // Error No.1002), 301-350 (soil without points, Error No.1003).
 std::optional<CCheckMessage> FoundationEditorMessage(int nCode);

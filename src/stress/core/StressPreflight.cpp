@@ -40,6 +40,10 @@ std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app) {
         return NumberedMessage(A::TooManyFoundationLayers);
     if (n < 1)
         return NumberedMessage(A::FoundationLayerCount, {n});
+    // The merge keeps whatever an emptied row last held as the boundary of a soil without
+    // points: finite, and meaningless.
+    if (auto m = UndefinedFoundationSoilFault(app))
+        return m;
     const auto& x = app.m_dFoundMergedX;
     if (const int j = FirstEntryBeyond(x, kMergedScan, kMergedLimit); j < kMergedScan)
         return NumberedMessage(A::FoundationAbscissa,

@@ -31,8 +31,9 @@ inline constexpr double kMaxWaterUnitWeight = 15.0; // kN/m3
 inline constexpr double kMaxWaterPressure = 1.0e8;  // kPa
 inline constexpr int kMaxSlider = 100;              // accuracy sliders 0..100
 
-// The foundation layers as the engine reads them: their count (1..50), the merged abscissae
-// 0..99, the layers' elevations on them, unit weights and Poisson's ratios.
+// The foundation layers as the engine reads them: their count (1..50), every one of them with
+// points (Error No.1003), the merged abscissae 0..99, the layers' elevations on them, unit
+// weights and Poisson's ratios.
 std::optional<CCheckMessage> FoundationLayersFault(const CVeldoApp& app);
 // The water the engine reads: the pressure rows (water mode 1) or, with a phreatic surface, the
 // unit weight of water and the surface's elevations on the merged abscissae.
