@@ -17,6 +17,9 @@ void DropSignOfZero(std::string& s) {
         s.erase(0, 1);
 }
 
+// From here on six significant digits would drop integer digits of a limit.
+constexpr double kWholeLimits = 1e6;
+
 } // namespace
 
 std::string IntText(int n) {
@@ -72,12 +75,16 @@ std::string GeneralText(double x) {
 std::string GroupedText(double x) {
     if (!std::isfinite(x))
         return GeneralText(x);
-    // Six significant digits, as "%.5e" gives them, read back.
-    char buffer[32];
-    const auto rounded =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5);
-    double r = 0.0;
-    std::from_chars(buffer, rounded.ptr, r);
+    // Six significant digits, as "%.5e" gives them, read back; a limit of more integer digits
+    // keeps them all, or the user reads a bound the check does not apply ("10,763,900" for a
+    // check that takes 10,763,911).
+    double r = std::round(x);
+    if (std::fabs(x) < kWholeLimits) {
+        char buffer[32];
+        const auto rounded =
+            std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5);
+        std::from_chars(buffer, rounded.ptr, r);
+    }
     const int nExponent = r == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(r))));
     std::string s = FixedText(r, std::max(0, 5 - nExponent));
     if (s.find('.') != std::string::npos) {

@@ -28,7 +28,8 @@ std::string FixedText(double x, int nDecimals, int nWidth);
 // unknown.
 std::string GeneralText(double x);
 
-// x rounded to six significant digits in fixed notation, without trailing zeros, its integer
-// digits grouped by thousands with commas: "32,808,400", "-10,000,000", "3,280.84", "0.492126";
-// "nan", "inf" or "-inf" for a value that is not finite. For the limits of ranges.
+// x rounded to six significant digits in fixed notation, without trailing zeros, or to a whole
+// number where it has more than six integer digits, its integer digits grouped by thousands with
+// commas: "10,763,911", "-10,000,000", "3,280.84", "0.492126"; "nan", "inf" or "-inf" for a value
+// that is not finite. For the limits of ranges.
 std::string GroupedText(double x);

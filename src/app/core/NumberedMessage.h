@@ -13,12 +13,12 @@
 //
 // Placeholders: "%d" an int, "%.Nf" a double with N decimals, "%g" a double in its shortest
 // form (for values of any size, such as a damaged file's), "%'g" a double as the limit of a
-// range (grouped by thousands, six significant digits), "%%" a percent sign. A stored quantity
-// is passed in the project's display units with its unit and the decimals of its kind
-// (CMessageUnits), and its "%g" writes it with those decimals and the unit after the number:
-// "lies at %g" gives "lies at 41.010 ft", however many digits a conversion left; a value too
-// large for fixed decimals, or one they would show as zero, gets six significant digits
-// ("2.12791e+300", "-0.0004").
+// range (grouped by thousands, six significant digits, all integer digits of a larger limit),
+// "%%" a percent sign. A stored quantity is passed in the project's display units with its unit
+// and the decimals of its kind (CMessageUnits), and its "%g" writes it with those decimals and
+// the unit after the number: "lies at %g" gives "lies at 41.010 ft", however many digits a
+// conversion left; a value too large for fixed decimals, or one they would show as zero, gets
+// six significant digits ("2.12791e+300", "-0.0004").
 // Numbers are written by NumberText.h, free of the process locale. One number may name two
 // messages, of different kinds (Error No.1005, Warning No.1005) or of the same kind with different
 // texts.

@@ -113,13 +113,18 @@ TEST(NumberText, ValuesThatAreNotFinite) {
     EXPECT_EQ(FixedText(-std::numeric_limits<double>::infinity(), 2), "-inf");
 }
 
-// Limits of ranges: six significant digits, no trailing zeros, thousands grouped.
+// Limits of ranges: six significant digits, no trailing zeros, thousands grouped; a limit of
+// more than six integer digits keeps all of them, rounded to the nearest whole.
 TEST(NumberText, GroupedLimits) {
     const std::pair<double, const char*> cases[] = {
         {1e7, "10,000,000"},
         {-1e7, "-10,000,000"},
         {1e7 * 3.28084, "32,808,400"},
-        {1e6 * 10.763911, "10,763,900"},
+        {1e6 * 10.763911, "10,763,911"}, // 1,000,000 m2 in ft2 by the program's factor
+        {10763910.4, "10,763,910"},
+        {-1234567.5, "-1,234,568"},
+        {999999.7, "1,000,000"},
+        {999999.4, "999,999"},
         {1000.0 * 3.28084, "3,280.84"},
         {999.0, "999"},
         {0.15 * 3.28084, "0.492126"},

@@ -168,7 +168,7 @@ TEST(PreflightMessages, QuantitiesAreShownInTheProjectsUnits) {
         {CBase::Footings, 1, 1, water, StressEngineFault, NumberedMessage(CAppMessage::PhreaticElevation, {CMessageQuantity{-328084000.0, "ft", 3}, 5, CMessageQuantity{-32808400.0, "ft"}, CMessageQuantity{32808400.0, "ft"}})},
         {CBase::Footings, 1, 0, load, StressEngineFault, NumberedMessage(CAppMessage::FootingLoad, {2, CMessageQuantity{41769200.0, "lb/ft \u00b2", 2}, CMessageQuantity{-20884600.0, "lb/ft \u00b2"}, CMessageQuantity{20884600.0, "lb/ft \u00b2"}})},
         {CBase::Footings, 1, 1, load, StressEngineFault, NumberedMessage(CAppMessage::FootingLoad, {2, CMessageQuantity{41769200.0, "lb/ft^2", 2}, CMessageQuantity{-20884600.0, "lb/ft^2"}, CMessageQuantity{20884600.0, "lb/ft^2"}})},
-        {CBase::Drains, 1, 1, [](CVeldoApp& a) { a.m_dCh[0] = 2e6; }, Stage, NumberedMessage(CStagedMessage::ChRange, {1, CMessageQuantity{21527822.0, "ft^2/day", 4}, CMessageQuantity{0.0, "ft^2/day"}, CMessageQuantity{10763900.0, "ft^2/day"}})},
+        {CBase::Drains, 1, 1, [](CVeldoApp& a) { a.m_dCh[0] = 2e6; }, Stage, NumberedMessage(CStagedMessage::ChRange, {1, CMessageQuantity{21527822.0, "ft^2/day", 4}, CMessageQuantity{0.0, "ft^2/day"}, CMessageQuantity{10763911.0, "ft^2/day"}})},
         {CBase::Drains, 1, 0, [](CVeldoApp& a) { a.m_dPvdInfluenceDiameter = 2000.0; }, DrainDataFault, NumberedMessage(CStagedMessage::InfluenceDiameterRange, {CMessageQuantity{6561.68, "ft", 3}, CMessageQuantity{0.492126, "ft"}, CMessageQuantity{3280.84, "ft"}})},
     };
     // clang-format on

@@ -62,8 +62,8 @@ TEST(DrainInputChecks, OkTakesFnOrItsFirstRefusalInOrder) {
 }
 
 // The grid's first refused value, by layer and column, in the project's units: ch above
-// 1,000,000 m2/day is 10,763,910 ft2/day (x 10.76391). A ch is checked as the runs check it, only
-// where drains pass through the layer; elsewhere only a ch that is no number is refused.
+// 1,000,000 m2/day is 10,763,911 ft2/day (x 10.763911). A ch is checked as the runs check it,
+// only where drains pass through the layer; elsewhere only a ch that is no number is refused.
 TEST(DrainInputChecks, OkRefusesTheFirstCvOrChOfTheConsolidatingLayers) {
     std::array<CPvdLayerInput, 3> layers{
         {{1, 0.01, 0.02, 1}, {0, 0.0, 1e300, 1}, {1, 0.01, 0.02, 1}}};
@@ -121,6 +121,16 @@ TEST(DrainInputChecks, OkRefusesTheFirstCvOrChOfTheConsolidatingLayers) {
         EXPECT_EQ(fault->m_bCh, c.bCh);
         EXPECT_EQ(fault->m_message, *c.expected);
     }
+    // The limit keeps every digit the dialog applies: typed in ft2/day and stored / 10.763911,
+    // 10,763,911 is taken, 10,763,912 (1,000,000.09 m2/day) is not.
+    layers[2] = {1, 0.01, 10763911.0 / 10.763911, 1};
+    EXPECT_FALSE(CheckPvdLayers(layers, kEnglish));
+    layers[2].dCh = 10763912.0 / 10.763911;
+    EXPECT_TRUE(CheckPvdLayers(layers, kEnglish));
+    layers[2].dCh = 1e300;
+    EXPECT_EQ(CheckPvdLayers(layers, kEnglish)->m_message.m_sWhatIsWrong,
+              "ch of foundation layer # 3 is 1.07639e+301 ft \u00b2/day.\nIt should lie from 0 ft "
+              "\u00b2/day to 10,763,911 ft \u00b2/day.\nPlease correct the drain data.");
 }
 
 // What the drain dialogs and the runs' preflight both refuse, by the same function.
