@@ -94,7 +94,14 @@ public:
                           const QModelIndex&) const override {
         auto* pEditor = new QLineEdit(pParent);
         pEditor->setFrame(false);
+        m_pGrid->m_pOpenEditor = pEditor;
         return pEditor;
+    }
+
+    void destroyEditor(QWidget* pEditor, const QModelIndex& index) const override {
+        if (m_pGrid->m_pOpenEditor == pEditor)
+            m_pGrid->m_pOpenEditor = nullptr;
+        QStyledItemDelegate::destroyEditor(pEditor, index);
     }
 
     void setEditorData(QWidget* pEditor, const QModelIndex& index) const override {
@@ -105,6 +112,8 @@ public:
 
     void setModelData(QWidget* pEditor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
+        if (m_pGrid->m_bClosing)
+            return;
         m_pGrid->CommitUserEdit(index.row(), index.column(),
                                 static_cast<QLineEdit*>(pEditor)->text());
     }
@@ -127,7 +136,12 @@ CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new QTableWi
             [this](int nRow) { emit RowHeaderClicked(nRow); });
 }
 
-CDatatbl5::~CDatatbl5() = default;
+CDatatbl5::~CDatatbl5() {
+    // An editor still open would write its text, as it closes with the view, into rows that are
+    // already gone and tell an owner that is being destroyed: it closes unwritten.
+    m_bClosing = true;
+    delete m_pTable;
+}
 
 void CDatatbl5::SetRedraw(bool bRedraw) {
     m_pTable->setUpdatesEnabled(bRedraw);
@@ -248,7 +262,7 @@ void CDatatbl5::CommitUserEdit(int nRow, int nColumn, const QString& sText) {
         // A number column keeps numbers as numbers; what is not a number stays as typed. A
         // number the user blanked out is an empty text, which is no number either, so that the
         // readers refuse it as they refuse letters instead of taking an empty cell's 0. A cell
-        // never filled (a row the Insert key added) stays empty when left blank.
+        // never filled (one the program left empty) stays empty when left blank.
         const std::optional<double> dNumber = value.ToDouble();
         if (sText.trimmed().isEmpty()) {
             value = cell.m_value.IsEmpty() ? CDatatblVariant() : CDatatblVariant(QString());
@@ -275,15 +289,21 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
     if (nCode == 0) {
         return true; // the handler swallowed the key
     }
-    if (m_bRowEditKeys && nCode == 0x2D) { // a new row before the current one, or at the end
-        if (InsertRowAt(m_pTable->currentRow(), {}) >= 0) {
+    // A key pressed in an open cell editor is the editor's: one it leaves alone (Insert) reaches
+    // the table here and edits no row.
+    const bool bRowEditKeys = m_bRowEditKeys && !(m_pOpenEditor && m_pOpenEditor->hasFocus());
+    if (bRowEditKeys && nCode == 0x2D) { // a new row before the current one, or at the end
+        // Its cells hold no number until the user types one: a row left blank is refused
+        // where it is read, not taken as a point at 0.
+        const std::vector<CDatatblVariant> blanks(m_columns.size(), CDatatblVariant(QString()));
+        if (InsertRowAt(m_pTable->currentRow(), blanks) >= 0) {
             emit Changed();
         }
         return true;
     }
     // Delete, or Ctrl+Delete as well, removes the current row; Shift+Delete is left alone.
     const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
-    if (m_bRowEditKeys && nCode == 0x2E &&
+    if (bRowEditKeys && nCode == 0x2E &&
         (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
         if (RemoveRowAt(m_pTable->currentRow())) {
             emit Changed();

@@ -25,6 +25,7 @@
 #include "platform/Colors.h"
 #include "platform/Datatbl5Variant.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -151,11 +152,12 @@ public:
     int GetColumnCount() const;
     // Most rows the table takes (0: no limit); further inserts are refused.
     void SetMaxRows(int nMaxRows) { m_nMaxRows = nMaxRows; }
-    // TRUE lets the user add and remove rows from the keyboard: Insert adds an empty row before
-    // the current one (at the end when there is none), Delete (or Ctrl+Delete) removes the
-    // current row; each raises 19 or 18 and then 60. A key pressed in an open cell editor is
-    // the editor's. Off by default: a table whose rows its dialog lays down keeps them, and the
-    // two keys do there what they do in any table cell.
+    // TRUE lets the user add and remove rows from the keyboard: Insert adds a blank row before
+    // the current one (at the end when there is none), whose cells hold no number until typed
+    // into; Delete (or Ctrl+Delete) removes the current row; each raises 19 or 18 and then 60.
+    // A key pressed in an open cell editor is the editor's and edits no row. Off by default: a
+    // table whose rows its dialog lays down keeps them, and the two keys do there what they do in
+    // any table cell.
     void SetRowEditKeys(bool bRowEditKeys) { m_bRowEditKeys = bRowEditKeys; }
 
     // The table view itself, for painting and for tests that act as the user.
@@ -201,7 +203,7 @@ private:
     void ShowCell(int nRow, int nColumn);
     QString DisplayText(int nRow, int nColumn) const;
     // The user typed sText into a cell: store what it means (in a number column a number, a
-    // blank as an empty text unless the cell was never filled, anything else as typed), raise 6
+    // blank as an empty text unless the cell was left empty, anything else as typed), raise 6
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
@@ -212,4 +214,6 @@ private:
     QString m_sNotApplicableText = QStringLiteral("N/A");
     int m_nMaxRows = 0;
     bool m_bRowEditKeys = false;
+    QPointer<QWidget> m_pOpenEditor; // the cell editor while one is open
+    bool m_bClosing = false;         // the table is being destroyed
 };

@@ -116,9 +116,9 @@ TEST_F(Datatbl5Fixture, UserEditRaisesCellChangedThenEditDone) {
     EXPECT_EQ(m_grid.TableWidget()->item(0, 0)->text(), "");
 }
 
-// A row the Insert key adds holds empty cells, which read as 0 until the user types; blanking out
-// a number the user or the program put there leaves a cell that reads as no number.
-TEST_F(Datatbl5Fixture, AUsersBlankIsNoNumberWhileAnInsertedRowsCellReadsAsZero) {
+// A row the Insert key adds holds cells without a number until the user types one, as a number
+// the user or the program put there and the user blanked out does; a number typed in is kept.
+TEST_F(Datatbl5Fixture, ABlankCellIsNoNumberWhetherInsertedOrBlankedOut) {
     m_grid.SetRowEditKeys(true);
     Fill({1, 2});
     QTableWidget* pTable = m_grid.TableWidget();
@@ -127,23 +127,25 @@ TEST_F(Datatbl5Fixture, AUsersBlankIsNoNumberWhileAnInsertedRowsCellReadsAsZero)
     ASSERT_EQ(m_grid.GetRows().GetCount(), 3);
     m_log.clear();
 
-    TypeIntoCell(1, 0, " "); // an editor opened on the empty cell and left blank changes nothing
+    TypeIntoCell(1, 0, " "); // an editor opened on the inserted cell and left blank changes nothing
     EXPECT_EQ(m_log, (Log{"61"}));
     TypeIntoCell(0, 1, "  ");
     EXPECT_EQ(m_log, (Log{"61", "6:0,1", "61"}));
+    TypeIntoCell(1, 1, "0");
 
     const struct {
         int nRow, nColumn;
         std::optional<double> expected;
     } cells[] = {
-        {1, 0, 0.0},          // inserted, left blank: empty
-        {1, 1, 0.0},          // inserted, never touched
+        {1, 0, std::nullopt}, // inserted, left blank
+        {1, 1, 0.0},          // inserted, a 0 typed in
         {0, 1, std::nullopt}, // the program's 10, blanked out by the user
         {2, 1, 20.0},         // the program's, untouched
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(testing::Message() << c.nRow << "," << c.nColumn);
         EXPECT_EQ(m_grid.GetCells().GetCell(c.nRow, c.nColumn).GetValue().ToDouble(), c.expected);
+        EXPECT_EQ(pTable->item(c.nRow, c.nColumn)->text().isEmpty(), !c.expected);
     }
 }
 
@@ -192,15 +194,19 @@ TEST_F(Datatbl5Fixture, InsertAndDeleteKeysEditRowsOnlyWhereTheTableLetsThem) {
 }
 
 // With a cell's editor open the keys are the editor's: Delete and Ctrl+Delete delete text at
-// the cursor, and no row goes.
-TEST_F(Datatbl5Fixture, DeleteInAnOpenCellEditorDeletesTextAndNoRow) {
+// the cursor, Insert does nothing there, and no row comes or goes.
+TEST_F(Datatbl5Fixture, RowKeysInAnOpenCellEditorEditNoRow) {
     m_grid.SetRowEditKeys(true);
     const struct {
+        Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QString sLeft;
-    } cases[] = {{Qt::NoModifier, "4.75"}, {Qt::ControlModifier, ".75"}};
+    } cases[] = {{Qt::Key_Delete, Qt::NoModifier, "4.75"},
+                 {Qt::Key_Delete, Qt::ControlModifier, ".75"},
+                 {Qt::Key_Insert, Qt::NoModifier, "24.75"}};
     QTableWidget* pTable = m_grid.TableWidget();
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " " << c.modifiers);
         Fill({1, 2, 3});
         pTable->setFocus();
         pTable->setCurrentCell(1, 0);
@@ -210,12 +216,37 @@ TEST_F(Datatbl5Fixture, DeleteInAnOpenCellEditorDeletesTextAndNoRow) {
         pEditor->setText("24.75");
         pEditor->setCursorPosition(0);
         m_log.clear();
-        QTest::keyClick(pEditor, Qt::Key_Delete, c.modifiers);
+        QTest::keyClick(pEditor, c.key, c.modifiers);
         EXPECT_EQ(pEditor->text(), c.sLeft);
         EXPECT_TRUE(m_log.empty());
         EXPECT_EQ(m_grid.GetRows().GetCount(), 3);
         QTest::keyClick(pEditor, Qt::Key_Escape);
     }
+    // Closed, the editor leaves the keys to the table again.
+    QTest::keyClick(pTable, Qt::Key_Insert);
+    EXPECT_EQ(m_grid.GetRows().GetCount(), 4);
+}
+
+// A table destroyed with a cell's editor open (its dialog closed under it) drops the typed text:
+// its rows are going, and no cell event reaches an owner that is going too.
+TEST(Datatbl5, ClosesAnOpenEditorUnwrittenWhenDestroyed) {
+    auto* pGrid = new CDatatbl5;
+    pGrid->SetColumnCount(2);
+    pGrid->GetRows().InsertRow(-2, {1.0, 2.0});
+    pGrid->show();
+    pGrid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pGrid));
+    int nEvents = 0;
+    QObject::connect(pGrid, &CDatatbl5::CellChanged, [&nEvents] { ++nEvents; });
+    QObject::connect(pGrid, &CDatatbl5::EditDone, [&nEvents] { ++nEvents; });
+    QTableWidget* pTable = pGrid->TableWidget();
+    pTable->setCurrentCell(0, 0);
+    pTable->editItem(pTable->item(0, 0));
+    auto* pEditor = qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->setText("7");
+    delete pGrid;
+    EXPECT_EQ(nEvents, 0);
 }
 
 // The handler sees every key before the table acts on it: Delete while its row is still there.

@@ -45,6 +45,12 @@ public:
         if (m_pPage)
             m_pPage->OnGridRowAdded();
     }
+    // The user's Insert key: a row whose cells hold no number yet.
+    void InsertBlankRow(int nPosition) {
+        m_rows.insert(m_rows.begin() + nPosition, std::array<CCell, 2>{});
+        if (m_pPage)
+            m_pPage->OnGridRowAdded();
+    }
     void RemoveRow(int nRow) override {
         if (nRow < 0 || nRow >= RowCount())
             return;

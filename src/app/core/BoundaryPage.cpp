@@ -92,18 +92,29 @@ bool CBoundaryPageCore::ReadRowsIntoLayer() {
     const int n = std::max(0, std::min({m_nPoints, m_table.RowCount(), m_config.m_nCapacity}));
     const auto xs = WorkingX(m_nLayerIndex);
     const auto zs = WorkingZ(m_nLayerIndex);
+    m_pointRows.clear();
     for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
         const auto x = m_table.Value(i, 0);
-        if (!x)
-            return false;
-        xs[k] = *x / m_dLengthFactor;
         const auto z = m_table.Value(i, 1);
-        if (!z)
-            return false;
+        // A row still being filled in is no point yet: the points after it close up behind it,
+        // so that nothing draws or picks it at a place the user never gave.
+        if (!x || !z)
+            continue;
+        const std::size_t k = m_pointRows.size();
+        xs[k] = *x / m_dLengthFactor;
         zs[k] = *z / m_dLengthFactor;
+        m_pointRows.push_back(i);
     }
-    return true;
+    return static_cast<int>(m_pointRows.size()) == n;
+}
+
+int CBoundaryPageCore::PointsRead() const {
+    return static_cast<int>(m_pointRows.size());
+}
+
+int CBoundaryPageCore::TableRowOfPoint(int nPoint) const {
+    const auto k = static_cast<std::size_t>(nPoint);
+    return k < m_pointRows.size() ? m_pointRows[k] : nPoint;
 }
 
 void CBoundaryPageCore::ReadRowsAndLevel(bool bEmptyTableStep) {
@@ -267,17 +278,27 @@ CEnterKey CBoundaryPageCore::OnEnterKey(int nFocusedId) const {
 
 void CBoundaryPageCore::OnPaint(int nWidth, int nHeight) {
     m_view.ReadFields();
-    m_nPoints = m_nGridRows;
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
     if (m_pFirstPage)
         TakeSheetReference();
-    ReadRowsIntoLayer();
+    ReadTableForDrawing();
+    AfterPaintRead();
+}
+
+void CBoundaryPageCore::ReadTableForDrawing() {
+    m_nPoints = m_nGridRows;
+    m_nDrawnPoints = m_nPoints;
+    if (!ReadRowsIntoLayer()) {
+        // Until its rows hold numbers, the layer is drawn, and the others against it, with the
+        // points it has.
+        m_nDrawnPoints = PointsRead();
+        WorkingCount(m_nLayerIndex) = m_nDrawnPoints;
+    }
     if (m_config.m_bKeepsOnePoint && m_nPoints == 0)
         RestoreKeptPoint();
     if (IsLevelGround())
         LevelGround();
-    AfterPaintRead();
 }
 
 CSectionMapping CBoundaryPageCore::Mapping() const {
@@ -309,7 +330,7 @@ void CBoundaryPageCore::OnPointMove() {
 }
 
 int CBoundaryPageCore::PickPoint(const CSectionMapping& map, int x, int y) {
-    const int n = std::clamp(m_nPoints, 0, m_config.m_nCapacity);
+    const int n = std::clamp(m_nDrawnPoints, 0, m_config.m_nCapacity);
     const auto xs = WorkingX(m_nLayerIndex);
     const auto zs = WorkingZ(m_nLayerIndex);
     int nPicked = -1;
@@ -330,7 +351,7 @@ void CBoundaryPageCore::OnEditNodeByMouse(int x, int y) {
     const CSectionMapping map = Mapping();
     const int nPicked = PickPoint(map, x, y);
     if (m_nEditMode == kModeDelete && nPicked >= 0) {
-        m_table.RemoveRow(nPicked);
+        m_table.RemoveRow(TableRowOfPoint(nPicked));
         if (IsLevelGround())
             GreyLevelledZ(m_table.RowCount() - 1);
         m_view.Repaint();

@@ -81,7 +81,7 @@ public:
     virtual void InsertRow(int nPosition, double dX, double dZ) = 0;
     virtual void RemoveRow(int nRow) = 0;
     virtual int RowCount() const = 0;
-    // The cell as a number (an empty cell gives 0), or nothing when it holds no number.
+    // The cell as a number, or nothing when it holds no number.
     virtual std::optional<double> Value(int nRow, int nColumn) const = 0;
     virtual void SetValue(int nRow, int nColumn, double dValue) = 0;
 };
@@ -199,6 +199,8 @@ public:
     int m_nClientHeight = 0;
     double m_dZoom = 1.0;
     int m_nPoints = 0;
+    // The own points the last paint read and drew: m_nPoints less the rows being filled in.
+    int m_nDrawnPoints = 0;
     int m_nGridRows = 0;
     int m_nEditMode = kModeNone;
     int m_nLayerIndex = 0;
@@ -217,9 +219,17 @@ protected:
     // Rebuilds the table from the own row of the working arrays; m_nPoints takes the working
     // count. With bLevelColours only the first Z cell keeps the Z column's colour.
     void FillPointTable(bool bHeadings, bool bLevelColours);
-    // Copies the first m_nPoints rows (never a row the table no longer has) into the own row;
-    // false when a cell holds no number, which ends the copy at that cell.
+    // Copies the first m_nPoints rows (never a row the table no longer has) into the own row,
+    // leaving out a row with a cell that holds no number (the points after it close up); false
+    // when a row was left out.
     bool ReadRowsIntoLayer();
+    // Points the last copy put into the own row, and the table row of each.
+    int PointsRead() const;
+    int TableRowOfPoint(int nPoint) const;
+    // What a paint reads before it draws: the rows into the own row (m_nPoints takes
+    // m_nGridRows; while a row holds no number the working count is the points read), the kept
+    // point where the table has none, and the level ground.
+    void ReadTableForDrawing();
     // Z beyond each row's last point repeats that point, for rows nFirstRow on; a row with no
     // point is left alone.
     void ExtendWorkingZ(int nFirstRow);
@@ -269,4 +279,5 @@ private:
     void PublishReference();
 
     const CBoundaryPageCore* m_pFirstPage;
+    std::vector<int> m_pointRows; // the table row of each point of the last copy
 };

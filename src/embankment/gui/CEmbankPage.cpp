@@ -147,7 +147,7 @@ void CEmbankPage::DrawSection(CDC& dc) {
                       labelFont);
 
     std::vector<CSectionPoint> points;
-    const int nOwn = std::clamp(page.m_nPoints, 0, kEmbankPoints);
+    const int nOwn = std::clamp(page.m_nDrawnPoints, 0, kEmbankPoints);
     for (int k = 0; k < nOwn; ++k) {
         points.push_back({app.m_dEmbXWork[Index(page.m_nLayerIndex)][Index(k)],
                           app.m_dEmbZWork[Index(page.m_nLayerIndex)][Index(k)]});

@@ -114,7 +114,7 @@ void CFoundSoilPage::DrawSection(CDC& dc) {
 
     points.clear();
     const auto L = Index(m_core.m_nLayerIndex);
-    const int nOwn = std::clamp(m_core.m_nPoints, 0, kFoundSlots);
+    const int nOwn = std::clamp(m_core.m_nDrawnPoints, 0, kFoundSlots);
     for (int k = 0; k < nOwn; ++k)
         points.push_back({app.m_dFoundXWork[L][Index(k)], app.m_dFoundZWork[L][Index(k)]});
     DrawPagePoints(dc, map, points, m_core.m_nEditMode);

@@ -4,6 +4,7 @@
 #include "stress/core/StressEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 
@@ -33,36 +34,49 @@ void CUserUe0Lists::Load(const CVeldoApp& app, double dStressFactor) {
     }
 }
 
-std::optional<CCheckMessage> CUserUe0Lists::Fault(int nFoundLayers) const {
-    const auto lastLayerWhere = [&](int nLayers, auto failsAt) {
-        int nLast = 0;
-        for (int j = 0; j < nLayers; ++j)
-            if (failsAt(Index(j)))
-                nLast = j + 1;
-        return nLast;
+int CUserUe0Lists::FirstPointWhere(int j, bool (*fails)(double zh, double ue)) const {
+    const std::size_t jj = Index(j);
+    for (int i = 0; i < std::clamp(m_nWorkPoints[jj], 0, kUserUe0WorkPoints); ++i)
+        if (fails(m_dWorkZH[jj][Index(i)], m_dWorkUe[jj][Index(i)]))
+            return i;
+    return -1;
+}
+
+std::optional<CUserUe0Lists::CFault> CUserUe0Lists::Fault(int nFoundLayers) const {
+    // The highest layer where a point fails, pointing at its first point that does.
+    const auto valueFault = [this](CStagedMessage eMessage, int nColumn,
+                                   bool (*fails)(double, double)) -> std::optional<CFault> {
+        for (int j = kMaxFoundLayers - 1; j >= 0; --j)
+            if (const int i = FirstPointWhere(j, fails); i >= 0)
+                return CFault{NumberedMessage(eMessage, {j + 1}), {j, i, nColumn}};
+        return std::nullopt;
     };
-    const auto anyPoint = [&](auto fails) {
-        return [this, fails](std::size_t jj) {
-            for (std::size_t i = 0; i < Index(std::clamp(m_nWorkPoints[jj], 0, kUserUe0WorkPoints));
-                 ++i)
-                if (fails(m_dWorkZH[jj][i], m_dWorkUe[jj][i]))
-                    return true;
-            return false;
-        };
+    const auto countFault = [this, nFoundLayers](CStagedMessage eMessage,
+                                                 bool (*fails)(int)) -> std::optional<CFault> {
+        for (int j = UserUe0EditedLayers(nFoundLayers) - 1; j >= 0; --j)
+            if (fails(m_nWorkPoints[Index(j)]))
+                return CFault{NumberedMessage(eMessage, {j + 1}), {j, -1, 0}};
+        return std::nullopt;
     };
-    if (const int j = lastLayerWhere(
-            kMaxFoundLayers, anyPoint([](double zh, double) { return !(zh >= 0.0 && zh <= 1.0); })))
-        return NumberedMessage(CStagedMessage::UserUe0ZH, {j});
-    if (const int j = lastLayerWhere(kMaxFoundLayers,
-                                     anyPoint([](double, double ue) { return !(ue >= 0.0); })))
-        return NumberedMessage(CStagedMessage::UserUe0Negative, {j});
-    const int nEdited = UserUe0EditedLayers(nFoundLayers);
-    if (const int j = lastLayerWhere(
-            nEdited, [this](std::size_t jj) { return m_nWorkPoints[jj] > kUserUe0Points; }))
-        return NumberedMessage(CStagedMessage::UserUe0TooMany, {j});
-    if (const int j =
-            lastLayerWhere(nEdited, [this](std::size_t jj) { return m_nWorkPoints[jj] < 1; }))
-        return NumberedMessage(CStagedMessage::UserUe0None, {j});
+    if (auto fault = valueFault(CStagedMessage::UserUe0ZH, 0,
+                                [](double zh, double) { return !(zh >= 0.0 && zh <= 1.0); }))
+        return fault;
+    if (auto fault = valueFault(CStagedMessage::UserUe0Negative, 1,
+                                [](double, double ue) { return !(ue >= 0.0); }))
+        return fault;
+    if (auto fault =
+            countFault(CStagedMessage::UserUe0TooMany, [](int n) { return n > kUserUe0Points; }))
+        return fault;
+    return countFault(CStagedMessage::UserUe0None, [](int n) { return n < 1; });
+}
+
+std::optional<CUserUe0Lists::CCell> CUserUe0Lists::FirstBlankCell() const {
+    for (int j = 0; j < kMaxFoundLayers; ++j) {
+        const int i = FirstPointWhere(
+            j, [](double zh, double ue) { return std::isnan(zh) || std::isnan(ue); });
+        if (i >= 0)
+            return CCell{j, i, std::isnan(m_dWorkZH[Index(j)][Index(i)]) ? 0 : 1};
+    }
     return std::nullopt;
 }
 

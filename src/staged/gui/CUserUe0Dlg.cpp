@@ -223,16 +223,15 @@ void CUserUe0Dlg::ReadShownLayer() {
 }
 
 void CUserUe0Dlg::OnPrevLayer() {
-    m_nLayer = std::max(m_nLayer - 1, 1);
-    m_sLayerLine = "Display data for consolidating layer # " + IntText(m_nLayer);
-    ShowUe0Layer(m_nLayer - 1);
-    GetDlgItem(kPrevLayer)->setEnabled(m_nLayer > 1);
-    GetDlgItem(kNextLayer)->setEnabled(m_nLayer < EditedLayers());
-    ShowLayerControls();
+    ShowLayer(std::max(m_nLayer - 1, 1));
 }
 
 void CUserUe0Dlg::OnNextLayer() {
-    m_nLayer = std::max(std::min(m_nLayer + 1, EditedLayers()), 1);
+    ShowLayer(std::max(std::min(m_nLayer + 1, EditedLayers()), 1));
+}
+
+void CUserUe0Dlg::ShowLayer(int nLayer) {
+    m_nLayer = nLayer;
     m_sLayerLine = "Display data for consolidating layer # " + IntText(m_nLayer);
     ShowUe0Layer(m_nLayer - 1);
     GetDlgItem(kPrevLayer)->setEnabled(m_nLayer > 1);
@@ -260,7 +259,8 @@ void CUserUe0Dlg::OnGridCellEdited(long nRow, long nColumn) {
     ReadShownLayer();
     if (nColumn == kZHColumn) {
         const double zh = m_lists.m_dWorkZH[Shown()][static_cast<std::size_t>(nRow)];
-        if (!(zh >= 0.0 && zh <= 1.0))
+        // A cell without a number is no Z/H out of range: OK refuses it as what it is.
+        if (!std::isnan(zh) && !(zh >= 0.0 && zh <= 1.0))
             ShowPolicingMessage(NumberedMessage(CStagedMessage::UserUe0ZHTyped), this);
     }
     InvalidateDrawing();
@@ -430,12 +430,25 @@ void CUserUe0Dlg::OnOK() {
     if (!UpdateData(true))
         return;
     ReadShownLayer();
+    // A cell without a number is refused as one, on the layer that holds it, before any range
+    // check would name a value nobody gave; every refusal shows the layer it names, at its cell.
+    // The shown layer keeps its table as the user left it.
+    const auto showLayerOf = [this](const CUserUe0Lists::CCell& cell) {
+        if (cell.nLayer + 1 != m_nLayer)
+            ShowLayer(cell.nLayer + 1);
+    };
+    if (const auto blank = m_lists.FirstBlankCell()) {
+        showLayerOf(*blank);
+        GridCellsHoldNumbers(*m_pGrid, m_pGrid->GetRows().GetCount(), {kZHColumn, kUeColumn});
+        return;
+    }
     if (const auto fault = m_lists.Fault(theApp.m_nFoundLayers)) {
-        ShowPolicingMessage(*fault, this);
-        // A cell left without a number is where the point is to be mended.
-        if (const auto cell = FirstCellWithoutNumber(*m_pGrid, m_pGrid->GetRows().GetCount(),
-                                                     {kZHColumn, kUeColumn}))
-            FocusGridCell(*m_pGrid, cell->first, cell->second);
+        showLayerOf(fault->cell);
+        ShowPolicingMessage(fault->message, this);
+        if (fault->cell.nPoint >= 0)
+            FocusGridCell(*m_pGrid, fault->cell.nPoint, fault->cell.nColumn);
+        else
+            m_pGrid->TableWidget()->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_lists.Store(theApp, m_dStressFactor);

@@ -68,6 +68,8 @@ private:
 
     void OnPrevLayer();
     void OnNextLayer();
+    // Shows layer nLayer (1-based): its line, table, drawing and the controls it has.
+    void ShowLayer(int nLayer);
     void OnPointAdd();
     void OnPointDelete();
     void OnQuestion();

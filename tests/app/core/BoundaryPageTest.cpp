@@ -274,14 +274,16 @@ TEST_F(SoilPage, ReadBackNeverAsksForARowTheTableNoLongerHas) {
     EXPECT_EQ(WorkX(1), 4.0);
 }
 
-TEST_F(SoilPage, AReadBackStopsAtACellThatHoldsNoNumber) {
+// A row with a cell that holds no number is no point: the points after it close up behind it,
+// and the count is not written until every row holds numbers.
+TEST_F(SoilPage, AReadBackLeavesOutARowThatHoldsNoNumber) {
     Open({{0.0, 0.0}, {2.0, 1.0}, {4.0, 0.0}});
     Table().Type(0, 0, 0.5);
     Table().Type(1, 0, std::nullopt);
     m_app->m_nFoundPtsWork[2] = 7; // shows whether the count is written
     Page().ReadGridIntoLayer();
     EXPECT_EQ(WorkX(0), 0.5);
-    EXPECT_EQ(WorkX(1), 2.0);
+    EXPECT_EQ(WorkX(1), 4.0);
     EXPECT_EQ(WorkCount(), 7);
 }
 

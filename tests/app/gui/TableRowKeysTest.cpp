@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <functional>
@@ -90,7 +91,7 @@ void EditWithTheKeys(CDatatbl5& grid, const Rows& rows) {
     QTest::keyClick(pTable, Qt::Key_Insert);
     EXPECT_EQ(log, (Log{"19:1", "60"}));
     ASSERT_EQ(grid.GetRows().GetCount(), 4);
-    EXPECT_TRUE(grid.GetCells().GetCell(1, 0).GetValue().IsEmpty());
+    EXPECT_FALSE(grid.GetCells().GetCell(1, 0).GetValue().ToDouble()) << "a blank row";
 
     log.clear();
     pTable->setCurrentCell(1, 0);
@@ -177,36 +178,41 @@ std::vector<double> Stored(const std::array<double, N>& values, std::size_t nFir
             values.begin() + static_cast<std::ptrdiff_t>(nFirst) + nCount};
 }
 
-} // namespace
+// One table kind: how to fill the project, open its dialog and read back what OK stored (the
+// first column), and a row the user may insert before the second row.
+struct CTableKind {
+    const char* pszTable;
+    Rows rows;
+    void (*pFill)(const Rows&);
+    Opener open;
+    std::function<std::vector<double>()> stored;
+    std::array<const char*, 2> newRow;
+};
 
-TEST_F(TableRowKeys, InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThatTakesThem) {
-    theApp.m_nUnits = 0;
-    const struct {
-        const char* pszTable;
-        Rows rows;
-        void (*pFill)(const Rows&);
-        Opener open;
-        std::function<std::vector<double>()> stored; // the first column after OK
-    } cases[] = {
+std::vector<CTableKind> TableKinds() {
+    return {
         {"water-pressure lines",
          {90.0, 100.0, 110.0},
          &SetPressure,
          [](const auto& act) {
              OpenDialog<CModifyWaterPressureDlg>("IDD_MODIFY_WATER_PRESSURE", act, 1016);
          },
-         [] { return Stored(theApp.m_dPressureZ, 0, theApp.m_nPressurePoints); }},
+         [] { return Stored(theApp.m_dPressureZ, 0, theApp.m_nPressurePoints); },
+         {"95", "15"}},
         {"phreatic points",
          {90.0, 100.0, 110.0},
          &SetPhreatic,
          [](const auto& act) {
              OpenDialog<CModifyWaterComplexDlg>("IDD_MODIFY_WATER_COMPLEX", act, 1016);
          },
-         [] { return Stored(theApp.m_dPhreaticX, 1, theApp.m_nPhreaticPoints); }},
+         [] { return Stored(theApp.m_dPhreaticX, 1, theApp.m_nPhreaticPoints); },
+         {"95", "99"}},
         {"Ue0 points",
          {0.1, 0.3, 0.5},
          &SetUserUe0,
          [](const auto& act) { OpenDialog<CUserUe0Dlg>("IDD_USER_Ue0", act, 1180, 0.0); },
-         [] { return Stored(theApp.m_dUserUe0ZH[0], 0, theApp.m_nUserUe0Points[0]); }},
+         [] { return Stored(theApp.m_dUserUe0ZH[0], 0, theApp.m_nUserUe0Points[0]); },
+         {"0.2", "10"}},
         {"embankment boundary",
          {90.0, 100.0, 110.0},
          &SetEmbankment,
@@ -214,7 +220,8 @@ TEST_F(TableRowKeys, InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThat
              CEmbanks01To20Dlg editor;
              OpenSheet(editor, 0, act);
          },
-         [] { return Stored(theApp.m_dEmbXSaved[0], 0, theApp.m_nEmbPtsSaved[0]); }},
+         [] { return Stored(theApp.m_dEmbXSaved[0], 0, theApp.m_nEmbPtsSaved[0]); },
+         {"95", "101"}},
         {"foundation boundary",
          {90.0, 100.0, 110.0},
          &SetSecondSoil,
@@ -222,13 +229,61 @@ TEST_F(TableRowKeys, InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThat
              CFoundSoilsDlg editor(CFoundationSheet::Soils01To20);
              OpenSheet(editor, 1, act);
          },
-         [] { return Stored(theApp.m_dFoundXSaved[1], 1, theApp.m_nFoundPtsSaved[1]); }},
+         [] { return Stored(theApp.m_dFoundXSaved[1], 1, theApp.m_nFoundPtsSaved[1]); },
+         {"95", "95"}},
     };
-    for (const auto& c : cases) {
+}
+
+} // namespace
+
+TEST_F(TableRowKeys, InsertAddsAndDeleteRemovesTheHighlightedRowInEveryTableThatTakesThem) {
+    theApp.m_nUnits = 0;
+    for (const CTableKind& c : TableKinds()) {
         SCOPED_TRACE(c.pszTable);
         c.pFill(c.rows);
         c.open([&c](CDatatbl5& grid) { EditWithTheKeys(grid, c.rows); });
         EXPECT_EQ(c.stored(), (std::vector<double>{c.rows[0], c.rows[2]}));
         EXPECT_TRUE(NumberedMessages().empty());
+    }
+}
+
+// A row Insert adds holds no point until the user types one: OK refuses it with the row's first
+// cell current and stores nothing (it was once stored as a point at 0, 0); typed in, the row is
+// stored with the others.
+TEST_F(TableRowKeys, ARowInsertedAndLeftBlankIsRefusedAtOkAndStoredOnceFilledIn) {
+    theApp.m_nUnits = 0;
+    for (const CTableKind& c : TableKinds()) {
+        for (const int nFilled : {0, 1, 2}) { // cells typed into: none, the first, both
+            SCOPED_TRACE(testing::Message() << c.pszTable << ", cells filled: " << nFilled);
+            CModalRunner::Reset();
+            c.pFill(c.rows);
+            if (nFilled < 2)
+                CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+            c.open([&c, nFilled](CDatatbl5& grid) {
+                QTableWidget* pTable = grid.TableWidget();
+                pTable->setFocus();
+                pTable->setCurrentCell(1, 0);
+                QTest::keyClick(pTable, Qt::Key_Insert);
+                for (int nColumn = 0; nColumn < nFilled; ++nColumn)
+                    TypeIntoCell(grid, 1, nColumn, c.newRow[static_cast<std::size_t>(nColumn)]);
+                if (nFilled == 2)
+                    return; // OK passes
+                auto& dialog = static_cast<QDialog&>(*grid.window());
+                Click(dialog, IDOK);
+                EXPECT_TRUE(dialog.isVisible());
+                ExpectCurrentCell(grid, 1, nFilled);
+                EXPECT_EQ(c.stored(), (std::vector<double>{c.rows[0], c.rows[1], c.rows[2]}));
+                pTable->setCurrentCell(1, 0);
+                QTest::keyClick(pTable, Qt::Key_Delete); // so that the closing OK passes
+            });
+            const double dNew = std::stod(c.newRow[0]);
+            EXPECT_EQ(c.stored(), nFilled == 2
+                                      ? (std::vector<double>{c.rows[0], dNew, c.rows[1], c.rows[2]})
+                                      : (std::vector<double>{c.rows[0], c.rows[1], c.rows[2]}));
+            EXPECT_TRUE(NumberedMessages().empty());
+            if (nFilled < 2)
+                EXPECT_THAT(CModalRunner::Shown().back().texts,
+                            ::testing::Contains("Please enter a number."));
+        }
     }
 }

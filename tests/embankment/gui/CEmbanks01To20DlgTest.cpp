@@ -112,7 +112,7 @@ TEST_F(EmbankEditor, ThePageDrawsItsPointsAndTheAxesOnTheSectionScale) {
     page.m_core.m_dZoom = 1.0;
     page.m_core.m_dRefPointX = 100.0;
     page.m_core.m_dRefPointZ = 100.0;
-    page.m_core.m_nPoints = 1;
+    page.m_core.m_nDrawnPoints = 1;
     page.m_core.m_nRefNode = 0;
     QImage image(800, 400, QImage::Format_RGB32);
     CDCRecorder recorder;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,41 @@ TEST(FoundSoilFirstPage, PaintStandsTheEmbankmentOnTheEditedGround) {
     // (110, 97), 97.5.
     EXPECT_DOUBLE_EQ(page.m_app->m_dEmbZ1[0], 99.5);
     EXPECT_DOUBLE_EQ(page.m_app->m_dEmbZ2[0], 97.5);
+}
+
+// A row inserted between the ground points (90, 100) and (100, 98) is no point while a cell of
+// it holds no number: the ground is drawn, counted and picked as the three points it has; typed
+// in, the row is the ground's second point.
+TEST(FoundSoilFirstPage, ARowBeingFilledInIsNoPointOfTheGround) {
+    CFirstPage page(0, 1);
+    auto& p = page.Page();
+    auto& table = page.Table();
+    const auto& xs = page.m_app->m_dFoundXWork[0];
+    p.OnPaint(500, 400);
+    table.InsertBlankRow(1);
+    table.Type(1, 0, 95.0); // X typed, Z not yet
+    p.ReadGridIntoLayer();
+    p.OnPaint(500, 400);
+    EXPECT_EQ(p.m_nDrawnPoints, 3);
+    EXPECT_EQ(page.m_app->m_nFoundPtsWork[0], 3);
+    EXPECT_EQ((std::vector<double>{xs[0], xs[1], xs[2]}), (std::vector<double>{90, 100, 110}));
+
+    // The mouse deletes the point drawn at (100, 98): table row 2, past the blank one.
+    const CSectionMapping map = p.Mapping();
+    p.OnPointDelete();
+    p.OnEditNodeByMouse(CSectionMapping::Pixel(map.XOf(100.0)),
+                        CSectionMapping::Pixel(map.YOf(98.0)));
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.X(2), 110.0);
+    EXPECT_FALSE(table.m_rows[1][1]);
+
+    table.Type(1, 1, 99.0);
+    p.ReadGridIntoLayer();
+    p.OnPaint(500, 400);
+    EXPECT_EQ(p.m_nDrawnPoints, 3);
+    EXPECT_EQ(page.m_app->m_nFoundPtsWork[0], 3);
+    EXPECT_EQ((std::vector<double>{xs[0], xs[1], xs[2]}), (std::vector<double>{90, 95, 110}));
+    EXPECT_EQ(page.m_app->m_dFoundZWork[0][1], 99.0);
 }
 
 TEST(FoundSoilPage, EmbankmentLayerFillsFromItsBoundaryDownToTheBottom) {

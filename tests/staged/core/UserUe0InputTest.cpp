@@ -37,43 +37,63 @@ TEST_F(CUserUe0, LoadTakesTheEditedLayersInDisplayUnits) {
     EXPECT_FALSE(lists.Fault(4));
 }
 
+// Each refusal names the highest failing layer and points at the cell to mend there: its first
+// failing point for a value, the list as a whole for a count.
 TEST_F(CUserUe0, ChecksComeInTheirOrderAndNameTheHighestLayer) {
+    using CCell = CUserUe0Lists::CCell;
     const struct {
         const char* sCase;
         void (*fnBreak)(CUserUe0&);
         CCheckMessage expected;
+        CCell cell;
     } cases[] = {
-        {"Z/H 1.2 in layers 1 and 2, Ue -1 in 3",
+        {"Z/H 1.2 in layers 1 and 2 (its second point), Ue -1 in 3",
          [](CUserUe0& f) {
              f.Point(1, 0, 1.2, 5.0);
-             f.Point(2, 0, -0.1, 5.0);
+             f.lists.m_nWorkPoints[1] = 3;
+             f.Point(2, 1, -0.1, 5.0);
+             f.Point(2, 2, 1.5, 5.0);
              f.Point(3, 0, 0.5, -1.0);
          },
-         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
+         NumberedMessage(CStagedMessage::UserUe0ZH, {2}), CCell{1, 1, 0}},
         {"Ue -1 in layer 1, 11 points in 2",
          [](CUserUe0& f) {
              f.Point(1, 0, 0.5, -1.0);
              f.lists.m_nWorkPoints[1] = 11;
          },
-         NumberedMessage(CStagedMessage::UserUe0Negative, {1})},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {1}), CCell{0, 0, 1}},
         {"11 points in layer 3, none in 2",
          [](CUserUe0& f) {
              f.lists.m_nWorkPoints[2] = 11;
              f.lists.m_nWorkPoints[1] = 0;
          },
-         NumberedMessage(CStagedMessage::UserUe0TooMany, {3})},
+         NumberedMessage(CStagedMessage::UserUe0TooMany, {3}), CCell{2, -1, 0}},
         {"none in layer 2", [](CUserUe0& f) { f.lists.m_nWorkPoints[1] = 0; },
-         NumberedMessage(CStagedMessage::UserUe0None, {2})},
+         NumberedMessage(CStagedMessage::UserUe0None, {2}), CCell{1, -1, 0}},
         {"a cell that holds no number", [](CUserUe0& f) { f.Point(1, 0, 0.5, std::nan("")); },
-         NumberedMessage(CStagedMessage::UserUe0Negative, {1})},
+         NumberedMessage(CStagedMessage::UserUe0Negative, {1}), CCell{0, 0, 1}},
     };
     for (const auto& c : cases) {
         SetUp();
         c.fnBreak(*this);
         const auto fault = lists.Fault(4);
         ASSERT_TRUE(fault) << c.sCase;
-        EXPECT_EQ(*fault, c.expected) << c.sCase;
+        EXPECT_EQ(fault->message, c.expected) << c.sCase;
+        EXPECT_EQ(fault->cell, c.cell) << c.sCase;
     }
+}
+
+// The dialog refuses a cell without a number before any range: the first such cell, layer by
+// layer, point by point, Z/H before Ue.
+TEST_F(CUserUe0, FindsTheFirstCellWithoutANumber) {
+    using CCell = CUserUe0Lists::CCell;
+    EXPECT_FALSE(lists.FirstBlankCell());
+    Point(1, 0, 1.2, -5.0); // out of range, yet numbers
+    lists.m_nWorkPoints[2] = 2;
+    Point(3, 1, std::nan(""), std::nan(""));
+    EXPECT_EQ(lists.FirstBlankCell(), (CCell{2, 1, 0}));
+    Point(2, 0, 0.5, std::nan(""));
+    EXPECT_EQ(lists.FirstBlankCell(), (CCell{1, 0, 1}));
 }
 
 TEST_F(CUserUe0, EdgeValuesPassAndTheLowestLayerIsNotCounted) {

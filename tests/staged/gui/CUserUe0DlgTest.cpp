@@ -18,7 +18,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -250,21 +252,27 @@ TEST_F(UserUe0Dlg, TheQuestionShowsTheNoteOnPoints) {
     });
 }
 
-// Ten rows inserted into the layer of one point make eleven, which OK refuses, telling the user
-// to press Delete on a highlighted line; Delete on a highlighted row leaves ten, which OK stores.
+// Ten rows inserted into the layer of one point and filled in make eleven, which OK refuses,
+// telling the user to press Delete on a highlighted line; Delete on a highlighted row leaves ten,
+// which OK stores by depth.
 TEST_F(UserUe0Dlg, ElevenPointsAreRefusedAtOkUntilDeleteRemovesOne) {
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     Open([](CUserUe0Dlg& dlg) {
-        QTableWidget* pTable = Grid(dlg).TableWidget();
+        CDatatbl5& grid = Grid(dlg);
+        QTableWidget* pTable = grid.TableWidget();
         pTable->setFocus();
         pTable->setCurrentCell(0, 0);
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(pTable, Qt::Key_Insert);
+        for (int r = 0; r < 10; ++r) {
+            TypeIntoCell(grid, r, 0, QString::number(0.04 * (r + 1)));
+            TypeIntoCell(grid, r, 1, "10");
+        }
         ASSERT_EQ(dlg.m_lists.m_nWorkPoints[0], 11);
         Click(dlg, IDOK);
         ASSERT_TRUE(dlg.isVisible());
         pTable->setFocus();
-        pTable->setCurrentCell(4, 0);
+        pTable->setCurrentCell(4, 0); // Z/H 0.20
         QTest::keyClick(pTable, Qt::Key_Delete);
         EXPECT_EQ(dlg.m_lists.m_nWorkPoints[0], 10);
         Click(dlg, IDOK);
@@ -273,9 +281,10 @@ TEST_F(UserUe0Dlg, ElevenPointsAreRefusedAtOkUntilDeleteRemovesOne) {
     ASSERT_EQ(NumberedMessages().size(), 1u);
     EXPECT_EQ(NumberedMessages()[0],
               NumberAndText(NumberedMessage(CStagedMessage::UserUe0TooMany, {1})));
-    // Nine empty rows read as (0, 0), stored before the point that was there.
     EXPECT_EQ(theApp.m_nUserUe0Points[0], 10);
-    EXPECT_EQ(theApp.m_dUserUe0ZH[0][8], 0.0);
+    EXPECT_NEAR(theApp.m_dUserUe0ZH[0][3], 0.16, 1e-12);
+    EXPECT_NEAR(theApp.m_dUserUe0ZH[0][4], 0.24, 1e-12);
+    EXPECT_EQ(theApp.m_dUserUe0[0][4], 10.0);
     EXPECT_EQ(theApp.m_dUserUe0ZH[0][9], 0.5);
     EXPECT_EQ(theApp.m_dUserUe0[0][9], 50.0);
 }
@@ -298,8 +307,9 @@ TEST_F(UserUe0Dlg, TextInACellOutlivesTheRemovalOfAnotherRow) {
                 const QPoint shallowest = DrawnPoint(dlg, 0);
                 Click(dlg, kPointDelete);
                 dlg.OnLButtonUp(shallowest.x(), shallowest.y());
-            } else {
-                pTable->setCurrentCell(0, 0);
+            } else { // the first row highlighted by its number, which closes any cell editor
+                QTest::mouseClick(pTable->verticalHeader()->viewport(), Qt::LeftButton, {},
+                                  QPoint(5, pTable->rowViewportPosition(0) + 5));
                 QTest::keyClick(pTable, Qt::Key_Delete);
             }
             ASSERT_EQ(grid.GetRows().GetCount(), 2);
@@ -310,13 +320,16 @@ TEST_F(UserUe0Dlg, TextInACellOutlivesTheRemovalOfAnotherRow) {
     }
 }
 
+// Values out of range are named while editing and at OK, which shows the failing cell. A cell
+// left without a number is named as that at OK, whichever layer is shown then: OK shows the
+// layer that holds it, on that cell.
 TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
     const struct {
         const char* sCase;
         int nColumn;
         const char* sTyped;
         std::vector<std::string> numbers;
-        CCheckMessage okMessage;
+        std::optional<CCheckMessage> okMessage; // none: "Please enter a number."
     } cases[] = {
         {"Z/H 1.2",
          0,
@@ -328,40 +341,36 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
          "-5",
          {"Error No.1317"},
          NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
-        // A value blanked out is no value, refused as letters are, not taken as 0.
-        {"Z/H blanked out",
-         0,
-         "",
-         {"Error No.1314", "Error No.1316"},
-         NumberedMessage(CStagedMessage::UserUe0ZH, {2})},
-        {"Ue blanked out",
-         1,
-         "",
-         {"Error No.1317"},
-         NumberedMessage(CStagedMessage::UserUe0Negative, {2})},
+        {"Z/H blanked out", 0, "", {}, std::nullopt},
+        {"Ue blanked out", 1, "", {}, std::nullopt},
     };
     for (const auto& c : cases) {
         CModalRunner::Reset();
         for (std::size_t i = 0; i < c.numbers.size(); ++i)
             CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        if (!c.okMessage)
+            CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
         Open([&c](CUserUe0Dlg& dlg) {
             Click(dlg, kNextLayer);
             TypeIntoCell(Grid(dlg), 0, c.nColumn, c.sTyped);
-            if (*c.sTyped == '\0') { // shown again after another layer, it is still blank
-                Click(dlg, kPrevLayer);
-                Click(dlg, kNextLayer);
-                EXPECT_EQ(Grid(dlg).TableWidget()->item(0, c.nColumn)->text(), "") << c.sCase;
-            }
+            Click(dlg, kPrevLayer); // OK from another layer than the one at fault
             Click(dlg, IDOK);
             EXPECT_TRUE(dlg.isVisible()) << c.sCase;
-            if (*c.sTyped == '\0') { // the blank cell is where to mend it
-                EXPECT_EQ(GetFocus(), Grid(dlg).TableWidget()) << c.sCase;
-                EXPECT_EQ(Grid(dlg).TableWidget()->currentRow(), 0) << c.sCase;
-                EXPECT_EQ(Grid(dlg).TableWidget()->currentColumn(), c.nColumn) << c.sCase;
-            }
+            EXPECT_EQ(dlg.m_nLayer, 2) << c.sCase;
+            EXPECT_EQ(Grid(dlg).TableWidget()->item(0, c.nColumn)->text().isEmpty(),
+                      *c.sTyped == '\0')
+                << c.sCase;
+            ExpectCurrentCell(Grid(dlg), 0, c.nColumn);
         });
         EXPECT_EQ(Numbers(), c.numbers) << c.sCase;
-        EXPECT_EQ(NumberedMessages().back(), NumberAndText(c.okMessage)) << c.sCase;
+        if (c.okMessage) {
+            EXPECT_EQ(NumberedMessages().back(), NumberAndText(*c.okMessage)) << c.sCase;
+        } else {
+            EXPECT_EQ(CModalRunner::Shown().back().sName, "MessageBox") << c.sCase;
+            EXPECT_THAT(CModalRunner::Shown().back().texts,
+                        ::testing::Contains("Please enter a number."))
+                << c.sCase;
+        }
     }
 }
 

@@ -227,10 +227,7 @@ int CBoundaryPage::RowCount() const {
 }
 
 std::optional<double> CBoundaryPage::Value(int nRow, int nColumn) const {
-    const CDatatblVariant value = m_pGrid->GetCells().GetCell(nRow, nColumn).GetValue();
-    if (value.IsEmpty())
-        return 0.0;
-    return value.ToDouble();
+    return GridNumber(*m_pGrid, nRow, nColumn);
 }
 
 void CBoundaryPage::SetValue(int nRow, int nColumn, double dValue) {
