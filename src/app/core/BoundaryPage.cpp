@@ -221,6 +221,15 @@ void CBoundaryPageCore::OnGridRowDeleted() {
     }
     m_view.Repaint();
     WorkingCount(m_nLayerIndex) = m_nGridRows;
+    if (m_config.m_bNextNodeBoundByPage) {
+        // The reference node is a node of this page's ground: with a point gone, the node of
+        // that number is another point (or none, past the last), and the drawing centres on it
+        // now, as it will when the sheet is opened again.
+        ReadTableForDrawing();
+        SetReferenceNode(ClampedNode(m_nRefNode));
+        m_view.ShowFields();
+        PublishReference();
+    }
 }
 
 void CBoundaryPageCore::OnGridChanged() {

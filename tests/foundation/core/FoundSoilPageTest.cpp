@@ -215,6 +215,38 @@ TEST(FoundSoilFirstPage, ARowBeingFilledInIsNoPointOfTheGround) {
     EXPECT_EQ(page.m_app->m_dFoundZWork[0][1], 99.0);
 }
 
+// The reference node is a node number of the ground: when a ground point goes, the node of that
+// number, or the last where there are fewer, is the reference at once, its label and the
+// sheet's reference point with it.
+TEST(FoundSoilFirstPage, TheReferenceNodeFollowsTheGroundWhenAPointGoes) {
+    const struct {
+        int nNode;      // 0-based, before the removal
+        int nRemoved;   // table row
+        int nNodeAfter; // 0-based
+        double dX, dZ;  // the reference point after
+    } cases[] = {
+        {1, 0, 1, 110.0, 97.0}, // node 2 is now the point that was node 3
+        {2, 1, 1, 110.0, 97.0}, // node 3 is gone past the last point: node 2, the same point
+        {0, 2, 0, 90.0, 100.0}, // a point after the node: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nRemoved);
+        CFirstPage page(0, 1);
+        auto& p = page.Page();
+        for (int i = 0; i < c.nNode; ++i)
+            p.OnNextNode();
+        p.OnPaint(500, 400);
+        page.Table().RemoveRow(c.nRemoved);
+        EXPECT_EQ(p.m_nRefNode, c.nNodeAfter);
+        EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #" +
+                                              std::to_string(c.nNodeAfter + 1) + ")");
+        EXPECT_EQ(p.Mapping().m_dOriginX, c.dX);
+        EXPECT_EQ(page.m_app->m_nRefNode, c.nNodeAfter);
+        EXPECT_EQ(page.m_app->m_dRefX, c.dX);
+        EXPECT_EQ(page.m_app->m_dRefZ, c.dZ);
+    }
+}
+
 TEST(FoundSoilPage, EmbankmentLayerFillsFromItsBoundaryDownToTheBottom) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_nEmbMergedX = 3;
