@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,23 @@ void DropSignOfZero(std::string& s) {
 
 // From here on six significant digits would drop integer digits of a limit.
 constexpr double kWholeLimits = 1e6;
+
+// The exponent form at its shortest, the last resort of a narrow column: no decimals, no plus
+// sign and no leading zeros in the exponent ("1E300" for "1E+300", "-2E-7" for "-2E-07").
+std::string ShortExponentText(double x) {
+    std::string s = ExponentText(x, 0);
+    const std::size_t nE = s.find('E');
+    if (nE == std::string::npos)
+        return s;
+    std::size_t nDigits = nE + 1;
+    if (s[nDigits] == '+')
+        s.erase(nDigits, 1);
+    else
+        ++nDigits;
+    while (s.size() > nDigits + 1 && s[nDigits] == '0')
+        s.erase(nDigits, 1);
+    return s;
+}
 
 } // namespace
 
@@ -59,6 +77,44 @@ std::string FixedText(double x, int nDecimals, int nWidth) {
     if (static_cast<int>(s.size()) < nWidth)
         s.insert(0, static_cast<std::size_t>(nWidth) - s.size(), ' ');
     return s;
+}
+
+std::string ExponentText(double x, int nDecimals) {
+    assert(nDecimals >= 0);
+    if (!std::isfinite(x))
+        return FixedText(x, 0);
+    // The sign, the mantissa's digit and point, the decimals, "e", the exponent's sign and three
+    // digits.
+    std::string s(8 + static_cast<std::size_t>(nDecimals), '\0');
+    const auto result =
+        std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::scientific, nDecimals);
+    s.resize(static_cast<std::size_t>(result.ptr - s.data()));
+    s[s.find('e')] = 'E';
+    return s;
+}
+
+std::string FixedTextWithin(double x, int nDecimals, int nRoom,
+                            const std::function<int(std::string_view)>& width) {
+    std::string sNarrowest = FixedText(x, nDecimals);
+    int nNarrowest = width(sNarrowest);
+    if (nNarrowest <= nRoom)
+        return sNarrowest;
+    for (int d = nDecimals; d >= -1; --d) {
+        std::string s = d >= 0 ? ExponentText(x, d) : ShortExponentText(x);
+        const int n = width(s);
+        if (n <= nRoom)
+            return s;
+        if (n < nNarrowest) {
+            sNarrowest = std::move(s);
+            nNarrowest = n;
+        }
+    }
+    return sNarrowest;
+}
+
+std::string FixedTextWithin(double x, int nDecimals, int nChars) {
+    return FixedTextWithin(x, nDecimals, nChars,
+                           [](std::string_view s) { return static_cast<int>(s.size()); });
 }
 
 std::string GeneralText(double x) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -134,6 +135,58 @@ TEST(NumberText, GroupedLimits) {
     };
     for (const auto& [x, sExpected] : cases)
         EXPECT_EQ(GroupedText(x), sExpected) << x;
+}
+
+TEST(NumberText, ExponentFormAsPrintfWritesIt) {
+    const struct {
+        double x;
+        int nDecimals;
+        const char* sExpected; // printf("%.<nDecimals>E", x)
+    } cases[] = {
+        {1e300, 4, "1.0000E+300"},
+        {-2.5e-7, 2, "-2.50E-07"},
+        {0.0, 1, "0.0E+00"},
+        {9.99996e300, 4, "1.0000E+301"}, // the rounding carries into the exponent
+        {123456.0, 0, "1E+05"},
+        {std::numeric_limits<double>::infinity(), 3, "inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExponentText(c.x, c.nDecimals), c.sExpected) << c.x;
+}
+
+// A value whose fixed decimals fit its column prints as ever; a larger one in exponent form,
+// with as many of its decimals as the column holds.
+TEST(NumberText, ValuesFitTheirColumn) {
+    const struct {
+        double x;
+        int nDecimals;
+        int nChars;
+        const char* sExpected;
+    } cases[] = {
+        {0.0123, 4, 10, "0.0123"},    {12345.6789, 4, 10, "12345.6789"}, // just fits
+        {1e-300, 4, 6, "0.0000"}, // shown as zero, as ever, not "1.0000E-300"
+        {-0.001, 2, 4, "0.00"},       {1e300, 4, 11, "1.0000E+300"},
+        {1e300, 4, 9, "1.00E+300"},   {-1e300, 4, 11, "-1.000E+300"},
+        {123456.0, 2, 8, "1.23E+05"}, {1e300, 4, 6, "1E+300"},
+        {1e300, 4, 5, "1E300"}, // the last resort: no plus sign in the exponent
+        {1.5e7, 0, 4, "2E7"},   // nor leading zeros
+        {-2e-7, 6, 5, "-2E-7"}, // "0.000000" is too wide
+        {1e300, 4, 3, "1E300"}, // nothing fits: the narrowest
+        {std::nan(""), 4, 2, "nan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedTextWithin(c.x, c.nDecimals, c.nChars), c.sExpected)
+            << c.x << " in " << c.nChars;
+    // Measured in a proportional font (here a digit twice as wide as a point or sign), a text of
+    // more characters than digits fit still fits: "-1234.5678" is 18 wide, like nine digits.
+    const auto width = [](std::string_view s) {
+        int n = 0;
+        for (const char c : s)
+            n += c >= '0' && c <= '9' ? 2 : 1;
+        return n;
+    };
+    EXPECT_EQ(FixedTextWithin(-1234.5678, 4, 18, width), "-1234.5678");
+    EXPECT_EQ(FixedTextWithin(-1234.5678, 4, 17, width), "-1.235E+03");
 }
 
 } // namespace

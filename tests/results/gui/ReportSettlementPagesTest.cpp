@@ -3,6 +3,7 @@
 #include "app/core/PrintSelection.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "results/core/report/ReportText.h"
+#include "results/core/report/SettlementPageLayout.h"
 #include "results/gui/ReportViewTest.h"
 #include "support/ProjectBuilder.h"
 #include "support/StressTestModels.h"
@@ -13,7 +14,35 @@
 
 namespace {
 
-using ReportSettlementPages = CReportViewTest;
+class ReportSettlementPages : public CReportViewTest {
+protected:
+    // The texts of the consolidation table's heading and first two rows must not run into each
+    // other nor past the right rule.
+    void ExpectNoOverprint(const CDCRecorder& recorder, const std::string& sCase) {
+        std::vector<CDCRecord> table;
+        for (const CDCRecord& text : recorder.Texts()) {
+            // The Pc - Po heading's subscripts and primes sit inside the symbol text.
+            const int y = text.m_logical[0].y;
+            if (y <= -1470 && y >= -2730 && text.m_sText != "p" && text.m_sText != "o" &&
+                text.m_sText != "'" && !text.m_sText.startsWith('(')) {
+                table.push_back(text);
+            }
+        }
+        std::sort(table.begin(), table.end(), [](const CDCRecord& a, const CDCRecord& b) {
+            return std::pair(a.m_logical[0].y, a.m_logical[0].x) <
+                   std::pair(b.m_logical[0].y, b.m_logical[0].x);
+        });
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const int xEnd = table[i].m_logical[0].x + TextWidth(table[i]);
+            EXPECT_LE(xEnd, 11200) << sCase << ": " << table[i].m_sText.toStdString();
+            if (i + 1 < table.size() && table[i + 1].m_logical[0].y == table[i].m_logical[0].y) {
+                EXPECT_LT(xEnd, table[i + 1].m_logical[0].x)
+                    << sCase << ": \"" << table[i].m_sText.toStdString() << "\" runs into \""
+                    << table[i + 1].m_sText.toStdString() << "\"";
+            }
+        }
+    }
+};
 
 std::vector<const CDCRecord*> Polygons(const CDCRecorder& recorder) {
     std::vector<const CDCRecord*> polygons;
@@ -324,32 +353,82 @@ TEST_F(ReportSettlementPages, ExtraColumnsNeverOverprint) {
             Prepare();
             const CDCRecorder recorder =
                 DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
-            std::vector<CDCRecord> table;
-            for (const CDCRecord& text : recorder.Texts()) {
-                // The Pc - Po heading's subscripts and primes sit inside the symbol text.
-                const int y = text.m_logical[0].y;
-                if (y <= -1470 && y >= -2730 && text.m_sText != "p" && text.m_sText != "o" &&
-                    text.m_sText != "'" && !text.m_sText.startsWith('(')) {
-                    table.push_back(text);
+            ExpectNoOverprint(recorder, "Pc-Po " + std::to_string(bPop) + ", Cv varies " +
+                                            std::to_string(bCvVaries));
+        }
+    }
+}
+
+// The drain input takes any ch in a consolidating layer that no drain passes, and the
+// consolidation dialog any Cv, Cc, OCR or Pc - Po above its lower bound: a value of 1e300 prints
+// in exponent form within its column, while the ordinary values of the layer above print as ever.
+TEST_F(ReportSettlementPages, ValuesTooLargeForTheirColumnKeepToIt) {
+    for (const int bPop : {0, 1}) {
+        for (const int bCvVaries : {0, 1}) {
+            for (const bool bAllExtras : {false, true}) {
+                const std::string sCase = "Pc-Po " + std::to_string(bPop) + ", Cv varies " +
+                                          std::to_string(bCvVaries) + ", all extras " +
+                                          std::to_string(bAllExtras);
+                theApp.ResetProjectData();
+                TwoOcrLayers();
+                theApp.m_bLayerConsolidates[1] = 1;
+                theApp.m_bPreconsolidationByPop = bPop;
+                theApp.m_bCvVaries = bCvVaries;
+                theApp.m_bPvdInstalled[0] = 1;
+                theApp.m_dCh[0] = 0.0123;
+                theApp.m_dCvAtTime[0][0] = 0.0123;
+                theApp.m_dCvStageTable[0][0] = 0.0123;
+                theApp.m_dPopTop[0] = 100.0;
+                theApp.m_dPopBottom[0] = 250.0;
+                for (double* p :
+                     {&theApp.m_dCh[1], &theApp.m_dCv[1], &theApp.m_dCvAtTime[1][0],
+                      &theApp.m_dCvStageTable[1][0], &theApp.m_dOcr[1], &theApp.m_dPopTop[1],
+                      &theApp.m_dPopBottom[1], &theApp.m_dCc[1], &theApp.m_dCr[1], &theApp.m_dE0[1],
+                      &theApp.m_dShearS[1], &theApp.m_dShearM[1], &theApp.m_dCalphaOverCc[1]}) {
+                    *p = 1e300;
                 }
-            }
-            std::sort(table.begin(), table.end(), [](const CDCRecord& a, const CDCRecord& b) {
-                return std::pair(a.m_logical[0].y, a.m_logical[0].x) <
-                       std::pair(b.m_logical[0].y, b.m_logical[0].x);
-            });
-            for (std::size_t i = 0; i < table.size(); ++i) {
-                const int xEnd = table[i].m_logical[0].x + TextWidth(table[i]);
-                EXPECT_LE(xEnd, 11200) << table[i].m_sText.toStdString();
-                if (i + 1 < table.size() &&
-                    table[i + 1].m_logical[0].y == table[i].m_logical[0].y) {
-                    EXPECT_LT(xEnd, table[i + 1].m_logical[0].x)
-                        << "Pc-Po " << bPop << ", Cv varies " << bCvVaries << ": \""
-                        << table[i].m_sText.toStdString() << "\" runs into \""
-                        << table[i + 1].m_sText.toStdString() << "\"";
-                }
+                theApp.m_bPrintSection[kPrintPvd] = 1;
+                theApp.m_bPrintSection[kPrintShearStrength] = bAllExtras ? 1 : 0;
+                theApp.m_bPrintSection[kPrintCreepInput] = bAllExtras ? 1 : 0;
+                Prepare();
+                const CDCRecorder recorder =
+                    DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+                ExpectNoOverprint(recorder, sCase);
+                const CConsolidationColumns col = ConsolidationPageColumns(theApp);
+                EXPECT_EQ(TextAt(recorder, col.nCh, -2520), "0.0123") << sCase;
+                EXPECT_EQ(TextAt(recorder, col.nCv, -2520), "0.0123") << sCase;
+                const std::string sHugeCh = TextAt(recorder, col.nCh, -2730);
+                EXPECT_TRUE(sHugeCh.starts_with("1.") && sHugeCh.ends_with("E+300"))
+                    << sCase << ": " << sHugeCh;
             }
         }
     }
+}
+
+// The drain and creep lines under the table hold a kh, qw and t2/t1 of any size within the page.
+TEST_F(ReportSettlementPages, DrainAndCreepLinesStayOnThePage) {
+    TwoOcrLayers();
+    theApp.m_bPrintSection[kPrintPvd] = 1;
+    theApp.m_bPrintSection[kPrintCreepInput] = 1;
+    theApp.m_nPvdPattern = 1;
+    theApp.m_dPvdSpacingTriangle = 2.0;
+    theApp.m_nFrMethod = 1;
+    theApp.m_dKh = 1e300;
+    theApp.m_dQw = 1e300;
+    theApp.m_dCreepT2T1 = 1e300;
+    Prepare();
+    const CDCRecorder recorder =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    const CDCRecord fr = FirstText(recorder, "and Fr' varies");
+    EXPECT_EQ(fr.m_sText.toStdString(),
+              "and Fr' varies (depending on kh = 1.00000E+300 [m./ day] and qw = 1.00000E+300 "
+              "[m \u00b3./ day]  )");
+    for (const CDCRecord& line : {fr, FirstText(recorder, "Secondary")}) {
+        EXPECT_LE(line.m_logical[0].x + TextWidth(line), 11200) << line.m_sText.toStdString();
+    }
+    // Ordinary values of the same lines as ever: 2 m at 1.05 gives 2.10 m.
+    EXPECT_EQ(FirstText(recorder, "PVD :").m_sText.toStdString(),
+              "PVD :  Triangle Pattern where D = 1.05 x 2.00 = 2.10 m.");
 }
 
 TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {

@@ -78,6 +78,16 @@ CConsolidationColumns ConsolidationPageColumns(const CVeldoApp& app) {
     return col;
 }
 
+int CConsolidationColumns::NextColumnAfter(int x, int nEnd) const {
+    int nNext = nEnd;
+    for (const int c : {nNumber, nYesNo, nPrecon, nCc, nCr, nE0, nCv, nCvStaged, nDrainage, nPvd,
+                        nCh, nShearS, nShearM, nCreep, nUpper, nLower}) {
+        if (c > x && c < nNext)
+            nNext = c;
+    }
+    return nNext;
+}
+
 int ConsolidationFirstLine(const CVeldoApp& app) {
     return app.m_nConsolLayerModel == 1 ? 6 : 5;
 }

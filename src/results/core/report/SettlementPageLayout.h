@@ -32,6 +32,9 @@ struct CConsolidationColumns {
     int nLower = -1;
 
     int X(int c) const { return 1000 + nStep * (nOffset + c); }
+    // Where the first column right of x starts, or nEnd where none does: the room of a value
+    // printed from x.
+    int NextColumnAfter(int x, int nEnd) const;
 };
 
 // The columns for the project's layer model, preconsolidation, Cv and the ticks "PVD

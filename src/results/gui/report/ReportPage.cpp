@@ -1,5 +1,6 @@
 #include "results/gui/report/ReportPage.h"
 
+#include "app/core/NumberText.h"
 #include "results/core/ResultColumns.h"
 
 #include <QString>
@@ -8,6 +9,14 @@ namespace {
 
 QString Shown(std::string_view sText) {
     return QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size()));
+}
+
+// A value's text for the room from xFrom to xTo, measured in the selected font, a blank's width
+// kept clear.
+std::string NumberWithin(CDC& dc, int xFrom, int xTo, double dValue, int nDecimals) {
+    const int nRoom = xTo - xFrom - ReportTextWidth(dc, " ");
+    return FixedTextWithin(dValue, nDecimals, nRoom,
+                           [&dc](std::string_view sText) { return ReportTextWidth(dc, sText); });
 }
 
 } // namespace
@@ -39,6 +48,14 @@ void ReportTextEndingAt(CDC& dc, int xEnd, int y, std::string_view sText) {
 
 int ReportTextWidth(CDC& dc, std::string_view sText) {
     return dc.GetTextExtent(Shown(sText)).cx;
+}
+
+void ReportNumber(CDC& dc, int x, int y, double dValue, int nDecimals, int xNext) {
+    ReportText(dc, x, y, NumberWithin(dc, x, xNext, dValue, nDecimals));
+}
+
+void ReportNumberEndingAt(CDC& dc, int xAfter, int xEnd, int y, double dValue, int nDecimals) {
+    ReportTextEndingAt(dc, xEnd, y, NumberWithin(dc, xAfter, xEnd, dValue, nDecimals));
 }
 
 void ReportRule(CDC& dc, int nRightMargin, int y) {

@@ -47,6 +47,12 @@ void ReportTextRight(CDC& dc, int nRightMargin, int y, std::string_view sText);
 void ReportTextEndingAt(CDC& dc, int xEnd, int y, std::string_view sText);
 // Width in logical units of text drawn with the selected font.
 int ReportTextWidth(CDC& dc, std::string_view sText);
+// Draws a value at (x, y) with nDecimals decimals where they fit before xNext, the start of the
+// next column, a blank's width clear of it; a value too large for that room in exponent form
+// (FixedTextWithin), so that it never runs across the columns after it.
+void ReportNumber(CDC& dc, int x, int y, double dValue, int nDecimals, int xNext);
+// The same ending at xEnd, a blank's width clear of xAfter, where the text before it ends.
+void ReportNumberEndingAt(CDC& dc, int xAfter, int xEnd, int y, double dValue, int nDecimals);
 // A rule from x 500 to the page's right rule (11500 less the right margin) at y.
 void ReportRule(CDC& dc, int nRightMargin, int y);
 // Draws a result table's headings from line nFirstLine down, its units on the last heading line

@@ -23,6 +23,14 @@ const char* DrainageWord(int nDrainage) {
     return nDrainage == 0 ? "Top & Bot." : nDrainage == 1 ? "Top" : "Bottom";
 }
 
+// A number within the drain and creep lines: room for any value the runs take, two of them
+// beside the words of one line.
+constexpr int kNumberInLineChars = 16;
+
+std::string InLine(double x, int nDecimals) {
+    return FixedTextWithin(x, nDecimals, kNumberInLineChars);
+}
+
 } // namespace
 
 std::string CVeldoView::StressUnitLabel() const {
@@ -163,6 +171,20 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
     ReportRule(dc, m_nRightMargin, row1 + 100);
     ReportRule(dc, m_nRightMargin, ReportLineY(d + 2) - 940);
 
+    // The dialogs take most of these values without an upper bound (the runs check them): each
+    // keeps to the room before the next column.
+    const int nRuleEnd = 11500 - m_nRightMargin;
+    const auto cell = [&](int x, int y, double dValue, int nDecimals) {
+        ReportNumber(dc, x, y, dValue, nDecimals, col.NextColumnAfter(x, nRuleEnd));
+    };
+    // The pressures at the top and the bottom of a layer end at their x, after its Yes or NC/OC.
+    const auto pops = [&](int y, const char* sState, int xTop, int xBottom, double dTop,
+                          double dBottom) {
+        ReportNumberEndingAt(dc, col.nYesNo + ReportTextWidth(dc, sState), xTop, y,
+                             dTop * m_dStressFactor, 1);
+        ReportNumberEndingAt(dc, xTop, xBottom, y, dBottom * m_dStressFactor, 1);
+    };
+
     int nRows = 0;
     if (!bSingle) {
         const int nLayers = ReportFoundLayerCount(app);
@@ -182,34 +204,34 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
             }
             ReportText(dc, col.nYesNo, y, "Yes");
             if (!bPop) {
-                ReportText(dc, col.nPrecon, y, FixedText(app.m_dOcr[j], 2));
+                cell(col.nPrecon, y, app.m_dOcr[j], 2);
             } else {
-                ReportTextEndingAt(dc, 630 + 9 * u, y,
-                                   FixedText(app.m_dPopTop[j] * m_dStressFactor, 1));
-                ReportTextEndingAt(dc, 830 + 13 * u, y,
-                                   FixedText(app.m_dPopBottom[j] * m_dStressFactor, 1));
+                pops(y, "Yes", 630 + 9 * u, 830 + 13 * u, app.m_dPopTop[j], app.m_dPopBottom[j]);
             }
-            ReportText(dc, col.nCc, y, FixedText(app.m_dCc[j], 3));
-            ReportText(dc, col.nCr, y, FixedText(app.m_dCr[j], 3));
-            ReportText(dc, col.nE0, y, bE0NotGiven ? "N/A" : FixedText(app.m_dE0[j], 3));
-            if (!bCvVaries) {
-                ReportText(dc, col.nCv, y, FixedText(app.m_dCv[j] * m_dAreaFactor, 4));
+            cell(col.nCc, y, app.m_dCc[j], 3);
+            cell(col.nCr, y, app.m_dCr[j], 3);
+            if (bE0NotGiven) {
+                ReportText(dc, col.nE0, y, "N/A");
             } else {
-                ReportText(dc, col.nCv, y, FixedText(app.m_dCvAtTime[j][0] * m_dAreaFactor, 4));
-                ReportText(dc, col.nCvStaged, y,
-                           FixedText(app.m_dCvStageTable[j][0] * m_dAreaFactor, 4));
+                cell(col.nE0, y, app.m_dE0[j], 3);
+            }
+            if (!bCvVaries) {
+                cell(col.nCv, y, app.m_dCv[j] * m_dAreaFactor, 4);
+            } else {
+                cell(col.nCv, y, app.m_dCvAtTime[j][0] * m_dAreaFactor, 4);
+                cell(col.nCvStaged, y, app.m_dCvStageTable[j][0] * m_dAreaFactor, 4);
             }
             ReportText(dc, col.nDrainage, y, DrainageWord(app.m_nDrainage[j]));
             if (col.nPvd >= 0) {
                 ReportText(dc, col.nPvd, y, app.m_bPvdInstalled[j] != 0 ? "Yes" : "No");
-                ReportText(dc, col.nCh, y, FixedText(app.m_dCh[j] * m_dAreaFactor, 4));
+                cell(col.nCh, y, app.m_dCh[j] * m_dAreaFactor, 4);
             }
             if (col.nShearS >= 0) {
-                ReportText(dc, col.nShearS, y, FixedText(app.m_dShearS[j], 3));
-                ReportText(dc, col.nShearM, y, FixedText(app.m_dShearM[j], 3));
+                cell(col.nShearS, y, app.m_dShearS[j], 3);
+                cell(col.nShearM, y, app.m_dShearM[j], 3);
             }
             if (col.nCreep >= 0) {
-                ReportText(dc, col.nCreep, y, FixedText(app.m_dCalphaOverCc[j], 4));
+                cell(col.nCreep, y, app.m_dCalphaOverCc[j], 4);
             }
         }
         nRows = nLayers;
@@ -219,28 +241,29 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
         for (int k = 0; k < nRows; ++k) {
             const int y = ReportLineY(d + 7 + k);
             ReportText(dc, col.nNumber, y, IntText(k + 1));
-            ReportText(dc, col.nYesNo, y, app.m_nSubLayerOverConsolidated[j][k] != 0 ? "OC" : "NC");
+            const char* sState = app.m_nSubLayerOverConsolidated[j][k] != 0 ? "OC" : "NC";
+            ReportText(dc, col.nYesNo, y, sState);
             if (!bPop) {
-                ReportText(dc, col.nPrecon, y, FixedText(app.m_dSubLayerOcr[j][k], 2));
+                cell(col.nPrecon, y, app.m_dSubLayerOcr[j][k], 2);
             } else {
-                ReportTextEndingAt(dc, 800 + 9 * u, y,
-                                   FixedText(app.m_dSubLayerPopTop[j][k] * m_dStressFactor, 1));
-                ReportTextEndingAt(dc, 900 + 13 * u, y,
-                                   FixedText(app.m_dSubLayerPopBottom[j][k] * m_dStressFactor, 1));
+                pops(y, sState, 800 + 9 * u, 900 + 13 * u, app.m_dSubLayerPopTop[j][k],
+                     app.m_dSubLayerPopBottom[j][k]);
             }
-            ReportText(dc, col.nCc, y, FixedText(app.m_dSubLayerCc[j][k], 2));
-            ReportText(dc, col.nCr, y, FixedText(app.m_dSubLayerCr[j][k], 2));
-            ReportText(dc, col.nE0, y, bE0NotGiven ? "N/A" : FixedText(app.m_dSubLayerE0[j][k], 2));
-            ReportText(dc, col.nCv, y, FixedText(app.m_dSubLayerCv[j][k] * m_dAreaFactor, 4));
+            cell(col.nCc, y, app.m_dSubLayerCc[j][k], 2);
+            cell(col.nCr, y, app.m_dSubLayerCr[j][k], 2);
+            if (bE0NotGiven) {
+                ReportText(dc, col.nE0, y, "N/A");
+            } else {
+                cell(col.nE0, y, app.m_dSubLayerE0[j][k], 2);
+            }
+            cell(col.nCv, y, app.m_dSubLayerCv[j][k] * m_dAreaFactor, 4);
             ReportText(dc, col.nDrainage + 300, y, IntText(app.m_nSubLayerPercent[j][k]));
             if (col.nShearS >= 0) {
-                ReportText(dc, col.nShearS, y, FixedText(app.m_dShearS[j], 3));
-                ReportText(dc, col.nShearM, y, FixedText(app.m_dShearM[j], 3));
+                cell(col.nShearS, y, app.m_dShearS[j], 3);
+                cell(col.nShearM, y, app.m_dShearM[j], 3);
             }
-            ReportText(dc, col.nUpper, y,
-                       FixedText(app.m_dSubLayerBoundaryZ[k] * m_dLengthFactor, 2));
-            ReportText(dc, col.nLower, y,
-                       FixedText(app.m_dSubLayerBoundaryZ[k + 1] * m_dLengthFactor, 2));
+            cell(col.nUpper, y, app.m_dSubLayerBoundaryZ[k] * m_dLengthFactor, 2);
+            cell(col.nLower, y, app.m_dSubLayerBoundaryZ[k + 1] * m_dLengthFactor, 2);
         }
     }
 
@@ -254,7 +277,7 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                    std::string("PVD :  ") +
                        (bSquare ? "Square Pattern where D = 1.13 x "
                                 : "Triangle Pattern where D = 1.05 x ") +
-                       FixedText(dSpacing, 2) + " = " + FixedText(dSpacing * dFactor, 2) +
+                       InLine(dSpacing, 2) + " = " + InLine(dSpacing * dFactor, 2) +
                        LengthSentenceEnd(m_nUnits));
         const double dDw = app.m_dDw * m_dMmPerM * m_dDrainSizeFactor;
         ReportText(dc, 1550 + u, ReportLineY(d + 10 + nRows),
@@ -262,26 +285,25 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                        (app.m_nDwMethod == 0   ? " 2 x (a + b) / 3.14 = "
                         : app.m_nDwMethod == 1 ? " (a + b) / 2 = "
                                                : "") +
-                       FixedText(dDw, bEnglish ? 3 : 1) + " " +
+                       InLine(dDw, bEnglish ? 3 : 1) + " " +
                        std::string(UnitWord(EUnit::Millimetre, m_nUnits)) + (bEnglish ? "" : ".") +
-                       "  --> F(n) = " + FixedText(app.m_dFn, 2) +
-                       ".  Fs for disturbance = " + FixedText(app.m_dFs, 3));
+                       "  --> F(n) = " + InLine(app.m_dFn, 2) +
+                       ".  Fs for disturbance = " + InLine(app.m_dFs, 3));
         const std::string sFr =
             app.m_nFrMethod != 0
                 ? "and Fr' varies (depending on kh = " +
-                      FixedText(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
+                      InLine(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
                       std::string(UnitWord(EUnit::Length, m_nUnits)) + "./ day]" +
-                      " and qw = " + FixedText(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) +
-                      " [" + UnitText(EUnit::Volume, m_nUnits, app.m_bCaretUnitLabels) +
-                      "./ day] " + " )"
-                : "and Fr' = " + FixedText(app.m_dFrFraction, 3);
+                      " and qw = " + InLine(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) + " [" +
+                      UnitText(EUnit::Volume, m_nUnits, app.m_bCaretUnitLabels) + "./ day] " + " )"
+                : "and Fr' = " + InLine(app.m_dFrFraction, 3);
         ReportText(dc, 1550 + u, ReportLineY(d + 11 + nRows), sFr);
     }
     if (IsPrintSectionTicked(app, kPrintCreepInput)) {
         ReportText(dc, 1000 + u, ReportLineY(d + (bPvdLines ? 12 : 11) + nRows),
                    "Secondary Comprassion (Creep) :  " +
                        std::string(" Settlement is calculated at t2/t1 = ") +
-                       FixedText(app.m_dCreepT2T1, 1));
+                       InLine(app.m_dCreepT2T1, 1));
     }
 }
 
@@ -443,8 +465,13 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
 
     const CCreepTable table = CreepRows(app, m_dLengthFactor);
     const CResultTable& columns = CreepColumns();
+    // Cc and e0 come as the consolidation dialog took them, without an upper bound.
     auto value = [&](int nColumn, int y, double x) {
-        ReportText(dc, columns.columns[nColumn].nReportX, y, ReportValue(columns, nColumn, x));
+        const std::size_t c = static_cast<std::size_t>(nColumn);
+        const int xNext = c + 1 < columns.columns.size() ? columns.columns[c + 1].nReportX
+                                                         : 11500 - m_nRightMargin;
+        ReportNumber(dc, columns.columns[c].nReportX, y, x, columns.columns[c].nReportDecimals,
+                     xNext);
     };
     for (int j = 0; j < table.nLayers; ++j) {
         const CCreepRow& row = table.rows[j];
