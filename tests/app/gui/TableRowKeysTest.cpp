@@ -281,9 +281,10 @@ TEST_F(TableRowKeys, ARowInsertedAndLeftBlankIsRefusedAtOkAndStoredOnceFilledIn)
                                       ? (std::vector<double>{c.rows[0], dNew, c.rows[1], c.rows[2]})
                                       : (std::vector<double>{c.rows[0], c.rows[1], c.rows[2]}));
             EXPECT_TRUE(NumberedMessages().empty());
-            if (nFilled < 2)
+            if (nFilled < 2) {
                 EXPECT_THAT(CModalRunner::Shown().back().texts,
                             ::testing::Contains("Please enter a number."));
+            }
         }
     }
 }
