@@ -140,6 +140,8 @@ CDatatbl5::~CDatatbl5() {
     // An editor still open would write its text, as it closes with the view, into rows that are
     // already gone and tell an owner that is being destroyed: it closes unwritten.
     m_bClosing = true;
+    m_pTable->removeEventFilter(this);
+    m_pTable->viewport()->removeEventFilter(this);
     delete m_pTable;
 }
 
