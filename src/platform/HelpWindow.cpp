@@ -25,11 +25,15 @@ namespace {
 QPointer<CHelpWindow> s_pWindow;
 
 // The size the window opens at where the screen has room, and the least it shrinks to so as to
-// stand beside a dialog: a page still reads at that width without a sideways scroll bar.
+// stand beside a dialog or between its controls: a page still reads at that width without a
+// sideways scroll bar, and a screenful of it at that height.
 constexpr QSize kWantedSize(760, 680);
 constexpr QSize kMinimumSize(420, 320);
 // Space left between the window and the dialog it stands beside.
 constexpr int kGap = 8;
+// The frame allowed for before the window manager has told us of one: a title bar and the
+// borders around it, as the common window managers draw them.
+constexpr QMargins kAssumedFrame(5, 30, 5, 5);
 
 // The window is a top-level widget without an owner: it goes before the application's widgets
 // are torn down.
@@ -96,6 +100,54 @@ QRect PlaceBy(const QRect& near, ESide side, const QRect& screen, const QSize& s
     if (fitted.width() < least.width() || fitted.height() < least.height())
         fitted = size;
     return MovedInto(MovedInto(QRect(near.topLeft(), fitted), room), screen);
+}
+
+// The place fitted into the free stretches of its column, then of its row: a stretch is a run
+// of the screen that no control across the place's width (height) comes within the gap of, at
+// least the least size long. In each the place keeps its left and right (top and bottom)
+// edges, moves the least way into it and, where the stretch is shorter than the place, is cut
+// to it. On a sheet that fills the screen this is the band between the tab bar and the
+// buttons, which only such a cut window can use.
+std::vector<QRect> PlacesBetween(const QRect& place, const std::vector<QRect>& keepClear,
+                                 const QRect& screen, const QSize& least) {
+    std::vector<QRect> fitted;
+    for (const bool bColumn : {true, false}) {
+        const auto along = [bColumn](const QRect& rect) {
+            return bColumn ? std::pair(rect.top(), rect.bottom())
+                           : std::pair(rect.left(), rect.right());
+        };
+        const auto across = [bColumn](const QRect& rect) {
+            return bColumn ? std::pair(rect.left(), rect.right())
+                           : std::pair(rect.top(), rect.bottom());
+        };
+        const auto [nFirst, nLast] = across(place);
+        std::vector<std::pair<int, int>> taken;
+        for (const QRect& control : keepClear) {
+            const auto [nFrom, nTo] = across(control);
+            if (nFrom <= nLast && nTo >= nFirst) {
+                const auto [nStart, nEnd] = along(control);
+                taken.emplace_back(nStart - kGap, nEnd + kGap);
+            }
+        }
+        std::sort(taken.begin(), taken.end());
+        const int nLeast = bColumn ? least.height() : least.width();
+        const auto fitInto = [&](int nFrom, int nTo) {
+            if (nTo - nFrom + 1 < nLeast)
+                return;
+            const QRect stretch =
+                bColumn ? QRect(QPoint(place.left(), nFrom), QPoint(place.right(), nTo))
+                        : QRect(QPoint(nFrom, place.top()), QPoint(nTo, place.bottom()));
+            fitted.push_back(
+                MovedInto(QRect(place.topLeft(), place.size().boundedTo(stretch.size())), stretch));
+        };
+        auto [nStart, nEnd] = along(screen);
+        for (const auto& [nFrom, nTo] : taken) {
+            fitInto(nStart, nFrom - 1);
+            nStart = std::max(nStart, nTo + 1);
+        }
+        fitInto(nStart, nEnd);
+    }
+    return fitted;
 }
 
 } // namespace
@@ -246,6 +298,11 @@ bool CHelpWindow::event(QEvent* pEvent) {
     if (pEvent->type() == QEvent::WindowBlocked)
         QMetaObject::invokeMethod(
             this, [this] { Follow(nullptr); }, Qt::QueuedConnection);
+    // The window manager forgets the frame when the window is closed: it is noted while the
+    // window is shown, for the next time it opens.
+    if ((pEvent->type() == QEvent::WindowActivate || pEvent->type() == QEvent::Move) &&
+        isVisible() && !windowHandle()->frameMargins().isNull())
+        m_frame = windowHandle()->frameMargins();
     return QWidget::event(pEvent);
 }
 
@@ -269,15 +326,8 @@ void CHelpWindow::PlaceBeside(const QWidget& dialog) {
     if (m_bUserMoved)
         return;
     // The frames as the window system has them now: a widget learns of its frame only at its
-    // next move. Before the window was first shown it has no frame yet; the dialog's, from
-    // the same window manager, stands in for it.
-    QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        frame = dialog.windowHandle()->frameMargins();
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize wanted = (m_bUserSized ? size() : kWantedSize) + frameSize;
-    // The active dialog first; the other dialogs still open (those it was opened from) the
-    // window keeps clear of where it can.
+    // next move. The active dialog first; the other dialogs still open (those it was opened
+    // from) the window keeps clear of where it can.
     std::vector<QRect> dialogs{dialog.windowHandle()->frameGeometry()};
     for (const QWidget* pWindow : QApplication::topLevelWidgets())
         if (pWindow != &dialog && qobject_cast<const QDialog*>(pWindow) && pWindow->isVisible())
@@ -294,24 +344,47 @@ void CHelpWindow::PlaceBeside(const QWidget& dialog) {
         keepClear(pButton);
     for (const QTabBar* pTabs : dialog.findChildren<QTabBar*>())
         keepClear(pTabs);
-    const QRect place = HelpWindowPlace(dialogs, controls, dialog.screen()->availableGeometry(),
-                                        isVisible() ? geometry() + frame : QRect(), wanted,
-                                        m_bUserSized ? wanted : kMinimumSize + frameSize);
-    m_placed = place - frame;
+    const QSize wanted = m_bUserSized ? size() : kWantedSize;
+    m_placed = HelpWindowPlace(dialogs, controls, dialog.screen()->availableGeometry(),
+                               isVisible() ? geometry() : QRect(), wanted,
+                               m_bUserSized ? wanted : kMinimumSize, FrameMargins(dialog));
     setGeometry(m_placed);
+}
+
+QMargins CHelpWindow::FrameMargins(const QWidget& dialog) const {
+    // A window learns its frame from the window manager once it has been shown.
+    if (const QMargins own = windowHandle()->frameMargins(); !own.isNull())
+        return own;
+    if (!m_frame.isNull())
+        return m_frame;
+    // Before that, the dialog's title bar, from the same manager, stands in for the window's;
+    // its borders may be narrower, since the user can size the help window and not the
+    // dialog, and a manager gives a window it can size wider borders or a grip at its foot.
+    // Where no frame is known at all (or the platform draws none), a title bar and borders are
+    // allowed for all the same: a window placed as if it had none would lay its title bar over
+    // the control it was meant to keep clear of.
+    const QMargins dialogs = dialog.windowHandle()->frameMargins();
+    if (dialogs.isNull())
+        return kAssumedFrame;
+    return QMargins(std::max(dialogs.left(), kAssumedFrame.left()), dialogs.top(),
+                    std::max(dialogs.right(), kAssumedFrame.right()),
+                    std::max(dialogs.bottom(), kAssumedFrame.bottom()));
 }
 
 QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& keepClear,
                       const QRect& screen, const QRect& current, const QSize& wanted,
-                      const QSize& minimum) {
+                      const QSize& minimum, const QMargins& frame) {
     Q_ASSERT(!dialogs.empty());
     // A window that covers no dialog stays: it does not jump about while the user reads.
-    if (!current.isNull() && screen.contains(current) &&
-        std::none_of(dialogs.begin(), dialogs.end(),
-                     [&current](const QRect& dialog) { return dialog.intersects(current); }))
+    if (!current.isNull() && screen.contains(current + frame) &&
+        std::none_of(dialogs.begin(), dialogs.end(), [&current, &frame](const QRect& dialog) {
+            return dialog.intersects(current + frame);
+        }))
         return current;
-    const QSize size = wanted.boundedTo(screen.size());
-    const QSize least = minimum.boundedTo(size);
+    // The places are worked out for the window with its frame, which is what covers a dialog.
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = (wanted + frameSize).boundedTo(screen.size());
+    const QSize least = (minimum + frameSize).boundedTo(size);
     const auto area = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
     const auto cover = [&area](const QRect& place, const QRect& dialog) {
         const QRect common = place.intersected(dialog);
@@ -325,47 +398,45 @@ QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect
     for (const QRect& dialog : dialogs)
         all |= dialog;
     // The places level with a dialog's edge come first, so that of places alike they win; the
-    // places slid past a control follow.
-    std::vector<QRect> places;
-    std::vector<QRect> slid;
+    // places fitted between the controls follow, each noted if it had to be cut to fit.
+    struct SPlace {
+        QRect rect;
+        bool bCut;
+    };
+    std::vector<SPlace> places;
+    std::vector<SPlace> fitted;
     for (const QRect& near : {dialogs.front(), all}) {
         for (const ESide side : {ESide::Right, ESide::Left, ESide::Below, ESide::Above}) {
             const QRect place = PlaceBy(near, side, screen, size, least);
-            places.push_back(place);
-            if (!coversControls(place))
-                continue;
-            const bool bBeside = side == ESide::Right || side == ESide::Left;
-            for (const QRect& control : keepClear) {
-                const QPoint past = bBeside ? QPoint(0, control.bottom() + 1 + kGap - place.top())
-                                            : QPoint(control.right() + 1 + kGap - place.left(), 0);
-                const QPoint before = bBeside
-                                          ? QPoint(0, control.top() - kGap - 1 - place.bottom())
-                                          : QPoint(control.left() - kGap - 1 - place.right(), 0);
-                slid.push_back(MovedInto(place.translated(past), screen));
-                slid.push_back(MovedInto(place.translated(before), screen));
-            }
+            places.push_back({place, false});
+            if (coversControls(place))
+                for (const QRect& between : PlacesBetween(place, keepClear, screen, least))
+                    fitted.push_back({between, between.size() != place.size()});
         }
     }
-    places.insert(places.end(), slid.begin(), slid.end());
-    // Ranked by what they cover of the controls to keep clear, then of the active dialog, then
-    // of the others, then by their size (the larger first); the first place of a rank wins.
-    std::optional<std::tuple<qint64, qint64, qint64, qint64>> best;
+    places.insert(places.end(), fitted.begin(), fitted.end());
+    // Ranked by what they cover of the controls to keep clear; then a window is cut to the
+    // band between controls only where no place of its size keeps clear of them, and cut as
+    // little as it can be, to stay readable; then by what they cover of the active dialog,
+    // then of the others, then by their size (the larger first). The first place of a rank
+    // wins.
+    std::optional<std::tuple<qint64, bool, qint64, qint64, qint64, qint64>> best;
     QRect bestPlace;
-    for (const QRect& place : places) {
+    for (const auto& [place, bCut] : places) {
         qint64 nOthers = 0;
         for (auto pDialog = dialogs.begin() + 1; pDialog != dialogs.end(); ++pDialog)
             nOthers += cover(place, *pDialog);
         qint64 nControls = 0;
         for (const QRect& control : keepClear)
             nControls += cover(place, control);
-        const auto rank =
-            std::make_tuple(nControls, cover(place, dialogs.front()), nOthers, -area(place));
+        const auto rank = std::make_tuple(nControls, bCut, bCut ? -area(place) : 0,
+                                          cover(place, dialogs.front()), nOthers, -area(place));
         if (!best || rank < *best) {
             best = rank;
             bestPlace = place;
         }
     }
-    return bestPlace;
+    return bestPlace - frame;
 }
 
 bool CHelpWindowService::ShowTopic(const std::string& sTopic) {

@@ -14,11 +14,13 @@
 //
 // It never opens over the dialog the user works in: it goes beside the active dialog where the
 // screen has room (narrower or shorter, down to a readable size, if it must), else where it
-// covers the least of it. Once the user moves or sizes it, it keeps that place or size for the
-// rest of the run.
+// covers the least of it, clear of the dialog's buttons and tabs (cut to the band between them
+// on a dialog that fills the screen), the window manager's frame counted. Once the user moves
+// or sizes it, it keeps that place or size for the rest of the run.
 
 #include "platform/Services.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -59,6 +61,8 @@ private:
     // beside it.
     void Follow(QWidget* pDialog);
     void PlaceBeside(const QWidget& dialog);
+    // The frame the window manager puts around the window, or the best guess at it.
+    QMargins FrameMargins(const QWidget& dialog) const;
     // Notes a move or size the window got since it last placed itself: the user's.
     void NoteUserGeometry();
 
@@ -70,22 +74,25 @@ private:
     QPointer<QWidget> m_pOwner; // the dialog the window belongs to and stands beside
     QPointer<QWidget> m_pHome;  // the window, no modal, that help was last asked from
     QRect m_placed;             // the inside of the window where it last placed itself; null before
+    QMargins m_frame;           // the frame the window manager last gave the window; null before
     bool m_bUserMoved = false;
     bool m_bUserSized = false;
 };
 
-// Where the help window goes, as a frame rectangle on the screen area. The first of the dialogs'
-// frames is the active dialog's; the others are dialogs still open under it. A window shown
-// (current, else null) that covers none of them stays where it is. Otherwise it goes beside the
-// active dialog, or beside all of them, right, left, below or above: it covers as little as it
-// can of the active dialog's controls to keep clear (its buttons and tab bars) first, then of
-// the active dialog, then of the others; among places alike it is the largest, of the wanted
-// size or shrunk to the room beside a dialog, not below the minimum. A side where the window
-// must lie over a control to keep clear is also tried with the window slid along the dialog's
-// edge to just past that control.
+// Where the help window goes on the screen area: the rectangle of its inside, worked out for
+// the window with the frame around it. The first of the dialogs' frames is the active
+// dialog's; the others are dialogs still open under it. A window shown (its inside, else null)
+// whose frame covers none of them stays where it is. Otherwise it goes beside the active
+// dialog, or beside all of them, right, left, below or above: it covers as little as it can of
+// the active dialog's controls to keep clear (its buttons and tab bars) first, then of the
+// active dialog, then of the others; among places alike it is the largest, of the wanted size
+// or shrunk to the room beside a dialog, not below the minimum. A side where the window must
+// lie over a control to keep clear is also tried with the window moved along the dialog's edge
+// into a band between the controls; where no place of the window's size keeps clear of them,
+// it is cut to the largest such band, down to the minimum.
 QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& keepClear,
                       const QRect& screen, const QRect& current, const QSize& wanted,
-                      const QSize& minimum);
+                      const QSize& minimum, const QMargins& frame);
 
 // The help service of the program: topics open in the help window.
 class CHelpWindowService : public CHelpService {

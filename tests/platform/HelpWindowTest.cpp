@@ -1,12 +1,14 @@
 // The help window: topics, the start page for a missing topic, Back/Forward/Contents, its size,
 // its use from inside modal dialogs opened before or after it, and its place beside the dialog.
 #include "platform/HelpWindow.h"
+#include "platform/CPropertySheet.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QBoxLayout>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -270,6 +272,54 @@ TEST_F(HelpWindow, BelongsToTheMainWindowWhileNoDialogIsOpenAndEndsWithIt) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(HelpWindow, OverASheetFillingTheScreenItIsCutToTheBandBetweenItsControls) {
+    // A sheet of twenty pages, its tabs scrolling, as large as the screen, each page with a row
+    // of tools across its top and another lower down: no side has room, and the 650 rows
+    // between the rows of tools are too few for the window with its frame.
+    class CToolPage : public CPropertyPage {
+    public:
+        CToolPage(int nPage, QSize size)
+            : CPropertyPage("IDD_LAYER", QString("Embankment #%1").arg(nPage), "::/Units.htm") {
+            setFixedSize(size);
+            for (const int nTop : {10, 700})
+                for (int i = 0; i < 8; ++i)
+                    AddControl<QPushButton>(1100 + nTop + i, "Tool")
+                        ->setGeometry(10 + 196 * i, nTop, 190, 24);
+        }
+    };
+    class CSheet : public CPropertySheet {
+    public:
+        CSheet() : CPropertySheet("Embankment") {
+            const QSize page = screen()->availableGeometry().size() - QSize(10, 90);
+            for (int i = 0; i < 20; ++i) {
+                m_pages.push_back(std::make_unique<CToolPage>(i + 1, page));
+                AddPage(m_pages.back().get());
+            }
+        }
+        std::vector<std::unique_ptr<CToolPage>> m_pages;
+    } sheet;
+    CModalRunner::Expect("PropertySheet", [&](QDialog& dialog) {
+        dialog.move(dialog.screen()->availableGeometry().topLeft());
+        ASSERT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+        Press(dialog, Qt::Key_F1);
+        EXPECT_EQ(Browser().source(), Page("Units.htm"));
+        const CHelpWindow& window = CHelpWindow::Instance();
+        const QRect frame = window.frameGeometry();
+        std::vector<QWidget*> controls{sheet.GetTabControl()};
+        for (QPushButton* pButton : dialog.findChildren<QPushButton*>())
+            if (pButton->isVisible())
+                controls.push_back(pButton);
+        for (const QWidget* pControl : controls)
+            EXPECT_FALSE(frame.intersects(QRect(pControl->mapToGlobal(QPoint()), pControl->size())))
+                << pControl->objectName().toStdString();
+        EXPECT_EQ(window.width(), 760);
+        EXPECT_LT(window.height(), 680) << "cut to the band";
+        EXPECT_GE(window.height(), 300) << "too short to read";
+        Click(dialog, IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
 TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
     // Worked by hand on a 1600 x 1200 screen, a gap of 8 between window and dialog, a wanted
     // window of 760 x 680 that shrinks to 420 x 320 at least.
@@ -325,10 +375,96 @@ TEST(HelpWindowPlace, BesideTheDialogWhereThereIsRoomElseCoveringTheLeast) {
         {"shown over", {centred}, {420, 320}, QRect(1058, 400, 542, 680), QRect(0, 0, 551, 401)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(
-            HelpWindowPlace(c.dialogs, c.controls, screen, c.current, QSize(760, 680), c.minimum),
-            c.place)
+        EXPECT_EQ(HelpWindowPlace(c.dialogs, c.controls, screen, c.current, QSize(760, 680),
+                                  c.minimum, QMargins()),
+                  c.place)
             << c.pszWhat;
+}
+
+TEST(HelpWindowPlace, WithItsFrameKeepsClearOfASheetFillingTheScreen) {
+    // The embankment sheet of twenty layers (Input Data, N-es = 20, Geometry) as measured under
+    // openbox: a title bar of 20 and borders of 1 around the sheet, 20, 1 and a grip of 5
+    // around the help window, the tab bar across the sheet's top, the page's tools in two rows
+    // at its top and a row at its foot, OK, Cancel and Help below the page. The main menu and
+    // the input data menu stay open under the sheet.
+    const auto sheetControls = [](int nTop, int nTools, int nButtons) {
+        std::vector<QRect> controls{
+            QRect(39, nTop + 4, 1200, 26),  QRect(419, nTop + 70, 90, 24),
+            QRect(515, nTop + 70, 90, 24),  QRect(611, nTop + 70, 90, 24),
+            QRect(419, nTop + 98, 170, 24), QRect(47, nTools + 30, 110, 24)};
+        for (int i = 0; i < 6; ++i)
+            controls.emplace_back(47 + 60 * i, nTools, 56, 24);
+        for (int i = 0; i < 3; ++i)
+            controls.emplace_back(439 + 85 * i, nButtons, 75, 24);
+        return controls;
+    };
+    // A sheet as large as the screen, its own buttons right-aligned, page buttons across the
+    // foot of the page: no place right of the buttons either.
+    const auto screenWide = [](int nButtons) {
+        std::vector<QRect> controls{QRect(1, 20, 1278, 26)};
+        for (int i = 0; i < 12; ++i)
+            controls.emplace_back(8 + 105 * i, nButtons - 34, 100, 24);
+        for (int i = 0; i < 4; ++i)
+            controls.emplace_back(962 + 80 * i, nButtons, 75, 24);
+        return controls;
+    };
+    // The sheet, the input data menu and the main menu, frames as measured.
+    const std::vector<QRect> dialogs800{QRect(38, 0, 1202, 781), QRect(298, 211, 683, 323),
+                                        QRect(29, 60, 502, 310)};
+    const std::vector<QRect> dialogs1024{QRect(38, 57, 1202, 851), QRect(298, 323, 683, 323),
+                                         QRect(29, 60, 502, 310)};
+    const QMargins openbox(1, 20, 1, 5);
+    const struct {
+        const char* pszWhat;
+        QRect screen;
+        std::vector<QRect> dialogs;
+        std::vector<QRect> controls;
+        QMargins frame;
+        QRect place; // the window's inside
+    } cases[] = {
+        // No side has room, and no place of the window's size (762 x 705 with its frame) keeps
+        // clear. At the screen's right edge (x 518-1279) the rows between Plot Template Slope
+        // (ends at 141, then the gap: 150) and Cancel (from 748, less the gap: 739) hold 590 of
+        // them; right of Save Scale (x 709-1279) the window could keep its height, but at 571
+        // columns it would be smaller.
+        {"sheet on 1280 x 800", QRect(0, 0, 1280, 800), dialogs800, sheetControls(20, 640, 748),
+         openbox, QRect(519, 170, 760, 565)},
+        // The same below the tools (207) and above Cancel (875, less the gap: 866): 660 rows.
+        {"sheet on 1280 x 1024", QRect(0, 0, 1280, 1024), dialogs1024, sheetControls(77, 767, 875),
+         openbox, QRect(519, 227, 760, 635)},
+        // Before the window manager has framed the window, 5, 30, 5 and 5 allowed: 770 wide, at
+        // x 510-1279, the same 590 rows.
+        {"sheet on 1280 x 800, frame assumed", QRect(0, 0, 1280, 800), dialogs800,
+         sheetControls(20, 640, 748), QMargins(5, 30, 5, 5), QRect(515, 180, 760, 555)},
+        // Between the tab bar (ends at 45, then the gap: 54) and the page's buttons (from 706,
+        // less the gap: 697) 644 rows: the window is cut to them, 762 wide at the screen's
+        // right edge.
+        {"screen-wide sheet on 1280 x 800",
+         QRect(0, 0, 1280, 800),
+         {QRect(0, 0, 1280, 800)},
+         screenWide(740),
+         openbox,
+         QRect(519, 74, 760, 619)},
+        // 1280 x 1024: 54 to 921 is room for the whole window, 705 rows, below the tabs.
+        {"screen-wide sheet on 1280 x 1024",
+         QRect(0, 0, 1280, 1024),
+         {QRect(0, 0, 1280, 1024)},
+         screenWide(964),
+         openbox,
+         QRect(519, 74, 760, 680)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const QRect place = HelpWindowPlace(c.dialogs, c.controls, c.screen, QRect(),
+                                            QSize(760, 680), QSize(420, 320), c.frame);
+        EXPECT_EQ(place, c.place);
+        const QRect framed = place.marginsAdded(c.frame);
+        EXPECT_TRUE(c.screen.contains(framed));
+        for (const QRect& control : c.controls)
+            EXPECT_FALSE(framed.intersects(control))
+                << "covers a control at " << control.x() << ", " << control.y();
+        EXPECT_GE(place.height(), 300) << "too short to read";
+    }
 }
 
 } // namespace
