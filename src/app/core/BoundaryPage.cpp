@@ -108,10 +108,6 @@ bool CBoundaryPageCore::ReadRowsIntoLayer() {
     return static_cast<int>(m_pointRows.size()) == n;
 }
 
-int CBoundaryPageCore::PointsRead() const {
-    return static_cast<int>(m_pointRows.size());
-}
-
 int CBoundaryPageCore::TableRowOfPoint(int nPoint) const {
     const auto k = static_cast<std::size_t>(nPoint);
     return k < m_pointRows.size() ? m_pointRows[k] : nPoint;
@@ -301,7 +297,7 @@ void CBoundaryPageCore::ReadTableForDrawing() {
     if (!ReadRowsIntoLayer()) {
         // Until its rows hold numbers, the layer is drawn, and the others against it, with the
         // points it has.
-        m_nDrawnPoints = PointsRead();
+        m_nDrawnPoints = static_cast<int>(m_pointRows.size());
         WorkingCount(m_nLayerIndex) = m_nDrawnPoints;
     }
     if (m_config.m_bKeepsOnePoint && m_nPoints == 0)

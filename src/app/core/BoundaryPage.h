@@ -223,8 +223,7 @@ protected:
     // leaving out a row with a cell that holds no number (the points after it close up); false
     // when a row was left out.
     bool ReadRowsIntoLayer();
-    // Points the last copy put into the own row, and the table row of each.
-    int PointsRead() const;
+    // The table row of point nPoint of the last copy.
     int TableRowOfPoint(int nPoint) const;
     // What a paint reads before it draws: the rows into the own row (m_nPoints takes
     // m_nGridRows; while a row holds no number the working count is the points read), the kept

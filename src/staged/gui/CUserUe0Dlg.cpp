@@ -439,7 +439,7 @@ void CUserUe0Dlg::OnOK() {
     };
     if (const auto blank = m_lists.FirstBlankCell()) {
         showLayerOf(*blank);
-        GridCellsHoldNumbers(*m_pGrid, m_pGrid->GetRows().GetCount(), {kZHColumn, kUeColumn});
+        RefuseGridCell(*m_pGrid, blank->nPoint, blank->nColumn);
         return;
     }
     if (const auto fault = m_lists.Fault(theApp.m_nFoundLayers)) {

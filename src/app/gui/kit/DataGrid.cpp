@@ -77,13 +77,11 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
     return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
 }
 
-namespace {
 // A cell that holds no number is refused as an edit field that does not convert is.
 void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn) {
     AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
     FocusGridCell(grid, nRow, nColumn);
 }
-} // namespace
 
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -98,20 +96,14 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     return true;
 }
 
-std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns) {
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
     for (int nRow = 0; nRow < nRows; ++nRow)
         for (const int nColumn : columns)
-            if (!GridNumber(grid, nRow, nColumn))
-                return std::pair(nRow, nColumn);
-    return std::nullopt;
-}
-
-bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
-    const auto cell = FirstCellWithoutNumber(grid, nRows, columns);
-    if (cell)
-        RefuseGridCell(grid, cell->first, cell->second);
-    return !cell;
+            if (!GridNumber(grid, nRow, nColumn)) {
+                RefuseGridCell(grid, nRow, nColumn);
+                return false;
+            }
+    return true;
 }
 
 void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {

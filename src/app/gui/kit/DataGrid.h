@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QFrame;
@@ -40,9 +39,9 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
 // that cell becomes current with the focus, and false is returned.
 bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns);
 
-// The first cell, row by row, of rows 0 to nRows - 1 in the given columns that holds no number.
-std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns);
+// Refuses a cell known to hold no number as GridCellsHoldNumbers refuses one: the message, then
+// the cell current with the focus.
+void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn);
 
 // Makes a cell the table's current cell and gives the table the focus: where a refused value
 // is to be mended.
