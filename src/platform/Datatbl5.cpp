@@ -98,12 +98,6 @@ public:
         return pEditor;
     }
 
-    void destroyEditor(QWidget* pEditor, const QModelIndex& index) const override {
-        if (m_pGrid->m_pOpenEditor == pEditor)
-            m_pGrid->m_pOpenEditor = nullptr;
-        QStyledItemDelegate::destroyEditor(pEditor, index);
-    }
-
     void setEditorData(QWidget* pEditor, const QModelIndex& index) const override {
         // The full value, not its rounded display.
         static_cast<QLineEdit*>(pEditor)->setText(

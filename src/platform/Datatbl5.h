@@ -214,6 +214,7 @@ private:
     QString m_sNotApplicableText = QStringLiteral("N/A");
     int m_nMaxRows = 0;
     bool m_bRowEditKeys = false;
-    QPointer<QWidget> m_pOpenEditor; // the cell editor while one is open
-    bool m_bClosing = false;         // the table is being destroyed
+    // The last cell editor made, until it is deleted; it is open while it has the focus.
+    QPointer<QWidget> m_pOpenEditor;
+    bool m_bClosing = false; // the table is being destroyed
 };
