@@ -48,6 +48,7 @@ void CBoundaryPageCore::InitialiseCommon() {
     m_nClientWidth = 0;
     m_nClientHeight = 0;
     m_nPoints = std::clamp(WorkingCount(m_nLayerIndex), 0, m_config.m_nCapacity);
+    m_nDrawnPoints = m_nPoints;
     m_nGridRows = 0;
     // The kept point starts as the first point, so that a table read before any row was
     // deleted restores a point of this layer rather than an undefined one.
@@ -59,6 +60,7 @@ void CBoundaryPageCore::InitialiseCommon() {
 void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
     // A count beyond the arrays (a damaged project) is read only as far as they go.
     m_nPoints = std::clamp(WorkingCount(m_nLayerIndex), 0, m_config.m_nCapacity);
+    m_nDrawnPoints = m_nPoints;
     m_nGridRows = 0;
     const int nPoints = m_nPoints;
     const auto xs = WorkingX(m_nLayerIndex);
@@ -158,9 +160,12 @@ void CBoundaryPageCore::LevelGround() {
 
 // ---- Reference node -----------------------------------------------------------------------------
 
+int CBoundaryPageCore::NodeCount() const {
+    return m_config.m_bNextNodeBoundByPage ? m_nDrawnPoints : GroundPointCount();
+}
+
 int CBoundaryPageCore::ClampedNode(int nNode) const {
-    const int nCount = m_config.m_bNextNodeBoundByPage ? m_nPoints : GroundPointCount();
-    return std::clamp(nNode, 0, std::max(nCount - 1, 0));
+    return std::clamp(nNode, 0, std::max(NodeCount() - 1, 0));
 }
 
 std::string CBoundaryPageCore::ReferenceNodeText() const {
@@ -182,17 +187,20 @@ void CBoundaryPageCore::PublishReference() {
 }
 
 void CBoundaryPageCore::OnNextNode() {
-    const int nCount = m_config.m_bNextNodeBoundByPage ? m_nPoints : GroundPointCount();
-    MoveReferenceNode(m_nRefNode < nCount - 1 ? m_nRefNode + 1 : m_nRefNode);
+    MoveReferenceNode(m_nRefNode + 1);
 }
 
 void CBoundaryPageCore::OnPrevNode() {
-    MoveReferenceNode(m_nRefNode > 0 ? m_nRefNode - 1 : m_nRefNode);
+    MoveReferenceNode(m_nRefNode - 1);
 }
 
 void CBoundaryPageCore::MoveReferenceNode(int nNode) {
     m_nEditMode = kModeNone;
-    // A node left beyond the ground's last point (the ground lost points) comes back to it.
+    // The node walks the ground's points as they stand now, not as the last paint found them.
+    if (m_config.m_bNextNodeBoundByPage)
+        ReadTableForDrawing();
+    // The walk stops at the ends of the ground, and a node left beyond its last point comes
+    // back to it.
     SetReferenceNode(ClampedNode(nNode));
     m_view.ShowFields();
     PublishReference();
@@ -304,6 +312,14 @@ void CBoundaryPageCore::ReadTableForDrawing() {
         RestoreKeptPoint();
     if (IsLevelGround())
         LevelGround();
+    if (m_config.m_bNextNodeBoundByPage && m_nRefNode != ClampedNode(m_nRefNode)) {
+        // The node stood on a point the ground no longer has (a row emptied or left blank): it
+        // comes back to the last point, here and in what the project keeps after Cancel,
+        // rather than reading a slot past the ground.
+        SetReferenceNode(ClampedNode(m_nRefNode));
+        m_view.ShowFields();
+        PublishReference();
+    }
 }
 
 CSectionMapping CBoundaryPageCore::Mapping() const {
@@ -407,7 +423,7 @@ void CBoundaryPageCore::MovePoints(const CSectionMapping& map, double dX, double
     for (int i = 0; i < n; ++i) {
         const auto x = m_table.Value(i, 0);
         if (!x)
-            return; // the rows before keep their new Z; the mode stays armed
+            continue; // a row being filled in has no X to match
         if (std::fabs(dX - *x / m_dLengthFactor) < dTolerance)
             m_table.SetValue(i, 1, dZ * m_dLengthFactor);
     }

@@ -126,7 +126,7 @@ struct CBoundaryPageConfig {
     std::string m_sHelpTopic;       // F1 topic, the name of its page
     int m_nFocusAfterMouseEdit = 0; // the field that takes the focus after a mouse edit
     std::string m_sCaption;         // the sheet's caption while the page is active
-    // "Next node >" stops at the page's own m_nPoints (the page of soil 1, whose own points are
+    // "Next node >" stops at the page's own last point (the page of soil 1, whose own points are
     // the ground surface) instead of at the ground surface's count.
     bool m_bNextNodeBoundByPage = false;
     // After a mouse addition on a level ground the Z cells are greyed down to the last row
@@ -232,6 +232,10 @@ protected:
     // Z beyond each row's last point repeats that point, for rows nFirstRow on; a row with no
     // point is left alone.
     void ExtendWorkingZ(int nFirstRow);
+    // How many points the reference node may walk: the points of the ground surface, which on
+    // the page that edits it are the own points the last read found (a row being filled in is
+    // no node).
+    int NodeCount() const;
     // The reference node within the ground surface's points, and the point's coordinates.
     int ClampedNode(int nNode) const;
     void SetReferenceNode(int nNode);

@@ -198,6 +198,21 @@ TEST_F(SoilPage, MoveGivesTheClickedElevationToRowsWithinTwoPixels) {
     EXPECT_EQ(View().m_nFocus, kIdPoisson);
 }
 
+// A row being filled in has no X to match: the rows below it still move, and the move ends.
+TEST_F(SoilPage, MovePassesOverARowThatHoldsNoNumber) {
+    Open({{1.0, 5.0}, {2.0, -3.0}, {3.0, 1.0}});
+    Table().InsertBlankRow(1);
+    Page().OnPaint(500, 400);
+    Page().OnPointMove();
+    Page().OnEditNodeByMouse(340, 144); // X = 2, Z = 2
+    EXPECT_EQ(Table().Z(0), 5.0);
+    EXPECT_FALSE(Table().m_rows[1][0]);
+    EXPECT_EQ(Table().Z(2), 2.0); // the point at X = 2, below the blank row
+    EXPECT_EQ(Table().Z(3), 1.0);
+    EXPECT_EQ(Page().m_nEditMode, kModeNone);
+    EXPECT_EQ(View().m_nFocus, kIdPoisson);
+}
+
 TEST_F(SoilPage, MouseIsIgnoredUntilTheFirstPaint) {
     SetCommittedSoil(*m_app, 2, {{0.0, 0.0}});
     m_session.Open();

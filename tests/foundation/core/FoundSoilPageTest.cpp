@@ -247,6 +247,69 @@ TEST(FoundSoilFirstPage, TheReferenceNodeFollowsTheGroundWhenAPointGoes) {
     }
 }
 
+// A row the user inserted and has not filled in is no node: the reference node walks the three
+// points of the ground (90, 100), (100, 98), (110, 97) wherever the blank row stands, and the
+// application, which keeps the reference when the sheet is cancelled, holds a point of the
+// ground all along.
+TEST(FoundSoilFirstPage, TheReferenceNodeWalksOnlyThePointsTheGroundHolds) {
+    const struct {
+        const char* sWhere;
+        int nBlankRow;
+    } cases[] = {{"before the node", 0}, {"after the node", 2}, {"at the end", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sWhere);
+        CFirstPage page(0, 1);
+        auto& p = page.Page();
+        auto& app = *page.m_app;
+        p.OnNextNode(); // node 2, (100, 98)
+        p.OnPaint(500, 400);
+        page.Table().InsertBlankRow(c.nBlankRow);
+        p.OnPaint(500, 400);
+        for (int i = 0; i < 4; ++i)
+            p.OnNextNode();
+        EXPECT_EQ(p.m_nRefNode, 2);
+        EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #3)");
+        EXPECT_EQ(p.Mapping().m_dOriginX, 110.0);
+        EXPECT_EQ(app.m_nRefNode, 2);
+        EXPECT_EQ(app.m_dRefX, 110.0);
+        EXPECT_EQ(app.m_dRefZ, 97.0);
+        for (int i = 0; i < 4; ++i)
+            p.OnPrevNode();
+        EXPECT_EQ(app.m_nRefNode, 0);
+        EXPECT_EQ(app.m_dRefX, 90.0);
+        EXPECT_EQ(app.m_dRefZ, 100.0);
+
+        // Delete a point with the blank row still there: the node stays within the two left.
+        for (int i = 0; i < 4; ++i)
+            p.OnNextNode();
+        page.Table().RemoveRow(c.nBlankRow == 0 ? 1 : 0);
+        EXPECT_EQ(p.m_nRefNode, 1);
+        EXPECT_EQ(app.m_nRefNode, 1);
+        EXPECT_EQ(app.m_dRefX, 110.0);
+        EXPECT_EQ(app.m_dRefZ, 97.0);
+        p.OnNextNode();
+        EXPECT_EQ(app.m_nRefNode, 1);
+        EXPECT_EQ(app.m_dRefX, 110.0);
+    }
+}
+
+// A ground point emptied while the node stands on the last point leaves the node past the
+// ground: the next paint brings it back to the last point the ground holds.
+TEST(FoundSoilFirstPage, ANodeLeftPastTheGroundComesBackToItsLastPoint) {
+    CFirstPage page(0, 1);
+    auto& p = page.Page();
+    p.OnNextNode();
+    p.OnNextNode(); // node 3, (110, 97)
+    page.Table().Type(1, 0, std::nullopt);
+    p.OnGridCellChanged();
+    p.OnPaint(500, 400);
+    EXPECT_EQ(p.m_nRefNode, 1);
+    EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #2)");
+    EXPECT_EQ(page.m_app->m_nRefNode, 1);
+    EXPECT_EQ(page.m_app->m_dRefX, 110.0);
+    EXPECT_EQ(page.m_app->m_dRefZ, 97.0);
+}
+
 TEST(FoundSoilPage, EmbankmentLayerFillsFromItsBoundaryDownToTheBottom) {
     auto app = std::make_unique<CVeldoApp>();
     app->m_nEmbMergedX = 3;
