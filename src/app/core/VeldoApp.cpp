@@ -171,8 +171,6 @@ void CVeldoApp::SetDefaults() {
         m_dEmbZWork[i].fill(102.0 + i);
         m_dEmbZSaved[i].fill(102.0 + i);
     }
-    m_dEmbZ1.fill(0.0);
-    m_dEmbZ2.fill(0.0);
     m_dEmbCrestLengthY = 20.0;
     m_dEmbEndSlopeAngle = 45.0;
     m_dIsometricScale = 1.0;
@@ -180,6 +178,12 @@ void CVeldoApp::SetDefaults() {
     for (int j = 0; j < kEmbankPoints; ++j)
         m_dEmbMergedX[j] = 99.0 + 2.0 * j;
     FillAll(m_nEmbGroundNodeIndex, -1);
+    // A new embankment stands on its ground in every view from the start, as the embankment
+    // editor leaves it: its ends at the ground's elevation, the ground nodes under it marked.
+    for (int i = 0; i < kMaxEmbankLayers; ++i) {
+        GroundElevationAt(1, m_dEmbX1[i], i);
+        GroundElevationAt(2, m_dEmbX2[i], i);
+    }
 
     // Consolidation properties.
     m_nFdScheme = 0;

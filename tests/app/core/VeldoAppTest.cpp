@@ -144,6 +144,16 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_EQ(a.m_dEmbX1[19], 76.0);
     EXPECT_EQ(a.m_dEmbX2[1], 106.0);
     EXPECT_EQ(a.m_nEmbGroundNodeIndex[19][99], -1);
+    // The embankment stands on the level default ground at 100 m: every end at 100 m, and of the
+    // ground nodes (X = 85 + 5 j) only those strictly between layer 1's ends, 95 and 105, are
+    // under it.
+    for (int i = 0; i < kMaxEmbankLayers; ++i) {
+        EXPECT_EQ(a.m_dEmbZ1[i], 100.0) << i;
+        EXPECT_EQ(a.m_dEmbZ2[i], 100.0) << i;
+    }
+    EXPECT_EQ(a.m_nEmbGroundNodeIndex[0][2], -1);
+    EXPECT_EQ(a.m_nEmbGroundNodeIndex[0][3], 3);
+    EXPECT_EQ(a.m_nEmbGroundNodeIndex[0][4], -1);
     EXPECT_EQ(a.m_nRefNode, 2);
     EXPECT_EQ(a.m_nFoundPtsSaved[49], 5);
     EXPECT_EQ(a.m_nEmbPtsWork[0], 2);

@@ -71,6 +71,9 @@ bool HasLine(const std::vector<CDCRecord>& records, CPoint a, CPoint b, const CP
 std::unique_ptr<CVeldoApp> Trapezoid() {
     auto app = MakeFlatModel();
     SetTrapezoid(*app); // toes 85 and 115, crest 95-105 at 105
+    // As the editors leave it: of the ground nodes 0, 50, 100, 150, 200, the one at 100 is under
+    // the embankment.
+    app->MarkGroundNodesUnderLayer(0);
     return app;
 }
 
@@ -84,9 +87,10 @@ TEST(StressPicture, XzViewDrawsSoilEmbankmentAxesAndNodesAroundTheReferencePoint
     EXPECT_EQ(polygons[0].m_logical.front(), (CPoint{0, 120}));
     EXPECT_EQ(polygons[0].m_brush.m_crColor, PaletteColor(app->m_nFoundColor[0]));
     EXPECT_EQ(polygons[0].m_pen, CPen(PS_SOLID, 1, kYellow));
-    // The embankment: toes at X 85 and 115 (100 and 700), crest 5 m up (100 px).
+    // The embankment: toes at X 85 and 115 (100 and 700), crest 5 m up (100 px), closed back
+    // along the ground through its node at X 100.
     EXPECT_EQ(polygons[1].m_logical,
-              (std::vector<CPoint>{{100, 120}, {300, 20}, {500, 20}, {700, 120}}));
+              (std::vector<CPoint>{{100, 120}, {300, 20}, {500, 20}, {700, 120}, {400, 120}}));
     EXPECT_EQ(polygons[1].m_brush.m_crColor, PaletteColor(app->m_nEmbankColor[0]));
 
     // The axes at the reference point: Z 50 up, X 100 to the right, 2 px shafts.
