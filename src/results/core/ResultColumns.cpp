@@ -184,6 +184,16 @@ std::vector<CReportHeading> ReportHeadings(const CResultTable& table, int nUnits
     return headings;
 }
 
-std::string ReportValue(const CResultTable& table, int nColumn, double dValue) {
-    return FixedText(dValue, ColumnOf(table, nColumn).nReportDecimals);
+std::string ReportNumberText(double dValue, int nDecimals, int xFrom, int xTo,
+                             const std::function<int(std::string_view)>& width) {
+    return FixedTextWithin(dValue, nDecimals, xTo - xFrom - width(" "), width);
+}
+
+std::string ReportValue(const CResultTable& table, int nColumn, double dValue, int xLast,
+                        const std::function<int(std::string_view)>& width) {
+    const CResultColumn& column = ColumnOf(table, nColumn);
+    const bool bLast = nColumn + 1 == static_cast<int>(table.columns.size());
+    const int xEnd = bLast ? xLast : ColumnOf(table, nColumn + 1).nReportX;
+    assert(xEnd > column.nReportX);
+    return ReportNumberText(dValue, column.nReportDecimals, column.nReportX, xEnd, width);
 }

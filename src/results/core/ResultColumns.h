@@ -12,6 +12,7 @@
 #include "app/core/UnitWords.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -139,5 +140,12 @@ struct CReportHeading {
 // The texts of the report's heading lines, column by column, then the units line.
 std::vector<CReportHeading> ReportHeadings(const CResultTable& table, int nUnits,
                                            int bCaretUnitLabels);
-// The value of column nColumn as the report prints it.
-std::string ReportValue(const CResultTable& table, int nColumn, double dValue);
+// A value printed from xFrom in a column that ends at xTo (twips): with nDecimals decimals where
+// they fit a blank's width clear of xTo, else in the exponent form that does (FixedTextWithin).
+// width measures a text in twips of the font it is printed in.
+std::string ReportNumberText(double dValue, int nDecimals, int xFrom, int xTo,
+                             const std::function<int(std::string_view)>& width);
+// The value of column nColumn as the report prints it at the column's x: its report decimals
+// where they fit before the next column's x (xLast after the table's last column).
+std::string ReportValue(const CResultTable& table, int nColumn, double dValue, int xLast,
+                        const std::function<int(std::string_view)>& width);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 
 // A column names only what it shows.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -118,7 +119,30 @@ TEST(ResultColumns, ValuesTakeTheirColumnsFieldsAndDecimals) {
     const std::array<double, 2> values{-1234.567, 0.0005};
     EXPECT_EQ(ExportFields(kTable, values), (std::vector<std::string>{"    -1234.57", "   0.001"}));
     EXPECT_EQ(ScreenFormats(kTable), (std::vector<std::string>{"0.0", "0"}));
-    EXPECT_EQ(ReportValue(kTable, 2, 12.346), "12.35");
+}
+
+// On the report a value keeps to the room from its column's x to the next column's (xLast after
+// the last column), a blank's width clear of it. Measured here at 100 twips a character, the
+// 1000 twips between the columns hold 9 characters.
+TEST(ResultColumns, ReportValuesKeepToTheirColumns) {
+    const auto width = [](std::string_view s) { return 100 * static_cast<int>(s.size()); };
+    const struct {
+        int nColumn;
+        double dValue;
+        int xLast;
+        const char* sExpected;
+    } cases[] = {
+        {2, 12.346, 4000, "12.35"},
+        {1, 1234567.8, 4000, "1234567.8"}, // 9 characters: just fits
+        // One more: the stress column ends at the length column's 3000, not at xLast.
+        {1, -1234567.8, 4000, "-1.2E+06"},
+        {2, 1e13, 4000, "1.00E+13"},     // the last column's room runs to xLast
+        {2, 123456.78, 3800, "1.2E+05"}, // 7 characters: "1.23E+05" would be 8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportValue(kTable, c.nColumn, c.dValue, c.xLast, width), c.sExpected)
+            << c.dValue;
+    }
 }
 
 TEST(ResultColumns, DialogBandNamesEveryHeadingWithItsRowAndSpan) {

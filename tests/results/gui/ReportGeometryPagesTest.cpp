@@ -6,6 +6,10 @@
 #include "results/gui/report/ReportPage.h"
 #include "support/ProjectBuilder.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using ReportGeometryPages = CReportViewTest;
@@ -92,6 +96,80 @@ TEST_F(ReportGeometryPages, SimpleEmbankmentListsItsCentreLine) {
     EXPECT_EQ(TextAt(recorder, 3400, -2730), "328.08");
     EXPECT_EQ(TextAt(recorder, 3400, -2940), "328.08");
     EXPECT_EQ(TextAt(recorder, 4400, -2940), "341.21"); // 104 m
+}
+
+// A coordinate of -1e6 km, in feet "-3280840000.00" (x 3.28084), some 1130 twips wide, takes
+// the exponent form (some 730) between point columns 1000 twips apart; it prints in full where
+// its column is the last before the page's right edge.
+TEST_F(ReportGeometryPages, CoordinatesKeepToTheirColumns) {
+    const std::string sShort = "-3.28E+09";
+    struct CCell {
+        int x;
+        int y;
+        std::string sExpected;
+    };
+    const struct {
+        const char* sPage;
+        std::function<void()> setUp;
+        std::function<void(CVeldoView&, CDC&)> draw;
+        std::vector<CCell> cells; // all on -2310 but the simple embankment's, on -2730
+    } pages[] = {
+        {"foundation soils",
+         [] {
+             CProjectBuilder(theApp).FoundationLayers(1);
+             theApp.m_nFoundPtsSaved[0] = 1;
+             theApp.m_dFoundXSaved[0][1] = -1e9;
+             theApp.m_dFoundZSaved[0][1] = -1e9;
+         },
+         [](CVeldoView& view, CDC& dc) {
+             view.DrawFoundationGeometryTablePage(dc, {CReportPage::FoundationGeometryTable, 0, 1});
+         },
+         {{3000, -2310, sShort}, {4000, -2310, sShort}}},
+        {"embankment layers",
+         [] {
+             CProjectBuilder(theApp).Geometry(kGeometry3D).EmbankmentLayers(1);
+             theApp.m_nEmbPtsSaved[0] = 1;
+             theApp.m_dEmbX1[0] = -1e9;
+             theApp.m_dEmbXSaved[0][0] = -1e9;
+             theApp.m_dEmbZSaved[0][0] = -1e9;
+         },
+         [](CVeldoView& view, CDC& dc) {
+             view.DrawEmbankmentGeometryTablePage(dc, {CReportPage::EmbankmentGeometryTable, 0, 1});
+         },
+         {{1000, -2310, "X1 = " + sShort + " [ft]"}, {3400, -2310, sShort}, {4400, -2310, sShort}}},
+        {"simple embankment",
+         [] {
+             CProjectBuilder(theApp).Geometry(kGeometry2D);
+             theApp.m_bComplexGeometry = 0;
+             theApp.m_nEmbankLayers = 1;
+             theApp.m_dCenterLineX = -1e9;
+             theApp.m_dEmbankCrest[0] = -1e9;
+         },
+         [](CVeldoView& view, CDC& dc) {
+             view.DrawEmbankmentGeometryTablePage(dc, {CReportPage::EmbankmentGeometryTable, 0, 1});
+         },
+         {{3400, -2730, sShort}, {4400, -2730, sShort}}},
+        {"water",
+         [] {
+             theApp.m_nPhreaticPoints = 1;
+             theApp.m_dPhreaticX[1] = -1e9;
+             theApp.m_dPhreaticZ[1] = -1e9;
+         },
+         [](CVeldoView& view, CDC& dc) { view.DrawWaterInputPage(dc, 1, 2); },
+         {{3000, -2310, sShort}, {4000, -2310, "-3280840000.00"}}},
+    };
+    for (const auto& page : pages) {
+        theApp.ResetProjectData();
+        CProjectBuilder(theApp).Units(1);
+        page.setUp();
+        Prepare();
+        const CDCRecorder recorder = DrawRoutine([&](CDC& dc) { page.draw(m_view, dc); });
+        for (const CCell& cell : page.cells) {
+            EXPECT_EQ(TextAt(recorder, cell.x, cell.y), cell.sExpected)
+                << page.sPage << " at " << cell.x;
+        }
+        ExpectTextsApart(TextsOnLines(recorder, -2310, -2730), page.sPage);
+    }
 }
 
 TEST_F(ReportGeometryPages, LongLayersContinueOnPlannedPages) {

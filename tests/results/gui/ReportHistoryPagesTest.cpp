@@ -58,6 +58,16 @@ TEST_F(ReportHistoryPages, RowsWithAPositiveValuePrintInFull) {
          0.17,
          41.26,
          {"32.81", "6.56", "1.352", "365.0", "0.558", "41.3", "Case A"}},
+        // A soft thick soil under a high load: settlements of 1e13 m keep to their 1000 twips,
+        // where "10000000000000.000" would take some 1500, in exponent form of some 760.
+        {0,
+         10,
+         2,
+         1e13,
+         365,
+         1e13,
+         41.26,
+         {"10.00", "2.00", "1.000E+13", "365.0", "1.000E+13", "41.3", "Case A"}},
         // Nothing above zero: dashes, and no description.
         {0, 0, -1, 0, 0, -0.5, 0, {"---", "---", "---", "---", "---", "---", ""}},
     };

@@ -4,6 +4,9 @@
 #include "results/gui/ReportViewTest.h"
 #include "support/ProjectBuilder.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using ReportInputPages = CReportViewTest;
@@ -138,6 +141,45 @@ TEST_F(ReportInputPages, NoTickLeavesTheCombinedPageEmpty) {
     Prepare();
     const CDCRecorder recorder = DrawRoutine([this](CDC& dc) { m_view.DrawInputTablesPage(dc); });
     EXPECT_TRUE(recorder.m_records.empty());
+}
+
+// Whatever size a project's value, it keeps to its column of the input tables: 1e300 prints as
+// "1.00E+300", some 760 twips wide, within the 1400 twips or more between these columns.
+TEST_F(ReportInputPages, ValuesOfAnySizeKeepToTheirColumns) {
+    CProjectBuilder(theApp)
+        .Units(0)
+        .Geometry(kGeometry2D)
+        .FoundationLayers(1)
+        .EmbankmentLayers(1)
+        .UnitWeight(0, 1e300)
+        .Poisson(0, 1e300);
+    theApp.m_dEmbankUnitWeight[0] = 1e300;
+    theApp.m_nFootings = 1;
+    for (double* p : {&theApp.m_dFootingL[0], &theApp.m_dFootingB[0], &theApp.m_dFootingX[0],
+                      &theApp.m_dFootingY[0], &theApp.m_dFootingQ[0]}) {
+        *p = 1e300;
+    }
+    Prepare();
+    const struct {
+        const char* sPage;
+        std::function<void(CDC&)> draw;
+        std::vector<int> columns; // of the values on -2310
+    } pages[] = {
+        {"foundation layers",
+         [this](CDC& dc) { m_view.DrawFoundationLayersPage(dc); },
+         {2200, 4400}},
+        {"embankment layers", [this](CDC& dc) { m_view.DrawEmbankmentLayersPage(dc); }, {2200}},
+        {"footings",
+         [this](CDC& dc) { m_view.DrawFootingsTablePage(dc, 0, 1); },
+         {2000, 3400, 4800, 6200, 7600}},
+    };
+    for (const auto& page : pages) {
+        const CDCRecorder recorder = DrawRoutine(page.draw);
+        for (const int x : page.columns) {
+            EXPECT_EQ(TextAt(recorder, x, -2310), "1.00E+300") << page.sPage << " at " << x;
+        }
+        ExpectTextsApart(TextsOnLines(recorder, -2310, -2310), page.sPage);
+    }
 }
 
 TEST_F(ReportInputPages, FootingsContinueOnASecondPage) {

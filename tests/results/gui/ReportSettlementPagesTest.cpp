@@ -8,6 +8,8 @@
 #include "support/ProjectBuilder.h"
 #include "support/StressTestModels.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -19,28 +21,13 @@ protected:
     // The texts of the consolidation table's heading and first two rows must not run into each
     // other nor past the right rule.
     void ExpectNoOverprint(const CDCRecorder& recorder, const std::string& sCase) {
-        std::vector<CDCRecord> table;
-        for (const CDCRecord& text : recorder.Texts()) {
-            // The Pc - Po heading's subscripts and primes sit inside the symbol text.
-            const int y = text.m_logical[0].y;
-            if (y <= -1470 && y >= -2730 && text.m_sText != "p" && text.m_sText != "o" &&
-                text.m_sText != "'" && !text.m_sText.startsWith('(')) {
-                table.push_back(text);
-            }
-        }
-        std::sort(table.begin(), table.end(), [](const CDCRecord& a, const CDCRecord& b) {
-            return std::pair(a.m_logical[0].y, a.m_logical[0].x) <
-                   std::pair(b.m_logical[0].y, b.m_logical[0].x);
+        std::vector<CDCRecord> table = TextsOnLines(recorder, -1470, -2730);
+        // The Pc - Po heading's subscripts and primes sit inside the symbol text.
+        std::erase_if(table, [](const CDCRecord& text) {
+            return text.m_sText == "p" || text.m_sText == "o" || text.m_sText == "'" ||
+                   text.m_sText.startsWith('(');
         });
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const int xEnd = table[i].m_logical[0].x + TextWidth(table[i]);
-            EXPECT_LE(xEnd, 11200) << sCase << ": " << table[i].m_sText.toStdString();
-            if (i + 1 < table.size() && table[i + 1].m_logical[0].y == table[i].m_logical[0].y) {
-                EXPECT_LT(xEnd, table[i + 1].m_logical[0].x)
-                    << sCase << ": \"" << table[i].m_sText.toStdString() << "\" runs into \""
-                    << table[i + 1].m_sText.toStdString() << "\"";
-            }
-        }
+        ExpectTextsApart(std::move(table), sCase);
     }
 };
 
@@ -464,6 +451,67 @@ TEST_F(ReportSettlementPages, ImmediateSettlementOfEachLayer) {
               "*Note:  Final Z is calculated assuming only 'Immediate Settlement' exists.");
 }
 
+// A soft thick soil under a high load settles 1e13 m. Each settlement, and the final elevation
+// that follows from it, prints within its column, in exponent form where its fixed decimals would
+// not fit; the values beside them print as ever.
+TEST_F(ReportSettlementPages, HugeSettlementsKeepToTheirColumns) {
+    CProjectBuilder(theApp)
+        .Units(0)
+        .FoundationLayers(2)
+        .Elastic(0, 1000.0, 0.3)
+        .Elastic(1, 1000.0, 0.3);
+    theApp.m_nElasticNodes = 1;
+    theApp.m_dElasticNodeX[0] = 10.0;
+    theApp.m_dElasticNodeGroundZ[0] = 100.0;
+    theApp.m_dElasticLayerSettlement[0][0] = 1e13;
+    theApp.m_dElasticLayerSettlement[0][1] = 0.0123;
+    theApp.m_nSettlePointsX = 1;
+    theApp.m_dNodeX[0] = 100.0;
+    theApp.m_dNodeZ[0] = 50.0;
+    theApp.m_dNodeSc[0] = 1e13;
+    Prepare();
+    const char* const sHuge = "1\\.[0-9]+E\\+13";
+    struct CCell {
+        int x;
+        int y;
+        std::string sPattern;
+    };
+    const struct {
+        const char* sPage;
+        std::function<void(CDC&)> draw;
+        int yTop;
+        int yBottom;
+        std::vector<CCell> cells;
+    } pages[] = {
+        {"immediate",
+         [this](CDC& dc) { m_view.DrawImmediateSettlementPage(dc, 0, 1); },
+         -2520,
+         -2730,
+         {{2000, -2520, "10\\.00"},
+          {7000, -2520, sHuge}, // Si of the first layer
+          {7000, -2730, "0\\.0123"},
+          {8000, -2520, "100\\.00"},
+          {9000, -2520, std::string("-") + sHuge}, // 100 m less the total
+          {10000, -2520, sHuge}}},
+        {"ultimate",
+         [this](CDC& dc) { m_view.DrawUltimateSettlementPage(dc, 0, 1, false); },
+         -2310,
+         -2310,
+         {{4000, -2310, "50\\.00"},
+          {5000, -2310, sHuge},
+          // The last column has room up to the right rule: 50 m less 1e13 m fits in full.
+          {6000, -2310, "-9999999999950\\.00"}}},
+    };
+    for (const auto& page : pages) {
+        const CDCRecorder recorder = DrawRoutine(page.draw);
+        for (const CCell& cell : page.cells) {
+            EXPECT_THAT(TextAt(recorder, cell.x, cell.y), testing::MatchesRegex(cell.sPattern))
+                << page.sPage << " at " << cell.x << ", " << cell.y;
+        }
+        ExpectTextsApart(TextsOnLines(recorder, page.yTop, page.yBottom), page.sPage);
+    }
+}
+
 // One node and five layers; the third does not consolidate, the fourth has no thickness.
 void OneNodeWithCreep() {
     CProjectBuilder(theApp).Units(0).FoundationLayers(5);
@@ -520,6 +568,25 @@ TEST_F(ReportSettlementPages, UltimatePageCarriesTheCreepTable) {
         }
         EXPECT_EQ(texts, row.texts) << row.y;
     }
+}
+
+// The creep dialog takes a t2/t1 up to 1e9, and a huge settlement makes a huge creep: the ratio
+// keeps to its column and the total to the page, while the rest of the table prints as ever.
+TEST_F(ReportSettlementPages, CreepRatioAndTotalKeepToThePage) {
+    OneNodeWithCreep();
+    theApp.m_dCreepT2T1 = 1e9;
+    theApp.m_dCreepTotal = 1e300;
+    Prepare();
+    const CDCRecorder recorder = DrawRoutine([this](CDC& dc) { m_view.DrawCreepResultsPage(dc); });
+    // "1000000000.0" takes some 990 twips of the 960 from 7200 to a blank before Ss at 8200;
+    // "1.0E+09" some 590.
+    EXPECT_EQ(TextAt(recorder, 7200, -2310), "1.0E+09");
+    EXPECT_EQ(TextAt(recorder, 6200, -2310), "2.00");
+    EXPECT_EQ(TextAt(recorder, 8200, -2310), "0.020");
+    ExpectTextsApart(TextsOnLines(recorder, -2310, -2310), "first layer");
+    const CDCRecord total = FirstText(recorder, "  --  Total");
+    EXPECT_TRUE(total.m_sText.endsWith("E+300 m.")) << total.m_sText.toStdString();
+    ExpectTextsApart({total}, "total");
 }
 
 TEST_F(ReportSettlementPages, CreepTablePrintsOnceInTheReport) {

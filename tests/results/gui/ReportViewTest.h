@@ -10,8 +10,10 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The texts drawn at (x, y), in drawing order.
@@ -36,6 +38,17 @@ inline std::vector<CDCRecord> TextsStartingWith(const CDCRecorder& recorder,
     std::vector<CDCRecord> texts;
     for (const CDCRecord& record : recorder.Texts()) {
         if (record.m_sText.startsWith(QString::fromStdString(sStart))) {
+            texts.push_back(record);
+        }
+    }
+    return texts;
+}
+
+// The texts whose lines lie from yTop down to yBottom.
+inline std::vector<CDCRecord> TextsOnLines(const CDCRecorder& recorder, int yTop, int yBottom) {
+    std::vector<CDCRecord> texts;
+    for (const CDCRecord& record : recorder.Texts()) {
+        if (record.m_logical[0].y <= yTop && record.m_logical[0].y >= yBottom) {
             texts.push_back(record);
         }
     }
@@ -86,6 +99,23 @@ protected:
         dc.SetMapMode(MM_TWIPS);
         dc.SelectObject(record.m_font);
         return dc.GetTextExtent(record.m_sText).cx;
+    }
+
+    // No text among texts runs into the next one on its line, nor past the right rule at 11200.
+    void ExpectTextsApart(std::vector<CDCRecord> texts, const std::string& sCase) {
+        std::sort(texts.begin(), texts.end(), [](const CDCRecord& a, const CDCRecord& b) {
+            return std::pair(a.m_logical[0].y, a.m_logical[0].x) <
+                   std::pair(b.m_logical[0].y, b.m_logical[0].x);
+        });
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int xEnd = texts[i].m_logical[0].x + TextWidth(texts[i]);
+            EXPECT_LE(xEnd, 11200) << sCase << ": " << texts[i].m_sText.toStdString();
+            if (i + 1 < texts.size() && texts[i + 1].m_logical[0].y == texts[i].m_logical[0].y) {
+                EXPECT_LT(xEnd, texts[i + 1].m_logical[0].x)
+                    << sCase << ": \"" << texts[i].m_sText.toStdString() << "\" runs into \""
+                    << texts[i + 1].m_sText.toStdString() << "\"";
+            }
+        }
     }
 
     QString PdfPath() const { return m_folder.filePath("report.pdf"); }

@@ -22,7 +22,7 @@ struct CHistoryRows {
 };
 
 void DrawHistoryPage(CDC& dc, const std::string& sTitle, const CHistoryRows& rows,
-                     double dLengthFactor, int nUnits) {
+                     double dLengthFactor, int nUnits, int nRuleEnd) {
     CReportPageFonts fonts(dc);
     fonts.Title();
     ReportText(dc, 1200, -1050, sTitle);
@@ -41,9 +41,13 @@ void DrawHistoryPage(CDC& dc, const std::string& sTitle, const CHistoryRows& row
         for (double dValue : stored) {
             bFilled = bFilled || dValue > 0;
         }
+        // A settlement or a time of a run keeps to its column, however large the run found it.
         for (int c = 1; c <= 6; ++c) {
-            ReportText(dc, table.columns[c].nReportX, y,
-                       bFilled ? ReportValue(table, c, values[c - 1]) : "---");
+            if (bFilled) {
+                ReportColumnValue(dc, table, c, y, values[c - 1], nRuleEnd);
+            } else {
+                ReportText(dc, table.columns[c].nReportX, y, "---");
+            }
         }
         if (bFilled) {
             ReportText(dc, table.columns[7].nReportX, y, rows.m_sDesc[r]);
@@ -60,7 +64,7 @@ void CVeldoView::DrawSettlementHistoryPage(CDC& dc) {
                     {theApp.m_dSettleHistX, theApp.m_dSettleHistY, theApp.m_dSettleHistSc,
                      theApp.m_dSettleHistDays, theApp.m_dSettleHistActual, theApp.m_dSettleHistUave,
                      theApp.m_sSettleHistDesc},
-                    m_dLengthFactor, m_nUnits);
+                    m_dLengthFactor, m_nUnits, ReportRuleEnd(m_nRightMargin));
 }
 
 void CVeldoView::DrawStagedHistoryPage(CDC& dc) {
@@ -68,5 +72,5 @@ void CVeldoView::DrawStagedHistoryPage(CDC& dc) {
                     {theApp.m_dStageHistX, theApp.m_dStageHistY, theApp.m_dStageHistSc,
                      theApp.m_dStageHistDays, theApp.m_dStageHistActual, theApp.m_dStageHistUave,
                      theApp.m_sStageHistDesc},
-                    m_dLengthFactor, m_nUnits);
+                    m_dLengthFactor, m_nUnits, ReportRuleEnd(m_nRightMargin));
 }

@@ -9,6 +9,7 @@
 #include "results/gui/report/ReportPage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -39,8 +40,10 @@ void CVeldoView::DrawFoundationLayersTable(CDC& dc) {
     for (int j = 0; j < nLayers; ++j) {
         const int y = -2310 - kReportLineHeight * j;
         ReportText(dc, 1400, y, IntText(j + 1));
-        ReportText(dc, 2200, y, FixedText(theApp.m_dFoundUnitWeight[j] * m_dUnitWeightFactor, 2));
-        ReportText(dc, 4400, y, FixedText(theApp.m_dFoundPoisson[j], 2));
+        // Each value keeps to its column whatever its size, the unit weight to the heading of
+        // Poisson's ratio.
+        ReportNumber(dc, 2200, y, theApp.m_dFoundUnitWeight[j] * m_dUnitWeightFactor, 2, 4000);
+        ReportNumber(dc, 4400, y, theApp.m_dFoundPoisson[j], 2, 6000);
         ReportText(dc, 6000, y, theApp.m_sFoundDescription[j]);
     }
 }
@@ -69,7 +72,7 @@ int CVeldoView::DrawEmbankmentLayersTable(CDC& dc, int nTop) {
     for (int i = 0; i < nLayers; ++i) {
         const int y = nTop - 1680 - kReportLineHeight * i;
         ReportText(dc, 1400, y, IntText(i + 1));
-        ReportText(dc, 2200, y, FixedText(theApp.m_dEmbankUnitWeight[i] * m_dUnitWeightFactor, 2));
+        ReportNumber(dc, 2200, y, theApp.m_dEmbankUnitWeight[i] * m_dUnitWeightFactor, 2, 4000);
         ReportText(dc, 4000, y, theApp.m_sEmbankDescription[i]);
     }
     return 7 + nLayers;
@@ -118,8 +121,9 @@ void CVeldoView::DrawCombinedInputPage(CDC& dc, bool bWater) {
     for (int k = 1; k <= ReportPhreaticPointCount(theApp); ++k) {
         const int y = nTop - 1680 - kReportLineHeight * (k - 1);
         ReportText(dc, 1400, y, IntText(k));
-        ReportText(dc, 2200, y, FixedText(theApp.m_dPhreaticX[k] * m_dLengthFactor, 2));
-        ReportText(dc, 3400, y, FixedText(theApp.m_dPhreaticZ[k] * m_dLengthFactor, 2));
+        ReportNumber(dc, 2200, y, theApp.m_dPhreaticX[k] * m_dLengthFactor, 2, 3400);
+        ReportNumber(dc, 3400, y, theApp.m_dPhreaticZ[k] * m_dLengthFactor, 2,
+                     ReportRuleEnd(m_nRightMargin));
     }
 }
 
@@ -157,10 +161,15 @@ void CVeldoView::DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd) {
     for (int i = std::max(0, nFirst); i < std::min(nEnd, ReportFootingCount(theApp)); ++i) {
         const int y = -2310 - kReportLineHeight * (i - nFirst);
         ReportText(dc, 600, y, IntText(i + 1));
-        ReportText(dc, 2000, y, FixedText(theApp.m_dFootingL[i] * m_dLengthFactor, 2));
-        ReportText(dc, 3400, y, FixedText(theApp.m_dFootingB[i] * m_dLengthFactor, 2));
-        ReportText(dc, 4800, y, FixedText(theApp.m_dFootingX[i] * m_dLengthFactor, 2));
-        ReportText(dc, 6200, y, FixedText(theApp.m_dFootingY[i] * m_dLengthFactor, 2));
-        ReportText(dc, 7600, y, FixedText(theApp.m_dFootingQ[i] * m_dStressFactor, 2));
+        const double values[] = {
+            theApp.m_dFootingL[i] * m_dLengthFactor, theApp.m_dFootingB[i] * m_dLengthFactor,
+            theApp.m_dFootingX[i] * m_dLengthFactor, theApp.m_dFootingY[i] * m_dLengthFactor,
+            theApp.m_dFootingQ[i] * m_dStressFactor};
+        // Each value under its heading, within the room before the next heading.
+        for (std::size_t c = 1; c < std::size(headings); ++c) {
+            const int xNext =
+                c + 1 < std::size(headings) ? headings[c + 1].x : ReportRuleEnd(m_nRightMargin);
+            ReportNumber(dc, headings[c].x, y, values[c - 1], 2, xNext);
+        }
     }
 }

@@ -5,19 +5,27 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 QString Shown(std::string_view sText) {
     return QString::fromUtf8(sText.data(), static_cast<qsizetype>(sText.size()));
 }
 
-// A value's text for the room from xFrom to xTo, measured in the selected font, a blank's width
-// kept clear.
-std::string NumberWithin(CDC& dc, int xFrom, int xTo, double dValue, int nDecimals) {
-    const int nRoom = xTo - xFrom - ReportTextWidth(dc, " ");
-    return FixedTextWithin(dValue, nDecimals, nRoom,
-                           [&dc](std::string_view sText) { return ReportTextWidth(dc, sText); });
+// Texts measured in the font selected in dc.
+std::function<int(std::string_view)> SelectedFontWidth(CDC& dc) {
+    return [&dc](std::string_view sText) { return ReportTextWidth(dc, sText); };
 }
+
+// A value's text for the room from xFrom to xTo, measured in the selected font.
+std::string NumberWithin(CDC& dc, int xFrom, int xTo, double dValue, int nDecimals) {
+    return ReportNumberText(dValue, nDecimals, xFrom, xTo, SelectedFontWidth(dc));
+}
+
+// The drain, creep and embankment lines give each of their numbers this many characters.
+constexpr int kNumberInLineChars = 16;
 
 } // namespace
 
@@ -58,9 +66,26 @@ void ReportNumberEndingAt(CDC& dc, int xAfter, int xEnd, int y, double dValue, i
     ReportTextEndingAt(dc, xEnd, y, NumberWithin(dc, xAfter, xEnd, dValue, nDecimals));
 }
 
+void ReportNumberInText(CDC& dc, int x, int y, std::string_view sBefore, double dValue,
+                        int nDecimals, std::string_view sAfter, int xEnd) {
+    const std::string sValue = NumberWithin(dc, x + ReportTextWidth(dc, sBefore),
+                                            xEnd - ReportTextWidth(dc, sAfter), dValue, nDecimals);
+    ReportText(dc, x, y, std::string(sBefore) + sValue + std::string(sAfter));
+}
+
+void ReportColumnValue(CDC& dc, const CResultTable& table, int nColumn, int y, double dValue,
+                       int xLast) {
+    ReportText(dc, table.columns[static_cast<std::size_t>(nColumn)].nReportX, y,
+               ReportValue(table, nColumn, dValue, xLast, SelectedFontWidth(dc)));
+}
+
+std::string ReportNumberInLine(double dValue, int nDecimals) {
+    return FixedTextWithin(dValue, nDecimals, kNumberInLineChars);
+}
+
 void ReportRule(CDC& dc, int nRightMargin, int y) {
     dc.MoveTo(500, y);
-    dc.LineTo(11500 - nRightMargin, y);
+    dc.LineTo(ReportRuleEnd(nRightMargin), y);
 }
 
 void ReportColumnHeadings(CDC& dc, const CResultTable& table, int nFirstLine, int nUnits,

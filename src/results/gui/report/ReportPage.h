@@ -19,6 +19,11 @@ constexpr int ReportLineY(int nLine) {
     return -kReportLineHeight * nLine;
 }
 
+// The x of the page's right rule, where the last column of a row ends.
+constexpr int ReportRuleEnd(int nRightMargin) {
+    return 11500 - nRightMargin;
+}
+
 // A report font: face and height in twips (a positive height is the cell height), weight 400.
 CFont ReportFont(const char* sFace, int nHeight);
 
@@ -53,7 +58,18 @@ int ReportTextWidth(CDC& dc, std::string_view sText);
 void ReportNumber(CDC& dc, int x, int y, double dValue, int nDecimals, int xNext);
 // The same ending at xEnd, a blank's width clear of xAfter, where the text before it ends.
 void ReportNumberEndingAt(CDC& dc, int xAfter, int xEnd, int y, double dValue, int nDecimals);
-// A rule from x 500 to the page's right rule (11500 less the right margin) at y.
+// Draws sBefore, a value and sAfter as one text from x, the value with nDecimals decimals where
+// the whole ends a blank's width before xEnd, else in the exponent form that does.
+void ReportNumberInText(CDC& dc, int x, int y, std::string_view sBefore, double dValue,
+                        int nDecimals, std::string_view sAfter, int xEnd);
+// Draws the value of a result table's column nColumn at the column's x on y (ReportValue), within
+// the room before the next column's x, or before xLast after the table's last column.
+void ReportColumnValue(CDC& dc, const CResultTable& table, int nColumn, int y, double dValue,
+                       int xLast);
+// A value within a line of words, beside another: FixedTextWithin 16 characters, room for any
+// value the runs take.
+std::string ReportNumberInLine(double dValue, int nDecimals);
+// A rule from x 500 to the page's right rule (ReportRuleEnd) at y.
 void ReportRule(CDC& dc, int nRightMargin, int y);
 // Draws a result table's headings from line nFirstLine down, its units on the last heading line
 // in the report's unit labels (nUnits and the caret flag as printing found them).

@@ -23,13 +23,15 @@ const char* DrainageWord(int nDrainage) {
     return nDrainage == 0 ? "Top & Bot." : nDrainage == 1 ? "Top" : "Bottom";
 }
 
-// A number within the drain and creep lines: room for any value the runs take, two of them
-// beside the words of one line.
-constexpr int kNumberInLineChars = 16;
-
-std::string InLine(double x, int nDecimals) {
-    return FixedTextWithin(x, nDecimals, kNumberInLineChars);
-}
+// The immediate page's columns of a node: its X and Y, the layer number, then, after the layer
+// table's E, Poisson's ratio and Si(k) (ElasticColumns), the initial and the final Z and the
+// total settlement.
+constexpr int kImmediateX = 2000;
+constexpr int kImmediateY = 3000;
+constexpr int kImmediateLayer = 4000;
+constexpr int kImmediateInitialZ = 8000;
+constexpr int kImmediateFinalZ = 9000;
+constexpr int kImmediateTotal = 10000;
 
 } // namespace
 
@@ -173,7 +175,7 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
 
     // The dialogs take most of these values without an upper bound (the runs check them): each
     // keeps to the room before the next column.
-    const int nRuleEnd = 11500 - m_nRightMargin;
+    const int nRuleEnd = ReportRuleEnd(m_nRightMargin);
     const auto cell = [&](int x, int y, double dValue, int nDecimals) {
         ReportNumber(dc, x, y, dValue, nDecimals, col.NextColumnAfter(x, nRuleEnd));
     };
@@ -277,33 +279,33 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                    std::string("PVD :  ") +
                        (bSquare ? "Square Pattern where D = 1.13 x "
                                 : "Triangle Pattern where D = 1.05 x ") +
-                       InLine(dSpacing, 2) + " = " + InLine(dSpacing * dFactor, 2) +
-                       LengthSentenceEnd(m_nUnits));
+                       ReportNumberInLine(dSpacing, 2) + " = " +
+                       ReportNumberInLine(dSpacing * dFactor, 2) + LengthSentenceEnd(m_nUnits));
         const double dDw = app.m_dDw * m_dMmPerM * m_dDrainSizeFactor;
         ReportText(dc, 1550 + u, ReportLineY(d + 10 + nRows),
                    std::string("dw = ") +
                        (app.m_nDwMethod == 0   ? " 2 x (a + b) / 3.14 = "
                         : app.m_nDwMethod == 1 ? " (a + b) / 2 = "
                                                : "") +
-                       InLine(dDw, bEnglish ? 3 : 1) + " " +
+                       ReportNumberInLine(dDw, bEnglish ? 3 : 1) + " " +
                        std::string(UnitWord(EUnit::Millimetre, m_nUnits)) + (bEnglish ? "" : ".") +
-                       "  --> F(n) = " + InLine(app.m_dFn, 2) +
-                       ".  Fs for disturbance = " + InLine(app.m_dFs, 3));
+                       "  --> F(n) = " + ReportNumberInLine(app.m_dFn, 2) +
+                       ".  Fs for disturbance = " + ReportNumberInLine(app.m_dFs, 3));
         const std::string sFr =
             app.m_nFrMethod != 0
                 ? "and Fr' varies (depending on kh = " +
-                      InLine(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
-                      std::string(UnitWord(EUnit::Length, m_nUnits)) + "./ day]" +
-                      " and qw = " + InLine(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) + " [" +
+                      ReportNumberInLine(app.m_dKh * m_dAreaFactor / m_dLengthFactor, 5) + " [" +
+                      std::string(UnitWord(EUnit::Length, m_nUnits)) + "./ day]" + " and qw = " +
+                      ReportNumberInLine(app.m_dQw * m_dLengthFactor * m_dAreaFactor, 5) + " [" +
                       UnitText(EUnit::Volume, m_nUnits, app.m_bCaretUnitLabels) + "./ day] " + " )"
-                : "and Fr' = " + InLine(app.m_dFrFraction, 3);
+                : "and Fr' = " + ReportNumberInLine(app.m_dFrFraction, 3);
         ReportText(dc, 1550 + u, ReportLineY(d + 11 + nRows), sFr);
     }
     if (IsPrintSectionTicked(app, kPrintCreepInput)) {
         ReportText(dc, 1000 + u, ReportLineY(d + (bPvdLines ? 12 : 11) + nRows),
                    "Secondary Comprassion (Creep) :  " +
                        std::string(" Settlement is calculated at t2/t1 = ") +
-                       InLine(app.m_dCreepT2T1, 1));
+                       ReportNumberInLine(app.m_dCreepT2T1, 1));
     }
 }
 
@@ -358,6 +360,8 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
     ReportRule(dc, m_nRightMargin, -1370);
     ReportRule(dc, m_nRightMargin, -2310);
 
+    // A soft thick layer under a high load settles more than any column has room for: such a
+    // value keeps to its column in exponent form.
     const int nLayers = ReportFoundLayerCount(app);
     const CResultTable& layers = ElasticColumns();
     int t = 11;
@@ -366,20 +370,20 @@ void CVeldoView::DrawImmediateSettlementPage(CDC& dc, int nFirst, int nEnd) {
         const int y = ReportLineY(t + 1);
         const double dGround = app.m_dElasticNodeGroundZ[i] * m_dLengthFactor;
         ReportText(dc, 600, y, IntText(i + 1));
-        ReportText(dc, 2000, y, FixedText(app.m_dElasticNodeX[i] * m_dLengthFactor, 2));
-        ReportText(dc, 3000, y, FixedText(app.m_dElasticNodeY[i] * m_dLengthFactor, 2));
-        ReportText(dc, 8000, y, FixedText(dGround, 2));
-        ReportText(dc, 9000, y, FixedText(dGround - dTotal, 2));
-        ReportText(dc, 10000, y, FixedText(dTotal, 2));
+        ReportNumber(dc, kImmediateX, y, app.m_dElasticNodeX[i] * m_dLengthFactor, 2, kImmediateY);
+        ReportNumber(dc, kImmediateY, y, app.m_dElasticNodeY[i] * m_dLengthFactor, 2,
+                     kImmediateLayer);
+        ReportNumber(dc, kImmediateInitialZ, y, dGround, 2, kImmediateFinalZ);
+        ReportNumber(dc, kImmediateFinalZ, y, dGround - dTotal, 2, kImmediateTotal);
+        ReportNumber(dc, kImmediateTotal, y, dTotal, 2, ReportRuleEnd(m_nRightMargin));
         for (int j = 0; j < nLayers; ++j) {
             const int yLayer = ReportLineY(t + 1 + j);
-            ReportText(dc, 4000, yLayer, IntText(j + 1));
+            ReportText(dc, kImmediateLayer, yLayer, IntText(j + 1));
             const double values[] = {app.m_dYoungModulus[j] * m_dStressFactor,
                                      app.m_dFoundPoisson[j],
                                      app.m_dElasticLayerSettlement[i][j] * m_dLengthFactor};
             for (int c = 1; c <= 3; ++c) {
-                ReportText(dc, layers.columns[c].nReportX, yLayer,
-                           ReportValue(layers, c, values[c - 1]));
+                ReportColumnValue(dc, layers, c, yLayer, values[c - 1], kImmediateInitialZ);
             }
         }
         // Short pages keep an empty line between nodes.
@@ -409,8 +413,8 @@ void CVeldoView::DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool 
         ReportText(dc, table.columns[0].report[0].nAt, y, IntText(i + 1));
         const std::array<double, 5> row = Settlement1DRow(app, i);
         for (std::size_t c = 0; c < row.size(); ++c) {
-            ReportText(dc, table.columns[c + 1].nReportX, y,
-                       ReportValue(table, static_cast<int>(c) + 1, row[c]));
+            ReportColumnValue(dc, table, static_cast<int>(c) + 1, y, row[c],
+                              ReportRuleEnd(m_nRightMargin));
         }
     }
     const int nNodes = std::max(0, nStop - nStart);
@@ -435,9 +439,10 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
     ReportText(dc, 1200, ReportLineY(w), sTitle);
     const int nTitleWidth = ReportTextWidth(dc, sTitle);
     fonts.Body();
-    ReportText(dc, 1200 + nTitleWidth, ReportLineY(w),
-               "  --  Total Secondary Compression (Creep) = " +
-                   FixedText(app.m_dCreepTotal * m_dLengthFactor, 3) + LengthSentenceEnd(m_nUnits));
+    ReportNumberInText(
+        dc, 1200 + nTitleWidth, ReportLineY(w),
+        "  --  Total Secondary Compression (Creep) = ", app.m_dCreepTotal * m_dLengthFactor, 3,
+        LengthSentenceEnd(m_nUnits), ReportRuleEnd(m_nRightMargin));
 
     const int h1 = w + 2;
     const int y1 = ReportLineY(h1);
@@ -465,13 +470,10 @@ void CVeldoView::DrawCreepTable(CDC& dc, int w) {
 
     const CCreepTable table = CreepRows(app, m_dLengthFactor);
     const CResultTable& columns = CreepColumns();
-    // Cc and e0 come as the consolidation dialog took them, without an upper bound.
+    // Cc and e0 come as the consolidation dialog took them, without an upper bound, and t2/t1 up
+    // to 1e9 as the creep dialog took it.
     auto value = [&](int nColumn, int y, double x) {
-        const std::size_t c = static_cast<std::size_t>(nColumn);
-        const int xNext = c + 1 < columns.columns.size() ? columns.columns[c + 1].nReportX
-                                                         : 11500 - m_nRightMargin;
-        ReportNumber(dc, columns.columns[c].nReportX, y, x, columns.columns[c].nReportDecimals,
-                     xNext);
+        ReportColumnValue(dc, columns, nColumn, y, x, ReportRuleEnd(m_nRightMargin));
     };
     for (int j = 0; j < table.nLayers; ++j) {
         const CCreepRow& row = table.rows[j];
