@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -53,6 +54,7 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
     pLayout->addWidget(m_pStack);
     pLayout->addWidget(m_pButtonBar);
     connect(m_pTabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChanged);
+    m_pTabs->installEventFilter(this);
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
@@ -96,11 +98,27 @@ bool CPropertySheet::SetActivePage(int nPage) {
     return true;
 }
 
+// A click on another tab asks the shown page first: a page that refuses to be left keeps its
+// tab selected, and the bar never sees the click.
+bool CPropertySheet::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pTabs && pEvent->type() == QEvent::MouseButtonPress) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        const int nTab = m_pTabs->tabAt(pMouse->position().toPoint());
+        if (pMouse->button() == Qt::LeftButton && nTab >= 0 && !SetActivePage(nTab))
+            return true;
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
+}
+
+// The bar moved on its own (a key, the wheel): it goes back to the shown page's tab before that
+// page is asked to be left, so that it never shows another tab over a page that refuses. The
+// page brought to the front selects its own.
 void CPropertySheet::OnTabChanged(int nIndex) {
-    if (!SetActivePage(nIndex)) {
+    {
         const QSignalBlocker quiet(m_pTabs);
         m_pTabs->setCurrentIndex(m_nActive);
     }
+    SetActivePage(nIndex);
 }
 
 void CPropertySheet::ActivatePage(int nPage) {

@@ -53,6 +53,7 @@ protected:
     virtual void OnSysCommand(unsigned nID);
 
     void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void OnTabChanged(int nIndex);

@@ -76,26 +76,50 @@ TEST_F(PropertySheet, PagesInitialiseWhenFirstShownAndOkReachesOnlyThose) {
 }
 
 TEST_F(PropertySheet, APageWhoseFieldDoesNotConvertIsNotLeft) {
-    CLayerSheet sheet(2);
-    CModalRunner::Expect("PropertySheet", [&sheet](QDialog& dialog) {
-        SetField(sheet.m_pages[0], "19,5");
-        sheet.GetTabControl()->setCurrentIndex(1); // refused: a message, page 1 stays
-        EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        EXPECT_EQ(sheet.GetTabControl()->currentIndex(), 0);
-        EXPECT_EQ(GetFocus(), sheet.m_pages[0].GetDlgItem(1198));
-        EXPECT_EQ(sheet.m_pages[1].m_bVisited, 0);
-        Click(dialog, IDOK); // refused again: the sheet stays open
-        EXPECT_TRUE(dialog.isVisible());
-        SetField(sheet.m_pages[0], "19.5");
-        sheet.GetTabControl()->setCurrentIndex(1);
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
-        Press(dialog, Qt::Key_Escape);
-    });
-    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
-    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
-    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-    EXPECT_EQ(sheet.m_pages[0].m_dUnitWeight, 19.5) << "read when the page was left";
-    EXPECT_EQ(sheet.m_pages[0].m_nOks, 0);
+    // The ways to the second tab: a click on it, and the arrow key in the focused tab bar.
+    const struct {
+        const char* pszHow;
+        void (*goToSecond)(QTabBar& tabs);
+    } ways[] = {
+        {"click",
+         [](QTabBar& tabs) {
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+         }},
+        {"arrow key",
+         [](QTabBar& tabs) {
+             tabs.setFocus();
+             QTest::keyClick(&tabs, Qt::Key_Right);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszHow);
+        CLayerSheet sheet(2);
+        QTabBar& tabs = *sheet.GetTabControl();
+        CModalRunner::Expect("PropertySheet", [&sheet, &tabs, &way](QDialog& dialog) {
+            SetField(sheet.m_pages[0], "19,5");
+            way.goToSecond(tabs); // refused: a message, page 1 stays
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(tabs.currentIndex(), 0);
+            EXPECT_EQ(GetFocus(), sheet.m_pages[0].GetDlgItem(1198));
+            EXPECT_EQ(sheet.m_pages[1].m_bVisited, 0);
+            Click(dialog, IDOK); // refused again: the sheet stays open
+            EXPECT_TRUE(dialog.isVisible());
+            SetField(sheet.m_pages[0], "19.5");
+            way.goToSecond(tabs);
+            EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            EXPECT_EQ(tabs.currentIndex(), 1);
+            Press(dialog, Qt::Key_Escape);
+        });
+        // While the page refuses to be left, the tab row still shows its tab.
+        CModalRunner::Expect("MessageBox", [&tabs](QDialog& box) {
+            EXPECT_EQ(tabs.currentIndex(), 0);
+            Press(box, Qt::Key_Return);
+        });
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(sheet.m_pages[0].m_dUnitWeight, 19.5) << "read when the page was left";
+        EXPECT_EQ(sheet.m_pages[0].m_nOks, 0);
+    }
 }
 
 TEST_F(PropertySheet, EnterInAPageIsTheSheetsOkAndF1IsThePagesHelp) {
