@@ -1,8 +1,10 @@
 // The numbered message box and the warning box as callers use them: caption by code, the
 // texts shown, the resource label, the colours, and what the warning box tells its caller.
+#include "app/core/AppMessages.h"
 #include "app/core/InputChecks.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CWarningDlg.h"
+#include "platform/MessageLabel.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QLabel>
@@ -52,6 +54,21 @@ TEST_F(NumberedMessage, TheMessageAndItsNumberLineAreShownAsText) {
     ShowPolicingMessage(message, "Warning No.1109");
     EXPECT_THAT(CModalRunner::Shown()[0].texts, ::testing::ElementsAre(message, "Warning No.1109"))
         << "the resource label is hidden by default";
+}
+
+// "... at X = 250.00." never wraps between "X =" and its value; the text read back is the
+// message as written.
+TEST_F(NumberedMessage, AValueStaysOnTheLineOfItsLabel) {
+    const CCheckMessage message =
+        ::NumberedMessage(CAppMessage::FoundationLayerBelow, {3, 7, 250.0});
+    CModalRunner::Expect("IDD_POLICING", [&message](QDialog& dialog) {
+        auto* pMessage = qobject_cast<CMessageLabel*>(GetDlgItem(dialog, 1025));
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_EQ(pMessage->text().toStdString(), message.m_sWhatIsWrong);
+        EXPECT_TRUE(pMessage->ShownText().contains(QString::fromUtf8("X\u00A0=\u00A0250.00")));
+        Press(dialog, Qt::Key_Escape);
+    });
+    ShowPolicingMessage(message);
 }
 
 TEST_F(NumberedMessage, TheResourceLabelFollowsTheHideLabelsFlag) {

@@ -1,5 +1,7 @@
 #include "app/gui/kit/NumberedMessageDlg.h"
 
+#include "platform/MessageLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,10 +21,9 @@ CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QStrin
     setFont(QFont("Arial", nPointSize));
     SetDialogColors(kMessageBlue, kMessageYellow);
 
-    auto* pMessage = AddControl<QLabel>(kWhatIsWrong, QString());
-    pMessage->setTextFormat(Qt::PlainText); // messages are text, never markup
+    // Messages are text, never markup, wrapped without parting a label from its number.
+    auto* pMessage = AddControl<CMessageLabel>(kWhatIsWrong, QString());
     pMessage->setAlignment(Qt::AlignCenter);
-    pMessage->setWordWrap(true);
     pMessage->setMinimumSize(480, 100);
     auto* pNumber = AddControl<QLabel>(kErrorNo, QString());
     pNumber->setTextFormat(Qt::PlainText);
