@@ -68,8 +68,8 @@ short ShiftState(Qt::KeyboardModifiers modifiers) {
 }
 
 // Widens a column whose width was set to less than its heading needs: the heading of the
-// current column is drawn bold, and its text must still fit. A column sharing the table's width
-// is left to its share.
+// current column is drawn bold, and its text must still fit. Columns sharing the table's width
+// are fitted together (CDatatbl5::ShareWidth).
 void FitHeading(QTableWidget& table, int nColumn) {
     const QHeaderView* pHeader = table.horizontalHeader();
     if (nColumn < 0 || nColumn >= table.columnCount() ||
@@ -126,6 +126,7 @@ CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new QTableWi
                               QAbstractItemView::AnyKeyPressed);
     m_pTable->installEventFilter(this);
     m_pTable->viewport()->installEventFilter(this);
+    m_pTable->horizontalHeader()->installEventFilter(this);
     connect(m_pTable->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int nRow) { emit RowHeaderClicked(nRow); });
 }
@@ -136,6 +137,7 @@ CDatatbl5::~CDatatbl5() {
     m_bClosing = true;
     m_pTable->removeEventFilter(this);
     m_pTable->viewport()->removeEventFilter(this);
+    m_pTable->horizontalHeader()->removeEventFilter(this);
     delete m_pTable;
 }
 
@@ -152,6 +154,8 @@ void CDatatbl5::SetColumnCount(int nColumns) {
         row.resize(m_columns.size());
     }
     m_pTable->setColumnCount(static_cast<int>(m_columns.size()));
+    if (m_bShareWidth)
+        ShareWidth();
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
         for (int c = 0; c < nColumns; ++c) {
             ShowCell(r, c);
@@ -161,6 +165,40 @@ void CDatatbl5::SetColumnCount(int nColumns) {
 
 int CDatatbl5::GetColumnCount() const {
     return static_cast<int>(m_columns.size());
+}
+
+// A column whose share of the table's width is narrower than its heading, as FitHeading measures
+// it, keeps the heading's width and the others share what is left. A table whose headings are
+// hidden (a band above names its columns) shares its width evenly.
+void CDatatbl5::ShareWidth() {
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    const int nColumns = pHeader->count();
+    std::vector<bool> keepsHeading(static_cast<size_t>(nColumns), false);
+    if (!pHeader->isHidden()) {
+        int nRoom = pHeader->width();
+        int nSharing = nColumns;
+        // A column that keeps its heading's width leaves less to the others: until none of
+        // them is too narrow.
+        for (bool bNarrowed = true; bNarrowed && nSharing > 0;) {
+            bNarrowed = false;
+            const int nShare = nRoom / nSharing;
+            for (int c = 0; c < nColumns; ++c) {
+                const int nHeading = pHeader->sectionSizeHint(c); // measured in the bold face
+                if (!keepsHeading[c] && nHeading > nShare) {
+                    keepsHeading[c] = true;
+                    nRoom -= nHeading;
+                    --nSharing;
+                    bNarrowed = true;
+                }
+            }
+        }
+    }
+    for (int c = 0; c < nColumns; ++c) {
+        pHeader->setSectionResizeMode(c,
+                                      keepsHeading[c] ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (keepsHeading[c])
+            pHeader->resizeSection(c, pHeader->sectionSizeHint(c));
+    }
 }
 
 bool CDatatbl5::IsCell(int nRow, int nColumn) const {
@@ -316,6 +354,10 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
 }
 
 bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pTable->horizontalHeader() && pEvent->type() == QEvent::Resize &&
+        m_bShareWidth) {
+        ShareWidth();
+    }
     if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress) {
         return HandleKey(static_cast<QKeyEvent*>(pEvent));
     }
@@ -331,8 +373,11 @@ bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
 }
 
 void CDatatblOptions::SetFillOption(bool bFill) {
+    m_pGrid->m_bShareWidth = bFill;
     m_pGrid->m_pTable->horizontalHeader()->setSectionResizeMode(bFill ? QHeaderView::Stretch
                                                                       : QHeaderView::Interactive);
+    if (bFill)
+        m_pGrid->ShareWidth();
 }
 
 void CDatatblRow::SetSelected(bool bSelected) {
@@ -380,7 +425,10 @@ void CDatatblColumn::SetHeading(const QString& sHeading) {
     QString sLines = sHeading;
     sLines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
     m_pGrid->m_pTable->setHorizontalHeaderItem(m_nColumn, new QTableWidgetItem(sLines));
-    FitHeading(*m_pGrid->m_pTable, m_nColumn);
+    if (m_pGrid->m_bShareWidth)
+        m_pGrid->ShareWidth();
+    else
+        FitHeading(*m_pGrid->m_pTable, m_nColumn);
 }
 
 void CDatatblColumn::SetKind(Kind eKind) {

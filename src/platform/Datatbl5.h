@@ -37,7 +37,8 @@ class CDatatbl5;
 class CDatatblOptions {
 public:
     explicit CDatatblOptions(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
-    // TRUE lets the columns share out the table's whole width.
+    // TRUE lets the columns share out the table's whole width; a column whose share is narrower
+    // than its heading (drawn bold when the column is current) keeps the heading's width.
     void SetFillOption(bool bFill);
 
 private:
@@ -207,6 +208,8 @@ private:
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
+    // The columns share the table's width, each at least as wide as its heading.
+    void ShareWidth();
 
     QTableWidget* m_pTable;
     std::vector<CColumn> m_columns;
@@ -214,6 +217,7 @@ private:
     QString m_sNotApplicableText = QStringLiteral("N/A");
     int m_nMaxRows = 0;
     bool m_bRowEditKeys = false;
+    bool m_bShareWidth = false; // SetFillOption(TRUE)
     // The last cell editor made, until it is deleted; it is open while it has the focus.
     QPointer<QWidget> m_pOpenEditor;
     bool m_bClosing = false; // the table is being destroyed

@@ -427,6 +427,36 @@ TEST_F(Datatbl5Fixture, AColumnIsAtLeastAsWideAsItsHeadingInBold) {
     EXPECT_EQ(m_grid.TableWidget()->columnWidth(0), 300);
 }
 
+// Columns that share the table's width: one whose share is narrower than its heading in bold
+// keeps the heading's width, the others share the rest alike and the table is filled; once the
+// table is wide enough, all share alike again.
+TEST_F(Datatbl5Fixture, ASharedColumnIsAtLeastAsWideAsItsHeadingInBold) {
+    QHeaderView* pHeader = m_grid.TableWidget()->horizontalHeader();
+    m_grid.SetColumnCount(4);
+    m_grid.GetOptions().SetFillOption(true);
+    m_grid.GetColumns().GetItem(0).SetHeading("Layer\rUndergoing\rConsolidation");
+    const int nHeading = pHeader->sectionSizeHint(0);
+    const int nAround = m_grid.width() - pHeader->width();
+    const auto widths = [this, pHeader](int nTableWidth) {
+        m_grid.resize(nTableWidth, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pHeader->length(), pHeader->width()) << "the columns fill the table";
+        std::vector<int> columns;
+        for (int c = 0; c < 4; ++c)
+            columns.push_back(m_grid.TableWidget()->columnWidth(c));
+        return columns;
+    };
+    // An even share three quarters of the heading's width.
+    std::vector<int> narrow = widths(nAround + 3 * nHeading);
+    EXPECT_EQ(narrow[0], nHeading);
+    for (int c = 2; c < 4; ++c)
+        EXPECT_NEAR(narrow[c], narrow[1], 1) << c;
+    // An even share wider than the heading.
+    std::vector<int> wide = widths(nAround + 5 * nHeading);
+    for (int c = 1; c < 4; ++c)
+        EXPECT_NEAR(wide[c], wide[0], 1) << c;
+}
+
 TEST(Datatbl5Variant, ConvertsToNumbersWithoutThrowing) {
     QImage picture(2, 2, QImage::Format_RGB32);
     struct Case {

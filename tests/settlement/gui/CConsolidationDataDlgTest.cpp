@@ -7,12 +7,14 @@
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -111,6 +113,17 @@ TEST_F(ConsolidationDataDlg, TheLabelsOfThePopEditsAreGreyedInTheOcrMode) {
             }
         });
     }
+}
+
+// The heading of the table's current column is drawn bold, and every heading reads whole so
+// ("Layer Undergoing Consolidation", "Free draining at :"), whichever column is current.
+TEST_F(ConsolidationDataDlg, EveryHeadingOfTheTableReadsWholeInBold) {
+    Run([](QDialog& dialog) {
+        const QTableWidget* pTable = Grid(dialog).TableWidget();
+        const QHeaderView* pHeader = pTable->horizontalHeader();
+        for (int c = 0; c < pTable->columnCount(); ++c)
+            EXPECT_GE(pTable->columnWidth(c), pHeader->sectionSizeHint(c)) << "column " << c;
+    });
 }
 
 TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {
