@@ -16,7 +16,8 @@
 // screen has room (narrower or shorter, down to a readable size, if it must), else where it
 // covers the least of it, clear of the dialog's buttons and tabs (cut to the band between them
 // on a dialog that fills the screen), the window manager's frame counted. Once the user moves
-// or sizes it, it keeps that place or size for the rest of the run.
+// or sizes it, it keeps that place or size for the rest of the run. The place is worked out in
+// HelpPlacement.h.
 
 #include "platform/Services.h"
 
@@ -27,7 +28,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 class QTextBrowser;
 class QToolButton;
@@ -78,21 +78,6 @@ private:
     bool m_bUserMoved = false;
     bool m_bUserSized = false;
 };
-
-// Where the help window goes on the screen area: the rectangle of its inside, worked out for
-// the window with the frame around it. The first of the dialogs' frames is the active
-// dialog's; the others are dialogs still open under it. A window shown (its inside, else null)
-// whose frame covers none of them stays where it is. Otherwise it goes beside the active
-// dialog, or beside all of them, right, left, below or above: it covers as little as it can of
-// the active dialog's controls to keep clear (its buttons and tab bars) first, then of the
-// active dialog, then of the others; among places alike it is the largest, of the wanted size
-// or shrunk to the room beside a dialog, not below the minimum. A side where the window must
-// lie over a control to keep clear is also tried with the window moved along the dialog's edge
-// into a band between the controls; where no place of the window's size keeps clear of them,
-// it is cut to the largest such band, down to the minimum.
-QRect HelpWindowPlace(const std::vector<QRect>& dialogs, const std::vector<QRect>& keepClear,
-                      const QRect& screen, const QRect& current, const QSize& wanted,
-                      const QSize& minimum, const QMargins& frame);
 
 // The help service of the program: topics open in the help window.
 class CHelpWindowService : public CHelpService {
