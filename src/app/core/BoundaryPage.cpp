@@ -186,6 +186,12 @@ void CBoundaryPageCore::PublishReference() {
     m_app.m_dRefZ = m_dRefPointZ / m_dLengthFactor;
 }
 
+void CBoundaryPageCore::TakeReferenceNode(int nNode) {
+    SetReferenceNode(ClampedNode(nNode));
+    m_view.ShowFields();
+    PublishReference();
+}
+
 void CBoundaryPageCore::OnNextNode() {
     MoveReferenceNode(m_nRefNode + 1);
 }
@@ -201,9 +207,7 @@ void CBoundaryPageCore::MoveReferenceNode(int nNode) {
         ReadTableForDrawing();
     // The walk stops at the ends of the ground, and a node left beyond its last point comes
     // back to it.
-    SetReferenceNode(ClampedNode(nNode));
-    m_view.ShowFields();
-    PublishReference();
+    TakeReferenceNode(nNode);
     m_view.Repaint();
 }
 
@@ -230,9 +234,7 @@ void CBoundaryPageCore::OnGridRowDeleted() {
         // that number is another point (or none, past the last), and the drawing centres on it
         // now, as it will when the sheet is opened again.
         ReadTableForDrawing();
-        SetReferenceNode(ClampedNode(m_nRefNode));
-        m_view.ShowFields();
-        PublishReference();
+        TakeReferenceNode(m_nRefNode);
     }
 }
 
@@ -316,9 +318,7 @@ void CBoundaryPageCore::ReadTableForDrawing() {
         // The node stood on a point the ground no longer has (a row emptied or left blank): it
         // comes back to the last point, here and in what the project keeps after Cancel,
         // rather than reading a slot past the ground.
-        SetReferenceNode(ClampedNode(m_nRefNode));
-        m_view.ShowFields();
-        PublishReference();
+        TakeReferenceNode(m_nRefNode);
     }
 }
 

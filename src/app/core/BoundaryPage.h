@@ -280,6 +280,9 @@ private:
     void Zoom(double dFactor);
     void MoveReferenceNode(int nNode);
     void PublishReference();
+    // Node nNode, brought within the ground, becomes the reference: the page's label and point
+    // and the application's reference.
+    void TakeReferenceNode(int nNode);
 
     const CBoundaryPageCore* m_pFirstPage;
     std::vector<int> m_pointRows; // the table row of each point of the last copy
