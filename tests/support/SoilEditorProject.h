@@ -1,9 +1,11 @@
 #pragma once
-// Committed boundaries for the soil editor tests, written as the project file would hold them.
+// Committed boundaries for the soil editor tests, written as the project file would hold them,
+// and a comparison of the rows an editor leaves.
 
 #include "app/core/VeldoApp.h"
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -32,4 +34,10 @@ inline void SetCommittedLayer(CVeldoApp& app, int nLayer,
         app.m_dEmbZSaved[L][slot] = z;
         ++slot;
     }
+}
+
+// Whether two copies of a fixed array hold the same bits (no element compares, so a NaN pad
+// equals itself).
+template <class A> bool SameBytes(const A& a, const A& b) {
+    return std::memcmp(&a, &b, sizeof(A)) == 0;
 }

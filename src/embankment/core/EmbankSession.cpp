@@ -40,6 +40,12 @@ void CEmbankSession::Open() {
             std::fill(zs.begin() + n, zs.end(), zSaved[static_cast<std::size_t>(n)]);
         }
     }
+    m_pOpened = std::make_unique<const CBoundaryEdits>(m_app);
+}
+
+void CEmbankSession::Cancel() {
+    if (m_pOpened)
+        m_pOpened->Cancel(m_app);
 }
 
 void CEmbankSession::WriteBack(int nLayer, const CEmbankPageFields& page) {

@@ -60,6 +60,12 @@ void CFoundationSession::Open() {
         }
     }
     m_app.m_dMaxFootingLoad = MaxFootingLoad(m_app);
+    m_pOpened = std::make_unique<const CBoundaryEdits>(m_app);
+}
+
+void CFoundationSession::Cancel() {
+    if (m_pOpened)
+        m_pOpened->Cancel(m_app);
 }
 
 void CFoundationSession::WriteBack(int nSoil, const CFoundSoilPageFields& page) {

@@ -3,14 +3,17 @@
 // the same cycle on their own pages): the working copy of the committed boundaries of all 50
 // soils and the largest footing load; on OK the write-back of the sheet's first page and of the
 // pages that were shown, the committed rows of all 50 soils, the merged foundation grid and the
-// reference point; after OK or Cancel alike, the check of the soil properties.
+// reference point; on Cancel, the boundaries as the editor found them (CBoundaryEdits); after
+// OK or Cancel alike, the check of the soil properties.
 //
 // Reads and writes: m_nFoundPtsSaved/Work, m_dFoundX/ZSaved/Work, m_dFoundUnitWeight,
 // m_dFoundPoisson, m_sFoundDescription, m_dFoundMergedX, m_dFoundZAtMergedX and the merge's
 // members, m_nRefNode, m_dRefX, m_dRefZ, m_dMaxFootingLoad; reads m_nFootings, m_dFootingQ.
 
+#include "app/core/BoundaryEdits.h"
 #include "foundation/core/FoundSoilPage.h"
 
+#include <memory>
 #include <span>
 
 class CVeldoApp;
@@ -36,6 +39,8 @@ public:
     // shown. Returns the length the merged list would have without its cap.
     int Commit(const CFoundSoilPageFields& first, int nRefNode,
                std::span<const CFoundSoilPageFields* const> others);
+    // The sheet closed with Cancel: what the pages changed is put back (CBoundaryEdits).
+    void Cancel();
     // 0, 101 + L for a wet unit weight below 0.1 kN/m3, 201 + L for a Poisson's ratio above 1.0
     // or below -0.5; over all 50 soils, the last failure kept, Poisson's ratio after the unit
     // weight of the same soil.
@@ -49,4 +54,5 @@ private:
 
     CVeldoApp& m_app;
     CFoundationSheet m_eSheet;
+    std::unique_ptr<const CBoundaryEdits> m_pOpened; // what the pages may change, as Open left it
 };

@@ -69,6 +69,37 @@ TEST(EmbankSession, OkWritesBackPageOneAndTheVisitedPagesOnly) {
     EXPECT_EQ(session.ResultCode(), 301);
 }
 
+// The template slope rewrites every layer's points and ends at once; the drawings and merges
+// read them, so Cancel takes them back, and the ground-node marks the new ends made.
+TEST(EmbankSession, CancelPutsBackThePointsAndEndsThePagesChanged) {
+    auto app = NewProject();
+    for (std::size_t j = 0; j < kFoundSlots; ++j)
+        app->m_dFoundMergedX[j] = 10.0 * static_cast<double>(j);
+    app->m_dFoundZAtMergedX[0].fill(100.0);
+    CEmbankSession session(*app);
+    session.Open();
+    const auto counts = app->m_nEmbPtsWork;
+    const auto xs = app->m_dEmbXWork;
+    const auto zs = app->m_dEmbZWork;
+    const auto lefts = app->m_dEmbX1;
+    const auto rights = app->m_dEmbX2;
+    const auto marks = app->m_nEmbGroundNodeIndex;
+    CEmbankRig first(*app, 0, nullptr);
+    first.m_page.Preload();
+    first.m_page.OnInitDialog();
+    first.m_page.OnPlotTemplateSlope();
+    ASSERT_EQ(app->m_dEmbX1[5], 89.0);              // 94 - 5
+    ASSERT_EQ(app->m_nEmbGroundNodeIndex[5][9], 9); // merged X = 90 m lies under it now
+
+    session.Cancel();
+    EXPECT_TRUE(SameBytes(app->m_nEmbPtsWork, counts));
+    EXPECT_TRUE(SameBytes(app->m_dEmbXWork, xs));
+    EXPECT_TRUE(SameBytes(app->m_dEmbZWork, zs));
+    EXPECT_TRUE(SameBytes(app->m_dEmbX1, lefts));
+    EXPECT_TRUE(SameBytes(app->m_dEmbX2, rights));
+    EXPECT_TRUE(SameBytes(app->m_nEmbGroundNodeIndex, marks));
+}
+
 TEST(EmbankSession, ResultCodeNamesTheLastLayerBelowTheLimit) {
     struct Case {
         std::vector<std::pair<int, double>> weights;

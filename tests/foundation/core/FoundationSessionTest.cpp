@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,10 +21,6 @@ std::unique_ptr<CVeldoApp> NewProject() {
     for (int s = 0; s < kMaxFoundLayers; ++s)
         SetCommittedSoil(*app, s, {{90.0, 100.0 - s}, {110.0, 100.0 - s}});
     return app;
-}
-
-template <class A> bool SameBytes(const A& a, const A& b) {
-    return std::memcmp(&a, &b, sizeof(A)) == 0;
 }
 
 TEST(FoundationSession, OpeningPadsTheWorkingRowsAndCancelLeavesTheCommittedOnes) {
@@ -131,6 +126,49 @@ TEST(FoundationSession, AReferenceNodeBeyondTheGroundTakesItsLastPoint) {
               "Move the reference point to:\n(present node is #5)");
     first.m_page.OnNextNode();
     EXPECT_EQ(first.m_page.m_nRefNode, 4);
+}
+
+// The merges, the input-data checks and the drawings read the working rows and the embankment
+// set on the edited ground: Cancel takes them back. The node walked to stays, on the point the
+// committed ground holds under that number.
+TEST(FoundationSession, CancelPutsBackTheEditsAndKeepsTheNodeOnTheCommittedGround) {
+    auto app = NewProject();
+    app->m_nGeomEmbankLayers = 1; // the default layer from X = 95 to 105 m
+    SetCommittedSoil(*app, 0, {{90.0, 100.0}, {100.0, 100.0}, {110.0, 100.0}});
+    CFoundationSession session(*app, CFoundationSheet::Soils01To20);
+    session.Open();
+    const auto counts = app->m_nFoundPtsWork;
+    const auto xs = app->m_dFoundXWork;
+    const auto zs = app->m_dFoundZWork;
+    const auto ends = app->m_dEmbZ1;
+    const auto layerZ = app->m_dEmbZAtMergedX;
+
+    CSoilRig first(*app, 0, nullptr);
+    first.m_page.Preload();
+    first.m_page.OnInitDialog();
+    first.m_table.Type(1, 1, 103.0);           // the crest point raised
+    first.m_table.InsertRow(-2, 120.0, 104.0); // a point added on the right
+    first.m_page.OnPaint(400, 200);
+    for (int i = 0; i < 3; ++i)
+        first.m_page.OnNextNode();
+    // What the project held while the sheet was open: the layer's left end on the raised
+    // ground (half way up from 100 to 103 m at X = 95 m) and the reference on the new point.
+    ASSERT_EQ(app->m_dEmbZ1[0], 101.5);
+    ASSERT_EQ(app->m_nFoundPtsWork[0], 4);
+    ASSERT_EQ(app->m_dRefX, 120.0);
+
+    session.Cancel();
+    EXPECT_TRUE(SameBytes(app->m_nFoundPtsWork, counts));
+    EXPECT_TRUE(SameBytes(app->m_dFoundXWork, xs));
+    EXPECT_TRUE(SameBytes(app->m_dFoundZWork, zs));
+    EXPECT_TRUE(SameBytes(app->m_dEmbZ1, ends));
+    EXPECT_TRUE(SameBytes(app->m_dEmbZAtMergedX, layerZ));
+    EXPECT_EQ(app->m_nRefNode, 2);
+    EXPECT_EQ(app->m_dRefX, 110.0);
+    EXPECT_EQ(app->m_dRefZ, 100.0);
+    // The next merge, as the input-data menu's OK runs it, sees the committed ground only.
+    EXPECT_EQ(app->MergeFoundationLayers(), 3);
+    EXPECT_EQ(app->m_dFoundZAtMergedX[0][2], 100.0);
 }
 
 TEST(FoundationSession, ErrorCodeReportsTheLastFailingSoil) {

@@ -194,7 +194,7 @@ TEST_F(FoundSoilEditor, TheUnitWeightShowsTwoDecimalsAndKeepsItsValue) {
 }
 
 // The pointer over the section shows where it is with the cross cursor; with Add armed a click
-// puts a point into the table.
+// puts a point into the table, and Cancel takes it away again.
 TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
     theApp.m_nGeomFoundationLayers = 2;
     theApp.m_nUnits = 0;
@@ -223,10 +223,13 @@ TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
         Click(page, 1203);
         QTest::mouseClick(&page, Qt::LeftButton, {}, at);
         EXPECT_EQ(page.RowCount(), nRows + 1);
+        EXPECT_EQ(theApp.m_nFoundPtsWork[1], nRows + 1);
         Click(dialog, IDCANCEL);
     });
     CSoils01To20Dlg editor;
     editor.DoModal();
+    // Cancelled: the point is in no row that the merges and drawings read.
+    EXPECT_EQ(theApp.m_nFoundPtsWork[1], theApp.m_nFoundPtsSaved[1]);
 }
 
 // In feet the table shows X and Z with the same two decimals (the default points lie at 90 to
