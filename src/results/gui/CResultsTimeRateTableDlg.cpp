@@ -39,9 +39,11 @@ constexpr int kNotApplicable = 1384;
 constexpr int kEquation = 1389;
 constexpr int kSummation = 1426;
 // The t0 to t10 columns of the three tables line up: the labels left of the two small tables
-// are as wide as the row numbers and the Z column of the isochrones.
+// are as wide as the row numbers and the Z column of the isochrones, which is at least
+// kZWidth.
 constexpr int kNumberWidth = 40;
 constexpr int kZWidth = 180;
+constexpr int kLabelGap = 6; // between a label and the table it names
 constexpr int kRowHeight = 24;
 
 QString TimeHeading(int k) {
@@ -100,9 +102,6 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
         *PlainTable(AddControl<CDatatbl5>(kIsochronesGrid), true, true),
         {"0.00", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
     m_pIsochrones = GetDlgItem<CDatatbl5>(kIsochronesGrid);
-    QHeaderView* pIsochroneColumns = m_pIsochrones->TableWidget()->horizontalHeader();
-    pIsochroneColumns->setSectionResizeMode(0, QHeaderView::Fixed);
-    pIsochroneColumns->resizeSection(0, kZWidth);
     for (int k = 0; k < kTimes; ++k) {
         m_pTimes->GetColumns().GetColumn(k).SetHeading(TimeHeading(k));
         m_pIsochrones->GetColumns().GetColumn(k + 1).SetHeading(TimeHeading(k));
@@ -111,20 +110,28 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     FitRows(m_pTimes, 2);
     FitRows(m_pSettlements, 1);
 
-    auto* pTables = new QGridLayout;
-    pTables->setSpacing(0);
-    pTables->setColumnMinimumWidth(0, kNumberWidth + kZWidth);
-    pTables->setColumnStretch(1, 1);
-    pTables->setColumnMinimumWidth(2, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* pTimeLabels = new QVBoxLayout;
     pTimeLabels->setSpacing(0);
     pTimeLabels->addSpacing(kRowHeight);
+    int nLabelWidth = 0;
     for (const char* sLabel :
          {"Total number of days :", "Average degree of consolidation, U [%]"}) {
         auto* pLabel = new QLabel(sLabel, this);
         pLabel->setFixedHeight(kRowHeight);
         pTimeLabels->addWidget(pLabel);
+        nLabelWidth = std::max(nLabelWidth, pLabel->sizeHint().width() + kLabelGap);
     }
+    // The labels' column and the row numbers with the Z column are one width, so that the time
+    // columns of the three tables stand under each other.
+    const int nZWidth = std::max(kZWidth, nLabelWidth - kNumberWidth);
+    QHeaderView* pIsochroneColumns = m_pIsochrones->TableWidget()->horizontalHeader();
+    pIsochroneColumns->setSectionResizeMode(0, QHeaderView::Fixed);
+    pIsochroneColumns->resizeSection(0, nZWidth);
+    auto* pTables = new QGridLayout;
+    pTables->setSpacing(0);
+    pTables->setColumnMinimumWidth(0, kNumberWidth + nZWidth);
+    pTables->setColumnStretch(1, 1);
+    pTables->setColumnMinimumWidth(2, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     pTables->addLayout(pTimeLabels, 0, 0);
     pTables->addWidget(m_pTimes, 0, 1);
     pTables->setRowMinimumHeight(1, 6);

@@ -5,6 +5,10 @@
 #include "results/gui/CTotalSettlementsDlg.h"
 #include "support/ResultDialogTest.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+
 namespace {
 
 constexpr int kPrevious = 1160;
@@ -92,6 +96,35 @@ TEST_F(TimeRateTable, WithOneOrTwoLayersNeitherButtonLeadsAnywhere) {
         });
         dlg.DoModal();
     }
+}
+
+// The labels left of the two small tables are wider than the row numbers and the Z column
+// together by default; the columns of the three tables still stand under each other, and no
+// label runs into its table.
+TEST_F(TimeRateTable, TheTimeColumnsOfTheThreeTablesLineUp) {
+    CResultsTimeRateTableDlg dlg;
+    CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& dialog) {
+        dialog.resize(dialog.sizeHint());
+        QApplication::processEvents();
+        auto left = [&dialog](int nGrid, int nColumn) {
+            const QTableWidget* pTable = GetDlgItem<CDatatbl5>(dialog, nGrid)->TableWidget();
+            const QPoint at(pTable->columnViewportPosition(nColumn), 0);
+            return pTable->viewport()->mapTo(&dialog, at).x();
+        };
+        for (int k = 0; k < kTimes; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(left(kTimesGrid, k), left(kIsochronesGrid, k + 1));
+            EXPECT_EQ(left(kSettlementsGrid, k), left(kIsochronesGrid, k + 1));
+        }
+        for (const QLabel* pLabel : dialog.findChildren<QLabel*>()) {
+            if (!pLabel->text().startsWith("Average degree"))
+                continue;
+            const QPoint end(pLabel->fontMetrics().horizontalAdvance(pLabel->text()), 0);
+            EXPECT_LT(pLabel->mapTo(&dialog, end).x(), left(kTimesGrid, 0));
+        }
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
 }
 
 TEST_F(TimeRateTable, StagedResultsInEnglishUnits) {
