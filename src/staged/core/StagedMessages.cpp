@@ -21,7 +21,7 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
 
     {LowestLayerConsolidates, Error, 2003, 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
     {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},
-    {Days, Error, 2004, 0, "The number of days to assess should be greater than zero.\nPlease correct."},
+    {Days, Error, 2004, 0, "The number of days to assess should be greater than zero and at most 1,000,000.\nPlease correct."},
     {TimeStep, Error, 2005, 0, "The time step of foundation layer # %d cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
     {PeriodLimit, Error, 2007, POLICING_CAPTION_CAPACITY, "The degree of consolidation of %.2f%% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
 

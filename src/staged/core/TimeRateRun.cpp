@@ -91,10 +91,8 @@ std::optional<CCheckMessage> CTimeRateRun::CheckRunInput() const {
     // every layer's profile meaningless.
     if (nLayers > 0 && LayerConsolidates(m_app, nLayers - 1))
         return NumberedMessage(CStagedMessage::LowestLayerConsolidates);
-    if (!(m_dDays > 0.0))
+    if (!(m_dDays > 0.0 && m_dDays <= kLongestPeriod))
         return NumberedMessage(CStagedMessage::Days);
-    if (!(m_dDays <= kLongestPeriod))
-        return NumberedMessage(CStagedMessage::PeriodLimit, {m_dUTarget});
     const bool bSubLayers = m_app.m_nConsolLayerModel == 1;
     if (bSubLayers)
         if (auto message = SubLayerPercentagesFault(m_app))

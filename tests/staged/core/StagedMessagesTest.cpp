@@ -20,7 +20,7 @@ TEST(StagedMessages, EachNameGivesItsNumberCaptionAndText) {
         {NumberedMessage(StageDays), "Error", 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
         {NumberedMessage(LowestLayerConsolidates), "Error No.2003", 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
         {NumberedMessage(Ch, {3}), "Error No.1900", 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # 3 .)"},
-        {NumberedMessage(Days), "Error No.2004", 0, "The number of days to assess should be greater than zero.\nPlease correct."},
+        {NumberedMessage(Days), "Error No.2004", 0, "The number of days to assess should be greater than zero and at most 1,000,000.\nPlease correct."},
         {NumberedMessage(TimeStep, {3}), "Error No.2005", 0, "The time step of foundation layer # 3 cannot be computed from its coefficient of consolidation.\nPlease check Cv."},
         {NumberedMessage(PeriodLimit, {2.5}), "Error No.2007", POLICING_CAPTION_CAPACITY, "The degree of consolidation of 2.50% is not reached within 1,000,000 days.\nThe results shown are those of the longest period assessed."},
         {NumberedMessage(DrainDiameter), "Error No.1305", 0, "\n The value for Dw was not calculated.\nPlease click on \"Modify Input Data\" next to the equation for F(n)"},

@@ -652,7 +652,7 @@ TEST(TimeRateRun, RefusesInputItCannotComputeAndWritesNothing) {
          [](CClay4&, CTimeRateRun& r) { r.m_dDays = std::numeric_limits<double>::quiet_NaN(); },
          "Error No.2004", NumberedMessage(CStagedMessage::Days).m_sWhatIsWrong},
         {"more than a million days", [](CClay4&, CTimeRateRun& r) { r.m_dDays = 2.0e6; },
-         "Error No.2007", NumberedMessage(CStagedMessage::PeriodLimit, {0.0}).m_sWhatIsWrong},
+         "Error No.2004", "at most 1,000,000"},
         // No degree exceeds 100 %: every period up to 1,000,000 days would be stepped in vain.
         {"target above 100 %", [](CClay4&, CTimeRateRun& r) { r.m_dUTarget = 100.5; },
          "Error No.1311", NumberedMessage(CStagedMessage::UTarget).m_sWhatIsWrong},
