@@ -121,12 +121,13 @@ constexpr CResultColumn kUltimateSettlement[] = {
      .nReportDecimals = 2},
 };
 
+// A heading wraps to its column's width; its brackets keep to their words.
 constexpr CResultColumn kLayerSettlement[] = {
     {.screen = {{{0, 1, "Layer<br>#"}}},
      .text = {{{3, "Layer"}, {5, "#"}}},
      .sheet = {"Layer", "#"}},
     {.unit = EUnit::Length,
-     .screen = {{{0, 1, "Z<br>( top of Layer )"}}},
+     .screen = {{{0, 1, "Z<br>(&nbsp;top of Layer&nbsp;)"}}},
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 3,
      .text = {{{13, "Z"}, {10, "Top of"}, {10, "Layer"}, {11, "[%u]"}}},
@@ -134,7 +135,7 @@ constexpr CResultColumn kLayerSettlement[] = {
      .nFieldWidth = 10,
      .nFileDecimals = 3},
     {.unit = EUnit::Length,
-     .screen = {{{0, 1, "Z<br>( bottom of Layer )"}}},
+     .screen = {{{0, 1, "Z<br>(&nbsp;bottom of Layer&nbsp;)"}}},
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 3,
      .text = {{{22, "Z"}, {19, "Bottom of"}, {19, "Layer"}, {20, "[%u]"}}},
