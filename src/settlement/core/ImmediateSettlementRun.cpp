@@ -28,13 +28,6 @@ struct CNodeResult {
 
 } // namespace
 
-std::optional<CCheckMessage> BeginImmediateSettlement(CVeldoApp& app, int nNodes) {
-    if (auto message = CheckNodeCount(nNodes))
-        return message;
-    app.m_nElasticNodes = std::max(nNodes, 1);
-    return std::nullopt;
-}
-
 std::array<double, kMaxFoundLayers + 1> LayerTopsAt(const CVeldoApp& app, double x) {
     const auto& X = app.m_dFoundMergedX;
     int k = 0;
@@ -61,6 +54,9 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
         return false;
     }
     const int nNodes = std::max(section.nNodes, 1);
+    // The rows the results dialog and the report read; set as the run starts writing them, so
+    // that a run not started leaves the last run's results read for the last run's nodes.
+    m_app.m_nElasticNodes = nNodes;
     const CVeldoApp& app = m_app;
     const double dHi = app.m_dElasticHi;
     const CMessageUnits units = MessageUnits(app);

@@ -7,21 +7,16 @@
 // layer, which has no bottom, is integrated down to Hi.
 //
 // Reads the merged foundation grid, m_dFoundPoisson, m_dYoungModulus and m_dElasticHi; writes
-// m_dElasticLayerSettlement and m_dElasticNodeX/Y/Hi/GroundZ. Nodes are computed in parallel
-// with the result of a run node after node.
+// m_nElasticNodes, m_dElasticLayerSettlement and m_dElasticNodeX/Y/Hi/GroundZ. Nodes are computed
+// in parallel with the result of a run node after node.
 
 #include "app/core/RunInterface.h"
 #include "settlement/core/SettlementSection.h"
 #include "settlement/core/StressSource.h"
 
 #include <array>
-#include <optional>
 
 class CVeldoApp;
-
-// Before the input dialog opens: Restriction No.2002 for more than 50 nodes; otherwise
-// m_nElasticNodes becomes the node count (at least 1).
-std::optional<CCheckMessage> BeginImmediateSettlement(CVeldoApp& app, int nNodes);
 
 // Tops (m) of the foundation layers at x on the merged grid, by linear interpolation between
 // the last merged abscissa below x and the next one (the lower one's elevation where the two lie

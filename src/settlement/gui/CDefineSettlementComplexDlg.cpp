@@ -385,7 +385,7 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
         return;
     }
     const CViewLine& line = m_view.m_line;
-    if (const auto message = BeginImmediateSettlement(theApp, line.nNodes)) {
+    if (const auto message = CheckNodeCount(line.nNodes)) {
         ShowPolicingMessage(*message, this);
         return;
     }

@@ -141,6 +141,7 @@ TEST(ImmediateSettlementRun, PlacesNodesAndAsksTheEngineOfTheGeometry) {
         f.section.dSectionX = 5.0;
         f.section.dSectionY = 7.0;
         f.Run();
+        EXPECT_EQ(f.app->m_nElasticNodes, 3);
         EXPECT_DOUBLE_EQ(f.app->m_dElasticNodeX[1], c.dX);
         EXPECT_DOUBLE_EQ(f.app->m_dElasticNodeY[1], c.dY);
         EXPECT_EQ(f.app->m_dElasticNodeGroundZ[1], 100.0);
@@ -157,14 +158,11 @@ TEST(ImmediateSettlementRun, PlacesNodesAndAsksTheEngineOfTheGeometry) {
 }
 
 TEST(ImmediateSettlementRun, RefusesMoreThanFiftyNodesBeforeAsking) {
-    auto app = std::make_unique<CVeldoApp>();
-    app->m_nElasticNodes = 7;
-    const auto message = BeginImmediateSettlement(*app, 51);
+    const auto message = CheckNodeCount(51);
     ASSERT_TRUE(message);
     EXPECT_EQ(*message, NumberedMessage(CSettlementMessage::TooManyNodes));
-    EXPECT_EQ(app->m_nElasticNodes, 7);
-    EXPECT_FALSE(BeginImmediateSettlement(*app, 0));
-    EXPECT_EQ(app->m_nElasticNodes, 1);
+    EXPECT_FALSE(CheckNodeCount(50));
+    EXPECT_FALSE(CheckNodeCount(0));
 }
 
 } // namespace

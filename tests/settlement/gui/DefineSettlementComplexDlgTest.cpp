@@ -211,12 +211,14 @@ TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
     ASSERT_TRUE(CImmediateSettlementRun(*core, CEngineStressSource(*core), recorder)
                     .Run(Clay4SectionAt(*core, 100.0)));
     theApp.m_dElasticHi = core->m_dElasticHi;
+    theApp.m_nElasticNodes = 4; // an earlier run's results, read for its four nodes
     CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDCANCEL)); // "&RETURN": no run
     CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDOK));
     CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
     Open([&core](CDefineSettlementComplexDlg& dialog) {
         Click(dialog, kCalcElastic);
         EXPECT_EQ(dialog.m_bElasticResultsReady, 0);
+        EXPECT_EQ(theApp.m_nElasticNodes, 4);
         Click(dialog, kCalcElastic);
         EXPECT_EQ(dialog.m_bElasticResultsReady, 1);
         EXPECT_EQ(dialog.m_bRunDone, 1);
