@@ -72,7 +72,9 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
       m_nFootings(theApp.m_nFootings), m_bComplexGeometry(theApp.m_bComplexGeometry),
       m_nWaterMode(theApp.m_nWaterMode), m_nSavedFoundLayers(theApp.m_nFoundLayers),
       m_nSavedEmbankLayers(theApp.m_nEmbankLayers), m_nSavedWaterMode(theApp.m_nWaterMode),
-      m_nSavedFootings(theApp.m_nFootings) {
+      m_nSavedFootings(theApp.m_nFootings), m_savedGeometryCounts{theApp.m_nGeomFoundationLayers,
+                                                                  theApp.m_nGeomEmbankLayers,
+                                                                  theApp.m_nGeomFootings} {
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
 
@@ -459,6 +461,10 @@ void CModifyInputDlg::OnCancel() {
     theApp.m_nEmbankLayers = m_nSavedEmbankLayers;
     theApp.m_nWaterMode = m_nSavedWaterMode;
     theApp.m_nFootings = m_nSavedFootings;
+    // The merges take the geometry counts an editor was opened with; the soils were last
+    // merged with these.
+    std::tie(theApp.m_nGeomFoundationLayers, theApp.m_nGeomEmbankLayers, theApp.m_nGeomFootings) =
+        m_savedGeometryCounts;
     theApp.m_bComplexGeometry = m_bComplexGeometry;
     EndDialog(IDCANCEL);
 }

@@ -11,6 +11,7 @@
 #include "app/core/UnitFactors.h"
 #include "platform/CDialog.h"
 
+#include <tuple>
 #include <vector>
 
 class QLineEdit;
@@ -29,6 +30,9 @@ public:
     int m_nSavedEmbankLayers;
     int m_nSavedWaterMode;
     int m_nSavedFootings;
+    // The geometry counts at opening (soils, embankment layers, footings): the geometry buttons
+    // set them for their editor, and Cancel puts them back too.
+    std::tuple<int, int, int> m_savedGeometryCounts;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

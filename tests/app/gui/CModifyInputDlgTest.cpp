@@ -350,9 +350,29 @@ TEST_F(ModifyInputDlg, FootingsEditorSeesTheFootingCountOnlyFromTheFoundationBut
     m_editors.Install(CInputEditor::Soils01To20);
     Run([](QDialog& dialog) {
         Click(dialog, 1041);
+        EXPECT_EQ(theApp.m_nGeomFootings, 1);
         Press(dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(theApp.m_nGeomFootings, 1);
+}
+
+// The merge takes as many soils as the geometry counts say: after Cancel they are again the
+// counts the project's soils were merged with, not those of an editor opened and thrown away.
+TEST_F(ModifyInputDlg, CancelRestoresTheCountsAnEditorWasOpenedWith) {
+    theApp.m_nGeometryType = 1;
+    theApp.m_bComplexGeometry = 1;
+    theApp.m_nFoundLayers = 3;
+    theApp.m_nGeomFoundationLayers = 3;
+    m_editors.Install(CInputEditor::Soils01To20);
+    Run([](QDialog& dialog) {
+        TypeCount(dialog, 1012, "2");
+        Press(dialog, Qt::Key_Tab);
+        Click(dialog, 1041);
+        EXPECT_EQ(theApp.m_nGeomFoundationLayers, 2);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(theApp.m_nFoundLayers, 3);
+    EXPECT_EQ(theApp.m_nGeomFoundationLayers, 3);
+    EXPECT_EQ(theApp.m_nGeomEmbankLayers, 2);
 }
 
 TEST_F(ModifyInputDlg, TheFoundationSheetOpensAndASoilWithoutPointsIsReported) {
