@@ -125,7 +125,7 @@ void CVeldoApp::SetDefaults() {
     m_dSimpleWaterZ = {100, 101, 102.5, 104, 104, 104, 104, 104, 104, 104};
     m_dSimpleWaterZAtX.fill(-1000000.0);
 
-    // Foundation geometry. Slot 0 of the merged, phreatic and pressure arrays has no default.
+    // Foundation geometry. Slot 0 of the merged and phreatic arrays has no default.
     m_nRefNode = 2;
     m_nFoundMergedX = 5;
     m_nFoundPtsSaved.fill(5);
@@ -138,13 +138,15 @@ void CVeldoApp::SetDefaults() {
     m_dRefZ = 100.0;
     m_dGeomSpare1 = 100.0;
     m_dGeomSpare2 = 100.0;
+    // The one water-pressure row of a new project is the row the water-pressure editor's DEFAULT
+    // gives, no pressure at the ground's elevation, rather than one at Z = 0, 100 m below it.
+    m_dPressureZ.fill(m_dRefZ);
+    m_dPressureU.fill(0.0);
     for (int j = 1; j < kFoundSlots; ++j) {
         m_dFoundMergedX[j] = 85.0 + 5.0 * j;
         m_dPhreaticX[j] = 85.0 + 5.0 * j;
         m_dPhreaticZ[j] = 90.0;
         m_dWaterZAtMergedX[j] = 90.0;
-        m_dPressureZ[j] = 100.0;
-        m_dPressureU[j] = 0.0;
     }
     for (int i = 0; i < kMaxFoundLayers; ++i) {
         for (int j = 0; j < kFoundSlots; ++j) {

@@ -136,6 +136,10 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_EQ(a.m_dPhreaticX[2], 95.0);
     EXPECT_EQ(a.m_dPhreaticZ[114], 90.0);
     EXPECT_EQ(a.m_dPressureZ[1], 100.0);
+    // The one row of the water-pressure table: no pressure at the ground's elevation.
+    EXPECT_EQ(a.m_nPressurePoints, 1);
+    EXPECT_EQ(a.m_dPressureZ[0], 100.0);
+    EXPECT_EQ(a.m_dPressureU[0], 0.0);
     EXPECT_EQ(a.m_dEmbMergedX[0], 99.0);
     EXPECT_EQ(a.m_dEmbMergedX[99], 297.0);
     EXPECT_EQ(a.m_dEmbXSaved[19][1], 101.0);
@@ -236,13 +240,11 @@ TEST(VeldoApp, ConstructionGivesEveryGroupItsDefault) {
     ExpectDefaults(*app);
     EXPECT_EQ(app->m_sUpdateLabel, "Update #18.1");
     EXPECT_EQ(app->m_sFileUpdateLabel, "***");
-    // Members without a default start at zero; six of them are saved in the project file.
+    // Members without a default start at zero; four of them are saved in the project file.
     EXPECT_EQ(app->m_dFoundMergedX[0], 0.0);
     EXPECT_EQ(app->m_dPhreaticX[0], 0.0);
     EXPECT_EQ(app->m_dPhreaticZ[0], 0.0);
     EXPECT_EQ(app->m_dWaterZAtMergedX[0], 0.0);
-    EXPECT_EQ(app->m_dPressureZ[0], 0.0);
-    EXPECT_EQ(app->m_dPressureU[0], 0.0);
 }
 
 TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
