@@ -261,9 +261,11 @@ bool CModifyInputDlg::ReadCounts() {
 
 bool CModifyInputDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::FocusOut && !m_bInKillFocus && isVisible()) {
-        // Another window taking the focus (a message box, an editor) does not leave the edit.
+        // Another window taking the focus (a message box, an editor) does not leave the edit, and
+        // Cancel, which takes the focus as it is pressed, goes on whatever the edit holds.
         const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
-        if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason) {
+        if (eReason != Qt::ActiveWindowFocusReason && eReason != Qt::PopupFocusReason &&
+            GetFocus() != GetDlgItem(IDCANCEL)) {
             for (CInputCount eCount :
                  {CInputCount::FoundLayers, CInputCount::EmbankLayers, CInputCount::Footings}) {
                 if (pWatched == CountEdit(eCount))

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <utility>
@@ -138,6 +139,23 @@ TEST_F(ModifyInputDlg, TooManyEmbankmentLayersAreReplacedWith20) {
     EXPECT_THAT(Messages(), ElementsAre(NumberAndText(
                                 NumberedMessage(CAppMessage::TypedEmbankmentLayers, {25}))));
     EXPECT_EQ(theApp.m_nEmbankLayers, 2) << "Cancel restores the count";
+}
+
+// A count refused on leaving its edit does not hold Cancel back: the mouse on Cancel takes the
+// focus from the edit and closes the menu without a word, the counts as they were.
+TEST_F(ModifyInputDlg, CancelByMouseClosesWhateverACountEditHolds) {
+    const int nResult = Run([](QDialog& dialog) {
+        auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
+        pEdit->setFocus();
+        pEdit->setText("0");
+        QWidget* pCancel = GetDlgItem(dialog, IDCANCEL);
+        QTest::mousePress(pCancel, Qt::LeftButton);
+        QTest::mouseRelease(pCancel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(theApp.m_nFoundLayers, 2);
 }
 
 TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
