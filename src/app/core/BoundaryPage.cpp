@@ -175,8 +175,9 @@ std::string CBoundaryPageCore::ReferenceNodeText() const {
 void CBoundaryPageCore::SetReferenceNode(int nNode) {
     m_nRefNode = nNode;
     m_sReferenceNodeText = ReferenceNodeText();
-    m_dRefPointX = GroundX(nNode) * m_dLengthFactor;
-    m_dRefPointZ = GroundZ(nNode) * m_dLengthFactor;
+    m_nDrawnRefNode = ClampedNode(nNode);
+    m_dRefPointX = GroundX(m_nDrawnRefNode) * m_dLengthFactor;
+    m_dRefPointZ = GroundZ(m_nDrawnRefNode) * m_dLengthFactor;
 }
 
 // The application takes the reference at once; the editor's Cancel does not undo it.
@@ -314,11 +315,11 @@ void CBoundaryPageCore::ReadTableForDrawing() {
         RestoreKeptPoint();
     if (IsLevelGround())
         LevelGround();
-    if (m_config.m_bNextNodeBoundByPage && m_nRefNode != ClampedNode(m_nRefNode)) {
-        // The node stood on a point the ground no longer has (a row emptied or left blank): it
-        // comes back to the last point, here and in what the project keeps after Cancel,
-        // rather than reading a slot past the ground.
-        TakeReferenceNode(m_nRefNode);
+    if (m_config.m_bNextNodeBoundByPage && m_nDrawnRefNode != ClampedNode(m_nRefNode)) {
+        // A row wrong or blank for a while leaves the ground short of the node: the drawing
+        // stands on the last point meanwhile and goes back to the node once the row is right.
+        // The node itself is the user's: a paint neither moves it nor tells the project.
+        SetReferenceNode(m_nRefNode);
     }
 }
 

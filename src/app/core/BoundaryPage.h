@@ -204,7 +204,10 @@ public:
     int m_nGridRows = 0;
     int m_nEditMode = kModeNone;
     int m_nLayerIndex = 0;
-    int m_nRefNode = 0;        // 0-based point of the ground surface
+    int m_nRefNode = 0; // 0-based point of the ground surface
+    // The ground point the drawing centres on: the reference node, or the ground's last point
+    // while the ground has, for the moment, fewer points than the node's number.
+    int m_nDrawnRefNode = 0;
     double m_dRefPointX = 0.0; // display units: drawn at the origin point
     double m_dRefPointZ = 0.0;
     double m_dLastPointX = 0.0; // m: the first point, kept when the last row goes (first pages)
@@ -236,8 +239,10 @@ protected:
     // the page that edits it are the own points the last read found (a row being filled in is
     // no node).
     int NodeCount() const;
-    // The reference node within the ground surface's points, and the point's coordinates.
+    // The reference node within the ground surface's points.
     int ClampedNode(int nNode) const;
+    // Node nNode becomes the reference (its label with it); the drawing centres on its point, or
+    // on the last point of a ground that has fewer.
     void SetReferenceNode(int nNode);
     bool IsLevelGround() const;
     void LevelGround();

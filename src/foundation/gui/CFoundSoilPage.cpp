@@ -99,7 +99,7 @@ void CFoundSoilPage::DrawSection(CDC& dc) {
     DrawWater(dc, map, app);
 
     // The reference point is a point of the top soil, with its label and leader.
-    const auto r = Index(std::clamp(m_core.m_nRefNode, 0, kFoundSlots - 1));
+    const auto r = Index(std::clamp(m_core.m_nDrawnRefNode, 0, kFoundSlots - 1));
     const double xr = map.XOf(app.m_dFoundXWork[0][r]);
     const double yr = map.YOf(app.m_dFoundZWork[0][r]);
     DrawReferenceAxes(dc, xr, yr, labelFont);

@@ -293,21 +293,72 @@ TEST(FoundSoilFirstPage, TheReferenceNodeWalksOnlyThePointsTheGroundHolds) {
     }
 }
 
-// A ground point emptied while the node stands on the last point leaves the node past the
-// ground: the next paint brings it back to the last point the ground holds.
-TEST(FoundSoilFirstPage, ANodeLeftPastTheGroundComesBackToItsLastPoint) {
+// A cell that is wrong or blank for a while leaves the ground with fewer points than the node
+// on the last point (node 3 of (90, 100), (100, 98), (110, 97)) has: the drawing stands on the
+// last point left meanwhile, but the node is the user's and stays, on the page and in the
+// project; put right, the row brings the drawing back to the node, and Cancel or OK keeps it.
+TEST(FoundSoilFirstPage, AWrongCellNeverMovesTheReferenceNode) {
+    const struct {
+        const char* sWhat;
+        int nRow, nColumn;
+        double dRightValue;
+        double dDrawnX; // the point the drawing stands on meanwhile
+    } cases[] = {
+        {"a typo in the first X", 0, 0, 90.0, 110.0}, // rows 2 and 3 close up: (110, 97) last
+        {"a typo in another row's Z", 1, 1, 98.0, 110.0},
+        {"the node's own X emptied", 2, 0, 110.0, 100.0}, // (100, 98) is the last point left
+    };
+    for (const bool bCancel : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.sWhat) + (bCancel ? ", Cancel" : ", OK"));
+            CFirstPage page(0, 1);
+            auto& p = page.Page();
+            auto& app = *page.m_app;
+            p.OnNextNode();
+            p.OnNextNode(); // node 3, (110, 97)
+            p.OnPaint(500, 400);
+            page.Table().Type(c.nRow, c.nColumn, std::nullopt);
+            p.OnGridCellChanged();
+            p.OnPaint(500, 400);
+            EXPECT_EQ(p.Mapping().m_dOriginX, c.dDrawnX);
+            EXPECT_EQ(p.m_nRefNode, 2);
+            EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #3)");
+            EXPECT_EQ(app.m_nRefNode, 2);
+            EXPECT_EQ(app.m_dRefX, 110.0);
+            EXPECT_EQ(app.m_dRefZ, 97.0);
+
+            page.Table().Type(c.nRow, c.nColumn, c.dRightValue);
+            p.OnGridCellChanged();
+            p.OnPaint(500, 400);
+            EXPECT_EQ(p.Mapping().m_dOriginX, 110.0);
+            EXPECT_EQ(p.Mapping().m_dOriginZ, 97.0);
+            EXPECT_EQ(p.m_nRefNode, 2);
+
+            if (bCancel) {
+                page.m_session.Cancel();
+            } else {
+                p.ReadGridIntoLayer();
+                page.m_session.Commit(p, p.m_nRefNode, {});
+            }
+            EXPECT_EQ(app.m_nRefNode, 2);
+            EXPECT_EQ(app.m_dRefX, 110.0);
+            EXPECT_EQ(app.m_dRefZ, 97.0);
+        }
+    }
+}
+
+// The node walks the ground as the table holds it when the button is pressed, not as the last
+// paint found it: a point appended since then is a node at once.
+TEST(FoundSoilFirstPage, NextNodeReachesAPointAddedSinceTheLastPaint) {
     CFirstPage page(0, 1);
     auto& p = page.Page();
-    p.OnNextNode();
-    p.OnNextNode(); // node 3, (110, 97)
-    page.Table().Type(1, 0, std::nullopt);
-    p.OnGridCellChanged();
     p.OnPaint(500, 400);
-    EXPECT_EQ(p.m_nRefNode, 1);
-    EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #2)");
-    EXPECT_EQ(page.m_app->m_nRefNode, 1);
-    EXPECT_EQ(page.m_app->m_dRefX, 110.0);
-    EXPECT_EQ(page.m_app->m_dRefZ, 97.0);
+    page.Table().InsertRow(-2, 120.0, 96.0);
+    for (int i = 0; i < 4; ++i)
+        p.OnNextNode();
+    EXPECT_EQ(p.m_nRefNode, 3);
+    EXPECT_EQ(page.m_app->m_dRefX, 120.0);
+    EXPECT_EQ(page.m_app->m_dRefZ, 96.0);
 }
 
 TEST(FoundSoilPage, EmbankmentLayerFillsFromItsBoundaryDownToTheBottom) {
