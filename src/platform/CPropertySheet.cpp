@@ -4,7 +4,6 @@
 #include "platform/Services.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -54,7 +53,6 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
     pLayout->addWidget(m_pStack);
     pLayout->addWidget(m_pButtonBar);
     connect(m_pTabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChanged);
-    m_pTabs->installEventFilter(this);
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
@@ -98,19 +96,7 @@ bool CPropertySheet::SetActivePage(int nPage) {
     return true;
 }
 
-// A click on another tab asks the shown page first: a page that refuses to be left keeps its
-// tab selected, and the bar never sees the click.
-bool CPropertySheet::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pWatched == m_pTabs && pEvent->type() == QEvent::MouseButtonPress) {
-        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        const int nTab = m_pTabs->tabAt(pMouse->position().toPoint());
-        if (pMouse->button() == Qt::LeftButton && nTab >= 0 && !SetActivePage(nTab))
-            return true;
-    }
-    return CDialog::eventFilter(pWatched, pEvent);
-}
-
-// The bar moved on its own (a key, the wheel): it goes back to the shown page's tab before that
+// The bar moved (a click, a key, the wheel): it goes back to the shown page's tab before that
 // page is asked to be left, so that it never shows another tab over a page that refuses. The
 // page brought to the front selects its own.
 void CPropertySheet::OnTabChanged(int nIndex) {

@@ -53,7 +53,6 @@ protected:
     virtual void OnSysCommand(unsigned nID);
 
     void closeEvent(QCloseEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void OnTabChanged(int nIndex);
