@@ -463,10 +463,11 @@ void CModifyInputDlg::OnCancel() {
     theApp.m_nEmbankLayers = m_nSavedEmbankLayers;
     theApp.m_nWaterMode = m_nSavedWaterMode;
     theApp.m_nFootings = m_nSavedFootings;
-    // The merges take the geometry counts an editor was opened with; the soils were last
-    // merged with these.
-    std::tie(theApp.m_nGeomFoundationLayers, theApp.m_nGeomEmbankLayers, theApp.m_nGeomFootings) =
-        m_savedGeometryCounts;
+    // The merges take the geometry counts: back with the counts of the project, they take its
+    // soils, layers and footings again, not those an editor opened from here was given.
+    theApp.m_nGeomFoundationLayers = m_savedGeometryCounts.m_nFoundLayers;
+    theApp.m_nGeomEmbankLayers = m_savedGeometryCounts.m_nEmbankLayers;
+    theApp.m_nGeomFootings = m_savedGeometryCounts.m_nFootings;
     theApp.m_bComplexGeometry = m_bComplexGeometry;
     EndDialog(IDCANCEL);
 }

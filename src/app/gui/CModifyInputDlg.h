@@ -11,7 +11,6 @@
 #include "app/core/UnitFactors.h"
 #include "platform/CDialog.h"
 
-#include <tuple>
 #include <vector>
 
 class QLineEdit;
@@ -30,9 +29,10 @@ public:
     int m_nSavedEmbankLayers;
     int m_nSavedWaterMode;
     int m_nSavedFootings;
-    // The geometry counts at opening (soils, embankment layers, footings): the geometry buttons
-    // set them for their editor, and Cancel puts them back too.
-    std::tuple<int, int, int> m_savedGeometryCounts;
+    // The geometry counts at opening (m_nGeomFoundationLayers, m_nGeomEmbankLayers,
+    // m_nGeomFootings): a geometry button sets them to the menu's counts for its editor, and
+    // Cancel puts them back with the counts above.
+    CInputCounts m_savedGeometryCounts;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
