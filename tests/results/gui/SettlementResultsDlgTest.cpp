@@ -7,6 +7,12 @@
 #include "support/ResultDialogTest.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <string>
 
 namespace {
 
@@ -38,6 +44,24 @@ protected:
         QTest::mouseClick(pNumbers->viewport(), Qt::LeftButton, {},
                           QPoint(pNumbers->width() / 2, pNumbers->sectionViewportPosition(nRow) +
                                                             pNumbers->sectionSize(nRow) / 2));
+    }
+    // The lines a rich-text heading shows as last painted, each trimmed, its no-break spaces and
+    // line breaks read as spaces; none for a label of plain text.
+    static QStringList ShownLines(const QLabel& label) {
+        QStringList lines;
+        const auto* pDocument = label.findChild<QTextDocument*>();
+        if (!pDocument)
+            return lines;
+        for (QTextBlock block = pDocument->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* pLayout = block.layout();
+            for (int i = 0; i < pLayout->lineCount(); ++i) {
+                const QTextLine line = pLayout->lineAt(i);
+                QString sLine = block.text().mid(line.textStart(), line.textLength());
+                sLine.replace(QChar::Nbsp, ' ').replace(QChar::LineSeparator, ' ');
+                lines.append(sLine.trimmed());
+            }
+        }
+        return lines;
     }
 };
 
@@ -116,6 +140,43 @@ TEST_F(SettlementResults, TheLayerTableInEnglishUnits) {
                   "Cumulative (total) ultimate consolidation settlement :   0.4049 [ft]");
         EXPECT_EQ(Cell(dialog, kLayersGrid, 0, 3), "438.6");
         EXPECT_EQ(Cell(dialog, kLayersGrid, 1, 1), "-3280840.000");
+        Click(dialog, IDOK);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(SettlementResults, TheLayerTableZHeadingsWrapWithTheirBracketsOnTheirWords) {
+    CSettlSubLayersDlg dlg;
+    dlg.m_nLayerCount = 2;
+    CModalRunner::Expect("IDD_SETTL_SUB_LAYERS", [](QDialog& dialog) {
+        // As the table opens the bottom heading already wraps in its column; narrowed as far as
+        // the user can drag it, both do.
+        for (const int nWidth : {dialog.width(), dialog.minimumWidth()}) {
+            dialog.resize(nWidth, dialog.height());
+            dialog.grab();
+            for (const QString sHeading : {"Z ( top of Layer )", "Z ( bottom of Layer )"}) {
+                SCOPED_TRACE(sHeading.toStdString() + " at width " + std::to_string(nWidth));
+                const QLabel* pShown = nullptr;
+                QStringList lines;
+                for (const QLabel* pLabel : dialog.findChildren<QLabel*>()) {
+                    const QStringList shown = ShownLines(*pLabel);
+                    if (shown.join(' ') == sHeading) {
+                        pShown = pLabel;
+                        lines = shown;
+                    }
+                }
+                ASSERT_NE(pShown, nullptr);
+                const std::string sShown = lines.join(" | ").toStdString();
+                for (const QString& sLine : lines) {
+                    EXPECT_FALSE(sLine.startsWith(')')) << sShown;
+                    EXPECT_FALSE(sLine.endsWith('(')) << sShown;
+                }
+                // Every word is in sight: no line runs past the column or below the band.
+                const auto* pDocument = pShown->findChild<QTextDocument*>();
+                EXPECT_LE(pDocument->idealWidth(), pShown->contentsRect().width()) << sShown;
+                EXPECT_LE(pDocument->size().height(), pShown->contentsRect().height()) << sShown;
+            }
+        }
         Click(dialog, IDOK);
     });
     dlg.DoModal();
