@@ -1,6 +1,6 @@
 // The report's page plan: the sections and their order, the input-table layouts, the 55-line
-// rule of the tabulated geometry with the continuation of long layers, and the places of the
-// layers on a table page.
+// rule of the tabulated geometry with the continuation of long layers, the places of the
+// layers on a table page, and the run histories' pages.
 #include "results/core/report/ReportPlan.h"
 
 #include "app/core/PrintSelection.h"
@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,7 +44,12 @@ protected:
             App().m_nEmbPtsSaved[a] = points[a];
         }
     }
-    std::vector<CPlannedPage> Plan() { return PlanReportPages(App()); }
+    // Remarks are planned in lines of ten characters.
+    std::vector<CPlannedPage> Plan() {
+        return PlanReportPages(App(), [](const std::string& sRemark) {
+            return static_cast<int>(sRemark.size() + 9) / 10;
+        });
+    }
 
     std::unique_ptr<CVeldoApp> m_pApp;
 };
@@ -68,8 +75,8 @@ TEST_F(ReportPlan, EveryTickGivesTenPagesInTheirOrder) {
         {P::UltimateSettlement, 0, 5, 0, true},
         {P::FoundationGeometryTable, 0, 2},
         {P::EmbankmentGeometryTable, 0, 2},
-        {P::SettlementHistory},
-        {P::StagedHistory},
+        {P::SettlementHistory, 0, 15},
+        {P::StagedHistory, 0, 15},
     };
     EXPECT_EQ(Plan(), expected);
 }
@@ -291,6 +298,54 @@ TEST_F(ReportPlan, EmbankmentTickTabulatesByGeometry) {
         pages.erase(pages.begin());
         EXPECT_EQ(pages, c.pages) << "type " << c.nType << " complex " << c.bComplex;
     }
+}
+
+TEST_F(ReportPlan, HistoryCasesGoOnOnTheNextPageWhenTheirRemarksFillOne) {
+    struct CCase {
+        const char* sCase;
+        std::vector<int> remarkChars; // of cases 1, 2, ...; the others have none
+        bool bValues;                 // the cases hold a run's values
+        std::vector<std::pair<int, int>> pages;
+    };
+    // A page holds 57 lines; a case with values takes its remark's lines, at least one, at most
+    // a page's.
+    const CCase cases[] = {
+        {"15 x 3 lines = 45", std::vector<int>(15, 30), true, {{0, 15}}},
+        // 14 x 4 = 56 lines; the fifteenth case's 4 more would make 60.
+        {"15 x 4 lines", std::vector<int>(15, 40), true, {{0, 14}, {14, 15}}},
+        // With the 13 empty cases' lines, 3 + 41 + 13 = 57 fits exactly; one more does not.
+        {"3 + 41 + 13 lines", {30, 410}, true, {{0, 15}}},
+        {"3 + 42 + 13 lines", {30, 420}, true, {{0, 14}, {14, 15}}},
+        // Held to a page: 57 lines, then cases 2 to 15 of one line (or none: still a line).
+        {"a remark of 1000 lines", {10000}, true, {{0, 1}, {1, 15}}},
+        // Cases without values print no remark.
+        {"no values", std::vector<int>(15, 10000), false, {{0, 15}}},
+    };
+    for (const CCase& c : cases) {
+        SetUp();
+        Tick({kPrintSettlementHistory, kPrintStagedHistory});
+        for (std::size_t r = 0; r < c.remarkChars.size(); ++r) {
+            App().m_dSettleHistSc[r] = c.bValues ? 0.25 : 0.0;
+            App().m_sSettleHistDesc[r] = std::string(c.remarkChars[r], 'a');
+        }
+        std::vector<CPlannedPage> expected = {{P::InputTables}};
+        for (const auto& [nFirst, nEnd] : c.pages) {
+            expected.push_back({P::SettlementHistory, nFirst, nEnd});
+        }
+        // The staged history is its own: its cases are empty here.
+        expected.push_back({P::StagedHistory, 0, 15});
+        EXPECT_EQ(Plan(), expected) << c.sCase;
+    }
+    // And the other way round.
+    SetUp();
+    Tick({kPrintStagedHistory});
+    for (int r = 0; r < 15; ++r) {
+        App().m_dStageHistDays[r] = 30;
+        App().m_sStageHistDesc[r] = std::string(40, 'b');
+    }
+    EXPECT_EQ(Plan(),
+              (std::vector<CPlannedPage>{
+                  {P::InputTables}, {P::StagedHistory, 0, 14}, {P::StagedHistory, 14, 15}}));
 }
 
 TEST_F(ReportPlan, DamagedCountsStayWithinTheDataModel) {

@@ -1,9 +1,10 @@
 // Texts of the report cut by counting characters (the cover page's description and the paths)
-// and the scale line of a reduced geometry drawing.
+// or wrapped to a measured width, and the scale line of a reduced geometry drawing.
 #include "results/core/report/ReportText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,53 @@ TEST(ReportText, CountsCharactersNotBytes) {
     EXPECT_EQ(lines[1], "é");
     EXPECT_EQ(ShortenText(Repeat("é", 61), 60, 10, " ..... ", 50),
               Repeat("é", 10) + " ..... " + Repeat("é", 50));
+}
+
+TEST(ReportText, WrapsToAMeasuredWidthAtBlanks) {
+    // 10 units a character, 30 a W: ten plain characters fill the width of 100.
+    const auto width = [](std::string_view sText) {
+        return static_cast<int>(10 * sText.size() +
+                                20 * std::count(sText.begin(), sText.end(), 'W'));
+    };
+    struct CCase {
+        std::string sText;
+        std::size_t nMaxLines;
+        std::vector<std::string> lines;
+    };
+    const CCase cases[] = {
+        {"", 9, {}},
+        // Texts that fit stay as they are, a lone blank too.
+        {" ", 9, {" "}},
+        {"short text", 9, {"short text"}},
+        // "aaaa bbbb c" would be 110: the line ends at the blank before "cccc", which goes.
+        {"aaaa bbbb cccc", 9, {"aaaa bbbb", "cccc"}},
+        // Ten characters fill a line exactly; the blank after them goes.
+        {"aaaaaaaaaa bb", 9, {"aaaaaaaaaa", "bb"}},
+        // A word longer than a line is cut after its tenth character.
+        {"abcdefghijklmnopqrstuvwxy", 9, {"abcdefghij", "klmnopqrst", "uvwxy"}},
+        {" abcdefghijklm", 9, {" abcdefghi", "jklm"}},
+        // Measured, not counted: "WWW WWW" is 7 characters but 190 wide; "WWW " is 100.
+        {"WWW WWW", 9, {"WWW", "WWW"}},
+        {"WWWW", 9, {"WWW", "W"}},
+        // Beyond the last line nothing is printed.
+        {"aaaa bbbb cccc dddd eeee", 2, {"aaaa bbbb", "cccc dddd"}},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(WrapToWidth(c.sText, 100, width, c.nMaxLines), c.lines) << c.sText;
+    }
+}
+
+TEST(ReportText, WrapsAHugeTextByMeasuringLinesOnly) {
+    // A damaged file's remark of a million characters: three lines are measured, none of them
+    // longer than the width's number of characters.
+    std::size_t nLongestMeasured = 0;
+    const auto width = [&nLongestMeasured](std::string_view sText) {
+        nLongestMeasured = std::max(nLongestMeasured, sText.size());
+        return static_cast<int>(10 * sText.size());
+    };
+    const std::vector<std::string> lines = WrapToWidth(std::string(1000000, 'x'), 100, width, 3);
+    EXPECT_EQ(lines, std::vector<std::string>(3, std::string(10, 'x')));
+    EXPECT_LE(nLongestMeasured, 100u);
 }
 
 TEST(ReportText, ShortensLongPaths) {

@@ -3,6 +3,7 @@
 #include "app/core/PrintSelection.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
+#include "results/core/RunHistory.h"
 #include "results/core/report/SettlementPageLayout.h"
 
 #include <algorithm>
@@ -121,6 +122,27 @@ void PlanEmbankmentTablePages(std::vector<CPlannedPage>& pages, const CVeldoApp&
     }
 }
 
+// A history's cases fill a page line by line, a case with values taking the lines of its remark,
+// and go on on the next page when the next case would pass the page's last line.
+void PlanHistoryPages(std::vector<CPlannedPage>& pages, CReportPage ePage, const CVeldoApp& app,
+                      CRunHistoryKind eKind, const CRemarkLines& remarkLines) {
+    const CHistoryRows rows = LoadHistory(app, eKind, 1.0);
+    int nFirst = 0;
+    int nLines = 0;
+    for (int r = 0; r < kHistoryRows; ++r) {
+        const int nCaseLines = IsEmptyCase(rows[r]) ? 1
+                                                    : std::clamp(remarkLines(rows[r].sRemark), 1,
+                                                                 kHistoryLinesPerPage);
+        if (nLines + nCaseLines > kHistoryLinesPerPage) {
+            pages.push_back({ePage, nFirst, r});
+            nFirst = r;
+            nLines = 0;
+        }
+        nLines += nCaseLines;
+    }
+    pages.push_back({ePage, nFirst, kHistoryRows});
+}
+
 } // namespace
 
 bool EmbankmentTabulatedByPoints(const CVeldoApp& app) {
@@ -159,7 +181,7 @@ CInputLayout ChooseInputLayout(const CVeldoApp& app) {
     return CInputLayout::SeparatePages;
 }
 
-std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app) {
+std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app, const CRemarkLines& remarkLines) {
     std::vector<CPlannedPage> pages;
     if (IsPrintSectionTicked(app, kPrintCover)) {
         pages.push_back({CReportPage::ProjectIdentification});
@@ -204,10 +226,12 @@ std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app) {
         PlanEmbankmentTablePages(pages, app);
     }
     if (IsPrintSectionTicked(app, kPrintSettlementHistory)) {
-        pages.push_back({CReportPage::SettlementHistory});
+        PlanHistoryPages(pages, CReportPage::SettlementHistory, app, CRunHistoryKind::Settlement,
+                         remarkLines);
     }
     if (IsPrintSectionTicked(app, kPrintStagedHistory)) {
-        pages.push_back({CReportPage::StagedHistory});
+        PlanHistoryPages(pages, CReportPage::StagedHistory, app, CRunHistoryKind::Staged,
+                         remarkLines);
     }
     return pages;
 }

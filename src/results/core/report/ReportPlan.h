@@ -7,11 +7,14 @@
 // The sections follow the ticks of m_bPrintSection. The three input tables share one page
 // when their counts allow, else the two layer tables share one, else each gets its own. The
 // tabulated geometry lists one line per boundary point and fills its pages by the 55-line
-// rule; a layer whose rows do not fit on one page goes on in pages of its own.
+// rule; a layer whose rows do not fit on one page goes on in pages of its own. A run history
+// takes as many pages as its rows, remarks wrapped, fill.
 //
 // The report reads counts held to the data model's limits (Report...Count below), so that a
 // damaged project file can neither index beyond an array nor ask for endless pages.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CVeldoApp;
@@ -39,8 +42,8 @@ enum class CReportPage {
 struct CPlannedPage {
     CReportPage m_ePage = CReportPage::ProjectIdentification;
     // What the page holds, from m_nFirst to m_nEnd - 1: nodes (immediate and ultimate
-    // settlements), layers (geometry tables), footings (footings table) or phreatic points
-    // counted from 1 (water input).
+    // settlements), layers (geometry tables), footings (footings table), phreatic points
+    // counted from 1 (water input) or cases (run histories).
     int m_nFirst = 0;
     int m_nEnd = 0;
     // Geometry tables: the first row (0-based point) of layer m_nFirst on this page; above 0 on
@@ -60,8 +63,12 @@ enum class CInputLayout { SingleInputPage, LayerTablePage, SeparatePages };
 // on one page, else a page each.
 CInputLayout ChooseInputLayout(const CVeldoApp& app);
 
+// The lines a remark of a run history takes when its page prints it, or more: the plan is made
+// before a printer is chosen, so it cannot measure the texts as the printer will.
+using CRemarkLines = std::function<int(const std::string&)>;
+
 // The pages of the report in printing order; page n of the report is element n - 1.
-std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app);
+std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app, const CRemarkLines& remarkLines);
 
 // ---- Tabulated geometry ----------------------------------------------------------------------
 
@@ -95,6 +102,14 @@ std::vector<CTableLayerRows> LayOutTablePage(const CVeldoApp& app, CGeometryTabl
 // Whether the embankment's table lists its layers point by point: an approximate 3D geometry, or
 // a 2D one given as a complex geometry. Otherwise it gives the simple embankment's dimensions.
 bool EmbankmentTabulatedByPoints(const CVeldoApp& app);
+
+// ---- Run histories --------------------------------------------------------------------------
+
+// A history's cases start on line 12 and may use lines up to 68, the tables' last above the
+// footer; a remark prints in at most as many lines as a page holds, so that every case fits on
+// one page.
+inline constexpr int kHistoryFirstLine = 12;
+inline constexpr int kHistoryLinesPerPage = kTableFirstLine + kTableRowsPerPage - kHistoryFirstLine;
 
 // ---- Counts as the report reads them ---------------------------------------------------------
 

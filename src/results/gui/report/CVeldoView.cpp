@@ -122,7 +122,8 @@ void CVeldoView::OnPreparePrinting(CPrintInfo& info, bool bAskSelection) {
         CPrintSelectComplexDlg selection;
         selection.DoModal();
     }
-    m_plan = PlanReportPages(theApp);
+    m_plan = PlanReportPages(
+        theApp, [this](const std::string& sRemark) { return PlannedRemarkLines(sRemark); });
     m_nPageCount = static_cast<int>(m_plan.size());
     info.SetMaxPage(m_nPageCount);
 }
@@ -236,10 +237,10 @@ void CVeldoView::OnPrint(CDC& dc, CPrintInfo& info) {
             DrawFootingsTablePage(dc, page.m_nFirst, page.m_nEnd);
             break;
         case CReportPage::SettlementHistory:
-            DrawSettlementHistoryPage(dc);
+            DrawSettlementHistoryPage(dc, page.m_nFirst, page.m_nEnd);
             break;
         case CReportPage::StagedHistory:
-            DrawStagedHistoryPage(dc);
+            DrawStagedHistoryPage(dc, page.m_nFirst, page.m_nEnd);
             break;
         case CReportPage::Geometry:
             DrawGeometryPage(dc);

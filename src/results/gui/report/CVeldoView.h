@@ -110,8 +110,9 @@ public:
     void DrawUltimateSettlementPage(CDC& dc, int nFirst, int nEnd, bool bCreepTable);
     // The creep table on a page of its own, when it does not fit below the nodes.
     void DrawCreepResultsPage(CDC& dc);
-    void DrawSettlementHistoryPage(CDC& dc);
-    void DrawStagedHistoryPage(CDC& dc);
+    // Cases nFirst to nEnd - 1 of a run history, each remark wrapped below its case.
+    void DrawSettlementHistoryPage(CDC& dc, int nFirst, int nEnd);
+    void DrawStagedHistoryPage(CDC& dc, int nFirst, int nEnd);
 
     const std::vector<CPlannedPage>& Plan() const { return m_plan; }
 
@@ -149,6 +150,8 @@ private:
     std::string CvUnitLabel() const;
     // The creep of each layer with its title on line w.
     void DrawCreepTable(CDC& dc, int w);
+    // The lines the plan gives a history's remark (ReportPlannedLines in the remarks' column).
+    int PlannedRemarkLines(const std::string& sRemark) const;
 
     // The plan of the job under way, made when it started.
     std::vector<CPlannedPage> m_plan;

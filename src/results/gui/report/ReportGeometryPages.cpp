@@ -59,7 +59,7 @@ void DrawPointRow(CDC& dc, const CPointColumns& columns, int y, int nPoint, doub
 
 // A page that continues a layer of the page before says so in its title.
 std::string TableTitle(const char* sTitle, const CPlannedPage& page) {
-    return std::string(sTitle) + (page.m_nFirstRow > 0 ? "  (Continues)" : "");
+    return ReportContinuedTitle(sTitle, page.m_nFirstRow > 0);
 }
 
 } // namespace

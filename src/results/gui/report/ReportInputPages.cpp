@@ -131,9 +131,9 @@ void CVeldoView::DrawFootingsTablePage(CDC& dc, int nFirst, int nEnd) {
     CReportPageFonts fonts(dc);
     fonts.Title();
     ReportText(dc, 1200, -1050,
-               "TABULATED GEOMETRY: INPUT OF MULTIPLE FOOTINGS -- " +
-                   IntText(ReportFootingCount(theApp)) + " footings" +
-                   (nFirst > 0 ? "  (Continues)" : ""));
+               ReportContinuedTitle("TABULATED GEOMETRY: INPUT OF MULTIPLE FOOTINGS -- " +
+                                        IntText(ReportFootingCount(theApp)) + " footings",
+                                    nFirst > 0));
     fonts.Body();
     const std::string sLength = " " + Bracketed(UnitWord(EUnit::Length, m_nUnits), false);
     const std::string sLoad =

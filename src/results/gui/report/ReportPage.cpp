@@ -2,9 +2,12 @@
 
 #include "app/core/NumberText.h"
 #include "results/core/ResultColumns.h"
+#include "results/core/report/ReportText.h"
 
+#include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -39,6 +42,10 @@ CReportPageFonts::CReportPageFonts(CDC& dc)
     : m_dc(dc), m_keep(dc), m_body(ReportFont("Times New Roman", 190)),
       m_title(ReportFont("Britannic Bold", 200)), m_symbol(ReportFont("Symbol", 200)) {
     Body();
+}
+
+std::string ReportContinuedTitle(std::string_view sTitle, bool bContinues) {
+    return std::string(sTitle) + (bContinues ? "  (Continues)" : "");
 }
 
 void ReportText(CDC& dc, int x, int y, std::string_view sText) {
@@ -77,6 +84,24 @@ void ReportColumnValue(CDC& dc, const CResultTable& table, int nColumn, int y, d
                        int xLast) {
     ReportText(dc, table.columns[static_cast<std::size_t>(nColumn)].nReportX, y,
                ReportValue(table, nColumn, dValue, xLast, SelectedFontWidth(dc)));
+}
+
+std::vector<std::string> ReportWrappedText(CDC& dc, std::string_view sText, int x, int xEnd,
+                                           int nMaxLines) {
+    return WrapToWidth(sText, xEnd - x - ReportTextWidth(dc, " "), SelectedFontWidth(dc),
+                       static_cast<std::size_t>(std::max(nMaxLines, 0)));
+}
+
+int ReportPlannedLines(std::string_view sText, int x, int xEnd, int nMaxLines) {
+    constexpr int kDotsPerMetre = 56693; // 1440 an inch: a twip a dot
+    QImage reference(1, 1, QImage::Format_Mono);
+    reference.setDotsPerMeterX(kDotsPerMetre);
+    reference.setDotsPerMeterY(kDotsPerMetre);
+    CDC dc(&reference);
+    dc.SetMapMode(MM_TWIPS);
+    const CReportPageFonts fonts(dc);
+    return static_cast<int>(
+        ReportWrappedText(dc, sText, x, x + (xEnd - x) * 19 / 20, nMaxLines).size());
 }
 
 std::string ReportNumberInLine(double dValue, int nDecimals) {

@@ -9,7 +9,9 @@
 #include "app/gui/kit/KeepDrawingObjects.h"
 #include "platform/CDC.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct CResultTable;
 
@@ -44,6 +46,9 @@ private:
     CFont m_symbol;
 };
 
+// A page's title, marked when the page goes on with what the page before it held.
+std::string ReportContinuedTitle(std::string_view sTitle, bool bContinues);
+
 // Draws UTF-8 text with its top left corner at (x, y).
 void ReportText(CDC& dc, int x, int y, std::string_view sText);
 // Draws text so that it ends at x 11100 (x = 11400 - right margin - width).
@@ -66,6 +71,14 @@ void ReportNumberInText(CDC& dc, int x, int y, std::string_view sBefore, double 
 // the room before the next column's x, or before xLast after the table's last column.
 void ReportColumnValue(CDC& dc, const CResultTable& table, int nColumn, int y, double dValue,
                        int xLast);
+// The lines of sText printed from x in the selected font, each ending a blank's width clear of
+// xEnd: broken at blanks, a word too long for a line cut, at most nMaxLines (WrapToWidth).
+std::vector<std::string> ReportWrappedText(CDC& dc, std::string_view sText, int x, int xEnd,
+                                           int nMaxLines);
+// The lines ReportWrappedText gives sText in the body font, or more, on any printer: the text is
+// measured at 1440 dots an inch within a twentieth less room, since a printer's coarser dots draw
+// a text up to some 5 % wider (text drawn wider takes no fewer lines).
+int ReportPlannedLines(std::string_view sText, int x, int xEnd, int nMaxLines);
 // A value within a line of words, beside another: FixedTextWithin 16 characters, room for any
 // value the runs take.
 std::string ReportNumberInLine(double dValue, int nDecimals);
