@@ -1,5 +1,6 @@
 #include "app/core/BmpFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,8 +43,11 @@ CDib CDib::Create(int32_t nWidth, int32_t nHeight, uint16_t nBitCount) {
     Put16(dib.m_block, 14, nBitCount);
     const uint64_t nImage = UncompressedImageBytes(dib);
     dib.SetField32(20, static_cast<uint32_t>(nImage));
-    dib.m_block.resize(kInfoHeaderBytes + DibColorTableBytes(dib) + nImage, 0);
-    return dib;
+    // The whole block at once, the header copied in: growing the header's own vector makes
+    // GCC 12 at -O3 warn falsely of a copy past its 40 bytes.
+    std::vector<uint8_t> block(kInfoHeaderBytes + DibColorTableBytes(dib) + nImage, 0);
+    std::copy(dib.m_block.begin(), dib.m_block.end(), block.begin());
+    return CDib(std::move(block));
 }
 
 void CDib::SetField32(size_t nOffset, uint32_t nValue) {
