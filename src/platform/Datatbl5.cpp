@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -82,6 +83,32 @@ void FitHeading(QTableWidget& table, int nColumn) {
     }
 }
 
+// How columns share nRoom pixels: each takes an even share of what the others leave, but one
+// whose need is greater keeps its need.
+struct CShares {
+    std::vector<bool> keepsNeed;
+    int nShare = 0;
+};
+
+CShares ShareOut(int nRoom, const std::vector<int>& needs) {
+    CShares shares{std::vector<bool>(needs.size(), false)};
+    int nSharing = static_cast<int>(needs.size());
+    // A column that keeps its need leaves less to the others: until none of them is too narrow.
+    for (bool bNarrowed = true; bNarrowed && nSharing > 0;) {
+        bNarrowed = false;
+        shares.nShare = nRoom / nSharing;
+        for (std::size_t c = 0; c < needs.size(); ++c) {
+            if (!shares.keepsNeed[c] && needs[c] > shares.nShare) {
+                shares.keepsNeed[c] = true;
+                nRoom -= needs[c];
+                --nSharing;
+                bNarrowed = true;
+            }
+        }
+    }
+    return shares;
+}
+
 } // namespace
 
 // Edits a cell as the text the user types and hands the text back to the table, which decides
@@ -144,6 +171,9 @@ CDatatbl5::~CDatatbl5() {
 void CDatatbl5::SetRedraw(bool bRedraw) {
     m_pTable->setUpdatesEnabled(bRedraw);
     if (bRedraw) {
+        // A fill ends here: the columns are shared out again for the texts it left.
+        if (m_bShareWidth)
+            ShareWidth();
         m_pTable->viewport()->update();
     }
 }
@@ -168,37 +198,51 @@ int CDatatbl5::GetColumnCount() const {
 }
 
 // A column whose share of the table's width is narrower than its heading, as FitHeading measures
-// it, keeps the heading's width and the others share what is left. A table whose headings are
-// hidden (a band above names its columns) shares its width evenly.
+// it, or than its cells' text keeps that width and the others share what is left; when the kept
+// widths leave the others too little, every column keeps its own and the table scrolls. A table
+// whose headings are hidden (a band above names its columns) shares its width evenly.
 void CDatatbl5::ShareWidth() {
     QHeaderView* pHeader = m_pTable->horizontalHeader();
     const int nColumns = pHeader->count();
-    std::vector<bool> keepsHeading(static_cast<size_t>(nColumns), false);
-    if (!pHeader->isHidden()) {
-        int nRoom = pHeader->width();
-        int nSharing = nColumns;
-        // A column that keeps its heading's width leaves less to the others: until none of
-        // them is too narrow.
-        for (bool bNarrowed = true; bNarrowed && nSharing > 0;) {
-            bNarrowed = false;
-            const int nShare = nRoom / nSharing;
-            for (int c = 0; c < nColumns; ++c) {
-                const int nHeading = pHeader->sectionSizeHint(c); // measured in the bold face
-                if (!keepsHeading[c] && nHeading > nShare) {
-                    keepsHeading[c] = true;
-                    nRoom -= nHeading;
-                    --nSharing;
-                    bNarrowed = true;
-                }
-            }
-        }
-    }
+    const std::vector<int> needs =
+        pHeader->isHidden() ? std::vector<int>(nColumns, 0) : ColumnNeeds(true);
+    const CShares shares = ShareOut(pHeader->width(), needs);
     for (int c = 0; c < nColumns; ++c) {
-        pHeader->setSectionResizeMode(c,
-                                      keepsHeading[c] ? QHeaderView::Fixed : QHeaderView::Stretch);
-        if (keepsHeading[c])
-            pHeader->resizeSection(c, pHeader->sectionSizeHint(c));
+        const bool bKeeps = shares.keepsNeed[c];
+        pHeader->setSectionResizeMode(c, bKeeps ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (bKeeps)
+            pHeader->resizeSection(c, needs[c]);
     }
+}
+
+std::vector<int> CDatatbl5::ColumnNeeds(bool bCells) const {
+    const QHeaderView* pHeader = m_pTable->horizontalHeader();
+    std::vector<int> needs;
+    for (int c = 0; c < pHeader->count(); ++c) {
+        const int nHeading = pHeader->sectionSizeHint(c); // measured in the bold face
+        needs.push_back(bCells ? std::max(nHeading, CellTextWidth(c)) : nHeading);
+    }
+    return needs;
+}
+
+int CDatatbl5::CellTextWidth(int nColumn) const {
+    // What the view would make the column to fit its contents: every cell through the item
+    // delegate, with the text margins and the grid line.
+    return static_cast<const QAbstractItemView*>(m_pTable)->sizeHintForColumn(nColumn);
+}
+
+void CDatatbl5::HoldColumnShares() {
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    const int nShare = ShareOut(pHeader->width(), ColumnNeeds(false)).nShare;
+    // The header stretches no section below its minimum, and a heading's size hint counts it.
+    pHeader->setMinimumSectionSize(std::max(pHeader->minimumSectionSize(), nShare));
+    ShareWidth();
+}
+
+int CDatatbl5::WidthShortfall() const {
+    const std::vector<int> needs = ColumnNeeds(true);
+    return std::max(0, std::accumulate(needs.begin(), needs.end(), 0) -
+                           m_pTable->horizontalHeader()->width());
 }
 
 bool CDatatbl5::IsCell(int nRow, int nColumn) const {
@@ -307,6 +351,8 @@ void CDatatbl5::CommitUserEdit(int nRow, int nColumn, const QString& sText) {
     const bool bChanged = !(cell.m_value == value);
     cell.m_value = value;
     ShowCell(nRow, nColumn);
+    if (m_bShareWidth)
+        ShareWidth(); // a longer number takes its room
     if (bChanged) {
         emit CellChanged(nRow, nColumn);
     }

@@ -38,7 +38,8 @@ class CDatatblOptions {
 public:
     explicit CDatatblOptions(CDatatbl5* pGrid) : m_pGrid(pGrid) {}
     // TRUE lets the columns share out the table's whole width; a column whose share is narrower
-    // than its heading (drawn bold when the column is current) keeps the heading's width.
+    // than its heading (drawn bold when the column is current) or than the text of one of its
+    // cells keeps that width, and the table scrolls when their widths do not fit it.
     void SetFillOption(bool bFill);
 
 private:
@@ -164,6 +165,18 @@ public:
     // The table view itself, for painting and for tests that act as the user.
     QTableWidget* TableWidget() const { return m_pTable; }
 
+    // The width a column needs to show the text and picture of every cell whole, in pixels.
+    int CellTextWidth(int nColumn) const;
+    // For a table whose columns share its width under their headings (SetFillOption): from now
+    // on no column is narrower than the even share the headings alone leave it at the table's
+    // present width. A cell's text that needs more room takes none from the other columns; the
+    // table scrolls instead.
+    void HoldColumnShares();
+    // How many pixels wider such a table would have to be for every column to show its heading
+    // and its cells whole, at no less than the width HoldColumnShares holds; 0 when it is wide
+    // enough.
+    int WidthShortfall() const;
+
 signals:
     void RowAdded(long nRow);
     void RowDeleted(long nRow);
@@ -208,8 +221,11 @@ private:
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
-    // The columns share the table's width, each at least as wide as its heading.
+    // The columns share the table's width, each at least as wide as its heading and its cells'
+    // text.
     void ShareWidth();
+    // What each column needs: its heading's width in bold, and with bCells its cells' text.
+    std::vector<int> ColumnNeeds(bool bCells) const;
 
     QTableWidget* m_pTable;
     std::vector<CColumn> m_columns;

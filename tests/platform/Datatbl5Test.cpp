@@ -1,10 +1,12 @@
 #include "platform/Datatbl5.h"
+#include "support/ClippedCells.h"
 #include "support/GridTyping.h"
 #include "support/PaintedPixels.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -455,6 +457,50 @@ TEST_F(Datatbl5Fixture, ASharedColumnIsAtLeastAsWideAsItsHeadingInBold) {
     std::vector<int> wide = widths(nAround + 5 * nHeading);
     for (int c = 1; c < 4; ++c)
         EXPECT_NEAR(wide[c], wide[0], 1) << c;
+}
+
+// Columns that share the table's width keep the width of their cells' text too, after a fill and
+// after the user's edit: a long number takes its room from the others. Held at the shares they
+// have by their headings, the others give up nothing and the table scrolls instead; widened by
+// its shortfall, the table shows every column whole and scrolls no more.
+TEST_F(Datatbl5Fixture, ASharedColumnIsAtLeastAsWideAsItsCellsText) {
+    QTableWidget* pTable = m_grid.TableWidget();
+    m_grid.SetColumnCount(4);
+    m_grid.GetOptions().SetFillOption(true);
+    const auto fill = [this](const QString& sLong) {
+        m_grid.SetRedraw(false);
+        m_grid.GetRows().ClearRows();
+        for (double x : {1.0, 2.0})
+            m_grid.GetRows().AddRow({x, sLong, x, x});
+        m_grid.SetRedraw(true);
+        QCoreApplication::processEvents();
+    };
+    const auto scrolls = [pTable] { return pTable->horizontalScrollBar()->maximum() > 0; };
+    fill("1.5");
+    const CTableLook opening = TableLook(m_grid);
+    const int nShare = opening.widths[0];
+    for (int c = 1; c < 4; ++c)
+        EXPECT_NEAR(opening.widths[c], nShare, 1) << c;
+
+    fill("123456789.123456789");
+    EXPECT_GT(pTable->columnWidth(1), nShare);
+    EXPECT_EQ(TableLook(m_grid).clipped, std::vector<std::string>{});
+    EXPECT_FALSE(scrolls());
+    TypeIntoCell(1, 2, "987654321.987654321");
+    EXPECT_EQ(TableLook(m_grid).clipped, std::vector<std::string>{});
+    EXPECT_FALSE(scrolls());
+
+    // Held: no column narrower than it opened, so the table scrolls to show both numbers.
+    m_grid.HoldColumnShares();
+    QCoreApplication::processEvents();
+    ExpectWholeAndNoNarrower(opening, TableLook(m_grid));
+    EXPECT_TRUE(scrolls());
+    ASSERT_GT(m_grid.WidthShortfall(), 0);
+    m_grid.resize(m_grid.width() + m_grid.WidthShortfall(), m_grid.height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(scrolls());
+    EXPECT_EQ(m_grid.WidthShortfall(), 0);
+    ExpectWholeAndNoNarrower(opening, TableLook(m_grid));
 }
 
 TEST(Datatbl5Variant, ConvertsToNumbersWithoutThrowing) {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -123,6 +124,12 @@ bool CCreepResultsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     GetDlgItem(kNotGivenFormula)->setVisible(bE0NotGiven);
     return true;
+}
+
+void CCreepResultsDlg::showEvent(QShowEvent* pEvent) {
+    CResultTableDlg::showEvent(pEvent);
+    if (!pEvent->spontaneous())
+        WidenForColumns(*this, *m_pGrid);
 }
 
 std::vector<std::string> CCreepResultsDlg::ExportLines(CExportKind eKind) const {

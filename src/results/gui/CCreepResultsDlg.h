@@ -27,6 +27,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     std::vector<std::string> ExportLines(CExportKind eKind) const override;
+    // Opens as wide as the numbers of the table need.
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     CDatatbl5* m_pGrid;

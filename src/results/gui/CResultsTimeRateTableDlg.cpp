@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,7 +42,7 @@ constexpr int kEquation = 1389;
 constexpr int kSummation = 1426;
 // The t0 to t10 columns of the three tables line up: the labels left of the two small tables
 // are as wide as the row numbers and the Z column of the isochrones, which is at least
-// kZWidth.
+// kZWidth, and the time columns are one width in all three.
 constexpr int kNumberWidth = 40;
 constexpr int kZWidth = 180;
 constexpr int kLabelGap = 6; // between a label and the table it names
@@ -61,7 +63,11 @@ CDatatbl5* PlainTable(CDatatbl5* pGrid, bool bTimeHeadings, bool bNumbered) {
     pTable->horizontalHeader()->setFixedHeight(kRowHeight);
     pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     pTable->setVerticalScrollBarPolicy(bNumbered ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the isochrones offer a scroll bar for numbers wider than the screen; the small tables
+    // follow it pixel by pixel.
+    pTable->setHorizontalScrollBarPolicy(bNumbered ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+    pTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     return pGrid;
 }
 
@@ -122,14 +128,12 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
         nLabelWidth = std::max(nLabelWidth, pLabel->sizeHint().width() + kLabelGap);
     }
     // The labels' column and the row numbers with the Z column are one width, so that the time
-    // columns of the three tables stand under each other.
-    const int nZWidth = std::max(kZWidth, nLabelWidth - kNumberWidth);
-    QHeaderView* pIsochroneColumns = m_pIsochrones->TableWidget()->horizontalHeader();
-    pIsochroneColumns->setSectionResizeMode(0, QHeaderView::Fixed);
-    pIsochroneColumns->resizeSection(0, nZWidth);
+    // columns of the three tables stand under each other (LineUpColumns).
+    m_nZWidth = std::max(kZWidth, nLabelWidth - kNumberWidth);
+    m_pIsochrones->TableWidget()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     auto* pTables = new QGridLayout;
+    m_pTableColumns = pTables;
     pTables->setSpacing(0);
-    pTables->setColumnMinimumWidth(0, kNumberWidth + nZWidth);
     pTables->setColumnStretch(1, 1);
     pTables->setColumnMinimumWidth(2, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     pTables->addLayout(pTimeLabels, 0, 0);
@@ -141,6 +145,14 @@ CResultsTimeRateTableDlg::CResultsTimeRateTableDlg(QWidget* pParent)
     pScLabel->addStretch(1);
     pTables->addLayout(pScLabel, 2, 0);
     pTables->addWidget(m_pSettlements, 2, 1);
+    // Scrolled sideways, the three tables move together.
+    for (CDatatbl5* pFrom : {m_pTimes, m_pSettlements, m_pIsochrones}) {
+        for (CDatatbl5* pTo : {m_pTimes, m_pSettlements, m_pIsochrones}) {
+            if (pTo != pFrom)
+                connect(pFrom->TableWidget()->horizontalScrollBar(), &QScrollBar::valueChanged,
+                        pTo->TableWidget()->horizontalScrollBar(), &QScrollBar::setValue);
+        }
+    }
 
     auto* pUeHeading = new QHBoxLayout;
     pUeHeading->addWidget(new QLabel("Excess Pore Water Pressure,  Ue", this));
@@ -218,6 +230,7 @@ void CResultsTimeRateTableDlg::ShowLayer() {
     const int nLast = LastTimeRateTableLayer(theApp);
     m_sLayerTitle = TimeRateLayerTitle(m_nLayer);
     FillTablesForLayer(m_nLayer - 1);
+    LineUpColumns();
     GetDlgItem(kNotApplicable)->setVisible(theApp.m_bLayerConsolidates[m_nLayer - 1] == 0);
     // One rule for opening and stepping: a button is offered only while it leads to a layer
     // that has results, so with one or two foundation layers both stay off.
@@ -245,6 +258,35 @@ void CResultsTimeRateTableDlg::FillTablesForLayer(int L) {
     }
     m_sScUltimate =
         "Sc-ultimate = " + FixedText(table.dScUltimate, 3) + LengthSentenceEnd(theApp.m_nUnits);
+}
+
+void CResultsTimeRateTableDlg::LineUpColumns() {
+    int nTimeWidth = 0;
+    for (int k = 0; k < kTimes; ++k) {
+        nTimeWidth =
+            std::max({nTimeWidth, m_pTimes->CellTextWidth(k), m_pSettlements->CellTextWidth(k),
+                      m_pIsochrones->CellTextWidth(k + 1)});
+    }
+    // The time columns stretch alike, none below the widest number; where the dialog cannot give
+    // them that much, the tables scroll.
+    for (CDatatbl5* pGrid : {m_pTimes, m_pSettlements, m_pIsochrones})
+        pGrid->TableWidget()->horizontalHeader()->setMinimumSectionSize(nTimeWidth);
+    // The header holds the Z column at that minimum too.
+    const int nZWidth = std::max({m_nZWidth, m_pIsochrones->CellTextWidth(0), nTimeWidth});
+    m_pIsochrones->TableWidget()->horizontalHeader()->resizeSection(0, nZWidth);
+    m_pTableColumns->setColumnMinimumWidth(0, kNumberWidth + nZWidth);
+}
+
+void CResultsTimeRateTableDlg::showEvent(QShowEvent* pEvent) {
+    CResultTableDlg::showEvent(pEvent);
+    if (pEvent->spontaneous())
+        return;
+    // The time columns share the small tables' width evenly; the dialog widens until each share
+    // holds the widest number.
+    const QTableWidget* pTimes = m_pTimes->TableWidget();
+    const int nShare = pTimes->viewport()->width() / kTimes;
+    WidenForColumns(
+        *this, kTimes * std::max(0, pTimes->horizontalHeader()->minimumSectionSize() - nShare));
 }
 
 void CResultsTimeRateTableDlg::OnPreviousLayer() {

@@ -14,6 +14,7 @@
 #include <string>
 
 class CDatatbl5;
+class QGridLayout;
 class QLabel;
 struct CConsolidationShown;
 
@@ -30,6 +31,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     std::vector<std::string> ExportLines(CExportKind eKind) const override;
+    // Opens as wide as the widest number of the tables needs.
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     void OnPreviousLayer();
@@ -41,13 +44,18 @@ private:
     // stepping buttons of layer m_nLayer.
     void ShowLayer();
     void FillTablesForLayer(int L);
+    // The Z column and the time columns of the three tables as wide as the layer's numbers need,
+    // the time columns one width in all three.
+    void LineUpColumns();
 
-    CDatatbl5* m_pTimes;       // 1163: days and U
-    CDatatbl5* m_pSettlements; // 1171
-    CDatatbl5* m_pIsochrones;  // 1164
-    std::string m_sLayerTitle; // static 1162
-    std::string m_sScUltimate; // static 1056
-    std::string m_sDepthUnit;  // static 1021
-    std::string m_sUeUnit;     // static 1022
-    std::string m_sScUnit;     // static 1025
+    CDatatbl5* m_pTimes;          // 1163: days and U
+    CDatatbl5* m_pSettlements;    // 1171
+    CDatatbl5* m_pIsochrones;     // 1164
+    QGridLayout* m_pTableColumns; // the two small tables with their labels left of them
+    int m_nZWidth;                // the Z column's least width, as wide as the labels need
+    std::string m_sLayerTitle;    // static 1162
+    std::string m_sScUltimate;    // static 1056
+    std::string m_sDepthUnit;     // static 1021
+    std::string m_sUeUnit;        // static 1022
+    std::string m_sScUnit;        // static 1025
 };

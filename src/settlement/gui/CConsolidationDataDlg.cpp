@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -200,6 +201,12 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
     }
     if (message)
         ShowPolicingMessage(*message, this);
+}
+
+void CConsolidationDataDlg::showEvent(QShowEvent* pEvent) {
+    CConsolidationPanelDlg::showEvent(pEvent);
+    if (!pEvent->spontaneous())
+        WidenForColumns(*this, *m_pGrid);
 }
 
 void CConsolidationDataDlg::OnCvConstant() {

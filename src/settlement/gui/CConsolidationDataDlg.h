@@ -26,6 +26,8 @@ protected:
     void OnOK() override;
     CSoilState* PanelSoil() override;
     void OnE0ModeChanged() override;
+    // Opens as wide as the numbers of the table need.
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     void OnCvConstant();

@@ -6,6 +6,7 @@
 
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
+#include "support/ClippedCells.h"
 #include "support/ResultDialogTest.h"
 
 #include <QLabel>
@@ -64,6 +65,25 @@ TEST_F(CreepResultsDlg, ComputesShowsAndStoresTheCreepOfEachLayer) {
         EXPECT_EQ(theApp.m_dCreepSs[2], 0.0);
         EXPECT_NEAR(theApp.m_dCreepTotal, c.dSs, 1e-12);
     }
+}
+
+// A creep period ratio of a billion reads whole as the dialog opens, and no column is narrower
+// than it opens with the ratio of 10.
+TEST_F(CreepResultsDlg, OpensWithEveryNumberWhole) {
+    auto open = [](double dT2T1, const char* sT2T1) {
+        theApp.m_dCreepT2T1 = dT2T1;
+        CTableLook look;
+        CModalRunner::Expect("IDD_CREEP_RESULTS", [&look, sT2T1](QDialog& dialog) {
+            EXPECT_EQ(Cell(dialog, 1243, 1, 6), sT2T1);
+            look = TableLook(*GetDlgItem<CDatatbl5>(dialog, 1243));
+            Click(dialog, IDOK);
+        });
+        CCreepResultsDlg dlg(kTops);
+        dlg.DoModal();
+        return look;
+    };
+    const CTableLook usual = open(10.0, "10.0");
+    ExpectWholeAndNoNarrower(usual, open(1.0e9, "1000000000.0"));
 }
 
 TEST_F(CreepResultsDlg, ExportsTheTableShownAndOpensIt) {

@@ -3,10 +3,13 @@
 #include "results/core/TimeRateResultTable.h"
 #include "results/gui/CResultsTimeRateTableDlg.h"
 #include "results/gui/CTotalSettlementsDlg.h"
+#include "support/ClippedCells.h"
 #include "support/ResultDialogTest.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -41,6 +44,20 @@ protected:
         }
     }
     static bool Enabled(QDialog& dialog, int nId) { return GetDlgItem(dialog, nId)->isEnabled(); }
+    // Where a column of a table begins, in the dialog's coordinates.
+    static int Left(const QDialog& dialog, int nGrid, int nColumn) {
+        const QTableWidget* pTable = GetDlgItem<CDatatbl5>(dialog, nGrid)->TableWidget();
+        const QPoint at(pTable->columnViewportPosition(nColumn), 0);
+        return pTable->viewport()->mapTo(&dialog, at).x();
+    }
+    // Whether the time columns of the two small tables stand over those of the isochrones.
+    static void ExpectTimeColumnsLinedUp(const QDialog& dialog) {
+        for (int k = 0; k < kTimes; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Left(dialog, kTimesGrid, k), Left(dialog, kIsochronesGrid, k + 1));
+            EXPECT_EQ(Left(dialog, kSettlementsGrid, k), Left(dialog, kIsochronesGrid, k + 1));
+        }
+    }
 };
 
 TEST_F(TimeRateTable, StepsThroughEveryLayerButTheLowest) {
@@ -106,25 +123,66 @@ TEST_F(TimeRateTable, TheTimeColumnsOfTheThreeTablesLineUp) {
     CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [](QDialog& dialog) {
         dialog.resize(dialog.sizeHint());
         QApplication::processEvents();
-        auto left = [&dialog](int nGrid, int nColumn) {
-            const QTableWidget* pTable = GetDlgItem<CDatatbl5>(dialog, nGrid)->TableWidget();
-            const QPoint at(pTable->columnViewportPosition(nColumn), 0);
-            return pTable->viewport()->mapTo(&dialog, at).x();
-        };
-        for (int k = 0; k < kTimes; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(left(kTimesGrid, k), left(kIsochronesGrid, k + 1));
-            EXPECT_EQ(left(kSettlementsGrid, k), left(kIsochronesGrid, k + 1));
-        }
+        ExpectTimeColumnsLinedUp(dialog);
         for (const QLabel* pLabel : dialog.findChildren<QLabel*>()) {
             if (!pLabel->text().startsWith("Average degree"))
                 continue;
             const QPoint end(pLabel->fontMetrics().horizontalAdvance(pLabel->text()), 0);
-            EXPECT_LT(pLabel->mapTo(&dialog, end).x(), left(kTimesGrid, 0));
+            EXPECT_LT(pLabel->mapTo(&dialog, end).x(), Left(dialog, kTimesGrid, 0));
         }
         Click(dialog, IDOK);
     });
     dlg.DoModal();
+}
+
+// Numbers far larger than usual read whole as the dialog opens. A run of a million days in a layer
+// that settles thousands of metres under pressures of a million kPa, at a Z of a hundred
+// kilometres, widens the dialog; pressures of 10^15 kPa need more than the 1600 pixels of the
+// screen, and the three tables scroll sideways together, their time columns under each other.
+TEST_F(TimeRateTable, OpensWithEveryNumberWhole) {
+    struct CCase {
+        const char* name;
+        double dUe;
+        const char* sUe;
+        bool bScrolls;
+    };
+    const CCase cases[] = {
+        {"a million", 1.0e6, "1000000.0", false},
+        {"beyond the screen", 1.0e15, "1000000000000000.0", true},
+    };
+    for (int k = 0; k < kTimes; ++k) {
+        theApp.m_nTimeIterations[0][k] = 100000;
+        theApp.m_dDeltaT[0][k] = 1.0;
+    }
+    theApp.m_dLayerSc[0][0] = 3727.4;
+    theApp.m_dDepthZ[0][0] = 100000.0;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 0; k < kTimes; ++k)
+            theApp.m_dUe[0][k][0] = c.dUe;
+        CResultsTimeRateTableDlg dlg;
+        CModalRunner::Expect("IDD_RESULTS_TIMERATE_TABLE", [&c](QDialog& dialog) {
+            // t10 = 10 x 100000 x 1 day; Sc = U x Sc-ultimate, U_10 = 100 %.
+            EXPECT_EQ(Cell(dialog, kTimesGrid, 0, 10), "1000000.0");
+            EXPECT_EQ(Cell(dialog, kSettlementsGrid, 0, 10), "3727.400");
+            EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 0), "100000.00");
+            EXPECT_EQ(Cell(dialog, kIsochronesGrid, 0, 11), c.sUe);
+            for (int nGrid : {kTimesGrid, kSettlementsGrid, kIsochronesGrid})
+                EXPECT_EQ(ClippedCells(*GetDlgItem<CDatatbl5>(dialog, nGrid)),
+                          std::vector<std::string>{})
+                    << nGrid;
+            EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.geometry()));
+            ExpectTimeColumnsLinedUp(dialog);
+            QScrollBar* pScroll = GetDlgItem<CDatatbl5>(dialog, kIsochronesGrid)
+                                      ->TableWidget()
+                                      ->horizontalScrollBar();
+            EXPECT_EQ(pScroll->maximum() > 0, c.bScrolls);
+            pScroll->setValue(pScroll->maximum());
+            ExpectTimeColumnsLinedUp(dialog);
+            Click(dialog, IDOK);
+        });
+        dlg.DoModal();
+    }
 }
 
 TEST_F(TimeRateTable, StagedResultsInEnglishUnits) {

@@ -5,6 +5,7 @@
 #include "support/ProjectBuilder.h"
 
 #include "app/gui/kit/InputEditors.h"
+#include "support/ClippedCells.h"
 #include "support/EditorDialogTest.h"
 
 #include <QHeaderView>
@@ -124,6 +125,22 @@ TEST_F(ConsolidationDataDlg, EveryHeadingOfTheTableReadsWholeInBold) {
         for (int c = 0; c < pTable->columnCount(); ++c)
             EXPECT_GE(pTable->columnWidth(c), pHeader->sectionSizeHint(c)) << "column " << c;
     });
+}
+
+// A compression index of a million reads whole as the dialog opens, and no column is narrower
+// than it opens with the usual index.
+TEST_F(ConsolidationDataDlg, OpensWithEveryNumberWhole) {
+    auto open = [this](double dCc, const char* sCc) {
+        theApp.m_dCc[0] = dCc;
+        CTableLook look;
+        Run([&look, sCc](QDialog& dialog) {
+            EXPECT_EQ(Grid(dialog).TableWidget()->item(0, 3)->text(), sCc);
+            look = TableLook(Grid(dialog));
+        });
+        return look;
+    };
+    const CTableLook usual = open(0.6, "0.6000");
+    ExpectWholeAndNoNarrower(usual, open(1.0e6, "1000000.0000"));
 }
 
 TEST_F(ConsolidationDataDlg, RefusesBadDataAndStoresNothing) {

@@ -6,10 +6,16 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
+// The window manager's borders, which a window does not know before it is first shown.
+constexpr int kFrameWidth = 16;
+
 void SetNumberColumn(CDatatbl5& grid, int c, const char* sFormat) {
     CDatatblColumn column = grid.GetColumns().GetColumn(c);
     column.SetKind(CDatatblColumn::Kind::Number);
@@ -118,4 +124,24 @@ QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich, bo
     pLabel->setAlignment(Qt::AlignCenter);
     pLabel->setWordWrap(bWrap);
     return pLabel;
+}
+
+void WidenForColumns(QWidget& window, int nShortfall) {
+    const QScreen* pScreen = window.screen();
+    if (nShortfall <= 0 || pScreen == nullptr)
+        return;
+    const QRect available = pScreen->availableGeometry();
+    const int nWidth = std::min(window.width() + nShortfall, available.width() - kFrameWidth);
+    if (nWidth <= window.width())
+        return;
+    // Grown about its middle, and moved back onto the screen where that takes it off.
+    const int nLeft = window.x() - (nWidth - window.width()) / 2;
+    window.resize(nWidth, window.height());
+    window.move(std::clamp(nLeft, available.left(), available.right() + 1 - kFrameWidth - nWidth),
+                window.y());
+}
+
+void WidenForColumns(QWidget& window, CDatatbl5& grid) {
+    grid.HoldColumnShares();
+    WidenForColumns(window, grid.WidthShortfall());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the program's data tables (CDatatbl5) share: the steps that begin a fill, numbers read
-// back from the cells, read-only number columns with their display formats, and a heading band
-// above a table in place of the table's own headings.
+// back from the cells, read-only number columns with their display formats, a heading band
+// above a table in place of the table's own headings, and a window as wide as its numbers.
 
 #include "platform/Datatbl5.h"
 
@@ -14,6 +14,7 @@
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QWidget;
 
 // The steps with which every settlement table starts a fill: painting held back, the rows
 // cleared, the columns sharing the table's width and "N/A" as the not-applicable text. The
@@ -59,6 +60,14 @@ void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
 // over the row numbers, columns 1 to n over the table's n columns (they stretch alike), and
 // column n + 1 over the scroll bar.
 QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid);
+
+// Widens a window as it opens by nShortfall pixels, what its tables lack to show every number
+// whole, as far as the screen's available width allows; the tables scroll through the rest. The
+// window stays on the screen, and one already wider than the screen keeps its width.
+void WidenForColumns(QWidget& window, int nShortfall);
+// As a window opens with one table whose columns share its width: the columns keep at least the
+// width they open with (CDatatbl5::HoldColumnShares), and the window widens for the numbers.
+void WidenForColumns(QWidget& window, CDatatbl5& grid);
 
 // A column heading of a result table: centred, and wrapped when the column is narrower than the
 // text; with bRich its symbols' sub- and superscripts are read as rich text.
