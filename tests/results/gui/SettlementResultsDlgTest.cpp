@@ -6,6 +6,7 @@
 #include "support/ProjectBuilder.h"
 #include "support/ResultDialogTest.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTextBlock>
@@ -145,17 +146,23 @@ TEST_F(SettlementResults, TheLayerTableInEnglishUnits) {
     dlg.DoModal();
 }
 
-TEST_F(SettlementResults, TheLayerTableZHeadingsWrapWithTheirBracketsOnTheirWords) {
+TEST_F(SettlementResults, TheLayerTableHeadingsShowWholeWithTheirBracketsOnTheirWords) {
     CSettlSubLayersDlg dlg;
     dlg.m_nLayerCount = 2;
     CModalRunner::Expect("IDD_SETTL_SUB_LAYERS", [](QDialog& dialog) {
-        // As the table opens the bottom heading already wraps in its column; narrowed as far as
-        // the user can drag it, both do.
-        for (const int nWidth : {dialog.width(), dialog.minimumWidth()}) {
-            dialog.resize(nWidth, dialog.height());
+        // As the table opens the bottom Z heading already wraps in its column; narrowed as far as
+        // the user can drag it, both do; made as small as it goes, the band has the least height
+        // for the most lines. A window is never made smaller than its minimum, so 0 asks for it.
+        const QSize opening = dialog.size();
+        for (const QSize asked : {opening, QSize(0, opening.height()), QSize(0, 0)}) {
+            dialog.resize(asked);
+            QCoreApplication::processEvents();
             dialog.grab();
+            const std::string sSize =
+                std::to_string(dialog.width()) + " x " + std::to_string(dialog.height());
+            const QWidget* pBand = nullptr;
             for (const QString sHeading : {"Z ( top of Layer )", "Z ( bottom of Layer )"}) {
-                SCOPED_TRACE(sHeading.toStdString() + " at width " + std::to_string(nWidth));
+                SCOPED_TRACE(sHeading.toStdString() + " at " + sSize);
                 const QLabel* pShown = nullptr;
                 QStringList lines;
                 for (const QLabel* pLabel : dialog.findChildren<QLabel*>()) {
@@ -166,15 +173,22 @@ TEST_F(SettlementResults, TheLayerTableZHeadingsWrapWithTheirBracketsOnTheirWord
                     }
                 }
                 ASSERT_NE(pShown, nullptr);
+                pBand = pShown->parentWidget();
                 const std::string sShown = lines.join(" | ").toStdString();
                 for (const QString& sLine : lines) {
                     EXPECT_FALSE(sLine.startsWith(')')) << sShown;
                     EXPECT_FALSE(sLine.endsWith('(')) << sShown;
                 }
-                // Every word is in sight: no line runs past the column or below the band.
-                const auto* pDocument = pShown->findChild<QTextDocument*>();
-                EXPECT_LE(pDocument->idealWidth(), pShown->contentsRect().width()) << sShown;
-                EXPECT_LE(pDocument->size().height(), pShown->contentsRect().height()) << sShown;
+            }
+            // Every word of every heading is in sight: no line runs past its column or below
+            // the band. (The units under the headings are plain text, one line each.)
+            for (const QLabel* pLabel : pBand->findChildren<QLabel*>()) {
+                const auto* pDocument = pLabel->findChild<QTextDocument*>();
+                if (!pDocument)
+                    continue;
+                SCOPED_TRACE(ShownLines(*pLabel).join(" | ").toStdString() + " at " + sSize);
+                EXPECT_LE(pDocument->idealWidth(), pLabel->contentsRect().width());
+                EXPECT_LE(pDocument->size().height(), pLabel->contentsRect().height());
             }
         }
         Click(dialog, IDOK);

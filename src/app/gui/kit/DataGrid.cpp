@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -15,6 +16,30 @@
 namespace {
 // The window manager's borders, which a window does not know before it is first shown.
 constexpr int kFrameWidth = 16;
+
+// A heading band asks for the height its wrapped headings take at the width it has, so that its
+// window, narrowed, may not be made lower than they need: the table below, which scrolls, gives
+// up the room. A window knows only a minimum size, not a height for its width, so the band asks
+// anew whenever its width changes, and the window grows to the new minimum where it is lower.
+class CHeadingBandFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+    QSize minimumSizeHint() const override {
+        QSize size = QFrame::minimumSizeHint();
+        // Before its window first lays it out the band's width means nothing; the narrowest
+        // width the window allows is where the headings need the most height.
+        size.setHeight(std::max(size.height(), heightForWidth(std::max(width(), size.width()))));
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QFrame::resizeEvent(pEvent);
+        if (pEvent->size().width() != pEvent->oldSize().width())
+            updateGeometry();
+    }
+};
 
 void SetNumberColumn(CDatatbl5& grid, int c, const char* sFormat) {
     CDatatblColumn column = grid.GetColumns().GetColumn(c);
@@ -54,7 +79,7 @@ QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid)
     pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* pBand = new QFrame(grid.parentWidget());
+    auto* pBand = new CHeadingBandFrame(grid.parentWidget());
     pBand->setFrameShape(QFrame::Box);
     auto* pBandGrid = new QGridLayout(pBand);
     pBandGrid->setContentsMargins(0, 2, 0, 2);

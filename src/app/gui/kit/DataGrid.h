@@ -58,7 +58,9 @@ void SetNumberColumns(CDatatbl5& grid, int nColumns, const char* sFormat);
 // own headings and keeps its row numbers down its side, nNumberWidth pixels wide, with a
 // vertical scroll bar always shown. *ppBandGrid receives the band's grid, whose column 0 lies
 // over the row numbers, columns 1 to n over the table's n columns (they stretch alike), and
-// column n + 1 over the scroll bar.
+// column n + 1 over the scroll bar. The band is never lower than its wrapped headings need at
+// the width it has: the window's minimum height follows its width, and the table gives up the
+// room.
 QFrame* HeadingBand(CDatatbl5& grid, int nNumberWidth, QGridLayout** ppBandGrid);
 
 // Widens a window as it opens by nShortfall pixels, what its tables lack to show every number
