@@ -162,31 +162,27 @@ TEST_F(SettlementResults, TheLayerTableHeadingsShowWholeWithTheirBracketsOnTheir
                 std::to_string(dialog.width()) + " x " + std::to_string(dialog.height());
             const QWidget* pBand = nullptr;
             for (const QString sHeading : {"Z ( top of Layer )", "Z ( bottom of Layer )"}) {
-                SCOPED_TRACE(sHeading.toStdString() + " at " + sSize);
                 const QLabel* pShown = nullptr;
-                QStringList lines;
                 for (const QLabel* pLabel : dialog.findChildren<QLabel*>()) {
-                    const QStringList shown = ShownLines(*pLabel);
-                    if (shown.join(' ') == sHeading) {
+                    if (ShownLines(*pLabel).join(' ') == sHeading)
                         pShown = pLabel;
-                        lines = shown;
-                    }
                 }
-                ASSERT_NE(pShown, nullptr);
+                ASSERT_NE(pShown, nullptr) << sHeading.toStdString();
                 pBand = pShown->parentWidget();
-                const std::string sShown = lines.join(" | ").toStdString();
-                for (const QString& sLine : lines) {
-                    EXPECT_FALSE(sLine.startsWith(')')) << sShown;
-                    EXPECT_FALSE(sLine.endsWith('(')) << sShown;
-                }
             }
             // Every word of every heading is in sight: no line runs past its column or below
-            // the band. (The units under the headings are plain text, one line each.)
+            // the band, and no bracket stands apart from its words. (The units under the
+            // headings are plain text, one line each.)
             for (const QLabel* pLabel : pBand->findChildren<QLabel*>()) {
                 const auto* pDocument = pLabel->findChild<QTextDocument*>();
                 if (!pDocument)
                     continue;
-                SCOPED_TRACE(ShownLines(*pLabel).join(" | ").toStdString() + " at " + sSize);
+                const QStringList lines = ShownLines(*pLabel);
+                SCOPED_TRACE(lines.join(" | ").toStdString() + " at " + sSize);
+                for (const QString& sLine : lines) {
+                    EXPECT_FALSE(sLine.startsWith(')'));
+                    EXPECT_FALSE(sLine.endsWith('('));
+                }
                 EXPECT_LE(pDocument->idealWidth(), pLabel->contentsRect().width());
                 EXPECT_LE(pDocument->size().height(), pLabel->contentsRect().height());
             }
