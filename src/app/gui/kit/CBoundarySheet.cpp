@@ -1,6 +1,7 @@
 #include "app/gui/kit/CBoundarySheet.h"
 
 #include "app/core/NumberText.h"
+#include "app/gui/kit/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,9 +18,6 @@ constexpr int kFirstButtonLeft = 400;
 // What a page needs for its controls, and the size beyond which a larger drawing adds little.
 constexpr QSize kSmallestPage(772, 440);
 constexpr QSize kLargestPage(1200, 760);
-// The window manager's frame: the title bar and the borders.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 40;
 // The sheet's margin above the tab bar and its button bar.
 constexpr int kSheetChromeHeight = 4 + 40;
 
@@ -29,9 +27,9 @@ CBoundarySheet::CBoundarySheet(const QString& sCaption, QString sTabPrefix, int 
     : CPropertySheet(sCaption), m_sTabPrefix(std::move(sTabPrefix)), m_nFirstNumber(nFirstNumber) {}
 
 void CBoundarySheet::FitToScreen(const QRect& available) {
-    const QSize left(available.width() - kFrameWidth, available.height() - kFrameHeight -
-                                                          kSheetChromeHeight -
-                                                          GetTabControl()->sizeHint().height());
+    const QSize left(available.width() - kAssumedWindowFrame.width(),
+                     available.height() - kAssumedWindowFrame.height() - kSheetChromeHeight -
+                         GetTabControl()->sizeHint().height());
     const QSize page = left.boundedTo(kLargestPage).expandedTo(kSmallestPage);
     for (int i = 0; i < GetPageCount(); ++i)
         GetPage(i)->setMinimumSize(page);

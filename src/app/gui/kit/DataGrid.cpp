@@ -1,5 +1,6 @@
 #include "app/gui/kit/DataGrid.h"
 
+#include "app/gui/kit/WindowFrame.h"
 #include "platform/MessageBox.h"
 
 #include <QFrame>
@@ -14,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-// The window manager's borders, which a window does not know before it is first shown.
-constexpr int kFrameWidth = 16;
-
 // A heading band asks for the height its wrapped headings take at the width it has, so that its
 // window, narrowed, may not be made lower than they need: the table below, which scrolls, gives
 // up the room. A window knows only a minimum size, not a height for its width, so the band asks
@@ -156,13 +154,15 @@ void WidenForColumns(QWidget& window, int nShortfall) {
     if (nShortfall <= 0 || pScreen == nullptr)
         return;
     const QRect available = pScreen->availableGeometry();
-    const int nWidth = std::min(window.width() + nShortfall, available.width() - kFrameWidth);
+    const int nWidth =
+        std::min(window.width() + nShortfall, available.width() - kAssumedWindowFrame.width());
     if (nWidth <= window.width())
         return;
     // Grown about its middle, and moved back onto the screen where that takes it off.
     const int nLeft = window.x() - (nWidth - window.width()) / 2;
     window.resize(nWidth, window.height());
-    window.move(std::clamp(nLeft, available.left(), available.right() + 1 - kFrameWidth - nWidth),
+    window.move(std::clamp(nLeft, available.left(),
+                           available.right() + 1 - kAssumedWindowFrame.width() - nWidth),
                 window.y());
 }
 
