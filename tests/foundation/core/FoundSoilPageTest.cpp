@@ -293,46 +293,57 @@ TEST(FoundSoilFirstPage, TheReferenceNodeWalksOnlyThePointsTheGroundHolds) {
     }
 }
 
-// A cell that is wrong or blank for a while leaves the ground with fewer points than the node
-// on the last point (node 3 of (90, 100), (100, 98), (110, 97)) has: the drawing stands on the
-// last point left meanwhile, but the node is the user's and stays, on the page and in the
-// project; put right, the row brings the drawing back to the node, and Cancel or OK keeps it.
+// A cell that is wrong or blank for a while leaves the ground of (90, 100), (100, 98), (110, 97)
+// with a point fewer: where the node then lies past the last point left, the drawing stands on
+// that point meanwhile, but the node is the user's and stays, on the page and in the project;
+// put right, the row brings the drawing back to the node, and Cancel or OK keeps it.
 TEST(FoundSoilFirstPage, AWrongCellNeverMovesTheReferenceNode) {
     const struct {
         const char* sWhat;
+        int nNode; // 0-based
         int nRow, nColumn;
         double dRightValue;
         double dDrawnX; // the point the drawing stands on meanwhile
     } cases[] = {
-        {"a typo in the first X", 0, 0, 90.0, 110.0}, // rows 2 and 3 close up: (110, 97) last
-        {"a typo in another row's Z", 1, 1, 98.0, 110.0},
-        {"the node's own X emptied", 2, 0, 110.0, 100.0}, // (100, 98) is the last point left
+        {"a typo in the first X", 2, 0, 0, 90.0, 110.0}, // rows 2 and 3 close up: (110, 97) last
+        {"a typo in another row's Z", 2, 1, 1, 98.0, 110.0},
+        {"the node's own X emptied", 2, 2, 0, 110.0, 100.0}, // (100, 98) is the last point left
+        {"a typo below the node", 1, 2, 1, 97.0, 100.0},
+        {"the node's own Z emptied", 1, 1, 1, 98.0, 100.0}, // node 2 is still a point: no move
     };
+    const double dGroundX[] = {90.0, 100.0, 110.0};
+    const double dGroundZ[] = {100.0, 98.0, 97.0};
     for (const bool bCancel : {true, false}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.sWhat) + (bCancel ? ", Cancel" : ", OK"));
             CFirstPage page(0, 1);
             auto& p = page.Page();
             auto& app = *page.m_app;
-            p.OnNextNode();
-            p.OnNextNode(); // node 3, (110, 97)
+            for (int i = 0; i < c.nNode; ++i)
+                p.OnNextNode();
             p.OnPaint(500, 400);
+            const std::string sLabel = "Move the reference point to:\n(present node is #" +
+                                       std::to_string(c.nNode + 1) + ")";
+            const double dX = dGroundX[c.nNode];
+            const double dZ = dGroundZ[c.nNode];
+
             page.Table().Type(c.nRow, c.nColumn, std::nullopt);
             p.OnGridCellChanged();
             p.OnPaint(500, 400);
             EXPECT_EQ(p.Mapping().m_dOriginX, c.dDrawnX);
-            EXPECT_EQ(p.m_nRefNode, 2);
-            EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #3)");
-            EXPECT_EQ(app.m_nRefNode, 2);
-            EXPECT_EQ(app.m_dRefX, 110.0);
-            EXPECT_EQ(app.m_dRefZ, 97.0);
+            EXPECT_EQ(p.m_nRefNode, c.nNode);
+            EXPECT_EQ(p.m_sReferenceNodeText, sLabel);
+            EXPECT_EQ(app.m_nRefNode, c.nNode);
+            EXPECT_EQ(app.m_dRefX, dX);
+            EXPECT_EQ(app.m_dRefZ, dZ);
 
             page.Table().Type(c.nRow, c.nColumn, c.dRightValue);
             p.OnGridCellChanged();
             p.OnPaint(500, 400);
-            EXPECT_EQ(p.Mapping().m_dOriginX, 110.0);
-            EXPECT_EQ(p.Mapping().m_dOriginZ, 97.0);
-            EXPECT_EQ(p.m_nRefNode, 2);
+            EXPECT_EQ(p.Mapping().m_dOriginX, dX);
+            EXPECT_EQ(p.Mapping().m_dOriginZ, dZ);
+            EXPECT_EQ(p.m_nRefNode, c.nNode);
+            EXPECT_EQ(p.m_sReferenceNodeText, sLabel);
 
             if (bCancel) {
                 page.m_session.Cancel();
@@ -340,9 +351,9 @@ TEST(FoundSoilFirstPage, AWrongCellNeverMovesTheReferenceNode) {
                 p.ReadGridIntoLayer();
                 page.m_session.Commit(p, p.m_nRefNode, {});
             }
-            EXPECT_EQ(app.m_nRefNode, 2);
-            EXPECT_EQ(app.m_dRefX, 110.0);
-            EXPECT_EQ(app.m_dRefZ, 97.0);
+            EXPECT_EQ(app.m_nRefNode, c.nNode);
+            EXPECT_EQ(app.m_dRefX, dX);
+            EXPECT_EQ(app.m_dRefZ, dZ);
         }
     }
 }
