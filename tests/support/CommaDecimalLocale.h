@@ -1,7 +1,8 @@
 #pragma once
 // A comma-decimal locale for the numbers of this process (LC_NUMERIC), for the tests that prove
 // the program writes and reads numbers the C way whatever locale it runs under. When the system
-// has none, one is built into the build tree. Tests put "C" back when they are done.
+// has none, one is built into the build tree (or the temporary folder, for a test program run by
+// hand), never into the folder the test happens to run from. Tests put "C" back when they are done.
 
 #include <clocale>
 #include <cstdlib>
@@ -15,7 +16,10 @@ inline bool UseCommaDecimalLocale() {
             return true;
         }
     }
-    const std::filesystem::path folder = std::filesystem::current_path() / "test-locales";
+    const char* pFolder = std::getenv("VELDO_TEST_LOCALES");
+    const std::filesystem::path folder =
+        pFolder ? std::filesystem::path(pFolder)
+               : std::filesystem::temp_directory_path() / "veldo-test-locales";
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     std::filesystem::create_directories(folder);
