@@ -76,9 +76,11 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
         m_table.SetColumnHeading(0, "X" + sUnit);
         m_table.SetColumnHeading(1, "Z" + sUnit);
     }
+    m_pointRows.clear();
     for (int i = 0; i < nPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
         m_table.InsertRow(-2, xs[k] * m_dLengthFactor, zs[k] * m_dLengthFactor);
+        m_pointRows.push_back(i);
     }
     if (nPoints > 0) {
         if (bLevelColours)
@@ -161,7 +163,7 @@ void CBoundaryPageCore::LevelGround() {
 // ---- Reference node -----------------------------------------------------------------------------
 
 int CBoundaryPageCore::NodeCount() const {
-    return m_config.m_bNextNodeBoundByPage ? m_nDrawnPoints : GroundPointCount();
+    return m_config.m_bNextNodeBoundByPage ? m_nGridRows : GroundPointCount();
 }
 
 int CBoundaryPageCore::ClampedNode(int nNode) const {
@@ -172,12 +174,32 @@ std::string CBoundaryPageCore::ReferenceNodeText() const {
     return "Move the reference point to:\n(present node is #" + IntText(m_nRefNode + 1) + ")";
 }
 
+int CBoundaryPageCore::NodePoint(int nNode) const {
+    if (!m_config.m_bNextNodeBoundByPage)
+        return std::clamp(nNode, 0, std::max(GroundPointCount() - 1, 0));
+    if (m_pointRows.empty())
+        return 0; // the kept point
+    // The rows of the last read ascend: the node's row, or the nearest rows on either side.
+    const auto after = std::lower_bound(m_pointRows.begin(), m_pointRows.end(), nNode);
+    if (after == m_pointRows.end())
+        return static_cast<int>(m_pointRows.size()) - 1;
+    const int nAfter = static_cast<int>(after - m_pointRows.begin());
+    if (*after == nNode || nAfter == 0)
+        return nAfter;
+    return nNode - *(after - 1) <= *after - nNode ? nAfter - 1 : nAfter;
+}
+
+void CBoundaryPageCore::StandOn(int nPoint) {
+    m_nDrawnRefNode = nPoint;
+    m_nDrawnRefRow = TableRowOfPoint(nPoint);
+    m_dRefPointX = GroundX(nPoint) * m_dLengthFactor;
+    m_dRefPointZ = GroundZ(nPoint) * m_dLengthFactor;
+}
+
 void CBoundaryPageCore::SetReferenceNode(int nNode) {
     m_nRefNode = nNode;
     m_sReferenceNodeText = ReferenceNodeText();
-    m_nDrawnRefNode = ClampedNode(nNode);
-    m_dRefPointX = GroundX(m_nDrawnRefNode) * m_dLengthFactor;
-    m_dRefPointZ = GroundZ(m_nDrawnRefNode) * m_dLengthFactor;
+    StandOn(NodePoint(nNode));
 }
 
 // The application takes the reference at once; the editor's Cancel does not undo it.
@@ -187,28 +209,25 @@ void CBoundaryPageCore::PublishReference() {
     m_app.m_dRefZ = m_dRefPointZ / m_dLengthFactor;
 }
 
-void CBoundaryPageCore::TakeReferenceNode(int nNode) {
-    SetReferenceNode(ClampedNode(nNode));
-    m_view.ShowFields();
-    PublishReference();
-}
-
 void CBoundaryPageCore::OnNextNode() {
-    MoveReferenceNode(m_nRefNode + 1);
+    StepReferenceNode(1);
 }
 
 void CBoundaryPageCore::OnPrevNode() {
-    MoveReferenceNode(m_nRefNode - 1);
+    StepReferenceNode(-1);
 }
 
-void CBoundaryPageCore::MoveReferenceNode(int nNode) {
+void CBoundaryPageCore::StepReferenceNode(int nStep) {
     m_nEditMode = kModeNone;
-    // The node walks the ground's points as they stand now, not as the last paint found them.
+    // The node's point as the table holds it now, not as the last paint found it.
     if (m_config.m_bNextNodeBoundByPage)
         ReadTableForDrawing();
-    // The walk stops at the ends of the ground, and a node left beyond its last point comes
-    // back to it.
-    TakeReferenceNode(nNode);
+    // Next never lowers the node and Prev never raises it: a node that a Delete left past the
+    // last row stays there on Next, as the user chose it.
+    const bool bStep = nStep > 0 ? m_nRefNode < NodeCount() - 1 : m_nRefNode > 0;
+    SetReferenceNode(bStep ? m_nRefNode + nStep : m_nRefNode);
+    m_view.ShowFields();
+    PublishReference();
     m_view.Repaint();
 }
 
@@ -218,6 +237,7 @@ void CBoundaryPageCore::OnGridRowAdded() {
     ++m_nGridRows;
     m_nEditMode = kModeNone;
     WorkingCount(m_nLayerIndex) = m_nGridRows;
+    m_nDrawnRefRow = -1; // the node's row may hold another point now
 }
 
 void CBoundaryPageCore::OnGridRowDeleted() {
@@ -230,13 +250,8 @@ void CBoundaryPageCore::OnGridRowDeleted() {
     }
     m_view.Repaint();
     WorkingCount(m_nLayerIndex) = m_nGridRows;
-    if (m_config.m_bNextNodeBoundByPage) {
-        // The reference node is a node of this page's ground: with a point gone, the node of
-        // that number is another point (or none, past the last), and the drawing centres on it
-        // now, as it will when the sheet is opened again.
-        ReadTableForDrawing();
-        TakeReferenceNode(m_nRefNode);
-    }
+    // The node keeps its number, which may now be another point's row or past the last row.
+    m_nDrawnRefRow = -1;
 }
 
 void CBoundaryPageCore::OnGridChanged() {
@@ -315,11 +330,14 @@ void CBoundaryPageCore::ReadTableForDrawing() {
         RestoreKeptPoint();
     if (IsLevelGround())
         LevelGround();
-    if (m_config.m_bNextNodeBoundByPage && m_nDrawnRefNode != ClampedNode(m_nRefNode)) {
-        // A row wrong or blank for a while leaves the ground short of the node: the drawing
-        // stands on the last point meanwhile and goes back to the node once the row is right.
-        // The node itself is the user's: a paint neither moves it nor tells the project.
-        SetReferenceNode(m_nRefNode);
+    if (m_config.m_bNextNodeBoundByPage) {
+        // While the node's row holds no point the drawing stands on the nearest one, and goes
+        // back to the node once the row is right. The origin follows the node's row, not an edit
+        // of its coordinates, and a paint neither moves the node nor tells the project.
+        const int nPoint = NodePoint(m_nRefNode);
+        m_nDrawnRefNode = nPoint;
+        if (TableRowOfPoint(nPoint) != m_nDrawnRefRow)
+            StandOn(nPoint);
     }
 }
 

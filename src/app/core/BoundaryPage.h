@@ -204,9 +204,12 @@ public:
     int m_nGridRows = 0;
     int m_nEditMode = kModeNone;
     int m_nLayerIndex = 0;
-    int m_nRefNode = 0; // 0-based point of the ground surface
-    // The ground point the drawing centres on: the reference node, or the ground's last point
-    // while the ground has, for the moment, fewer points than the node's number.
+    // The reference node, 0-based: on the page that edits the ground surface a row of its table,
+    // elsewhere a point of the ground.
+    int m_nRefNode = 0;
+    // The point of the working ground the drawing and its axes stand on: the node's own point, or
+    // while the node's row holds none (a typo, a blank, a node past the last row) the point of
+    // the nearest row that holds one.
     int m_nDrawnRefNode = 0;
     double m_dRefPointX = 0.0; // display units: drawn at the origin point
     double m_dRefPointZ = 0.0;
@@ -235,14 +238,12 @@ protected:
     // Z beyond each row's last point repeats that point, for rows nFirstRow on; a row with no
     // point is left alone.
     void ExtendWorkingZ(int nFirstRow);
-    // How many points the reference node may walk: the points of the ground surface, which on
-    // the page that edits it are the own points the last read found (a row being filled in is
-    // no node).
+    // How many nodes the reference node may walk: the points of the ground surface, which on the
+    // page that edits it are the rows of its table, whether they hold numbers yet or not.
     int NodeCount() const;
-    // The reference node within the ground surface's points.
+    // The reference node within the ground surface's nodes.
     int ClampedNode(int nNode) const;
-    // Node nNode becomes the reference (its label with it); the drawing centres on its point, or
-    // on the last point of a ground that has fewer.
+    // Node nNode becomes the reference (its label with it); the drawing stands on its point.
     void SetReferenceNode(int nNode);
     bool IsLevelGround() const;
     void LevelGround();
@@ -283,12 +284,17 @@ private:
     void EndMouseEdit();
     void GreyLevelledZ(int nLastRow);
     void Zoom(double dFactor);
-    void MoveReferenceNode(int nNode);
+    // Next node (+1) or Prev node (-1): one node on, where there is one.
+    void StepReferenceNode(int nStep);
     void PublishReference();
-    // Node nNode, brought within the ground, becomes the reference: the page's label and point
-    // and the application's reference.
-    void TakeReferenceNode(int nNode);
+    // The point of the working ground that node nNode stands for (m_nDrawnRefNode's rule).
+    int NodePoint(int nNode) const;
+    // The drawing stands on ground point nPoint, which the origin takes.
+    void StandOn(int nPoint);
 
     const CBoundaryPageCore* m_pFirstPage;
     std::vector<int> m_pointRows; // the table row of each point of the last copy
+    // On the page that edits the ground, the table row whose point the origin took; -1 once rows
+    // came or went, so that the next read takes the node's point again.
+    int m_nDrawnRefRow = -1;
 };

@@ -123,13 +123,14 @@ void CFoundSoilPageCore::OnInitDialog() {
     m_nDrawEmbankLayers = m_app.m_nGeomEmbankLayers;
     m_nDrawFootings = m_app.m_nGeomFootings;
     m_sUnitWeightLabel = UnitWeightLabel(m_nUnits, m_app.m_bCaretUnitLabels);
-    if (bFirst) {
+    if (bFirst)
         ExtendWorkingZ(0);
-        SetReferenceNode(ClampedNode(m_app.m_nRefNode));
-    } else {
-        TakeSheetReference();
-    }
     FillPointTable(true, bFirst && IsLevelGround());
+    // The node is a row of the table on the page of soil 1: it is placed once the rows are in.
+    if (bFirst)
+        SetReferenceNode(ClampedNode(m_app.m_nRefNode));
+    else
+        TakeSheetReference();
     m_view.ShowFields();
 }
 
@@ -161,9 +162,9 @@ void CFoundSoilPageCore::OnPlotTemplateProblem() {
     // The committed counts are left alone: OK commits the template for every soil (the flag),
     // Cancel leaves no trace of it.
     m_bTemplateApplied = 1;
-    SetReferenceNode(1);
     // The table shows display units like every fill, feet included.
     FillPointTable(false, false);
+    SetReferenceNode(1);
     m_view.ShowFields();
     m_view.Repaint();
 }

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,13 +20,18 @@ namespace {
 using CSoilRig = CPageRig<CFoundSoilPageCore>;
 
 struct CFirstPage {
-    CFirstPage(int nSoil, int nGeometryType, int nUnits = 0) {
+    // Every soil s is (90, 100 - s), (100, 98 - s), (110, 97 - s), the ground surface too unless
+    // ground gives its points.
+    CFirstPage(int nSoil, int nGeometryType, int nUnits = 0,
+               std::initializer_list<std::pair<double, double>> ground = {}) {
         m_app->m_nUnits = nUnits;
         m_app->m_nGeometryType = nGeometryType;
         m_app->m_nGeomFoundationLayers = 50;
         m_app->m_nRefNode = 0;
         for (int s = 0; s < kMaxFoundLayers; ++s)
             SetCommittedSoil(*m_app, s, {{90.0, 100.0 - s}, {100.0, 98.0 - s}, {110.0, 97.0 - s}});
+        if (ground.size() > 0)
+            SetCommittedSoil(*m_app, 0, ground);
         m_session.Open();
         m_rig = std::make_unique<CSoilRig>(*m_app, nSoil, nullptr);
         Page().Preload();
@@ -215,145 +223,208 @@ TEST(FoundSoilFirstPage, ARowBeingFilledInIsNoPointOfTheGround) {
     EXPECT_EQ(page.m_app->m_dFoundZWork[0][1], 99.0);
 }
 
-// The reference node is a node number of the ground: when a ground point goes, the node of that
-// number, or the last where there are fewer, is the reference at once, its label and the
-// sheet's reference point with it.
-TEST(FoundSoilFirstPage, TheReferenceNodeFollowsTheGroundWhenAPointGoes) {
-    const struct {
-        int nNode;      // 0-based, before the removal
-        int nRemoved;   // table row
-        int nNodeAfter; // 0-based
-        double dX, dZ;  // the reference point after
-    } cases[] = {
-        {1, 0, 1, 110.0, 97.0}, // node 2 is now the point that was node 3
-        {2, 1, 1, 110.0, 97.0}, // node 3 is gone past the last point: node 2, the same point
-        {0, 2, 0, 90.0, 100.0}, // a point after the node: nothing moves
+// The reference node is a row of the ground's table, as its label says. Each case starts on a
+// node of the ground (90, 100), (95, 99), (100, 98), (105, 97), (110, 96) chosen with Next node,
+// then acts on the table; after every step the page paints, as it does on screen. Only Next and
+// Prev change the node: a typo, a blank, an Insert or a Delete change which point its row holds,
+// on which the drawing and its axes stand (or on the nearest point the ground holds, the last
+// one past the end). OK puts the node onto the ground the project keeps, Cancel puts the node
+// last chosen onto the committed ground.
+TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
+    enum class CDo { Next, Prev, Typo, PutRight, Delete, Insert };
+    struct CStep {
+        CDo eDo;
+        int nRow = 0;     // table row the step acts on
+        int nColumn = 1;  // Typo: the cell made wrong (PutRight types its value back)
+        int nNode = 0;    // 0-based node after the step
+        double dDrawnX{}; // the point the drawing stands on after the step
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.nRemoved);
-        CFirstPage page(0, 1);
-        auto& p = page.Page();
-        for (int i = 0; i < c.nNode; ++i)
-            p.OnNextNode();
-        p.OnPaint(500, 400);
-        page.Table().RemoveRow(c.nRemoved);
-        EXPECT_EQ(p.m_nRefNode, c.nNodeAfter);
-        EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #" +
-                                              std::to_string(c.nNodeAfter + 1) + ")");
-        EXPECT_EQ(p.Mapping().m_dOriginX, c.dX);
-        EXPECT_EQ(page.m_app->m_nRefNode, c.nNodeAfter);
-        EXPECT_EQ(page.m_app->m_dRefX, c.dX);
-        EXPECT_EQ(page.m_app->m_dRefZ, c.dZ);
-    }
-}
-
-// A row the user inserted and has not filled in is no node: the reference node walks the three
-// points of the ground (90, 100), (100, 98), (110, 97) wherever the blank row stands, and the
-// application, which keeps the reference when the sheet is cancelled, holds a point of the
-// ground all along.
-TEST(FoundSoilFirstPage, TheReferenceNodeWalksOnlyThePointsTheGroundHolds) {
-    const struct {
-        const char* sWhere;
-        int nBlankRow;
-    } cases[] = {{"before the node", 0}, {"after the node", 2}, {"at the end", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sWhere);
-        CFirstPage page(0, 1);
-        auto& p = page.Page();
-        auto& app = *page.m_app;
-        p.OnNextNode(); // node 2, (100, 98)
-        p.OnPaint(500, 400);
-        page.Table().InsertBlankRow(c.nBlankRow);
-        p.OnPaint(500, 400);
-        for (int i = 0; i < 4; ++i)
-            p.OnNextNode();
-        EXPECT_EQ(p.m_nRefNode, 2);
-        EXPECT_EQ(p.m_sReferenceNodeText, "Move the reference point to:\n(present node is #3)");
-        EXPECT_EQ(p.Mapping().m_dOriginX, 110.0);
-        EXPECT_EQ(app.m_nRefNode, 2);
-        EXPECT_EQ(app.m_dRefX, 110.0);
-        EXPECT_EQ(app.m_dRefZ, 97.0);
-        for (int i = 0; i < 4; ++i)
-            p.OnPrevNode();
-        EXPECT_EQ(app.m_nRefNode, 0);
-        EXPECT_EQ(app.m_dRefX, 90.0);
-        EXPECT_EQ(app.m_dRefZ, 100.0);
-
-        // Delete a point with the blank row still there: the node stays within the two left.
-        for (int i = 0; i < 4; ++i)
-            p.OnNextNode();
-        page.Table().RemoveRow(c.nBlankRow == 0 ? 1 : 0);
-        EXPECT_EQ(p.m_nRefNode, 1);
-        EXPECT_EQ(app.m_nRefNode, 1);
-        EXPECT_EQ(app.m_dRefX, 110.0);
-        EXPECT_EQ(app.m_dRefZ, 97.0);
-        p.OnNextNode();
-        EXPECT_EQ(app.m_nRefNode, 1);
-        EXPECT_EQ(app.m_dRefX, 110.0);
-    }
-}
-
-// A cell that is wrong or blank for a while leaves the ground of (90, 100), (100, 98), (110, 97)
-// with a point fewer: where the node then lies past the last point left, the drawing stands on
-// that point meanwhile, but the node is the user's and stays, on the page and in the project;
-// put right, the row brings the drawing back to the node, and Cancel or OK keeps it.
-TEST(FoundSoilFirstPage, AWrongCellNeverMovesTheReferenceNode) {
-    const struct {
+    struct CNodeCase {
         const char* sWhat;
-        int nNode; // 0-based
-        int nRow, nColumn;
-        double dRightValue;
-        double dDrawnX; // the point the drawing stands on meanwhile
-    } cases[] = {
-        {"a typo in the first X", 2, 0, 0, 90.0, 110.0}, // rows 2 and 3 close up: (110, 97) last
-        {"a typo in another row's Z", 2, 1, 1, 98.0, 110.0},
-        {"the node's own X emptied", 2, 2, 0, 110.0, 100.0}, // (100, 98) is the last point left
-        {"a typo below the node", 1, 2, 1, 97.0, 100.0},
-        {"the node's own Z emptied", 1, 1, 1, 98.0, 100.0}, // node 2 is still a point: no move
+        int nStart;
+        std::vector<CStep> steps;
+        int nOkNode;
+        double dOkX, dOkZ;
+        int nCancelNode;
+        double dCancelX, dCancelZ;
     };
-    const double dGroundX[] = {90.0, 100.0, 110.0};
-    const double dGroundZ[] = {100.0, 98.0, 97.0};
-    for (const bool bCancel : {true, false}) {
+    const CNodeCase cases[] = {
+        {"Next with a typo above the node",
+         4,
+         {{CDo::Typo, 1, 1, 4, 110.0},
+          {CDo::Next, 0, 0, 4, 110.0},
+          {CDo::PutRight, 1, 1, 4, 110.0}},
+         4,
+         110.0,
+         96.0,
+         4,
+         110.0,
+         96.0},
+        {"Next with a typo at the node",
+         2,
+         {{CDo::Typo, 2, 0, 2, 95.0}, // rows 1 and 3 are as near: the one before
+          {CDo::Next, 0, 0, 3, 105.0},
+          {CDo::PutRight, 2, 0, 3, 105.0}},
+         3,
+         105.0,
+         97.0,
+         3,
+         105.0,
+         97.0},
+        {"Next onto a typo below the node",
+         1,
+         {{CDo::Typo, 3, 1, 1, 95.0},
+          {CDo::Next, 0, 0, 2, 100.0},
+          {CDo::Next, 0, 0, 3, 100.0},
+          {CDo::PutRight, 3, 1, 3, 105.0}},
+         3,
+         105.0,
+         97.0,
+         3,
+         105.0,
+         97.0},
+        {"Next with a typo in the first X",
+         2,
+         {{CDo::Typo, 0, 0, 2, 100.0},
+          {CDo::Next, 0, 0, 3, 105.0},
+          {CDo::PutRight, 0, 0, 3, 105.0}},
+         3,
+         105.0,
+         97.0,
+         3,
+         105.0,
+         97.0},
+        {"the node's own Z emptied and filled",
+         3,
+         {{CDo::Typo, 3, 1, 3, 100.0}, {CDo::PutRight, 3, 1, 3, 105.0}},
+         3,
+         105.0,
+         97.0,
+         3,
+         105.0,
+         97.0},
+        {"Delete above the node",
+         3,
+         {{CDo::Delete, 1, 0, 3, 110.0}},
+         3,
+         110.0,
+         96.0,
+         3,
+         105.0,
+         97.0},
+        {"Delete below the node", 1, {{CDo::Delete, 3, 0, 1, 95.0}}, 1, 95.0, 99.0, 1, 95.0, 99.0},
+        {"Delete of the node's row",
+         2,
+         {{CDo::Delete, 2, 0, 2, 105.0}},
+         2,
+         105.0,
+         97.0,
+         2,
+         100.0,
+         98.0},
+        {"Delete leaving the node past the last row",
+         4,
+         {{CDo::Delete, 2, 0, 4, 110.0}, {CDo::Next, 0, 0, 4, 110.0}},
+         3,
+         110.0,
+         96.0,
+         4,
+         110.0,
+         96.0},
+        {"Delete of the last row, then Prev",
+         4,
+         {{CDo::Delete, 4, 0, 4, 105.0}, {CDo::Prev, 0, 0, 3, 105.0}},
+         3,
+         105.0,
+         97.0,
+         3,
+         105.0,
+         97.0},
+        {"Delete beside a typo, the node past the end",
+         4,
+         {{CDo::Typo, 0, 1, 4, 110.0},
+          {CDo::Delete, 2, 0, 4, 110.0},
+          {CDo::PutRight, 0, 1, 4, 110.0}},
+         3,
+         110.0,
+         96.0,
+         4,
+         110.0,
+         96.0},
+        {"Delete beside a typo, the node's point kept",
+         2,
+         {{CDo::Typo, 0, 1, 2, 100.0},
+          {CDo::Delete, 4, 0, 2, 100.0},
+          {CDo::PutRight, 0, 1, 2, 100.0}},
+         2,
+         100.0,
+         98.0,
+         2,
+         100.0,
+         98.0},
+        {"Insert above the node", 2, {{CDo::Insert, 1, 0, 2, 95.0}}, 2, 95.0, 99.0, 2, 100.0, 98.0},
+    };
+    for (const bool bCancel : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.sWhat) + (bCancel ? ", Cancel" : ", OK"));
-            CFirstPage page(0, 1);
+            CFirstPage page(
+                0, 1, 0,
+                {{90.0, 100.0}, {95.0, 99.0}, {100.0, 98.0}, {105.0, 97.0}, {110.0, 96.0}});
             auto& p = page.Page();
+            auto& table = page.Table();
             auto& app = *page.m_app;
-            for (int i = 0; i < c.nNode; ++i)
+            for (int i = 0; i < c.nStart; ++i)
                 p.OnNextNode();
             p.OnPaint(500, 400);
-            const std::string sLabel = "Move the reference point to:\n(present node is #" +
-                                       std::to_string(c.nNode + 1) + ")";
-            const double dX = dGroundX[c.nNode];
-            const double dZ = dGroundZ[c.nNode];
-
-            page.Table().Type(c.nRow, c.nColumn, std::nullopt);
-            p.OnGridCellChanged();
-            p.OnPaint(500, 400);
-            EXPECT_EQ(p.Mapping().m_dOriginX, c.dDrawnX);
-            EXPECT_EQ(p.m_nRefNode, c.nNode);
-            EXPECT_EQ(p.m_sReferenceNodeText, sLabel);
-            EXPECT_EQ(app.m_nRefNode, c.nNode);
-            EXPECT_EQ(app.m_dRefX, dX);
-            EXPECT_EQ(app.m_dRefZ, dZ);
-
-            page.Table().Type(c.nRow, c.nColumn, c.dRightValue);
-            p.OnGridCellChanged();
-            p.OnPaint(500, 400);
-            EXPECT_EQ(p.Mapping().m_dOriginX, dX);
-            EXPECT_EQ(p.Mapping().m_dOriginZ, dZ);
-            EXPECT_EQ(p.m_nRefNode, c.nNode);
-            EXPECT_EQ(p.m_sReferenceNodeText, sLabel);
-
+            int nChosen = c.nStart;
+            double dTypedOver = 0.0;
+            for (const CStep& step : c.steps) {
+                switch (step.eDo) {
+                case CDo::Next:
+                    p.OnNextNode();
+                    break;
+                case CDo::Prev:
+                    p.OnPrevNode();
+                    break;
+                case CDo::Typo:
+                    dTypedOver = *table.m_rows[static_cast<std::size_t>(step.nRow)]
+                                              [static_cast<std::size_t>(step.nColumn)];
+                    [[fallthrough]];
+                case CDo::PutRight:
+                    table.Type(step.nRow, step.nColumn,
+                               step.eDo == CDo::Typo ? std::nullopt
+                                                     : std::optional<double>(dTypedOver));
+                    p.ReadGridIntoLayer();
+                    p.OnGridCellChanged();
+                    break;
+                case CDo::Delete:
+                    table.RemoveRow(step.nRow);
+                    break;
+                case CDo::Insert:
+                    table.InsertRow(step.nRow, 92.0, 99.5);
+                    break;
+                }
+                if (step.eDo == CDo::Next || step.eDo == CDo::Prev)
+                    nChosen = step.nNode;
+                p.OnPaint(500, 400);
+                EXPECT_EQ(p.m_nRefNode, step.nNode);
+                EXPECT_EQ(p.m_sReferenceNodeText,
+                          "Move the reference point to:\n(present node is #" +
+                              std::to_string(step.nNode + 1) + ")");
+                EXPECT_EQ(p.Mapping().m_dOriginX, step.dDrawnX);
+                EXPECT_EQ(app.m_dFoundXWork[0][static_cast<std::size_t>(p.m_nDrawnRefNode)],
+                          step.dDrawnX); // the axes
+                EXPECT_EQ(app.m_nRefNode, nChosen);
+            }
             if (bCancel) {
                 page.m_session.Cancel();
             } else {
                 p.ReadGridIntoLayer();
                 page.m_session.Commit(p, p.m_nRefNode, {});
             }
-            EXPECT_EQ(app.m_nRefNode, c.nNode);
-            EXPECT_EQ(app.m_dRefX, dX);
-            EXPECT_EQ(app.m_dRefZ, dZ);
+            EXPECT_EQ(app.m_nRefNode, bCancel ? c.nCancelNode : c.nOkNode);
+            EXPECT_EQ(app.m_dRefX, bCancel ? c.dCancelX : c.dOkX);
+            EXPECT_EQ(app.m_dRefZ, bCancel ? c.dCancelZ : c.dOkZ);
         }
     }
 }
