@@ -3,7 +3,10 @@
 #include "app/core/NumberText.h"
 #include "app/core/UnitWords.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -29,6 +32,16 @@ constexpr double kLastStep = 400000.0;
 // Past this the division count would not fit an int; the plots read nothing that large.
 constexpr double kLargestPlotted = 1.0e14;
 
+// The forms of a day label, from the usual one to the most compact: days written in units of
+// dUnit with nDecimals decimals and sSuffix after.
+struct CDayLabelForm {
+    double dUnit;
+    int nDecimals;
+    const char* sSuffix;
+};
+constexpr std::array<CDayLabelForm, 4> kDayLabelForms{
+    {{1.0, 1, ""}, {1.0, 0, ""}, {1000.0, 1, "k"}, {1000.0, 0, "k"}}};
+
 } // namespace
 
 CUeAxis UeAxisFor(double dMax, double dLength) {
@@ -53,6 +66,33 @@ double SettlementScaleMax(double dScMax) {
         return 0.1;
     // A value already on a tenth (0.3 read as 0.30000000000000004) stays there.
     return std::ceil(dScMax * 10.0 - 1e-9) / 10.0;
+}
+
+std::vector<std::string> DayAxisLabels(std::span<const double> days, std::span<const int> rooms,
+                                       const std::function<int(std::string_view)>& width) {
+    assert(rooms.size() == days.size());
+    const int nSpace = width(" ");
+    std::vector<std::string> least;
+    int nLeastOverstep = INT_MAX;
+    for (const CDayLabelForm& form : kDayLabelForms) {
+        std::vector<std::string> labels;
+        int nOverstep = INT_MIN; // the most any label comes nearer than a space to the next text
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            labels.push_back(FixedText(days[i] / form.dUnit, form.nDecimals) + form.sSuffix);
+            nOverstep = std::max(nOverstep, width(labels.back()) + nSpace - rooms[i]);
+        }
+        // A shorter form that writes two neighbours alike ("0k", "0k") would mislabel the axis.
+        if (&form != &kDayLabelForms.front() &&
+            std::adjacent_find(labels.begin(), labels.end()) != labels.end())
+            continue;
+        if (nOverstep <= 0)
+            return labels;
+        if (nOverstep < nLeastOverstep) {
+            least = std::move(labels);
+            nLeastOverstep = nOverstep;
+        }
+    }
+    return least;
 }
 
 std::string TabulatedResultsCaption(double dDays) {

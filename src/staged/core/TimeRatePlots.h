@@ -4,7 +4,11 @@
 // Values are in display units (the caller multiplies by its unit factors); texts are written
 // without regard to the process locale.
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The Ue axis of a profile plot whose largest value is dMax, drawn dLength long: the step
 // between labelled divisions (2, 4, 10, 20, 40, 100, ... up to 400,000), the divisions that
@@ -24,6 +28,17 @@ CUeAxis UeAxisFor(double dMax, double dLength = 1.0);
 // dScMax: rounded up to the next tenth, so that no bar passes the frame, and 0.1 when it is
 // below 0.001.
 double SettlementScaleMax(double dScMax);
+
+// The labels of a time axis at the days given, left to right. rooms[i] is the distance from the
+// left of label i to the left of the text after it (the next label, or the axis caption after
+// the last), in the measure of width, which gives a text's width in the font the labels are drawn
+// in. Every label has one decimal as usual; where any of them would come nearer than a space to
+// the text after it, they all drop the decimal, then are written in thousands of days with one
+// decimal and then none ("12.5k", "125k"), so that an axis reads in one form. A shorter form
+// that would write two neighbours alike is passed over. Where no form keeps them apart, the one
+// that oversteps its room least.
+std::vector<std::string> DayAxisLabels(std::span<const double> days, std::span<const int> rooms,
+                                       const std::function<int(std::string_view)>& width);
 
 // The caption of the tabulated-results button after a run of about dDays days.
 std::string TabulatedResultsCaption(double dDays);

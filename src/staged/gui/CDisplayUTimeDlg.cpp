@@ -12,6 +12,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -156,20 +159,37 @@ void CDisplayUTimeDlg::DrawPlot(CDC& dc, int nWidth, int nHeight) {
     PlotLine(dc, x0, dScTop, x0, dScTop + h);
     PlotLine(dc, x0, dScTop, x0 + dWidth, dScTop);
 
-    // The time axis: ten equal intervals of a tenth of the period.
+    // The time axis: ten equal intervals of a tenth of the period, each labelled in the room
+    // up to the next label, the last up to the caption; a long period shortens the labels
+    // rather than run them into each other.
     const double T = table.dDays[kTimes - 1] / 10.0;
     const auto xAt = [&](int k) { return x0 + 0.07 * k * W; };
+    // Where each label starts and, last, the caption "[days]".
+    std::array<int, 11> lefts{};
+    std::array<double, 10> days{};
+    std::array<int, 10> rooms{};
+    for (int k = 1; k <= 10; ++k) {
+        days[Slot(k - 1)] = k * T;
+        lefts[Slot(k - 1)] = Pix(xAt(k) - 15);
+    }
+    lefts[10] = Pix(x0 + 0.77 * W - 25);
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        rooms[i] = lefts[i + 1] - lefts[i];
+    const std::vector<std::string> labels =
+        DayAxisLabels(days, rooms, [&dc](std::string_view sText) {
+            return dc.GetTextExtent(QString::fromUtf8(sText.data(), std::ssize(sText))).cx;
+        });
     dc.SelectObject(CPen(PS_DOT, 1, kGridLine));
     for (int k = 1; k <= 10; ++k) {
         PlotLine(dc, xAt(k), dUBase - h, xAt(k), dUBase);
         PlotLine(dc, xAt(k), dScTop, xAt(k), dScTop + h);
-        const QString sTime = QString::fromStdString(FixedText(k * T, 1));
-        dc.TextOut(Pix(xAt(k) - 15), Pix(dUBase + 10), sTime);
-        dc.TextOut(Pix(xAt(k) - 15), Pix(dScTop - 20), sTime);
+        const QString sTime = QString::fromStdString(labels[Slot(k - 1)]);
+        dc.TextOut(lefts[Slot(k - 1)], Pix(dUBase + 10), sTime);
+        dc.TextOut(lefts[Slot(k - 1)], Pix(dScTop - 20), sTime);
     }
     for (const double y : {dUBase + 10, dScTop - 20}) {
         dc.TextOut(Pix(x0 - 5), Pix(y), "0");
-        dc.TextOut(Pix(x0 + 0.77 * W - 25), Pix(y), "[days]");
+        dc.TextOut(lefts[10], Pix(y), "[days]");
     }
     for (int i = 1; i <= 10; ++i) {
         PlotLine(dc, x0, dUBase - 0.1 * i * h, x0 + dWidth, dUBase - 0.1 * i * h);

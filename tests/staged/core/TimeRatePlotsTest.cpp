@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,6 +54,57 @@ TEST(TimeRatePlots, SettlementScaleRoundsUpToATenthSoNoBarPassesTheFrame) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(SettlementScaleMax(c.dScMax), c.dTop) << c.dScMax;
+}
+
+TEST(TimeRatePlots, DayAxisLabelsShortenTogetherWhereTheUsualOnesWouldTouch) {
+    // Widths close to those of the plots' 8-point sans face (pixels): a digit 6, a point and a
+    // space 3, "k" 5. A label fits when it and a space fit its room.
+    const auto width = [](std::string_view sText) {
+        int n = 0;
+        for (const char c : sText)
+            n += c == '.' || c == ' ' ? 3 : c == 'k' ? 5 : 6;
+        return n;
+    };
+    const struct {
+        double dPeriod;
+        int nBetween;   // room of every label but the last
+        int nToCaption; // room of the last
+        std::vector<std::string> labels;
+    } cases[] = {
+        // "103.0" is 27 wide: as usual.
+        {103.0,
+         43,
+         32,
+         {"10.3", "20.6", "30.9", "41.2", "51.5", "61.8", "72.1", "82.4", "92.7", "103.0"}},
+        // "1000.0" (33) would run into the caption; every label drops its decimal, not the last
+        // alone.
+        {1000.0, 43, 32, {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"}},
+        // Coming nearer than a space to the next label counts as much: "103.0" (27) in 28.
+        {1030.0, 28, 43, {"103", "206", "309", "412", "515", "618", "721", "824", "927", "1030"}},
+        // "97600" (30) is too wide as well: thousands with a decimal.
+        {97600.0,
+         43,
+         32,
+         {"9.8k", "19.5k", "29.3k", "39.0k", "48.8k", "58.6k", "68.3k", "78.1k", "87.8k", "97.6k"}},
+        // The longest run: "1000.0k" (38) is too wide, "1000k" (29) fits.
+        {1000000.0,
+         43,
+         32,
+         {"100k", "200k", "300k", "400k", "500k", "600k", "700k", "800k", "900k", "1000k"}},
+        // No form fits: the one that oversteps least ("50" by 5), but not "0k" written ten times,
+        // which oversteps by 4.
+        {50.0, 10, 10, {"5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dPeriod);
+        std::array<double, 10> days{};
+        std::array<int, 10> rooms{};
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            days[i] = static_cast<double>(i + 1) * c.dPeriod / 10.0;
+            rooms[i] = i + 1 < rooms.size() ? c.nBetween : c.nToCaption;
+        }
+        EXPECT_EQ(DayAxisLabels(days, rooms, width), c.labels);
+    }
 }
 
 TEST(TimeRatePlots, Texts) {

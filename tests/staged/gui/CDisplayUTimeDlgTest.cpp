@@ -9,6 +9,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,12 +46,12 @@ protected:
         dlg.m_nUe0Choice = nUe0Choice;
         dlg.DoModal();
     }
-    static CDCRecorder Draw(CDisplayUTimeDlg& dlg) {
-        QImage image(600, 500, QImage::Format_RGB32);
+    static CDCRecorder Draw(CDisplayUTimeDlg& dlg, int nWidth = 600, int nHeight = 500) {
+        QImage image(nWidth, nHeight, QImage::Format_RGB32);
         CDCRecorder recorder;
         CDC dc(&image);
         dc.AttachRecorder(&recorder);
-        dlg.DrawPlot(dc, 600, 500);
+        dlg.DrawPlot(dc, nWidth, nHeight);
         return recorder;
     }
     // The bars (3-px lines) of one colour, in drawing order.
@@ -108,6 +111,59 @@ TEST_F(DisplayUTimeDlg, ArrowsStepThroughTheLayersAndMarkOneWithoutConsolidation
         EXPECT_EQ(dlg.m_nLayerShown, 0);
         EXPECT_FALSE(GetDlgItem(dlg, kPrevious)->isEnabled());
     });
+}
+
+TEST_F(DisplayUTimeDlg, DayLabelsStayASpaceApartFromEachOtherAndTheCaption) {
+    const struct {
+        double dPeriod;
+        std::vector<std::string> usual; // none where the usual labels would run together
+    } cases[] = {
+        {103.0, {"10.3", "20.6", "30.9", "41.2", "51.5", "61.8", "72.1", "82.4", "92.7", "103.0"}},
+        {1000000.0, {}}, // "100000.0200000.0..." and "1000000.0[days]" before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dPeriod);
+        for (std::size_t k = 0; k < 10; ++k)
+            theApp.m_dDeltaT[0][k] = c.dPeriod / 10.0 / 42;
+        Open(0, [&c](CDisplayUTimeDlg& dlg) {
+            const CDCRecorder picture = Draw(dlg, dlg.width(), dlg.height());
+            // Each row of the time axis, under the degree graph and over the settlement graph:
+            // "0", the ten labels and the caption, at the height of the caption.
+            const std::vector<CDCRecord> texts = Ops(picture, CDCOp::TextOut);
+            int nRows = 0;
+            for (const CDCRecord& caption : texts) {
+                if (caption.m_sText != "[days]")
+                    continue;
+                ++nRows;
+                std::vector<CDCRecord> row;
+                std::copy_if(
+                    texts.begin(), texts.end(), std::back_inserter(row),
+                    [&](const CDCRecord& r) { return r.m_logical[0].y == caption.m_logical[0].y; });
+                std::sort(row.begin(), row.end(), [](const CDCRecord& a, const CDCRecord& b) {
+                    return a.m_logical[0].x < b.m_logical[0].x;
+                });
+                ASSERT_EQ(row.size(), 12u);
+                EXPECT_EQ(row.front().m_sText, "0");
+                EXPECT_EQ(row.back().m_sText, "[days]");
+                // Measured afresh in the font each text was drawn in.
+                QImage probeImage(10, 10, QImage::Format_RGB32);
+                CDC probe(&probeImage);
+                std::vector<std::string> labels;
+                for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+                    probe.SelectObject(row[i].m_font);
+                    const int nEnd = row[i].m_logical[0].x + probe.GetTextExtent(row[i].m_sText).cx;
+                    EXPECT_GE(row[i + 1].m_logical[0].x - nEnd, probe.GetTextExtent(" ").cx)
+                        << row[i].m_sText.toStdString() << " " << row[i + 1].m_sText.toStdString();
+                    if (i > 0)
+                        labels.push_back(row[i].m_sText.toStdString());
+                }
+                if (!c.usual.empty()) {
+                    EXPECT_EQ(labels, c.usual);
+                }
+            }
+            EXPECT_EQ(nRows, 2);
+        });
+    }
 }
 
 TEST_F(DisplayUTimeDlg, UserDefinedPressuresTakeTheirOwnSettlement) {
