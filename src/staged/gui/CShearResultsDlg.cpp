@@ -89,7 +89,6 @@ void CShearResultsDlg::OnTabulatedResults() {
     if (theApp.m_bCalcPvd == 1) {
         CResultsShearStrengthPvdDlg dlg(this);
         dlg.m_nResultStage = m_nResultStage;
-        dlg.m_dUMin = m_dUMin;
         dlg.m_dUCombined = m_dUCombined;
         dlg.DoModal();
     } else {

@@ -193,16 +193,19 @@ std::vector<std::string> CShearTableDlg::ExportLines(CExportKind eKind) const {
 }
 
 void CShearTableDlg::paintEvent(QPaintEvent* /*pEvent*/) {
-    if (!m_bWithDrains) {
-        return;
-    }
-    const double dU = m_dUCombined[static_cast<std::size_t>(m_nShownLayer - 1)];
-    if (!(dU > 1e-7 && m_dUMin < 99.999)) {
-        return;
-    }
     CDC dc(this);
-    const double W = width();
-    const double H = height();
+    DrawNote(dc, width(), height());
+}
+
+void CShearTableDlg::DrawNote(CDC& dc, int nWidth, int nHeight) {
+    // The note quotes the shown layer's own degree; another layer still consolidating does not
+    // make this one's strength any less gained.
+    const double dU = m_dUCombined[static_cast<std::size_t>(m_nShownLayer - 1)];
+    if (!m_bWithDrains || !(dU > 1e-7 && dU < 99.999)) {
+        return;
+    }
+    const double W = nWidth;
+    const double H = nHeight;
     dc.FillSolidRect(CRect{static_cast<int>(0.075 * W - 10), static_cast<int>(0.142 * H - 10),
                            static_cast<int>(0.075 * W + 390), static_cast<int>(0.218 * H + 20)},
                      RGB(255, 255, 255));

@@ -13,14 +13,18 @@
 #include <string>
 #include <vector>
 
+class CDC;
 class CDatatbl5;
 class QPaintEvent;
 
 class CShearTableDlg : public CResultTableDlg {
 public:
     int m_nResultStage = -1;                            // 1-based stage, -1 time-rate run
-    double m_dUMin = 0.0;                               // % (with drains)
     std::array<double, kMaxFoundLayers> m_dUCombined{}; // % (with drains)
+
+    // With drains, the red note over the table on a client area of nWidth x nHeight pixels,
+    // while the layer shown has consolidated in part but not completely.
+    void DrawNote(CDC& dc, int nWidth, int nHeight);
 
 protected:
     CShearTableDlg(std::string sTemplateName, std::string sHelpTopic, bool bWithDrains,

@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -133,6 +134,48 @@ TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {
     const std::string sBytes = ExportFile("TemporaryTextH.txt");
     EXPECT_EQ(sBytes, ExportBytes(ShearTableExport(theApp, 2, 3, false, CExportKind::Text)));
     EXPECT_NE(sBytes.find("\tFor Layer Number 2\r\n"), std::string::npos);
+}
+
+TEST_F(ShearResults, DrainTableNotesOnlyALayerThatHasNotConsolidated) {
+    // Two clays with drains; whichever has consolidated gets no note, whatever the other's degree.
+    theApp.m_bCalcPvd = 1;
+    CProjectBuilder(theApp).Consolidates(1);
+    const struct {
+        std::array<double, 2> dU;      // Uave. of layers 1 and 2, %
+        std::array<const char*, 2> sU; // the degree the note gives, or none
+    } cases[] = {
+        {{100.0, 62.5}, {nullptr, "62.50"}},
+        {{37.5, 99.9995}, {"37.50", nullptr}}, // reads 100.00 % but is complete
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dU[0]);
+        CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_PVD", [&c](QDialog& dialog) {
+            auto& table = dynamic_cast<CResultsShearStrengthPvdDlg&>(dialog);
+            for (std::size_t j = 0; j < 2; ++j) {
+                SCOPED_TRACE(j + 1);
+                if (j > 0)
+                    Click(dialog, 1161);
+                QImage image(560, 470, QImage::Format_RGB32);
+                CDCRecorder recorder;
+                CDC dc(&image);
+                dc.AttachRecorder(&recorder);
+                table.DrawNote(dc, 560, 470);
+                if (c.sU[j] == nullptr) {
+                    EXPECT_TRUE(Ops(recorder, CDCOp::TextOut).empty());
+                } else {
+                    EXPECT_TRUE(HasText(recorder, QString("complete); however, the actual "
+                                                          "Uave.= %1% and therefore, ")
+                                                      .arg(c.sU[j])));
+                }
+            }
+            Click(dialog, IDOK);
+        });
+        CResultsShearStrengthPvdDlg dlg;
+        dlg.m_nResultStage = -1;
+        dlg.m_dUCombined[0] = c.dU[0];
+        dlg.m_dUCombined[1] = c.dU[1];
+        dlg.DoModal();
+    }
 }
 
 TEST_F(ShearResults, PlotOpensTheTableOfItsRunWithTheDegrees) {

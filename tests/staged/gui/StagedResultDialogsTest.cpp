@@ -3,6 +3,7 @@
 #include "results/gui/CTotalSettlementsDlg.h"
 #include "staged/gui/CPvdResultsTimeRateDlg.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
+#include "staged/gui/CShearResultsDlg.h"
 #include "staged/gui/CStagedResultsDlg.h"
 
 #include "app/core/NumberText.h"
@@ -72,13 +73,14 @@ TEST_F(StagedResultDialogs, DrainResultsHandTheirDegreesToTheStrengthTable) {
     });
     CModalRunner::Expect("IDD_SHEAR_RESULTS", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Undrained Shear Strength Results (Stage # 2)");
+        // The lowest Uv over the layers (the sand counts 100).
+        EXPECT_DOUBLE_EQ(dynamic_cast<CShearResultsDlg&>(dialog).m_dUMin, 81.25);
         Click(dialog, 1157);
         Click(dialog, IDOK);
     });
     CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_PVD", [](QDialog& dialog) {
         auto& table = dynamic_cast<CResultsShearStrengthPvdDlg&>(dialog);
-        // The lowest Uv over the layers (the sand counts 100) and the clay's Uave.
-        EXPECT_DOUBLE_EQ(table.m_dUMin, 81.25);
+        // The clay's Uave.
         EXPECT_DOUBLE_EQ(table.m_dUCombined[0], 90.0);
         Click(dialog, IDOK);
     });
