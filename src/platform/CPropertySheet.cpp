@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -44,6 +45,23 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
     m_pTabs->setExpanding(false);
     m_pTabs->setElideMode(Qt::ElideNone);
     m_pTabs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A click on a tab gives the bar the focus, as a tab control takes it, so that the arrow keys
+    // go on turning the pages from there; otherwise the focus would pass from the page turned away
+    // from into the one brought to the front, and the arrows would move in its field.
+    m_pTabs->setFocusPolicy(Qt::StrongFocus);
+
+    // The Ctrl keys that turn the pages are shortcuts of the window: they are served before the
+    // focused control sees them, so an edit, a table or its open cell does not keep them.
+    const std::pair<QList<QKeySequence>, int> turns[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1}};
+    for (const auto& [keys, nStep] : turns) {
+        auto* pShortcut = new QShortcut(this);
+        pShortcut->setKeys(keys);
+        connect(pShortcut, &QShortcut::activated, this, [this, nStep] { TurnPage(nStep); });
+    }
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -105,6 +123,12 @@ void CPropertySheet::OnTabChanged(int nIndex) {
         m_pTabs->setCurrentIndex(m_nActive);
     }
     SetActivePage(nIndex);
+}
+
+void CPropertySheet::TurnPage(int nStep) {
+    if (m_nActive >= 0) {
+        SetActivePage((m_nActive + nStep + GetPageCount()) % GetPageCount());
+    }
 }
 
 void CPropertySheet::ActivatePage(int nPage) {

@@ -11,6 +11,12 @@
 // not fit scroll, with arrow buttons at the bar's end. F1 anywhere in the sheet opens the
 // active page's topic.
 //
+// Ctrl+Tab and Ctrl+PageDown bring the next page to the front, Ctrl+Shift+Tab and Ctrl+PageUp
+// the previous one, round from the last to the first and back, wherever the focus is in the
+// sheet. The tab bar is in the Tab order and takes the focus when a tab is clicked; there Left
+// and Right turn the pages too. Every turn, by the mouse or a key, goes through SetActivePage:
+// a page that refuses to be left stays in front, its tab shown.
+//
 // The close box and Alt+F4 reach OnSysCommand(SC_CLOSE), which cancels unless a sheet
 // overrides it.
 
@@ -56,6 +62,9 @@ protected:
 
 private:
     void OnTabChanged(int nIndex);
+    // The page nStep places on from the active one, round the ends, if the active page agrees to
+    // be left.
+    void TurnPage(int nStep);
     void ActivatePage(int nPage);
 
     std::vector<CPropertyPage*> m_pages;

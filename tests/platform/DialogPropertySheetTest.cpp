@@ -1,19 +1,28 @@
 // Property sheets: pages initialise when first shown, a page whose data does not convert is not
-// left, OK and Cancel reach the pages that were opened, and a sheet may refuse the close box.
+// left (by a click or a key), OK and Cancel reach the pages that were opened, and a sheet may
+// refuse the close box.
 #include "platform/CPropertySheet.h"
+#include "platform/Datatbl5.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 
 namespace {
 
-// A page with one number; it counts its initialisations and OKs.
+constexpr int kPointTable = 1148;
+
+// A page with one number and a table of points; it counts its initialisations and OKs.
 class CLayerPage : public CPropertyPage {
 public:
     explicit CLayerPage(int nLayer)
         : CPropertyPage("IDD_LAYER", QString("Layer #%1").arg(nLayer), "::/Layer.htm") {
         AddControl<QLineEdit>(1198);
+        auto* pTable = AddControl<CDatatbl5>(kPointTable);
+        pTable->SetColumnCount(2);
+        pTable->GetRows().AddRow({10.0, 100.0});
+        pTable->setGeometry(0, 30, 200, 100);
     }
     double m_dUnitWeight = 18.0;
     int m_bVisited = 0;
@@ -119,6 +128,107 @@ TEST_F(PropertySheet, APageWhoseFieldDoesNotConvertIsNotLeft) {
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(sheet.m_pages[0].m_dUnitWeight, 19.5) << "read when the page was left";
         EXPECT_EQ(sheet.m_pages[0].m_nOks, 0);
+    }
+}
+
+// Ctrl+Tab, Ctrl+PageDown, Ctrl+Shift+Tab and Ctrl+PageUp turn the pages round the ends wherever
+// the focus is; Left and Right do it in the tab bar, reached by a click on the shown tab or by
+// Shift+Tab. Each key is refused, as a click is, by a page whose field does not convert.
+TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
+    struct CKey {
+        const char* pszName;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nFrom; // of three pages
+        int nTo;
+        bool bTabBarOnly;
+    };
+    const CKey keys[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 2, 0, false},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 0, 1, false},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 2, false},
+        {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, 2, 1, false},
+        {"Right", Qt::Key_Right, Qt::NoModifier, 0, 1, true},
+        {"Left", Qt::Key_Left, Qt::NoModifier, 2, 1, true},
+    };
+    using CFocusWay = void (*)(CLayerSheet&, CLayerPage&);
+    const struct {
+        const char* pszName;
+        CFocusWay focus;
+        bool bTabBar;
+    } focusWays[] = {
+        {"field", [](CLayerSheet&, CLayerPage& page) { page.GetDlgItem(1198)->setFocus(); }, false},
+        {"table",
+         [](CLayerSheet&, CLayerPage& page) {
+             QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kPointTable)->TableWidget();
+             pTable->setFocus();
+             pTable->setCurrentCell(0, 1);
+         },
+         false},
+        {"cell editor",
+         [](CLayerSheet&, CLayerPage& page) {
+             QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kPointTable)->TableWidget();
+             pTable->setFocus();
+             pTable->setCurrentCell(0, 1);
+             pTable->editItem(pTable->item(0, 1));
+             ASSERT_TRUE(qobject_cast<QLineEdit*>(GetFocus()));
+         },
+         false},
+        {"OK", [](CLayerSheet& sheet, CLayerPage&) { GetDlgItem(sheet, IDOK)->setFocus(); }, false},
+        {"tab bar, clicked",
+         [](CLayerSheet& sheet, CLayerPage& page) {
+             page.GetDlgItem(1198)->setFocus();
+             QTabBar& tabs = *sheet.GetTabControl();
+             QTest::mouseClick(&tabs, Qt::LeftButton, {},
+                               tabs.tabRect(tabs.currentIndex()).center());
+         },
+         true},
+        {"tab bar, by Shift+Tab",
+         [](CLayerSheet& sheet, CLayerPage& page) {
+             page.GetDlgItem(1198)->setFocus();
+             for (int i = 0; i < 10 && GetFocus() != sheet.GetTabControl(); ++i)
+                 Press(sheet, Qt::Key_Backtab);
+         },
+         true},
+    };
+    for (const CKey& k : keys) {
+        for (const auto& way : focusWays) {
+            if (k.bTabBarOnly && !way.bTabBar)
+                continue;
+            for (bool bRefuse : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << k.pszName << " from the " << way.pszName
+                                                  << (bRefuse ? ", refused" : ""));
+                CLayerSheet sheet(3, false, k.nFrom);
+                QTabBar& tabs = *sheet.GetTabControl();
+                CModalRunner::Expect("PropertySheet", [&](QDialog& dialog) {
+                    CLayerPage& from = sheet.m_pages[k.nFrom];
+                    if (bRefuse)
+                        SetField(from, "19,5");
+                    way.focus(sheet, from);
+                    if (way.bTabBar) {
+                        ASSERT_EQ(GetFocus(), &tabs);
+                    }
+                    QTest::keyClick(GetFocus(), k.key, k.modifiers);
+                    const int nShown = bRefuse ? k.nFrom : k.nTo;
+                    EXPECT_EQ(sheet.GetActiveIndex(), nShown);
+                    EXPECT_EQ(tabs.currentIndex(), nShown);
+                    EXPECT_TRUE(sheet.m_pages[nShown].isVisible());
+                    EXPECT_EQ(sheet.m_pages[k.nTo].m_bVisited, bRefuse ? 0 : 1);
+                    Click(dialog, IDCANCEL);
+                });
+                if (bRefuse) {
+                    // While the page refuses to be left, the tab row still shows its tab.
+                    CModalRunner::Expect("MessageBox", [&tabs, &k](QDialog& box) {
+                        EXPECT_EQ(tabs.currentIndex(), k.nFrom);
+                        Press(box, Qt::Key_Return);
+                    });
+                }
+                EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+                // A box the key did not raise would answer the next case.
+                EXPECT_THAT(CModalRunner::UnusedScripts(), ::testing::IsEmpty());
+                CModalRunner::Reset();
+            }
+        }
     }
 }
 
