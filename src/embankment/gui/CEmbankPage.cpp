@@ -68,12 +68,6 @@ bool CEmbankPage::OnInitDialog() {
     return true;
 }
 
-bool CEmbankPage::OnSetActive() {
-    // The caption names the layer shown, also when the focus stays on the tab the user clicked.
-    SetSheetCaption(m_config.m_sCaption);
-    return CBoundaryPage::OnSetActive();
-}
-
 void CEmbankPage::OnFieldFocusOut(int nId) {
     if (nId == kIdX1)
         m_core.OnKillFocusX1();

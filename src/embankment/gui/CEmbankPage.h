@@ -20,7 +20,6 @@ protected:
     CBoundaryPageCore& Core() override { return m_core; }
     std::vector<CField> Fields() override;
     bool OnInitDialog() override;
-    bool OnSetActive() override;
     void OnFieldFocusOut(int nId) override;
     void OnTruncate() override { m_core.OnTruncate(); }
     void OnPlotTemplate() override { m_core.OnPlotTemplateSlope(); }

@@ -265,4 +265,57 @@ TEST_F(FoundSoilEditor, TheEnglishPointTableShowsTwoDecimalsAndTheNoteStartsInTh
     editor.DoModal();
 }
 
+// A page brought to the front again is the soil as the editor holds it now, whether its tab is
+// clicked (the focus then stays on the tab row) or the keys turn to it: the template loaded on
+// the first page shows in the second page's table, which OK then commits, the page draws at
+// the scale the first page zoomed to, and the caption names the soil.
+TEST_F(FoundSoilEditor, APageBroughtBackShowsTheSoilAsTheEditorHoldsIt) {
+    const struct {
+        const char* sWay;
+        std::function<void(CFoundSoilSheet&)> turn;
+    } ways[] = {
+        {"tab clicked",
+         [](CFoundSoilSheet& sheet) {
+             QTabBar* pTabs = sheet.GetTabControl();
+             QTest::mouseClick(pTabs, Qt::LeftButton, {}, pTabs->tabRect(1).center());
+         }},
+        {"Ctrl+Tab from the Poisson's ratio",
+         [](CFoundSoilSheet& sheet) {
+             QWidget* pPoisson = sheet.Page(0).GetDlgItem(kIdPoisson);
+             pPoisson->setFocus();
+             QTest::keyClick(pPoisson, Qt::Key_Tab, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.sWay);
+        theApp.m_nGeomFoundationLayers = 2;
+        theApp.m_nUnits = 0;
+        CModalRunner::Expect("PropertySheet", [&way](QDialog& dialog) {
+            CFoundSoilSheet& sheet = Sheet(dialog);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            ASSERT_TRUE(sheet.SetActivePage(0));
+            Click(sheet.Page(0), 1004); // Plot Template Problem
+            Click(sheet.Page(0), 1180); // Zoom in
+            way.turn(sheet);
+            ASSERT_EQ(sheet.GetActiveIndex(), 1);
+            CFoundSoilPage& page = sheet.Page(1);
+            page.repaint();
+            const QTableWidget* pTable = GetDlgItem<CDatatbl5>(page, kIdPointTable)->TableWidget();
+            ASSERT_EQ(pTable->rowCount(), 3);
+            EXPECT_EQ(pTable->item(0, 0)->text(), "90.00");
+            EXPECT_EQ(pTable->item(2, 0)->text(), "110.00");
+            EXPECT_EQ(pTable->item(2, 1)->text(), "99.00");
+            EXPECT_DOUBLE_EQ(page.m_core.m_dZoom, theApp.m_dDrawScale);
+            EXPECT_EQ(sheet.windowTitle(), "Foundation -- Upper boundary of soil #2");
+            Click(dialog, IDOK);
+        });
+        CSoils01To20Dlg editor;
+        ASSERT_EQ(editor.DoModal(), IDOK);
+        EXPECT_EQ(theApp.m_nFoundPtsSaved[1], 3);
+        EXPECT_EQ(theApp.m_dFoundXSaved[1][3], 110.0);
+        EXPECT_EQ(theApp.m_dFoundZSaved[1][3], 99.0);
+        theApp.ResetProjectData();
+    }
+}
+
 } // namespace

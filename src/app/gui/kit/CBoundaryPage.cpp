@@ -326,6 +326,17 @@ void CBoundaryPage::DoDataExchange(CDataExchange& dx) {
     }
 }
 
+// A page turned to comes to the front with the focus wherever the turn left it: on the tab row
+// after a click, in the field last used after a key. It is activated as its unit weight's focus
+// would activate it, so that it never shows, draws or reads back a layer's points as they stood
+// before another page changed them, and the caption names it. The page shown as the sheet opens
+// has just been filled, and the sheet keeps its opening caption until a unit weight is entered.
+bool CBoundaryPage::OnSetActive() {
+    if (GetSheet() && GetSheet()->isVisible())
+        Core().OnActivate();
+    return CPropertyPage::OnSetActive();
+}
+
 bool CBoundaryPage::OnKillActive() {
     // Left unread, such a cell would leave its point where it was, unseen by the user.
     return CPropertyPage::OnKillActive() && GridCellsHoldNumbers(*m_pGrid, RowCount(), {0, 1});

@@ -112,6 +112,7 @@ protected:
     void BuildControls(const std::vector<CFieldRow>& rows, const char* pszTemplateButton);
 
     void DoDataExchange(CDataExchange& dx) override;
+    bool OnSetActive() override;
     bool OnKillActive() override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
