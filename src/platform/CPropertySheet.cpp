@@ -52,9 +52,11 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
 
     // The Ctrl keys that turn the pages are shortcuts of the window: they are served before the
     // focused control sees them, so an edit, a table or its open cell does not keep them.
+    // Ctrl+Shift+Tab is given with Tab: the key arrives as Backtab, which the shortcuts match as
+    // Shift+Tab, while a Ctrl+Shift+Backtab sequence is never matched on X11.
     const std::pair<QList<QKeySequence>, int> turns[] = {
         {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
-        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
           QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
          -1}};
     for (const auto& [keys, nStep] : turns) {
