@@ -57,9 +57,11 @@ QString GetControlText(const QWidget* pControl) {
 void SetControlText(QWidget* pControl, const QString& sText) {
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
         pEdit->setText(sText);
-        // setText leaves the cursor at the end, so that a long value shows its last digits; a
-        // box the user cannot type into shows its value from the start, the way it is read.
-        if (pEdit->isReadOnly() || !pEdit->isEnabled()) {
+        // setText leaves the cursor at the end, so that a long value (a length converted to the
+        // other units carries 15 digits) would show only its last digits: a box shows its value
+        // from the start, the way it is read, unless the user is typing in it.
+        const bool bTyping = pEdit->hasFocus() && !pEdit->isReadOnly();
+        if (!bTyping) {
             pEdit->setCursorPosition(0);
         }
     } else if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {

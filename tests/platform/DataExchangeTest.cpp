@@ -129,6 +129,25 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
     EXPECT_EQ(dlg.m_nCount, 4);
 }
 
+// 50 ft in metres (15.2399995123 m) is long: a box shows such a value from its start, as it is
+// read, and only the box the user is typing in keeps its cursor after the text.
+TEST_F(DataExchange, ALongValueShowsFromItsStartUnlessTheUserIsTypingInIt) {
+    CModalRunner::Expect("IDD_EXCHANGE", [](QDialog& dialog) {
+        auto& dlg = static_cast<CExchangeDlg&>(dialog);
+        auto* pTyping = GetDlgItem<QLineEdit>(dialog, 1089);
+        pTyping->setFocus();
+        dlg.m_dWetUnitWeight = 15.2399995123;
+        dlg.m_dPoisson = 0.123456789012345;
+        dlg.UpdateData(false);
+        EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, 1198)->cursorPosition(), 0);
+        ASSERT_TRUE(pTyping->hasFocus());
+        EXPECT_EQ(pTyping->cursorPosition(), pTyping->text().size());
+        dialog.done(IDCANCEL);
+    });
+    CExchangeDlg dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DataExchange, ARadioGroupCanShowAndReadNoChoice) {
     CExchangeDlg dlg;
     dlg.m_nChoice = 2;
