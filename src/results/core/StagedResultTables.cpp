@@ -199,12 +199,16 @@ std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer
     return rows;
 }
 
+std::string ShearTableTitle(int nResultStage) {
+    return "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
+}
+
 std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer, int nResultStage,
                                           bool bWithDrains, CExportKind eKind) {
     const bool bText = eKind == CExportKind::Text;
     const int L = std::clamp(nShownLayer, 1, kMaxFoundLayers);
     const std::vector<std::vector<double>> strengths = ShearTableRows(app, L - 1, bWithDrains);
-    const std::string sTitle = "Undrained Shear Strength Distribution" + StageSuffix(nResultStage);
+    const std::string sTitle = ShearTableTitle(nResultStage);
     const std::string sLayer = "For Layer Number " + IntText(L);
 
     if (bWithDrains) {

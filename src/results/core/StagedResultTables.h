@@ -76,6 +76,9 @@ std::array<double, kTimes> TabulatedDays(const CVeldoApp& app, int nLayer, int n
 // start and at the end only. None for a layer that does not consolidate, whatever depth points
 // it was left.
 std::vector<std::vector<double>> ShearTableRows(const CVeldoApp& app, int nLayer, bool bWithDrains);
+// The strength tables' title, on screen and in their exports, naming the stage shown
+// (nResultStage -1 for the time-rate run).
+std::string ShearTableTitle(int nResultStage);
 // Exports C (bWithDrains) and H: the undrained strength at the depth points of the layer
 // numbered nShownLayer (1-based) of the last run, none for a layer that does not consolidate;
 // nResultStage -1 for the time-rate run.

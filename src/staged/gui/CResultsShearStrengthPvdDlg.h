@@ -1,5 +1,5 @@
 #pragma once
-// "Undrained Shear Strength Distribution -- with PVD's": the strength table of a run with drains.
+// The strength table of a run with drains: Su at the start and at the end of the period.
 
 #include "staged/gui/CShearTableDlg.h"
 

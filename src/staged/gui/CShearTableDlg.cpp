@@ -59,8 +59,6 @@ CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic
     : CResultTableDlg(std::move(sTemplateName), std::move(sHelpTopic), bWithDrains ? 'C' : 'H',
                       pParent),
       m_bWithDrains(bWithDrains) {
-    setWindowTitle(bWithDrains ? "Undrained Shear Strength Distribution -- with PVD's"
-                               : "Undrained Shear Strength Distribution");
     SetDialogColors(kDialogGrey);
     EnableContextHelp();
 
@@ -132,6 +130,7 @@ CShearTableDlg::CShearTableDlg(std::string sTemplateName, std::string sHelpTopic
 }
 
 bool CShearTableDlg::OnInitDialog() {
+    setWindowTitle(QString::fromStdString(ShearTableTitle(m_nResultStage)));
     m_sLengthUnit = ScreenLengthLabel(theApp.m_nUnits);
     m_sStressUnit = SpacedStressLabel(theApp.m_nUnits, theApp.m_bCaretUnitLabels);
     m_nShownLayer = 1;

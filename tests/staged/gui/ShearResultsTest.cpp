@@ -1,6 +1,6 @@
 // The undrained strength plot and its tables: the value axis, the profiles drawn with and without
-// drains, the note, the empty frame of a column of no height, the days of the tables and their
-// layer selector.
+// drains, the note, the empty frame of a column of no height, the tables' titles, their days and
+// their layer selector.
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CResultsShearStrengthTableDlg.h"
 #include "staged/gui/CShearResultsDlg.h"
@@ -106,6 +106,7 @@ TEST_F(ShearResults, ColumnOfNoHeightIsAnEmptyFrame) {
 
 TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {
     CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_TABLE", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Undrained Shear Strength Distribution  (Stage # 3)");
         CDatatblCells days = GetDlgItem<CDatatbl5>(dialog, 1163)->GetCells();
         EXPECT_EQ(days.GetCell(0, 0).GetValue(), CDatatblVariant(200.0));
         EXPECT_EQ(days.GetCell(0, 10).GetValue(), CDatatblVariant(210.0));
@@ -151,6 +152,7 @@ TEST_F(ShearResults, DrainTableNotesOnlyALayerThatHasNotConsolidated) {
         SCOPED_TRACE(c.dU[0]);
         CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_PVD", [&c](QDialog& dialog) {
             auto& table = dynamic_cast<CResultsShearStrengthPvdDlg&>(dialog);
+            EXPECT_EQ(dialog.windowTitle(), "Undrained Shear Strength Distribution");
             for (std::size_t j = 0; j < 2; ++j) {
                 SCOPED_TRACE(j + 1);
                 if (j > 0)
@@ -185,6 +187,7 @@ TEST_F(ShearResults, PlotOpensTheTableOfItsRunWithTheDegrees) {
         Click(dialog, IDOK);
     });
     CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_PVD", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Undrained Shear Strength Distribution  (Stage # 2)");
         EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1164)->GetColumnCount(), 3);
         EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, 1164)->GetCells().GetCell(0, 2).GetValue(),
                   CDatatblVariant(20.0));
