@@ -19,8 +19,6 @@ namespace {
 
 // Only the first 100 entries of a merged list are searched by the elevation helpers.
 constexpr int kSearchedEntries = 100;
-// Merge candidates must lie strictly between -kMergeLimit and kMergeLimit.
-constexpr double kMergeLimit = 10000000.0;
 // Abscissae closer than this are treated as one point when interpolating.
 constexpr double kCloseAbscissae = 0.00001;
 // The phreatic-surface editor's sentinel abscissa in slot 0; no point lies at or below it.

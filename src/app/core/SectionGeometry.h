@@ -9,6 +9,11 @@ class CVeldoApp;
 // always converted with, 3.1415926535 / 180, so that stored sections keep their exact figures.
 inline constexpr double kRadiansPerDegree = 0.017453292519444445;
 
+// The merges of the boundaries take abscissae strictly between -kMergeLimit and kMergeLimit (m).
+// A foundation merge that finds a single abscissa adds kMergeLimit as its second entry: an end
+// for the lines to run to, no point of the section.
+inline constexpr double kMergeLimit = 10000000.0;
+
 // Elevation (m) of the upper boundary of foundation layer nBoundary at x (0 the ground
 // surface), linear between the merged abscissae; at a merged abscissa the node's elevation.
 // Outside the merged list the end segment is extended.

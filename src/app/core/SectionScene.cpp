@@ -177,8 +177,17 @@ double FittingUnitsPerMetre(const CVeldoApp& app, const CSceneFrame& frame,
     probe.m_dFootingFullHeight = 0.0;
 
     std::vector<CDrawOutline> outlines;
-    for (int i = 0; i < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++i)
-        outlines.push_back(FoundationLayerOutline(app, probe, i));
+    // Vertex k of a soil's outline stands on merged entry k; the entry a merge of a single
+    // abscissa adds at the limit is dropped, for it would shrink the section to nothing.
+    const auto nMerged =
+        static_cast<std::size_t>(std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1));
+    const bool bLimitEntry = nMerged > 0 && !(app.m_dFoundMergedX[nMerged] < kMergeLimit);
+    for (int i = 0; i < std::clamp(app.m_nFoundLayers, 0, kMaxFoundLayers); ++i) {
+        CDrawOutline outline = FoundationLayerOutline(app, probe, i);
+        if (bLimitEntry)
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(nMerged));
+        outlines.push_back(std::move(outline));
+    }
     if (IsEmbankmentGeometry(app.m_nGeometryType)) {
         for (int b = 0; b < std::clamp(app.m_nEmbankLayers, 0, kMaxEmbankLayers); ++b)
             outlines.push_back(EmbankmentLayerOutline(app, probe, b));

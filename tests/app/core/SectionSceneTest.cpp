@@ -149,6 +149,19 @@ TEST(SectionScene, FittingScaleShrinksOnlyForTheSectionsOwnPoints) {
          },
          650.0},
         {"ground 40 m right", [](CVeldoApp& a) { a.m_dFoundMergedX[3] = 140.0; }, 5400.0 / 40.0},
+        // Level soils of one point each, as the simple geometry gives: the merge's second entry
+        // is its limit, 10,000 km away, and no point of the section.
+        {"soils of one point",
+         [](CVeldoApp& a) {
+             a.m_nGeomFoundationLayers = 2;
+             for (std::size_t L = 0; L < 2; ++L) {
+                 a.m_nFoundPtsWork[L] = 1;
+                 a.m_dFoundXWork[L][0] = 100.0;
+                 a.m_dFoundZWork[L][0] = L == 0 ? 100.0 : 90.0;
+             }
+             a.MergeFoundationLayers();
+         },
+         650.0},
         {"ground 20 m up", [](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 120.0; }, 6500.0 / 20.0},
         // An embankment whose left end lies 53 m left of the reference and 10 m below it.
         {"embankment",
