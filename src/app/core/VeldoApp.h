@@ -475,10 +475,13 @@ public:
     double m_dTimeRateResultUave = 0.0; // %
     int m_nElasticNodes = 0;
 
+    // Every result back to its default: the project file keeps none, so a project opened starts
+    // with none rather than those of the project open before.
+    void ClearResults();
+
 private:
     void LocateAppDataFolder();
     void SetDefaults();
-    void ClearResults();
 };
 
 // The one project of the program.

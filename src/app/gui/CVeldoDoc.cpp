@@ -60,6 +60,7 @@ bool CVeldoDoc::OnOpenDocument(const std::string& sPath, bool bMainMenu) {
         AfxMessageBox("Failed to open document.\n" + sPath + "\n" + sError, MB_ICONEXCLAMATION);
         return false;
     }
+    theApp.ClearResults();
     TakePath(sPath);
     if (bMainMenu) {
         CreateMainMenu();

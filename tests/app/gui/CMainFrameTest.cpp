@@ -495,7 +495,7 @@ TEST_F(MainFrame, PrintsOnThePaperChosenInPrintSetupOrThePrintDialog) {
     m_pFrame->FindAction(ID_FILE_PRINT_PREVIEW)->trigger();
 }
 
-TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
+TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxesAndNoOtherResults) {
     MakeFrame();
     NewProject();
     theApp.m_sProjectTitle = "Levee 3";
@@ -510,10 +510,19 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxes) {
 
     theApp.ResetProjectData();
     ASSERT_EQ(theApp.m_sShowWaitNote, "SHOW");
+    // Results another project's runs left: the file keeps none, so none may pass for this one's.
+    theApp.m_dNodeSc[2] = 0.43;
+    theApp.m_dStressGrid[0][1][2] = 48.05;
+    theApp.m_dLayerSc[0][2] = 0.21;
+    theApp.m_bCreepResultsReady = 1;
     Open(sPath + ".2VL"); // the how-to notice is off in the file
     ASSERT_NE(m_pFrame->GetActiveDocument(), nullptr);
     EXPECT_EQ(theApp.m_sProjectTitle, "Levee 3");
     EXPECT_EQ(theApp.m_dRefZ, 12.5);
+    EXPECT_EQ(theApp.m_dNodeSc[2], 0.0);
+    EXPECT_EQ(theApp.m_dStressGrid[0][1][2], 0.0);
+    EXPECT_EQ(theApp.m_dLayerSc[0][2], 0.0);
+    EXPECT_EQ(theApp.m_bCreepResultsReady, 0);
     for (const std::string* pFlag :
          {&theApp.m_sShowWaitNote, &theApp.m_sShowReserved2, &theApp.m_sShowStagedHelp,
           &theApp.m_sShowHowToHelp, &theApp.m_sShowSimpleComplexHelp, &theApp.m_sShowCvNote,
