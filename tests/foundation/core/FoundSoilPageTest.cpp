@@ -239,14 +239,16 @@ TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
         int nNode = 0;    // 0-based node after the step
         double dDrawnX{}; // the point the drawing stands on after the step
     };
+    struct CRefPoint {
+        int nNode;
+        double dX, dZ;
+    };
     struct CNodeCase {
         const char* sWhat;
         int nStart;
         std::vector<CStep> steps;
-        int nOkNode;
-        double dOkX, dOkZ;
-        int nCancelNode;
-        double dCancelX, dCancelZ;
+        CRefPoint ok;     // the project's reference after OK
+        CRefPoint cancel; // and after Cancel
     };
     const CNodeCase cases[] = {
         {"Next with a typo above the node",
@@ -254,115 +256,79 @@ TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
          {{CDo::Typo, 1, 1, 4, 110.0},
           {CDo::Next, 0, 0, 4, 110.0},
           {CDo::PutRight, 1, 1, 4, 110.0}},
-         4,
-         110.0,
-         96.0,
-         4,
-         110.0,
-         96.0},
+         {4, 110.0, 96.0},
+         {4, 110.0, 96.0}},
         {"Next with a typo at the node",
          2,
          {{CDo::Typo, 2, 0, 2, 95.0}, // rows 1 and 3 are as near: the one before
           {CDo::Next, 0, 0, 3, 105.0},
           {CDo::PutRight, 2, 0, 3, 105.0}},
-         3,
-         105.0,
-         97.0,
-         3,
-         105.0,
-         97.0},
+         {3, 105.0, 97.0},
+         {3, 105.0, 97.0}},
         {"Next onto a typo below the node",
          1,
          {{CDo::Typo, 3, 1, 1, 95.0},
           {CDo::Next, 0, 0, 2, 100.0},
           {CDo::Next, 0, 0, 3, 100.0},
           {CDo::PutRight, 3, 1, 3, 105.0}},
-         3,
-         105.0,
-         97.0,
-         3,
-         105.0,
-         97.0},
+         {3, 105.0, 97.0},
+         {3, 105.0, 97.0}},
         {"Next with a typo in the first X",
          2,
          {{CDo::Typo, 0, 0, 2, 100.0},
           {CDo::Next, 0, 0, 3, 105.0},
           {CDo::PutRight, 0, 0, 3, 105.0}},
-         3,
-         105.0,
-         97.0,
-         3,
-         105.0,
-         97.0},
+         {3, 105.0, 97.0},
+         {3, 105.0, 97.0}},
         {"the node's own Z emptied and filled",
          3,
          {{CDo::Typo, 3, 1, 3, 100.0}, {CDo::PutRight, 3, 1, 3, 105.0}},
-         3,
-         105.0,
-         97.0,
-         3,
-         105.0,
-         97.0},
+         {3, 105.0, 97.0},
+         {3, 105.0, 97.0}},
         {"Delete above the node",
          3,
          {{CDo::Delete, 1, 0, 3, 110.0}},
-         3,
-         110.0,
-         96.0,
-         3,
-         105.0,
-         97.0},
-        {"Delete below the node", 1, {{CDo::Delete, 3, 0, 1, 95.0}}, 1, 95.0, 99.0, 1, 95.0, 99.0},
+         {3, 110.0, 96.0},
+         {3, 105.0, 97.0}},
+        {"Delete below the node",
+         1,
+         {{CDo::Delete, 3, 0, 1, 95.0}},
+         {1, 95.0, 99.0},
+         {1, 95.0, 99.0}},
         {"Delete of the node's row",
          2,
          {{CDo::Delete, 2, 0, 2, 105.0}},
-         2,
-         105.0,
-         97.0,
-         2,
-         100.0,
-         98.0},
+         {2, 105.0, 97.0},
+         {2, 100.0, 98.0}},
         {"Delete leaving the node past the last row",
          4,
          {{CDo::Delete, 2, 0, 4, 110.0}, {CDo::Next, 0, 0, 4, 110.0}},
-         3,
-         110.0,
-         96.0,
-         4,
-         110.0,
-         96.0},
+         {3, 110.0, 96.0},
+         {4, 110.0, 96.0}},
         {"Delete of the last row, then Prev",
          4,
          {{CDo::Delete, 4, 0, 4, 105.0}, {CDo::Prev, 0, 0, 3, 105.0}},
-         3,
-         105.0,
-         97.0,
-         3,
-         105.0,
-         97.0},
+         {3, 105.0, 97.0},
+         {3, 105.0, 97.0}},
         {"Delete beside a typo, the node past the end",
          4,
          {{CDo::Typo, 0, 1, 4, 110.0},
           {CDo::Delete, 2, 0, 4, 110.0},
           {CDo::PutRight, 0, 1, 4, 110.0}},
-         3,
-         110.0,
-         96.0,
-         4,
-         110.0,
-         96.0},
+         {3, 110.0, 96.0},
+         {4, 110.0, 96.0}},
         {"Delete beside a typo, the node's point kept",
          2,
          {{CDo::Typo, 0, 1, 2, 100.0},
           {CDo::Delete, 4, 0, 2, 100.0},
           {CDo::PutRight, 0, 1, 2, 100.0}},
+         {2, 100.0, 98.0},
+         {2, 100.0, 98.0}},
+        {"Insert above the node",
          2,
-         100.0,
-         98.0,
-         2,
-         100.0,
-         98.0},
-        {"Insert above the node", 2, {{CDo::Insert, 1, 0, 2, 95.0}}, 2, 95.0, 99.0, 2, 100.0, 98.0},
+         {{CDo::Insert, 1, 0, 2, 95.0}},
+         {2, 95.0, 99.0},
+         {2, 100.0, 98.0}},
     };
     for (const bool bCancel : {false, true}) {
         for (const auto& c : cases) {
@@ -422,9 +388,10 @@ TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
                 p.ReadGridIntoLayer();
                 page.m_session.Commit(p, p.m_nRefNode, {});
             }
-            EXPECT_EQ(app.m_nRefNode, bCancel ? c.nCancelNode : c.nOkNode);
-            EXPECT_EQ(app.m_dRefX, bCancel ? c.dCancelX : c.dOkX);
-            EXPECT_EQ(app.m_dRefZ, bCancel ? c.dCancelZ : c.dOkZ);
+            const CRefPoint& kept = bCancel ? c.cancel : c.ok;
+            EXPECT_EQ(app.m_nRefNode, kept.nNode);
+            EXPECT_EQ(app.m_dRefX, kept.dX);
+            EXPECT_EQ(app.m_dRefZ, kept.dZ);
         }
     }
 }
