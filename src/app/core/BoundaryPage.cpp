@@ -202,6 +202,14 @@ void CBoundaryPageCore::SetReferenceNode(int nNode) {
     StandOn(NodePoint(nNode));
 }
 
+void CBoundaryPageCore::TakeSheetReference() {
+    const CBoundaryPageCore* pFirst = FirstPage();
+    m_nRefNode = pFirst->m_nRefNode;
+    m_nDrawnRefNode = pFirst->m_nDrawnRefNode;
+    m_dRefPointX = pFirst->m_dRefPointX;
+    m_dRefPointZ = pFirst->m_dRefPointZ;
+}
+
 // The application takes the reference at once; the editor's Cancel does not undo it.
 void CBoundaryPageCore::PublishReference() {
     m_app.m_nRefNode = m_nRefNode;

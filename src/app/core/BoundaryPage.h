@@ -249,6 +249,10 @@ protected:
     void LevelGround();
     std::string ReferenceNodeText() const;
     const CBoundaryPageCore* FirstPage() const { return m_pFirstPage ? m_pFirstPage : this; }
+    // The other pages take the first page's reference as they open and before every paint: they
+    // stand where it stands, on soil 1's page a row of its table, whose point (or, while that row
+    // holds none, the nearest one) no count of the ground's points would find.
+    void TakeSheetReference();
 
     // The working arrays of the kind (metres) and its row count.
     virtual int WorkingRows() const = 0;
@@ -260,8 +264,6 @@ protected:
     virtual double GroundX(int nNode) const = 0;
     virtual double GroundZ(int nNode) const = 0;
     virtual int GroundPointCount() const = 0;
-    // The other pages take the first page's reference before every paint.
-    virtual void TakeSheetReference() = 0;
     // What a paint does after the rows were read; nothing by default.
     virtual void AfterPaintRead() {}
     // The rows into the own row; with bEmptyTableStep a table read with no rows gets the kept

@@ -67,13 +67,6 @@ int CEmbankPageCore::GroundPointCount() const {
     return std::clamp(m_app.m_nFoundPtsSaved[0], 0, kFoundSlots - 1);
 }
 
-void CEmbankPageCore::TakeSheetReference() {
-    const CBoundaryPageCore* pFirst = FirstPage();
-    m_nRefNode = pFirst->m_nRefNode;
-    m_dRefPointX = pFirst->m_dRefPointX;
-    m_dRefPointZ = pFirst->m_dRefPointZ;
-}
-
 void CEmbankPageCore::Preload() {
     const auto L = Index(Config().m_nLayerIndex);
     m_bVisited = 0;

@@ -86,10 +86,6 @@ int CFoundSoilPageCore::GroundPointCount() const {
     return std::clamp(m_app.m_nFoundPtsWork[0], 0, kSoilCapacity);
 }
 
-void CFoundSoilPageCore::TakeSheetReference() {
-    SetReferenceNode(FirstPage()->m_nRefNode);
-}
-
 void CFoundSoilPageCore::AfterPaintRead() {
     const int nType = m_app.m_nGeometryType;
     if (!Config().m_bFirstPage || !IsEmbankmentGeometry(nType))

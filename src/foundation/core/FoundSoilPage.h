@@ -60,7 +60,6 @@ protected:
     double GroundX(int nNode) const override;
     double GroundZ(int nNode) const override;
     int GroundPointCount() const override;
-    void TakeSheetReference() override;
     void AfterPaintRead() override;
 };
 

@@ -228,8 +228,9 @@ TEST(FoundSoilFirstPage, ARowBeingFilledInIsNoPointOfTheGround) {
 // then acts on the table; after every step the page paints, as it does on screen. Only Next and
 // Prev change the node: a typo, a blank, an Insert or a Delete change which point its row holds,
 // on which the drawing and its axes stand (or on the nearest point the ground holds, the last
-// one past the end). OK puts the node onto the ground the project keeps, Cancel puts the node
-// last chosen onto the committed ground.
+// one past the end). Soil 2's page, painted after every step, stands on the same point. OK puts
+// the node onto the ground the project keeps, Cancel puts the node last chosen onto the
+// committed ground.
 TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
     enum class CDo { Next, Prev, Typo, PutRight, Delete, Insert };
     struct CStep {
@@ -339,6 +340,9 @@ TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
             auto& p = page.Page();
             auto& table = page.Table();
             auto& app = *page.m_app;
+            CSoilRig soil2(app, 1, &p);
+            soil2.m_page.Preload();
+            soil2.m_page.OnInitDialog();
             for (int i = 0; i < c.nStart; ++i)
                 p.OnNextNode();
             p.OnPaint(500, 400);
@@ -381,6 +385,10 @@ TEST(FoundSoilFirstPage, OnlyNextAndPrevMoveTheReferenceNode) {
                 EXPECT_EQ(app.m_dFoundXWork[0][static_cast<std::size_t>(p.m_nDrawnRefNode)],
                           step.dDrawnX); // the axes
                 EXPECT_EQ(app.m_nRefNode, nChosen);
+                soil2.m_page.OnPaint(500, 400);
+                EXPECT_EQ(soil2.m_page.Mapping().m_dOriginX, step.dDrawnX) << "soil 2";
+                EXPECT_EQ(soil2.m_page.Mapping().m_dOriginZ, p.Mapping().m_dOriginZ) << "soil 2";
+                EXPECT_EQ(soil2.m_page.m_nDrawnRefNode, p.m_nDrawnRefNode) << "soil 2's axes";
             }
             if (bCancel) {
                 page.m_session.Cancel();
