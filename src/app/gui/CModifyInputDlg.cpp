@@ -331,6 +331,9 @@ void CModifyInputDlg::OnFoundationGeometry() {
     } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         SetGeometryCounts(false);
         OpenInputEditor(CInputEditor::FoundationSimple); // reports nothing the menu reads
+        // The section is checked below on the complex tables: they must hold the soils the
+        // editor just gave, not those of the last regeneration.
+        GenerateComplexGeometry(theApp);
     } else if (IsKnownGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(IsFootingGeometry(nType));

@@ -2,6 +2,7 @@
 // what it reports when they close, Enter, OK and Cancel.
 #include "app/gui/CModifyInputDlg.h"
 #include "app/core/AppMessages.h"
+#include "app/core/ComplexGeometry.h"
 #include "app/gui/CVeldoDoc.h"
 #include "support/InputEditorDoubles.h"
 #include "support/ProjectBuilder.h"
@@ -303,6 +304,47 @@ TEST_F(ModifyInputDlg, EmbankmentEditorCodeIsReported) {
     });
     EXPECT_THAT(Messages(),
                 ElementsAre(NumberAndText(NumberedMessage(CAppMessage::EmbankmentGamma, {2}))));
+}
+
+// After the simple foundation editor the section is checked as the editor left it, not as the
+// complex section last built held it. English units: layer 1's top is 100 m = 328.08 ft; layer 2
+// given at 330 ft lies above it and is warned of at the centre line (X = 100 m = 328.08 ft), at
+// 320 ft it lies below and is not, whatever the section held before the editor opened.
+TEST_F(ModifyInputDlg, SimpleFoundationEditorIsCheckedOnTheSoilsItGave) {
+    constexpr double kMetresPerFoot = 0.3048;
+    struct Case {
+        double dBefore; // layer 2's top when the section was last built, ft
+        double dGiven;  // layer 2's top the editor gives, ft
+        bool bWarned;
+    };
+    const Case cases[] = {{320.0, 330.0, true}, {330.0, 320.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dGiven);
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nUnits = 1;
+        theApp.m_nGeometryType = 1;
+        theApp.m_bComplexGeometry = 0;
+        theApp.m_dFoundElevCL[1] = c.dBefore * kMetresPerFoot;
+        ASSERT_FALSE(GenerateComplexGeometry(theApp)); // as the last OK of the menu built it
+        CInputEditorDoubles editors;
+        const double dGiven = c.dGiven * kMetresPerFoot;
+        editors.Install(CInputEditor::FoundationSimple, {},
+                        [dGiven] { theApp.m_dFoundElevCL[1] = dGiven; });
+        if (c.bWarned)
+            ExpectMessageBoxes();
+        Run([](QDialog& dialog) {
+            Click(dialog, 1041);
+            Press(dialog, Qt::Key_Escape);
+        });
+        if (c.bWarned) {
+            EXPECT_THAT(Messages(),
+                        ElementsAre(NumberAndText(NumberedMessage(
+                            CAppMessage::FoundationLayerBelow, {1, 2, 100.0 / kMetresPerFoot}))));
+        } else {
+            EXPECT_THAT(Messages(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(ModifyInputDlg, EachButtonOpensItsDialogAndMarksTheInputTouched) {
