@@ -32,6 +32,7 @@ constexpr CMessageRow<CAppMessage> kMessages[] = {
     {NarrowerFootprintX1, Error, 1014, 0, NARROWER_FOOTPRINT_LEAD "X1 of layer # %d defines a narrower footprint than layers below.\nPlease correct."},
     {NarrowerFootprintX2, Error, 1015, 0, NARROWER_FOOTPRINT_LEAD "X2 of layer # %d defines a narrower footprint than layers below.\nPlease correct."},
     {SubLayerPercentages, Error, 2082, 0, "Layer number %d has %d sub-layers which has an accumulated percentage for thickness of %d%%.  The value should be exactly 100%%.  Please correct."},
+    {SubLayerPercentRange, Error, 0, 0, "Sub-layer # %d of layer number %d is given %d%% of the layer's thickness.\nA sub-layer takes from 0 to 100%% of its layer's thickness.  Please correct."},
     {EmbankmentLayerAbove, Warning, 1005, 0, "\n Embankment layer # %d  should be lower than embankment layer # %d at X = %.2f.\nPlease correct."},
     {EmbankmentPointLeftOfX1, Warning, 1006, 0, "\n Point # %d of embankment layer # %d, at X = %.2f, is to left of input value X1.\nPlease correct."},
     {EmbankmentPointRightOfX2, Warning, 1007, 0, "\n Point # %d of embankment layer # %d, at X = %.2f, is to right of input value X2.\nPlease correct."},

@@ -31,6 +31,7 @@ enum class CAppMessage {
     NarrowerFootprintX1,      // Error No.1014: X1 of layer # (int)
     NarrowerFootprintX2,      // Error No.1015: X2 of layer # (int)
     SubLayerPercentages,      // Error No.2082: layer #, sub-layer count, percentage (3 ints)
+    SubLayerPercentRange,     // Error: sub-layer # and layer # and its percentage (3 ints)
     EmbankmentLayerAbove,     // Warning No.1005: layers # and # (ints), at X (double)
     EmbankmentPointLeftOfX1,  // Warning No.1006: point # and layer # (ints), its X (double)
     EmbankmentPointRightOfX2, // Warning No.1007: point # and layer # (ints), its X (double)

@@ -274,17 +274,21 @@ std::optional<CCheckMessage> VisitSubLayers(const CVeldoApp& app, int& nLastVisi
             continue;
         nLastVisited = i + 1;
         const int n = app.m_nSubLayerCount[L];
-        // A percentage outside 0..100 may still make a total of 100; the runs would place
-        // sub-layers outside their layer. The total of a damaged file may pass any int.
+        // The total of a damaged file may pass any int.
         long long nSum = 0;
-        bool bPercentages = true;
-        for (int k = 0; k < std::min(n, kSubLayers); ++k) {
-            const int nPercent = app.m_nSubLayerPercent[L][static_cast<std::size_t>(k)];
-            nSum += nPercent;
-            bPercentages = bPercentages && nPercent >= 0 && nPercent <= 100;
-        }
+        for (int k = 0; k < std::min(n, kSubLayers); ++k)
+            nSum += app.m_nSubLayerPercent[L][static_cast<std::size_t>(k)];
         // More sub-layers than a layer can hold would let the runs index past the table.
-        if (n < 1 || n > kSubLayers || nSum != 100 || !bPercentages)
+        const bool bCount = n >= 1 && n <= kSubLayers;
+        // A percentage outside 0..100 may still make a total of 100; the runs would place
+        // sub-layers outside their layer. It is named by itself: the total's message would
+        // contradict itself ("a total of 100%; it should be exactly 100%").
+        for (int k = 0; bCount && k < n; ++k) {
+            const int nPercent = app.m_nSubLayerPercent[L][static_cast<std::size_t>(k)];
+            if (nPercent < 0 || nPercent > 100)
+                return NumberedMessage(M::SubLayerPercentRange, {k + 1, i + 1, nPercent});
+        }
+        if (!bCount || nSum != 100)
             return NumberedMessage(
                 M::SubLayerPercentages,
                 {i + 1, n, static_cast<int>(std::clamp<long long>(nSum, INT_MIN, INT_MAX))});

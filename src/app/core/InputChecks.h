@@ -148,8 +148,9 @@ void UpdateFootingOrders(CVeldoApp& app);
 
 // ---- Computations manager ----------------------------------------------------------------------
 // Visits the consolidating layers (m_bLayerConsolidates) among the first m_nFoundLayers, each
-// becoming m_nInhomogeneousLayer (1-based) in turn; the first whose sub-layer percentages do
-// not total exactly 100, or that has no sub-layer, gives Error No.2082 and ends the visit.
+// becoming m_nInhomogeneousLayer (1-based) in turn; the first whose sub-layers are wrong ends
+// the visit: a sub-layer's percentage outside 0..100 is named with its value; percentages that
+// do not total exactly 100, or a count outside 1..10, give Error No.2082.
 std::optional<CCheckMessage> CheckSubLayerPercentages(CVeldoApp& app);
 // The same check without the visit: what the runs refuse before they compute.
 std::optional<CCheckMessage> SubLayerPercentagesFault(const CVeldoApp& app);

@@ -32,7 +32,7 @@ enum class CPreconsolidationSource { ByModel, Layer };
 
 // Cc, Cr and e0 (when given) and the OCR or the two (Pc-Po) values of every consolidating
 // layer, or of the sub-layers of a layer in the single-layer model (its sub-layer count taken
-// within 1..10; the count and the percentages are Error No.2082's).
+// within 1..10; the count and the percentages are SubLayerPercentagesFault's).
 std::optional<CCheckMessage> ConsolidationDataFault(const CVeldoApp& app,
                                                     CPreconsolidationSource eSource);
 // From, To and the section's "@ X =" and "@ Y =" (m) within ±10,000,000 m.

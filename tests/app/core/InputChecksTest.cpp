@@ -367,7 +367,7 @@ TEST(InputChecks, FootingCountBeyondTheTableIsReadOnlyAsFarAsTheTable) {
     EXPECT_EQ(app->m_nFootingOrderY[99], 0);
 }
 
-TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
+TEST(InputChecks, SubLayerPercentagesMustEachLieWithin0To100AndTotalExactly100) {
     struct Case {
         int nCount;
         int percent[3];
@@ -380,6 +380,10 @@ TEST(InputChecks, SubLayerPercentagesMustTotalExactly100) {
         // Eleven sub-layers of 10 % (the first ten of the table, 100 % in all): more than a
         // layer holds.
         {11, {10, 10, 10}, NumberedMessage(CAppMessage::SubLayerPercentages, {2, 11, 100})},
+        // Totals of 100 with a sub-layer outside its layer: that sub-layer is named, with its
+        // value, never the total.
+        {2, {110, -10, 7}, NumberedMessage(CAppMessage::SubLayerPercentRange, {1, 2, 110})},
+        {3, {60, -10, 50}, NumberedMessage(CAppMessage::SubLayerPercentRange, {2, 2, -10})},
     };
     for (const Case& c : cases) {
         auto app = NewApp();

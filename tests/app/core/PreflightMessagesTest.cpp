@@ -130,7 +130,9 @@ TEST(PreflightMessages, EachFaultIsNamedWithItsValue) {
         {CBase::Drains, [](CVeldoApp& a) { a.m_dCh[0] = -1.0; }, DrainDataFault, NumberedMessage(CStagedMessage::Ch, {1})},
         {CBase::Drains, [](CVeldoApp& a) { a.m_dCh[0] = 1e308; }, Stage, NumberedMessage(CStagedMessage::ChRange, {1, kSi.Diffusivity(1e308), kSi.Diffusivity(0.0), kSi.Diffusivity(1e6)})},
         {CBase::Embankment2D, [](CVeldoApp& a) { a.m_nDrainage[0] = INT_MIN; }, TimeRate, NumberedMessage(CStagedMessage::DrainageCode, {1, INT_MIN})},
-        {CBase::SubLayers, [](CVeldoApp& a) { a.m_nSubLayerPercent[0][0] = INT_MIN; }, Stage, NumberedMessage(CAppMessage::SubLayerPercentages, {1, 2, -2147483588})},
+        {CBase::SubLayers, [](CVeldoApp& a) { a.m_nSubLayerPercent[0][0] = INT_MIN; }, Stage, NumberedMessage(CAppMessage::SubLayerPercentRange, {1, 1, INT_MIN})},
+        // Eleven sub-layers whose first ten total far below INT_MIN: the total shown stops there.
+        {CBase::SubLayers, [](CVeldoApp& a) { a.m_nSubLayerCount[0] = 11; a.m_nSubLayerPercent[0][0] = INT_MIN; a.m_nSubLayerPercent[0][1] = INT_MIN; }, Stage, NumberedMessage(CAppMessage::SubLayerPercentages, {1, 11, INT_MIN})},
     };
     // clang-format on
     for (const CCase& c : cases) {
