@@ -18,7 +18,7 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <span>
 
 namespace {
 constexpr int kE0Given = 1120;
@@ -130,18 +130,17 @@ void CCreepInputDataDlg::CheckCreepInput() {
     if (!UpdateData(true)) {
         return;
     }
+    // A cell that holds no number is refused as such, as in every other table, before any
+    // ratio is checked: letters are no ratio below 0. The layers that do not consolidate cannot
+    // be edited and hold their stored numbers.
     std::array<double, kMaxFoundLayers> ratios{};
-    for (int j = 0; j < m_nLayers; ++j) {
-        // A cell that holds no number fails the check as a ratio not above 0 does.
-        ratios[j] = m_pGrid->GetCells()
-                        .GetCell(j, kRatioColumn)
-                        .GetValue()
-                        .ToDouble()
-                        .value_or(std::numeric_limits<double>::quiet_NaN());
+    if (!ReadGridNumbers(*m_pGrid, kRatioColumn,
+                         std::span(ratios).first(static_cast<std::size_t>(m_nLayers)))) {
+        return;
     }
     if (const auto message = ::CheckCreepInput(theApp, ratios, m_dT2T1)) {
         ShowPolicingMessage(*message, this);
-        // A refused ratio, typed, blanked out or letters, is mended in its cell.
+        // A refused ratio is mended in its cell.
         if (const int nLayer = RefusedCreepRatioLayer(theApp, ratios))
             FocusGridCell(*m_pGrid, nLayer - 1, kRatioColumn);
         return;

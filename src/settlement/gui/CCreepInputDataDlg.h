@@ -1,8 +1,9 @@
 #pragma once
 // "Secondary  Compression": the ratio Cα/Cc of every consolidating foundation layer and the time
 // ratio t2/t1 at which the creep is wanted. The computations manager opens it. OK checks the
-// typed values (Errors 1331 and 1332) and stores them only when they pass; an entry of t2/t1 that
-// is not a number keeps the dialog open, as does a refused check. Cancel stores nothing.
+// typed values (Errors 1331 and 1332) and stores them only when they pass; an entry of t2/t1 or
+// a cell of the table that is not a number is refused first ("Please enter a number.") and
+// keeps the dialog open, as does a refused check. Cancel stores nothing.
 
 #include "app/core/VeldoApp.h"
 #include "platform/CDialog.h"

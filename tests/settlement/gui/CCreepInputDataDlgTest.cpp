@@ -7,9 +7,11 @@
 #include "settlement/core/SettlementMessages.h"
 #include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <optional>
@@ -94,26 +96,31 @@ TEST_F(CreepInputDataDlg, RefusesBadInputAndKeepsTheProject) {
     }
 }
 
-// A ratio blanked out, or letters, is no ratio: refused as a ratio of 0 is, naming its layer,
-// with its cell current; nothing stored.
+// A ratio that is no number, letters or blanked out, is refused as such before any ratio is
+// checked, though layer 3's ratio of 0 would give Error No.1331: "Please enter a number.", its
+// cell current with the focus, the dialog open and nothing stored.
 TEST_F(CreepInputDataDlg, ARatioThatIsNoNumberIsRefusedAtItsCell) {
-    for (const char* sTyped : {"", "small"}) {
+    for (const char* sTyped : {"7q", ""}) {
         SCOPED_TRACE(sTyped);
         CModalRunner::Reset();
-        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        CModalRunner::Expect("MessageBox", [](QDialog& box) {
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+            AnswerBox(QMessageBox::Ok)(box);
+        });
         CModalRunner::Expect("IDD_CREEP_INPUT_DATA", [sTyped](QDialog& dialog) {
-            TypeIntoCell(Grid(dialog), 2, 1, sTyped);
-            Grid(dialog).TableWidget()->setCurrentCell(0, 1);
+            Grid(dialog).GetCells().GetCell(2, 1).SetValue(0.0);
+            TypeIntoCell(Grid(dialog), 0, 1, sTyped);
+            Grid(dialog).TableWidget()->setCurrentCell(2, 1);
             TypeT2T1(dialog, "10");
             Click(dialog, IDOK);
             EXPECT_TRUE(dialog.isVisible());
-            ExpectCurrentCell(Grid(dialog), 2, 1);
+            ExpectCurrentCell(Grid(dialog), 0, 1);
             Click(dialog, IDCANCEL);
         });
         CCreepInputDataDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_EQ(ShownNumberedMessages(), std::vector<std::string>{ShownLine(NumberedMessage(
-                                               CSettlementMessage::CreepRatio, {3}))});
+        EXPECT_TRUE(ShownNumberedMessages().empty());
+        EXPECT_EQ(theApp.m_dCalphaOverCc[0], 0.05);
         EXPECT_EQ(theApp.m_dCalphaOverCc[2], 0.05);
     }
 }
