@@ -1,9 +1,13 @@
 #include "staged/core/StrengthGain.h"
 
+#include "app/core/NumberText.h"
 #include "staged/core/StagedMessages.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <system_error>
 
 double UndrainedShearStrength(double dS, double dM, double dSigmaV0, double dDSz, double dUe,
                               double dSigmaP) {
@@ -24,4 +28,13 @@ std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<cons
     if (nBadLayer == 0)
         return std::nullopt;
     return NumberedMessage(CStagedMessage::ShearInput, {nBadLayer});
+}
+
+bool DegreeReadsShortOfComplete(double dUPercent) {
+    // Decided on the figure itself, so that the rule and the degree shown cannot disagree at the
+    // edge of rounding.
+    const std::string sFigure = FixedText(dUPercent, 2);
+    double dFigure = 0.0;
+    const auto result = std::from_chars(sFigure.data(), sFigure.data() + sFigure.size(), dFigure);
+    return result.ec == std::errc() && dFigure < 100.0;
 }

@@ -20,3 +20,10 @@ double UndrainedShearStrength(double dS, double dM, double dSigmaV0, double dDSz
 std::optional<CCheckMessage> CheckShearStrengthInput(int nLayers, std::span<const int> consolidates,
                                                      std::span<const double> s,
                                                      std::span<const double> m);
+
+// Whether a degree of consolidation (%) falls short of complete as the result tables write
+// degrees, with two decimals: 99.998 reads 100.00 and counts as complete, 99.994 reads 99.99 and
+// does not. The notes that a strength has not been gained yet keep to it, so that they never
+// quote, or send the user to, a degree of 100.00 %. A value that is no number falls short of
+// nothing.
+bool DegreeReadsShortOfComplete(double dUPercent);

@@ -4,6 +4,7 @@
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/PrintScreen.h"
+#include "staged/core/StrengthGain.h"
 #include "staged/gui/CResultsShearStrengthPvdDlg.h"
 #include "staged/gui/CResultsShearStrengthTableDlg.h"
 #include "staged/gui/PlotDrawing.h"
@@ -61,7 +62,9 @@ std::string CShearResultsDlg::NoValueReadout() const {
 }
 
 void CShearResultsDlg::DrawNote(CDC& dc) {
-    if (theApp.m_bCalcPvd != 1 || !(m_dUMin < 99.999)) {
+    // The note sends the user to the tables for the degrees: it is drawn only while the lowest
+    // of them reads below 100.00 there.
+    if (theApp.m_bCalcPvd != 1 || !DegreeReadsShortOfComplete(m_dUMin)) {
         return;
     }
     const double W = m_nClientWidth;

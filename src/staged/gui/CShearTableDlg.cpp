@@ -8,6 +8,7 @@
 #include "platform/Datatbl5.h"
 #include "results/core/StagedResultTables.h"
 #include "results/core/TimeRateResultTable.h"
+#include "staged/core/StrengthGain.h"
 #include "staged/gui/PlotDrawing.h"
 
 #include <QGridLayout>
@@ -198,9 +199,10 @@ void CShearTableDlg::paintEvent(QPaintEvent* /*pEvent*/) {
 
 void CShearTableDlg::DrawNote(CDC& dc, int nWidth, int nHeight) {
     // The note quotes the shown layer's own degree; another layer still consolidating does not
-    // make this one's strength any less gained.
+    // make this one's strength any less gained. A degree that reads 100.00 is complete here, as
+    // everywhere it is shown.
     const double dU = m_dUCombined[static_cast<std::size_t>(m_nShownLayer - 1)];
-    if (!m_bWithDrains || !(dU > 1e-7 && dU < 99.999)) {
+    if (!m_bWithDrains || !(dU > 1e-7) || !DegreeReadsShortOfComplete(dU)) {
         return;
     }
     const double W = nWidth;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 // S 0.25, m 0.8 at a point 2 m deep in clay of γ' 8.19: σ'v0 16.38 kPa, load 50 kPa. Expected
 // values by hand from Su = S σ' OCR^m.
@@ -46,6 +47,20 @@ TEST(StrengthGain, InputRefusesNegativeParametersOfConsolidatingLayersNamingTheL
     // Only the first nLayers layers count.
     m[4] = -1.0;
     EXPECT_FALSE(CheckShearStrengthInput(4, consolidates, s, m));
+}
+
+TEST(StrengthGain, ADegreeFallsShortOfCompleteOnlyWhereItsTwoDecimalsReadBelow100) {
+    struct Case {
+        double dU; // %
+        bool bShort;
+    };
+    const Case cases[] = {
+        {45.5, true},          {99.99, true},   {99.994, true}, // "45.50", "99.99", "99.99"
+        {99.996, false},       {99.998, false}, {100.0, false}, // each "100.00"
+        {std::nan(""), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DegreeReadsShortOfComplete(c.dU), c.bShort) << c.dU;
 }
 
 } // namespace

@@ -77,7 +77,12 @@ TEST_F(ShearResults, StrengthOfTenGivesThreeIntervalsOfFour) {
 
 TEST_F(ShearResults, WithDrainsStartAndEndAndTheNoteWhileIncomplete) {
     theApp.m_bCalcPvd = 1;
-    for (const double dUMin : {80.0, 99.999}) {
+    // The note sends the user to the tables' degrees: none while the lowest reads 100.00 there.
+    const struct {
+        double dUMin;
+        bool bNote;
+    } cases[] = {{80.0, true}, {99.99, true}, {99.998, false}, {99.999, false}};
+    for (const auto& [dUMin, bNote] : cases) {
         SCOPED_TRACE(dUMin);
         CShearResultsDlg dlg;
         dlg.m_dResultX = 100.0;
@@ -86,7 +91,7 @@ TEST_F(ShearResults, WithDrainsStartAndEndAndTheNoteWhileIncomplete) {
         const CDCRecorder recorder = Draw(dlg);
         EXPECT_EQ(dlg.windowTitle(), "Undrained Shear Strength Results");
         EXPECT_EQ(Ops(recorder, CDCOp::Polyline).size(), 2u);
-        EXPECT_EQ(HasText(recorder, "gained, yet. "), dUMin < 99.999);
+        EXPECT_EQ(HasText(recorder, "gained, yet. "), bNote);
         // No maximum handed over: the axis runs to 2 in one interval.
         EXPECT_TRUE(HasText(recorder, "2.0"));
         EXPECT_EQ(dlg.m_dSuMax, 0.0);
@@ -147,6 +152,8 @@ TEST_F(ShearResults, DrainTableNotesOnlyALayerThatHasNotConsolidated) {
     } cases[] = {
         {{100.0, 62.5}, {nullptr, "62.50"}},
         {{37.5, 99.9995}, {"37.50", nullptr}}, // reads 100.00 % but is complete
+        // Not yet complete, but read 100.00 % as the tables show it: no note would quote that.
+        {{45.5, 99.998}, {"45.50", nullptr}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dU[0]);
