@@ -6,7 +6,9 @@
 // the project hides the labels), its background and static-text colours, its help topic (F1),
 // data exchange between members and controls, and the Enter/Escape routing of a dialog box:
 // Enter presses the focused push button or else calls OnOK (which may look at GetFocus()),
-// Escape and the close box call OnCancel. Push buttons are never auto-default.
+// Escape and the close box call OnCancel. Push buttons are never auto-default. A button's Alt
+// key, like a click, acts after a data table's open cell editor has stored its text (Enter in
+// the editor only stores it).
 //
 // A dialog is written like this (CModifyUnitsDlg is the smallest real one):
 //

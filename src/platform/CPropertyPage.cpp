@@ -17,6 +17,10 @@ bool CPropertyPage::OnKillActive() {
     return UpdateData(true);
 }
 
+bool CPropertyPage::HoldsValidData() const {
+    return true;
+}
+
 void CPropertyPage::OnOK() {}
 
 void CPropertyPage::OnCancel() {}

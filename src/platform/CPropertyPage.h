@@ -4,7 +4,8 @@
 // - its OnInitDialog runs the first time its tab is shown, never for a page the user does not
 //   open (so a flag set there tells which pages were visited);
 // - leaving it (another tab, or the sheet's OK) calls OnKillActive, which reads the controls;
-//   when a field does not convert the page stays in front with that field focused;
+//   when a field does not convert the page stays in front with that field focused; the sheet's
+//   OK asks the other opened pages HoldsValidData and brings one that does not to the front;
 // - the sheet's OK and Cancel call OnOK and OnCancel of every page that was initialised.
 // Enter and Escape on a page are the sheet's; F1 is the page's own help topic.
 
@@ -28,6 +29,10 @@ protected:
     virtual bool OnSetActive();
     // The page is about to be left; false keeps it in front. The base reads the controls.
     virtual bool OnKillActive();
+    // Whether OnKillActive would take what the page holds, asked without a word to the user of a
+    // page that is not shown (the sheet's OK asks every opened page). The base: true, its
+    // fields having been read when it was left.
+    virtual bool HoldsValidData() const;
     // The sheet ended with OK or Cancel. The bases do nothing: the data came in OnKillActive.
     void OnOK() override;
     void OnCancel() override;

@@ -1,5 +1,6 @@
 #include "platform/CPropertySheet.h"
 
+#include "platform/Datatbl5.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -109,6 +110,9 @@ bool CPropertySheet::SetActivePage(int nPage) {
     if (nPage == m_nActive) {
         return true;
     }
+    // A cell being typed into is part of the page: its text is read with the rest, not written
+    // into the page once it has been left.
+    CloseCellEditors(*this);
     if (CPropertyPage* pActive = GetActivePage(); pActive && !pActive->OnKillActive()) {
         return false;
     }
@@ -156,8 +160,19 @@ void CPropertySheet::OnHelp() {
 }
 
 void CPropertySheet::OnOK() {
+    CloseCellEditors(*this);
     if (CPropertyPage* pActive = GetActivePage(); pActive && !pActive->OnKillActive()) {
         return;
+    }
+    // No page is taken with what it would refuse, shown or not: the first that holds such a value
+    // comes to the front and refuses it there.
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* pPage = m_pages[i];
+        if (i != m_nActive && pPage->m_bInitialized && !pPage->HoldsValidData()) {
+            ActivatePage(i);
+            if (!pPage->OnKillActive())
+                return;
+        }
     }
     for (CPropertyPage* pPage : m_pages) {
         if (pPage->m_bInitialized) {

@@ -14,8 +14,9 @@
 // Ctrl+Tab and Ctrl+PageDown bring the next page to the front, Ctrl+Shift+Tab and Ctrl+PageUp
 // the previous one, round from the last to the first and back, wherever the focus is in the
 // sheet. The tab bar is in the Tab order and takes the focus when a tab is clicked; there Left
-// and Right turn the pages too. Every turn, by the mouse or a key, goes through SetActivePage:
-// a page that refuses to be left stays in front, its tab shown.
+// and Right turn the pages too. Every turn, by the mouse, the wheel or a key, goes through
+// SetActivePage: a cell editor still open is closed, its text stored, and a page that then
+// refuses to be left stays in front, its tab shown.
 //
 // The close box and Alt+F4 reach OnSysCommand(SC_CLOSE), which cancels unless a sheet
 // overrides it.
@@ -43,7 +44,8 @@ public:
     CPropertyPage* GetPage(int nPage) const { return m_pages.at(nPage); }
     int GetActiveIndex() const { return m_nActive; }
     CPropertyPage* GetActivePage() const;
-    // Brings a page to the front, after the current page agreed to be left; false if it did not.
+    // Brings a page to the front, after the current page agreed to be left (an open cell editor
+    // closed first); false if it did not.
     bool SetActivePage(int nPage);
     QTabBar* GetTabControl() const { return m_pTabs; }
     void SetTitle(const QString& sTitle) { setWindowTitle(sTitle); }
@@ -51,7 +53,9 @@ public:
 protected:
     // The base shows the start page and places the buttons.
     bool OnInitDialog() override;
-    // The active page is read first; if it refuses, the sheet stays open.
+    // A cell being typed into is closed and the active page read first; if it refuses, the sheet
+    // stays open. So it does when another page that was opened holds a value it would refuse:
+    // that page comes to the front and refuses it.
     void OnOK() override;
     void OnCancel() override;
     // F1: the active page's help topic.

@@ -33,6 +33,11 @@
 
 class QTableWidget;
 class CDatatbl5;
+class CDatatbl5ShortcutWatch;
+
+// Closes the open cell editor of every data table in the window (CDatatbl5::CloseCellEditor):
+// what the user typed is stored before an action of the window reads the tables.
+void CloseCellEditors(const QWidget& window);
 
 class CDatatblOptions {
 public:
@@ -162,6 +167,12 @@ public:
     // any table cell.
     void SetRowEditKeys(bool bRowEditKeys) { m_bRowEditKeys = bRowEditKeys; }
 
+    // Closes the cell editor that is open, as Enter closes it: the text typed is stored, raising
+    // 6 and 61, and the focus goes back to the cell. False when no editor was open. The table
+    // does so itself before any shortcut of its window acts (a button's Alt key, a window's own
+    // key), so that an action never reads the table without what the user typed in it.
+    bool CloseCellEditor();
+
     // The table view itself, for painting and for tests that act as the user.
     QTableWidget* TableWidget() const { return m_pTable; }
 
@@ -198,6 +209,7 @@ private:
     friend class CDatatblCell;
     friend class CDatatblCells;
     friend class CDatatbl5Delegate;
+    friend class CDatatbl5ShortcutWatch;
 
     struct CColumn {
         CDatatblColumn::Kind m_eKind = CDatatblColumn::Kind::Number;
@@ -236,5 +248,6 @@ private:
     bool m_bShareWidth = false; // SetFillOption(TRUE)
     // The last cell editor made, until it is deleted; it is open while it has the focus.
     QPointer<QWidget> m_pOpenEditor;
+    CDatatbl5ShortcutWatch* m_pShortcutWatch;
     bool m_bClosing = false; // the table is being destroyed
 };

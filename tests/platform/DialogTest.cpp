@@ -1,5 +1,7 @@
-// The dialog base: Enter, Escape and F1 routing, the resource label under the program's rule,
-// and the COLORREF colours painted as the dialogs name them.
+// The dialog base: Enter, Escape and F1 routing, keys acting on an open cell editor, the
+// resource label under the program's rule, and the COLORREF colours painted as the dialogs name
+// them.
+#include "platform/Datatbl5.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QApplication>
@@ -7,7 +9,10 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +207,81 @@ TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {
         CModalRunner::Expect("IDD_ROUTING", script);
         CRoutingDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+}
+
+// A table of one number, 5, with the buttons that read it: Apply (Alt+A) and OK (Alt+O) note the
+// cell as they find it.
+class CTableDlg : public CDialog {
+public:
+    CTableDlg() : CDialog("IDD_TABLE", {}) {
+        m_pGrid = AddControl<CDatatbl5>(1148);
+        m_pGrid->SetColumnCount(1);
+        m_pGrid->GetRows().AddRow({5.0});
+        m_pGrid->setGeometry(0, 0, 200, 100);
+        AddControl<QPushButton>(1017, "&Apply")->setGeometry(0, 110, 60, 24);
+        AddControl<QPushButton>(IDOK, "&OK")->setGeometry(70, 110, 60, 24);
+        AddControl<QPushButton>(IDCANCEL, "&Cancel")->setGeometry(140, 110, 60, 24);
+        OnClicked(1017, &CTableDlg::OnApply);
+    }
+    CDatatbl5* m_pGrid;
+    std::vector<QString> m_found; // what each button found in the cell
+
+protected:
+    void OnOK() override {
+        OnApply();
+        CDialog::OnOK();
+    }
+
+private:
+    void OnApply() { m_found.push_back(m_pGrid->GetCells().GetCell(0, 0).GetValue().ToString()); }
+};
+
+// A button's Alt key pressed while the cell's editor is open acts on the cell holding what was
+// typed, as after Enter. Escape drops the typing; Cancel's Alt key cancels.
+TEST_F(Dialog, AltKeysActOnTheTextOfAnOpenCellEditor) {
+    const struct {
+        const char* pszKeys;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        std::vector<QString> found;
+        int nResult; // 0: the dialog stays open
+    } cases[] = {
+        {"Alt+O", {{Qt::Key_O, Qt::AltModifier}}, {"42"}, IDOK},
+        {"Alt+A", {{Qt::Key_A, Qt::AltModifier}}, {"42"}, 0},
+        {"Escape, Alt+O", {{Qt::Key_Escape, {}}, {Qt::Key_O, Qt::AltModifier}}, {"5"}, IDOK},
+        {"Alt+C", {{Qt::Key_C, Qt::AltModifier}}, {}, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszKeys);
+        CTableDlg dlg;
+        std::vector<std::string> events;
+        QObject::connect(dlg.m_pGrid, &CDatatbl5::CellChanged, &dlg,
+                         [&events] { events.push_back("6"); });
+        QObject::connect(dlg.m_pGrid, &CDatatbl5::EditDone, &dlg,
+                         [&events] { events.push_back("61"); });
+        CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
+            QTableWidget* pTable = dlg.m_pGrid->TableWidget();
+            pTable->setFocus();
+            pTable->editItem(pTable->item(0, 0));
+            auto* pEditor = qobject_cast<QLineEdit*>(GetFocus());
+            ASSERT_NE(pEditor, nullptr);
+            pEditor->setText("42");
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(GetFocus(), key, modifiers);
+            // A button's Alt key clicks it once it has been shown pressed.
+            const auto buttons = dialog.findChildren<QPushButton*>();
+            EXPECT_TRUE(QTest::qWaitFor([&buttons] {
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](const QPushButton* p) { return p->isDown(); });
+            }));
+            if (dialog.isVisible())
+                Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.nResult ? c.nResult : IDCANCEL);
+        EXPECT_EQ(dlg.m_found, c.found);
+        if (!c.found.empty()) // stored as Enter stores it, or dropped
+            EXPECT_EQ(events, (c.found[0] == "42" ? std::vector<std::string>{"6", "61"}
+                                                  : std::vector<std::string>{}));
     }
 }
 

@@ -1,6 +1,7 @@
 // The soil sheets of both editors, embankment layers and foundation soils, as a user meets them on
 // a small screen: the sheet fits with every tab in reach of the mouse, the section stays in its
-// own area beside the labels, and F1 opens the shown page's topic wherever the focus is.
+// own area beside the labels, F1 opens the shown page's topic wherever the focus is, and no way
+// off a page or out of the sheet takes a point cell that holds no number.
 #include "app/core/VeldoApp.h"
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "embankment/gui/CEmbanks01To20Sheet.h"
@@ -13,13 +14,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,11 +33,13 @@ using SoilSheets = CProjectDialogTest;
 
 enum class CSheetKind { Embankment, Soils01To20, Soils21To40, Soils41To50 };
 
-// Opens the editor of that kind, runs script on its sheet as it opened and cancels.
+// Opens the editor of that kind, runs script on its sheet as it opened and cancels it, unless the
+// script closed it.
 void EditSheet(CSheetKind eKind, const std::function<void(CBoundarySheet&)>& script) {
     CModalRunner::Expect("PropertySheet", [&script](QDialog& dialog) {
         script(static_cast<CBoundarySheet&>(dialog));
-        Click(dialog, IDCANCEL);
+        if (dialog.isVisible())
+            Click(dialog, IDCANCEL);
     });
     if (eKind == CSheetKind::Embankment) {
         CEmbanks01To20Dlg editor;
@@ -271,6 +279,178 @@ TEST_F(SoilSheets, OkRefusesAPointCellWithoutANumberAndStoresNothing) {
         EXPECT_THAT(CModalRunner::Shown()[1].texts, ::testing::Contains("Please enter a number."));
         EXPECT_EQ(theApp.m_dEmbZSaved, embankZ);
         EXPECT_EQ(theApp.m_dFoundZSaved, foundZ);
+    }
+}
+
+// Opens the editor of a cell and types sText into it, leaving it open with the focus, as a user
+// who has not pressed Enter yet.
+void TypeIntoOpenCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText) {
+    QTableWidget* pTable = grid.TableWidget();
+    pTable->setFocus();
+    pTable->setCurrentCell(nRow, nColumn);
+    pTable->editItem(pTable->item(nRow, nColumn));
+    auto* pEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->setText(sText);
+}
+
+// The points (X, Z) the project keeps for the first two layers of the sheet's kind.
+using CPoints = std::vector<std::pair<double, double>>;
+std::array<CPoints, 2> KeptPoints(CSheetKind eKind) {
+    std::array<CPoints, 2> layers;
+    for (std::size_t L = 0; L < 2; ++L) {
+        if (eKind == CSheetKind::Embankment) {
+            for (std::size_t k = 0; k < static_cast<std::size_t>(theApp.m_nEmbPtsSaved[L]); ++k)
+                layers[L].push_back({theApp.m_dEmbXSaved[L][k], theApp.m_dEmbZSaved[L][k]});
+        } else {
+            // Slot 0 of a foundation row is its sentinel.
+            for (std::size_t k = 1; k <= static_cast<std::size_t>(theApp.m_nFoundPtsSaved[L]); ++k)
+                layers[L].push_back({theApp.m_dFoundXSaved[L][k], theApp.m_dFoundZSaved[L][k]});
+        }
+    }
+    return layers;
+}
+
+// Every way off the first page, and OK, with a Z cell's editor open: the editor is closed and
+// its text read first. Letters are refused as the page refuses them once entered ("Please enter
+// a number.", the page and its tab kept, the letters in their cell with the focus), so that no
+// point is lost and none doubled, whether the user then cancels or mends the cell and presses
+// OK. A number is taken: the page turns (or the sheet closes) and OK stores it.
+TEST_F(SoilSheets, AnOpenCellIsReadBeforeThePageIsLeft) {
+    using CWay = void (*)(CBoundarySheet&);
+    const struct {
+        const char* pszName;
+        CWay leave;
+        bool bCloses; // the sheet's OK
+    } ways[] = {
+        {"a click on the other tab",
+         [](CBoundarySheet& sheet) {
+             QTabBar& tabs = *sheet.GetTabControl();
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+         },
+         false},
+        {"Ctrl+Tab",
+         [](CBoundarySheet&) { QTest::keyClick(GetFocus(), Qt::Key_Tab, Qt::ControlModifier); },
+         false},
+        {"Ctrl+PageDown",
+         [](CBoundarySheet&) {
+             QTest::keyClick(GetFocus(), Qt::Key_PageDown, Qt::ControlModifier);
+         },
+         false},
+        {"Ctrl+Shift+Tab",
+         [](CBoundarySheet&) {
+             QTest::keyClick(GetFocus(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         false},
+        {"Ctrl+PageUp",
+         [](CBoundarySheet&) { QTest::keyClick(GetFocus(), Qt::Key_PageUp, Qt::ControlModifier); },
+         false},
+        {"the wheel over the tab row",
+         [](CBoundarySheet& sheet) {
+             QTabBar& tabs = *sheet.GetTabControl();
+             const QPointF at = tabs.tabRect(0).center();
+             QWheelEvent wheel(at, tabs.mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&tabs, &wheel);
+         },
+         false},
+        {"Right on the tab row, clicked",
+         [](CBoundarySheet& sheet) {
+             QTabBar& tabs = *sheet.GetTabControl();
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+             QTest::keyClick(&tabs, Qt::Key_Right);
+         },
+         false},
+        {"OK", [](CBoundarySheet& sheet) { Click(sheet, IDOK); }, true},
+    };
+    const struct {
+        CSheetKind eKind;
+        int nRow; // of the Z cell typed into on the first page
+    } sheets[] = {{CSheetKind::Embankment, 0}, {CSheetKind::Soils01To20, 2}};
+    enum class CEnd { Cancel, MendAndOk, Ok };
+    const struct {
+        const char* pszTyped;
+        CEnd eEnd;
+    } entries[] = {{"abc", CEnd::Cancel}, {"abc", CEnd::MendAndOk}, {"330", CEnd::Ok}};
+    for (const auto& s : sheets) {
+        for (const auto& way : ways) {
+            for (const auto& entry : entries) {
+                theApp.ResetProjectData();
+                theApp.m_nUnits = 0;
+                theApp.m_nGeomEmbankLayers = 2;
+                theApp.m_nGeomFoundationLayers = 2;
+                const std::array<CPoints, 2> kept = KeptPoints(s.eKind);
+                const bool bLetters = entry.eEnd != CEnd::Ok;
+                SCOPED_TRACE(::testing::Message()
+                             << (s.eKind == CSheetKind::Embankment ? "embankment, " : "soils, ")
+                             << way.pszName << ", " << entry.pszTyped
+                             << (entry.eEnd == CEnd::Cancel ? ", Cancel" : ", OK"));
+                CModalRunner::Reset();
+                if (bLetters)
+                    CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+                EditSheet(s.eKind, [&](CBoundarySheet& sheet) {
+                    CDatatbl5& grid = *sheet.GetPage(0)->GetDlgItem<CDatatbl5>(kIdPointTable);
+                    TypeIntoOpenCell(grid, s.nRow, 1, entry.pszTyped);
+                    way.leave(sheet);
+                    if (!bLetters) {
+                        EXPECT_EQ(sheet.isVisible(), !way.bCloses);
+                        EXPECT_EQ(sheet.GetActiveIndex(), way.bCloses ? 0 : 1);
+                        if (sheet.isVisible())
+                            Click(sheet, IDOK);
+                        EXPECT_FALSE(sheet.isVisible());
+                        return;
+                    }
+                    ASSERT_TRUE(sheet.isVisible());
+                    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+                    EXPECT_EQ(sheet.GetTabControl()->currentIndex(), 0);
+                    ExpectCurrentCell(grid, s.nRow, 1);
+                    EXPECT_EQ(grid.GetCells().GetCell(s.nRow, 1).GetValue().ToString(), "abc");
+                    if (entry.eEnd == CEnd::Cancel)
+                        return;
+                    const double dZ = kept[0][static_cast<std::size_t>(s.nRow)].second;
+                    TypeIntoCell(grid, s.nRow, 1, QString::number(dZ));
+                    Click(sheet, IDOK);
+                    EXPECT_FALSE(sheet.isVisible());
+                });
+                EXPECT_THAT(CModalRunner::UnusedScripts(), ::testing::IsEmpty());
+                if (bLetters) {
+                    const auto& shown = CModalRunner::Shown();
+                    EXPECT_TRUE(shown.size() >= 2 &&
+                                ::testing::Value(shown[1].texts,
+                                                 ::testing::Contains("Please enter a number.")));
+                }
+                std::array<CPoints, 2> expected = kept;
+                if (!bLetters)
+                    expected[0][static_cast<std::size_t>(s.nRow)].second = 330.0;
+                EXPECT_EQ(KeptPoints(s.eKind), expected);
+            }
+        }
+    }
+}
+
+// OK takes no page with a cell that holds no number, shown or not: the first page, which keeps
+// its rows while another is shown, comes to the front and refuses the cell there, and nothing
+// is stored.
+TEST_F(SoilSheets, OkBringsAHiddenPageWithACellWithoutANumberToTheFront) {
+    for (const CSheetKind eKind : {CSheetKind::Embankment, CSheetKind::Soils01To20}) {
+        theApp.ResetProjectData();
+        theApp.m_nGeomEmbankLayers = 2;
+        theApp.m_nGeomFoundationLayers = 2;
+        const std::array<CPoints, 2> kept = KeptPoints(eKind);
+        CModalRunner::Reset();
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+        EditSheet(eKind, [](CBoundarySheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            CDatatbl5& grid = *sheet.GetPage(0)->GetDlgItem<CDatatbl5>(kIdPointTable);
+            grid.GetCells().GetCell(1, 0).SetValue(CDatatblVariant(QStringLiteral("7q")));
+            Click(sheet, IDOK);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(sheet.GetTabControl()->currentIndex(), 0);
+            ExpectCurrentCell(grid, 1, 0);
+        });
+        EXPECT_THAT(CModalRunner::UnusedScripts(), ::testing::IsEmpty());
+        EXPECT_EQ(KeptPoints(eKind), kept);
     }
 }
 

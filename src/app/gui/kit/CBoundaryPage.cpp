@@ -342,6 +342,10 @@ bool CBoundaryPage::OnKillActive() {
     return CPropertyPage::OnKillActive() && GridCellsHoldNumbers(*m_pGrid, RowCount(), {0, 1});
 }
 
+bool CBoundaryPage::HoldsValidData() const {
+    return !FirstCellWithoutNumber(*m_pGrid, RowCount(), {0, 1});
+}
+
 QRect CBoundaryPage::DrawingArea() const {
     return QRect(kDrawingLeft, kDrawingTop, width() - kDrawingLeft - kDrawingRightMargin,
                  height() - kDrawingTop - kDrawingBottomMargin);

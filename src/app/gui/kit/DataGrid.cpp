@@ -125,14 +125,20 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     return true;
 }
 
-bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
+std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
+                                                          std::initializer_list<int> columns) {
     for (int nRow = 0; nRow < nRows; ++nRow)
         for (const int nColumn : columns)
-            if (!GridNumber(grid, nRow, nColumn)) {
-                RefuseGridCell(grid, nRow, nColumn);
-                return false;
-            }
-    return true;
+            if (!GridNumber(grid, nRow, nColumn))
+                return std::pair{nRow, nColumn};
+    return std::nullopt;
+}
+
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
+    const auto cell = FirstCellWithoutNumber(grid, nRows, columns);
+    if (cell)
+        RefuseGridCell(grid, cell->first, cell->second);
+    return !cell;
 }
 
 void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {

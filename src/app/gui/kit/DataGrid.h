@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -35,9 +36,14 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
 // are read, the others keep theirs.
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
 
-// Whether every cell of rows 0 to nRows - 1 in the given columns holds a number. The cells are
-// read row by row; at the first that holds none the user is told so as ReadGridNumbers tells it,
-// that cell becomes current with the focus, and false is returned.
+// The first cell, read row by row, of rows 0 to nRows - 1 in the given columns that holds no
+// number, as {row, column}; nothing when they all hold one.
+std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
+                                                          std::initializer_list<int> columns);
+
+// Whether every cell of rows 0 to nRows - 1 in the given columns holds a number. At the first
+// that holds none (FirstCellWithoutNumber) the user is told so as ReadGridNumbers tells it, that
+// cell becomes current with the focus, and false is returned.
 bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns);
 
 // Refuses a cell known to hold no number as GridCellsHoldNumbers refuses one: the message, then
