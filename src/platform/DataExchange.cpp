@@ -56,12 +56,18 @@ QString GetControlText(const QWidget* pControl) {
 
 void SetControlText(QWidget* pControl, const QString& sText) {
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+        // A box just reached by Tab has its text selected, to be typed over: rewritten (a field
+        // left before rewrites the dialog's boxes), it stays so.
+        const bool bSelectedWhole =
+            pEdit->hasFocus() && !pEdit->text().isEmpty() && pEdit->selectedText() == pEdit->text();
         pEdit->setText(sText);
         // setText leaves the cursor at the end, so that a long value (a length converted to the
         // other units carries 15 digits) would show only its last digits: a box shows its value
         // from the start, the way it is read, unless the user is typing in it.
         const bool bTyping = pEdit->hasFocus() && !pEdit->isReadOnly();
-        if (!bTyping) {
+        if (bSelectedWhole) {
+            pEdit->selectAll();
+        } else if (!bTyping) {
             pEdit->setCursorPosition(0);
         }
     } else if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {

@@ -130,22 +130,34 @@ TEST_F(DataExchange, MembersRoundTripThroughTheControls) {
 }
 
 // 50 ft in metres (15.2399995123 m) is long: a box shows such a value from its start, as it is
-// read, and only the box the user is typing in keeps its cursor after the text.
+// read, and only the box the user is typing in keeps its cursor after the text. A box just
+// reached by Tab keeps its whole text selected, so that what is typed next replaces it.
 TEST_F(DataExchange, ALongValueShowsFromItsStartUnlessTheUserIsTypingInIt) {
-    CModalRunner::Expect("IDD_EXCHANGE", [](QDialog& dialog) {
-        auto& dlg = static_cast<CExchangeDlg&>(dialog);
-        auto* pTyping = GetDlgItem<QLineEdit>(dialog, 1089);
-        pTyping->setFocus();
-        dlg.m_dWetUnitWeight = 15.2399995123;
-        dlg.m_dPoisson = 0.123456789012345;
-        dlg.UpdateData(false);
-        EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, 1198)->cursorPosition(), 0);
-        ASSERT_TRUE(pTyping->hasFocus());
-        EXPECT_EQ(pTyping->cursorPosition(), pTyping->text().size());
-        dialog.done(IDCANCEL);
-    });
-    CExchangeDlg dlg;
-    dlg.DoModal();
+    for (const bool bReachedByTab : {false, true}) {
+        SCOPED_TRACE(bReachedByTab ? "reached by Tab" : "typing");
+        CModalRunner::Expect("IDD_EXCHANGE", [bReachedByTab](QDialog& dialog) {
+            auto& dlg = static_cast<CExchangeDlg&>(dialog);
+            auto* pTyping = GetDlgItem<QLineEdit>(dialog, 1089);
+            if (bReachedByTab) {
+                GetDlgItem(dialog, 1198)->setFocus();
+                Press(dialog, Qt::Key_Tab);
+            } else {
+                pTyping->setFocus();
+            }
+            dlg.m_dWetUnitWeight = 15.2399995123;
+            dlg.m_dPoisson = 0.123456789012345;
+            dlg.UpdateData(false);
+            EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, 1198)->cursorPosition(), 0);
+            ASSERT_TRUE(pTyping->hasFocus());
+            EXPECT_EQ(pTyping->cursorPosition(), pTyping->text().size());
+            EXPECT_EQ(pTyping->selectedText(), bReachedByTab ? pTyping->text() : QString());
+            QTest::keyClick(pTyping, Qt::Key_1);
+            EXPECT_EQ(pTyping->text(), bReachedByTab ? "1" : "0.1234567890123451");
+            dialog.done(IDCANCEL);
+        });
+        CExchangeDlg dlg;
+        dlg.DoModal();
+    }
 }
 
 TEST_F(DataExchange, ARadioGroupCanShowAndReadNoChoice) {

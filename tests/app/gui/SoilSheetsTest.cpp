@@ -1,7 +1,8 @@
 // The soil sheets of both editors, embankment layers and foundation soils, as a user meets them on
 // a small screen: the sheet fits with every tab in reach of the mouse, the section stays in its
-// own area beside the labels, F1 opens the shown page's topic wherever the focus is, and no way
-// off a page or out of the sheet takes a point cell that holds no number.
+// own area beside the labels, F1 opens the shown page's topic wherever the focus is, Enter moves
+// on as Tab does, and no way off a page or out of the sheet takes a point cell that holds no
+// number.
 #include "app/core/VeldoApp.h"
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "embankment/gui/CEmbanks01To20Sheet.h"
@@ -220,24 +221,35 @@ TEST_F(SoilSheets, F1OpensTheShownPagesTopicWhereverTheFocusIs) {
     }
 }
 
-// Enter from the field before the point table puts the focus on the table's cells, with a current
-// cell to type into, shown selected as a click shows it.
-TEST_F(SoilSheets, EnterIntoThePointTableShowsACurrentCell) {
+// Enter walks on from a field as Tab would: into the next field with its text selected, so that
+// what is typed replaces it, and from the field before the point table onto the table's cells,
+// with a current cell to type into, shown selected as a click shows it.
+TEST_F(SoilSheets, EnterMovesOnAsTabDoes) {
     struct CCase {
         CSheetKind m_eKind;
-        int m_nFieldBefore;
+        int m_nFrom;
+        int m_nTo;
     };
     theApp.m_nGeomEmbankLayers = 2;
     theApp.m_nGeomFoundationLayers = 2;
-    for (const CCase& c :
-         {CCase{CSheetKind::Embankment, kIdX2}, CCase{CSheetKind::Soils01To20, kIdPoisson}}) {
+    for (const CCase& c : {CCase{CSheetKind::Embankment, kIdUnitWeight, kIdX1},
+                           CCase{CSheetKind::Embankment, kIdX2, kIdPointTable},
+                           CCase{CSheetKind::Soils01To20, kIdUnitWeight, kIdPoisson},
+                           CCase{CSheetKind::Soils01To20, kIdPoisson, kIdPointTable}}) {
+        SCOPED_TRACE(c.m_nFrom);
         EditSheet(c.m_eKind, [&c](CBoundarySheet& sheet) {
             ASSERT_TRUE(sheet.SetActivePage(1));
             CPropertyPage& page = *sheet.GetActivePage();
+            page.GetDlgItem(c.m_nFrom)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (auto* pNext = page.GetDlgItem<QLineEdit>(c.m_nTo)) {
+                ASSERT_EQ(QApplication::focusWidget(), pNext);
+                QTest::keyClick(pNext, Qt::Key_9);
+                EXPECT_EQ(pNext->text(), "9");
+                return;
+            }
             QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kIdPointTable)->TableWidget();
             ASSERT_GT(pTable->rowCount(), 0);
-            page.GetDlgItem(c.m_nFieldBefore)->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), pTable);
             const QModelIndex first = pTable->model()->index(0, 0);
             EXPECT_EQ(pTable->currentIndex(), first);

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -427,6 +428,21 @@ TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
     EXPECT_NEAR(theApp.m_dSettleToX, 200.0, 1e-12);
     EXPECT_NEAR(theApp.m_dSectionY, 2.5, 1e-12);
     EXPECT_NEAR(theApp.m_dSettleFromY, -5.0, 1e-12);
+}
+
+// Tab from From X to the node count: each box is typed over, though leaving the one before
+// rewrites the boxes of the panel.
+TEST_F(SettlementDlg, ABoxReachedByTabIsTypedOver) {
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        QTest::mouseClick(GetDlgItem(dialog, kFrom), Qt::LeftButton);
+        for (const int nId : {kTo, kNodeCount}) {
+            Press(dialog, Qt::Key_Tab);
+            QCoreApplication::processEvents(); // the box left is read and the panel rewritten
+            ASSERT_EQ(GetDlgCtrlID(GetFocus()), nId);
+        }
+        QTest::keyClick(GetFocus(), Qt::Key_7);
+        EXPECT_EQ(Text(dialog, kNodeCount), "7");
+    });
 }
 
 TEST_F(SettlementDlg, CaptionFollowsTheComputationChoices) {

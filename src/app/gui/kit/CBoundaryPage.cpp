@@ -254,6 +254,9 @@ void CBoundaryPage::SetFocusTo(int nControlId) {
     }
     if (pControl)
         pControl->setFocus();
+    // A field reached by Enter is typed over, as one reached by Tab.
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        pEdit->selectAll();
 }
 
 void CBoundaryPage::SetSheetCaption(const std::string& sCaption) {
