@@ -147,6 +147,9 @@ TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
         {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 2, 0, false},
         {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 0, 1, false},
         {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 2, false},
+        // X11 names the key by the Tab key's own symbol with the modifiers held.
+        {"Ctrl+Shift+Tab, as X11 reads it", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0,
+         2, false},
         {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, 2, 1, false},
         {"Right", Qt::Key_Right, Qt::NoModifier, 0, 1, true},
         {"Left", Qt::Key_Left, Qt::NoModifier, 2, 1, true},
