@@ -143,14 +143,22 @@ void CConDataSingleDlg::OnOK() {
 void CConDataSingleDlg::CheckSingleLayerData() {
     if (!UpdateData(true))
         return;
+    // A count that is no number, letters or blanked out, is refused as such on its cell, as in
+    // every other table, before the layers are counted: letters are no count out of range. The
+    // layers that do not consolidate show none.
+    for (int j = 0; j < m_input.nLayers; ++j) {
+        if (m_input.bConsolidates[j] == 1 && !GridNumber(*m_pGrid, j, SubLayers)) {
+            RefuseGridCell(*m_pGrid, j, SubLayers);
+            return;
+        }
+    }
     for (int j = 0; j < m_input.nLayers; ++j) {
         if (m_input.bConsolidates[j] == 1)
             m_input.nSubLayers[j] = TypedSubLayerCount(j);
     }
     if (const auto message = ::CheckSingleLayerData(m_input)) {
         ShowPolicingMessage(*message, this);
-        // A refused count, typed, blanked out or letters, is mended in the cell of the one
-        // consolidating layer.
+        // A refused count is mended in the cell of the one consolidating layer.
         if (*message == NumberedMessage(CSettlementMessage::SubLayerCount)) {
             const auto first = m_input.bConsolidates.begin();
             FocusGridCell(*m_pGrid,

@@ -5,9 +5,11 @@
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -58,12 +60,18 @@ TEST_F(ConDataSingleDlg, RefusesAnythingButOneLayerInOneToTenSubLayers) {
     EXPECT_EQ(theApp.m_bLayerConsolidates[0], 0);
 }
 
-// A count blanked out, or letters, is no count: refused as 11 is, with its cell current.
+// A count blanked out, or letters, is no count: refused as such before the layers are counted,
+// though layer 1 consolidating too would give Error No.2083: "Please enter a number.", its cell
+// current.
 TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
     for (const char* sTyped : {"", "three"}) {
         SCOPED_TRACE(sTyped);
         CModalRunner::Reset();
-        CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+        theApp.m_bLayerConsolidates[0] = 1;
+        CModalRunner::Expect("MessageBox", [](QDialog& box) {
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+            AnswerBox(QMessageBox::Ok)(box);
+        });
         Run([sTyped](QDialog& dialog) {
             TypeIntoCell(Grid(dialog), 1, 1, sTyped);
             Grid(dialog).TableWidget()->setCurrentCell(0, 1);
@@ -72,8 +80,7 @@ TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
             EXPECT_TRUE(dialog.isVisible());
             ExpectCurrentCell(Grid(dialog), 1, 1);
         });
-        EXPECT_EQ(NumberedMessages(),
-                  (CMessages{NumberAndText(NumberedMessage(CSettlementMessage::SubLayerCount))}));
+        EXPECT_TRUE(NumberedMessages().empty());
         EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
         EXPECT_FALSE(m_pDoc->IsModified());
     }
