@@ -475,6 +475,17 @@ void CPvdInputDataDlg::OnGridCellEdited() {
 void CPvdInputDataDlg::OnOK() {
     if (!UpdateData(true))
         return;
+    // A ch or Cv that is no number, letters or blanked out, is refused as such on its cell, as
+    // in every other table, before anything is checked: letters are no ch below 0. The layers
+    // that do not consolidate show none.
+    for (int j = 0; j < m_nLayers; ++j) {
+        for (const int nColumn : {kChColumn, kCvColumn}) {
+            if (m_bConsolidates[j] == 1 && !GridNumber(*m_pGrid, j, nColumn)) {
+                RefuseGridCell(*m_pGrid, j, nColumn);
+                return;
+            }
+        }
+    }
     const int nFocus = GetDlgCtrlID(GetFocus());
     const double dDiameter = InfluenceDiameterShown();
     if (theApp.m_bDwComputed == 0) {

@@ -4,7 +4,8 @@
 // pass through it, its ch and its Cv. Three "Modify Input" buttons open the dialogs of dw (and so
 // F(n)), Fs and Fr'; those store their own data at their OK, and the dw and Fs buttons mark dw as
 // computed and set the Fs in use at once, so that Cancel here keeps them. This dialog's OK
-// computes F(n) from D and dw, refuses what the drains cannot take (CheckPvdInput, then the
+// refuses first a ch or Cv cell that is not a number ("Please enter a number."), then computes
+// F(n) from D and dw, refuses what the drains cannot take (CheckPvdInput, then the
 // grid's values by CheckPvdLayers, with the focus on the refused cell) and stores the pattern,
 // spacings, D, F(n) and the layers' drains, ch and Cv (Cv is the consolidation data's own).
 // Enter in a spacing moves on to the grid; only the OK button closes.

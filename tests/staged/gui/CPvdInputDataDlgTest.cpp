@@ -12,7 +12,9 @@
 #include "staged/core/DrainFactors.h"
 #include "staged/gui/DrainDialogTest.h"
 #include "support/GridTyping.h"
+#include "support/ShellTestSupport.h"
 
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <cmath>
@@ -245,9 +247,13 @@ TEST_F(PvdInputDataDlg, ChecksTheChOnlyWhereDrainsPassAsTheRunsDo) {
 }
 
 // A ch blanked out stays blank when a Yes or No click fills the table again (it showed "nan"),
-// and OK refuses it at its cell.
+// and OK refuses it at its cell as no number, not as a ch below 0 (Error No.1900).
 TEST_F(PvdInputDataDlg, ABlankChStaysBlankWhenTheDrainsChangeAndOkRefusesIt) {
     ComputeDw();
+    CModalRunner::Expect("MessageBox", [](QDialog& box) {
+        EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+        AnswerBox(QMessageBox::Ok)(box);
+    });
     CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
         TypeIntoCell(Grid(dialog), 0, 3, "");
         PressCell(Grid(dialog), 2, 2); // "Yes" on layer 3
@@ -256,16 +262,41 @@ TEST_F(PvdInputDataDlg, ABlankChStaysBlankWhenTheDrainsChangeAndOkRefusesIt) {
         EXPECT_EQ(Grid(dialog).GetCells().GetCell(0, 3).GetValue().ToDouble(), std::nullopt);
         Click(dialog, IDOK);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(pTable->currentRow(), 0);
-        EXPECT_EQ(pTable->currentColumn(), 3);
+        ExpectCurrentCell(Grid(dialog), 0, 3);
         Click(dialog, IDCANCEL);
     });
-    CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     CPvdInputDataDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(ShownNumberedMessages(),
-              std::vector<std::string>{ShownLine(NumberedMessage(CStagedMessage::Ch, {1}))});
+    EXPECT_TRUE(ShownNumberedMessages().empty());
     EXPECT_EQ(theApp.m_bPvdInstalled[2], 0);
+}
+
+// Letters in a ch or Cv cell are no ch below 0 (Error No.1900 once took them for one): OK
+// refuses them as no number before anything is checked, though dw was never computed (Error
+// No.1305), on their cell, still showing them; nothing is stored.
+TEST_F(PvdInputDataDlg, LettersInTheGridAreRefusedAsNoNumberBeforeAnyCheck) {
+    for (const int nColumn : {3, 4}) {
+        SCOPED_TRACE(nColumn);
+        CModalRunner::Reset();
+        NewProject();
+        CModalRunner::Expect("MessageBox", [](QDialog& box) {
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+            AnswerBox(QMessageBox::Ok)(box);
+        });
+        CModalRunner::Expect("IDD_PVD_INPUT_DATA", [nColumn](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 2, nColumn, "7q");
+            Click(dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible());
+            ExpectCurrentCell(Grid(dialog), 2, nColumn);
+            EXPECT_EQ(Grid(dialog).TableWidget()->item(2, nColumn)->text(), "7q");
+            Click(dialog, IDCANCEL);
+        });
+        CPvdInputDataDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_TRUE(ShownNumberedMessages().empty());
+        EXPECT_EQ(theApp.m_dCv[2], 0.01);
+        EXPECT_EQ(theApp.m_dFn, 0.0);
+    }
 }
 
 TEST_F(PvdInputDataDlg, EnterInASpacingMovesToTheGridAndOnlyTheOkButtonCloses) {
