@@ -45,7 +45,9 @@ private:
 // The kill-focus handlers of a dialog whose control lost the focus. Each is queued, so that it
 // sees the focus where it went and may move it back. A click on a button that took the focus
 // runs the waiting ones first, since leaving the field comes before the click, and is dropped
-// when one of them refused its field: one fault, one message.
+// when one of them refused its field: one fault, one message. A button's Alt key presses it as
+// a click does: the button takes the focus first (a data table's cell being typed into stores
+// its text as it loses it), so that the field left is read before the button acts.
 class CKillFocusQueue : public QObject {
 public:
     // The dialog's queue, made on first use.
@@ -63,10 +65,16 @@ public:
     }
 
 protected:
-    // On the buttons of the dialog: the release that would click.
+    // On the buttons of the dialog: the release that would click, and the Alt key.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        auto* pButton = static_cast<QAbstractButton*>(pWatched);
+        if (pEvent->type() == QEvent::Shortcut) {
+            if (pButton->focusPolicy() & Qt::ClickFocus)
+                pButton->setFocus(Qt::ShortcutFocusReason);
+            return RunPendingRefused();
+        }
         if (pEvent->type() == QEvent::MouseButtonRelease && RunPendingRefused()) {
-            static_cast<QAbstractButton*>(pWatched)->setDown(false);
+            pButton->setDown(false);
             return true;
         }
         return QObject::eventFilter(pWatched, pEvent);

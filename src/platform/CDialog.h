@@ -7,8 +7,9 @@
 // data exchange between members and controls, and the Enter/Escape routing of a dialog box:
 // Enter presses the focused push button or else calls OnOK (which may look at GetFocus()),
 // Escape and the close box call OnCancel. Push buttons are never auto-default. A button's Alt
-// key, like a click, acts after a data table's open cell editor has stored its text (Enter in
-// the editor only stores it).
+// key presses it as a click does: the button takes the focus, so that the field left is read
+// (and a data table's cell being typed into stores its text) before the button acts, and OnOK
+// finds the focus on OK. Enter in a cell being typed into only stores its text.
 //
 // A dialog is written like this (CModifyUnitsDlg is the smallest real one):
 //

@@ -111,39 +111,6 @@ CShares ShareOut(int nRoom, const std::vector<int>& needs) {
 
 } // namespace
 
-// A shortcut of the window (a button's Alt key, a key of the window's own) is served while the
-// focus stays in the editor, so the editor would not close before the action reads the table.
-// While an editor is open, this watch, installed on the application, sees the shortcuts of the
-// whole program and closes the editor before one of its window acts.
-class CDatatbl5ShortcutWatch : public QObject {
-public:
-    explicit CDatatbl5ShortcutWatch(CDatatbl5* pGrid) : QObject(pGrid), m_pGrid(pGrid) {}
-
-    void Watch(QWidget* pEditor) {
-        qApp->installEventFilter(this);
-        connect(pEditor, &QObject::destroyed, this, [this] {
-            if (!m_pGrid->m_pOpenEditor) // no later editor is open
-                qApp->removeEventFilter(this);
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Shortcut && IsOfGridWindow(pWatched))
-            m_pGrid->CloseCellEditor();
-        return false;
-    }
-
-private:
-    bool IsOfGridWindow(const QObject* pObject) const {
-        while (pObject && !pObject->isWidgetType())
-            pObject = pObject->parent();
-        return pObject && static_cast<const QWidget*>(pObject)->window() == m_pGrid->window();
-    }
-
-    CDatatbl5* m_pGrid;
-};
-
 // Edits a cell as the text the user types and hands the text back to the table, which decides
 // what it means; the view never writes the cell itself.
 class CDatatbl5Delegate : public QStyledItemDelegate {
@@ -155,7 +122,6 @@ public:
         auto* pEditor = new QLineEdit(pParent);
         pEditor->setFrame(false);
         m_pGrid->m_pOpenEditor = pEditor;
-        m_pGrid->m_pShortcutWatch->Watch(pEditor);
         return pEditor;
     }
 
@@ -183,9 +149,7 @@ private:
     CDatatbl5* m_pGrid;
 };
 
-CDatatbl5::CDatatbl5(QWidget* pParent)
-    : QWidget(pParent), m_pTable(new QTableWidget(this)),
-      m_pShortcutWatch(new CDatatbl5ShortcutWatch(this)) {
+CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new QTableWidget(this)) {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pTable);

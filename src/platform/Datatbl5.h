@@ -33,7 +33,6 @@
 
 class QTableWidget;
 class CDatatbl5;
-class CDatatbl5ShortcutWatch;
 
 // Closes the open cell editor of every data table in the window (CDatatbl5::CloseCellEditor):
 // what the user typed is stored before an action of the window reads the tables.
@@ -168,9 +167,10 @@ public:
     void SetRowEditKeys(bool bRowEditKeys) { m_bRowEditKeys = bRowEditKeys; }
 
     // Closes the cell editor that is open, as Enter closes it: the text typed is stored, raising
-    // 6 and 61, and the focus goes back to the cell. False when no editor was open. The table
-    // does so itself before any shortcut of its window acts (a button's Alt key, a window's own
-    // key), so that an action never reads the table without what the user typed in it.
+    // 6 and 61, and the focus goes back to the cell. False when no editor was open. For a window's
+    // action that may come while the focus stays in the editor (a key of the window's own, the
+    // wheel), so that it never reads the table without what the user typed in it; an editor
+    // closes by itself when the focus leaves it.
     bool CloseCellEditor();
 
     // The table view itself, for painting and for tests that act as the user.
@@ -209,7 +209,6 @@ private:
     friend class CDatatblCell;
     friend class CDatatblCells;
     friend class CDatatbl5Delegate;
-    friend class CDatatbl5ShortcutWatch;
 
     struct CColumn {
         CDatatblColumn::Kind m_eKind = CDatatblColumn::Kind::Number;
@@ -248,6 +247,5 @@ private:
     bool m_bShareWidth = false; // SetFillOption(TRUE)
     // The last cell editor made, until it is deleted; it is open while it has the focus.
     QPointer<QWidget> m_pOpenEditor;
-    CDatatbl5ShortcutWatch* m_pShortcutWatch;
     bool m_bClosing = false; // the table is being destroyed
 };

@@ -279,9 +279,10 @@ TEST_F(Dialog, AltKeysActOnTheTextOfAnOpenCellEditor) {
         });
         EXPECT_EQ(dlg.DoModal(), c.nResult ? c.nResult : IDCANCEL);
         EXPECT_EQ(dlg.m_found, c.found);
-        if (!c.found.empty()) // stored as Enter stores it, or dropped
+        if (!c.found.empty()) { // stored as Enter stores it, or dropped
             EXPECT_EQ(events, (c.found[0] == "42" ? std::vector<std::string>{"6", "61"}
                                                   : std::vector<std::string>{}));
+        }
     }
 }
 
