@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr int kGrid = 1108;
@@ -66,13 +67,21 @@ bool CConDataSingleDlg::OnInitDialog() {
 }
 
 void CConDataSingleDlg::RefreshSingleLayerGrid() {
+    // A click on a layer's pictures refills the table: the counts stay as the user typed them,
+    // one that is no number among them, for OK to refuse where it was typed.
+    std::vector<CDatatblVariant> typedCounts;
+    for (int j = 0; j < m_pGrid->GetRows().GetCount(); ++j)
+        typedCounts.push_back(m_pGrid->GetCells().GetCell(j, SubLayers).GetValue());
     CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int j = 0; j < m_input.nLayers; ++j) {
         const bool bConsolidates = m_input.bConsolidates[j] == 1;
         auto radio = [bConsolidates](bool bSelected) {
             return bConsolidates ? RadioPicture(bSelected) : NotApplicablePicture();
         };
-        rows.AddRow({ConsolidatingPicture(bConsolidates), m_input.nSubLayers[j],
+        const auto J = static_cast<std::size_t>(j);
+        const CDatatblVariant count =
+            J < typedCounts.size() ? typedCounts[J] : CDatatblVariant(m_input.nSubLayers[j]);
+        rows.AddRow({ConsolidatingPicture(bConsolidates), count,
                      bConsolidates ? ModifySubLayersPicture() : NotApplicablePicture(),
                      radio(m_input.nDrainage[j] == 0), radio(m_input.nDrainage[j] == 1),
                      radio(m_input.nDrainage[j] == 2)});

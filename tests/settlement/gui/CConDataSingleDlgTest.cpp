@@ -62,7 +62,7 @@ TEST_F(ConDataSingleDlg, RefusesAnythingButOneLayerInOneToTenSubLayers) {
 
 // A count blanked out, or letters, is no count: refused as such before the layers are counted,
 // though layer 1 consolidating too would give Error No.2083: "Please enter a number.", its cell
-// current.
+// current, still holding what was typed after a click on a drainage choice refilled the table.
 TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
     for (const char* sTyped : {"", "three"}) {
         SCOPED_TRACE(sTyped);
@@ -74,11 +74,13 @@ TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
         });
         Run([sTyped](QDialog& dialog) {
             TypeIntoCell(Grid(dialog), 1, 1, sTyped);
+            PressCell(Grid(dialog), 1, 4); // drained at the top
             Grid(dialog).TableWidget()->setCurrentCell(0, 1);
             GetDlgItem(dialog, IDOK)->setFocus();
             Click(dialog, IDOK);
             EXPECT_TRUE(dialog.isVisible());
             ExpectCurrentCell(Grid(dialog), 1, 1);
+            EXPECT_EQ(Grid(dialog).GetCells().GetCell(1, 1).GetValue().ToString(), sTyped);
         });
         EXPECT_TRUE(NumberedMessages().empty());
         EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
