@@ -67,14 +67,14 @@ public:
 protected:
     // On the buttons of the dialog: the release that would click, and the Alt key.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        auto* pButton = static_cast<QAbstractButton*>(pWatched);
         if (pEvent->type() == QEvent::Shortcut) {
+            auto* pButton = static_cast<QAbstractButton*>(pWatched);
             if (pButton->focusPolicy() & Qt::ClickFocus)
                 pButton->setFocus(Qt::ShortcutFocusReason);
             return RunPendingRefused();
         }
         if (pEvent->type() == QEvent::MouseButtonRelease && RunPendingRefused()) {
-            pButton->setDown(false);
+            static_cast<QAbstractButton*>(pWatched)->setDown(false);
             return true;
         }
         return QObject::eventFilter(pWatched, pEvent);
