@@ -2,6 +2,7 @@
 // resource label under the program's rule, and the COLORREF colours painted as the dialogs name
 // them.
 #include "platform/Datatbl5.h"
+#include "support/GridTyping.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -260,12 +260,7 @@ TEST_F(Dialog, AltKeysActOnTheTextOfAnOpenCellEditor) {
         QObject::connect(dlg.m_pGrid, &CDatatbl5::EditDone, &dlg,
                          [&events] { events.push_back("61"); });
         CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
-            QTableWidget* pTable = dlg.m_pGrid->TableWidget();
-            pTable->setFocus();
-            pTable->editItem(pTable->item(0, 0));
-            auto* pEditor = qobject_cast<QLineEdit*>(GetFocus());
-            ASSERT_NE(pEditor, nullptr);
-            pEditor->setText("42");
+            ASSERT_NE(TypeIntoOpenCell(*dlg.m_pGrid, 0, 0, "42"), nullptr);
             for (const auto& [key, modifiers] : c.keys)
                 QTest::keyClick(GetFocus(), key, modifiers);
             // A button's Alt key clicks it once it has been shown pressed.

@@ -1,7 +1,8 @@
 #pragma once
-// Typing into a data-table cell as a user does: the cell is made current, its editor opened,
-// the text typed and the editor left with a key (Enter, or Tab in a dialog, where Enter goes on
-// to the dialog's OK routing).
+// Typing into a data-table cell as a user does: the cell is made current, its editor opened and
+// the text typed. TypeIntoOpenCell leaves the editor open, as a user who has not pressed Enter
+// yet; TypeIntoCell then leaves it with a key (Tab by default, which goes on to the next cell;
+// Enter stores the text and stays).
 
 #include "platform/Datatbl5.h"
 
@@ -11,16 +12,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void TypeIntoCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText,
-                         Qt::Key leave = Qt::Key_Tab) {
+// Returns the cell's editor, nullptr (a test failure) when the cell opened none.
+inline QLineEdit* TypeIntoOpenCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText) {
     QTableWidget* pTable = grid.TableWidget();
     pTable->setFocus();
     pTable->setCurrentCell(nRow, nColumn);
     pTable->editItem(pTable->item(nRow, nColumn));
     auto* pEditor =
         qobject_cast<QLineEdit*>(pTable->indexWidget(pTable->model()->index(nRow, nColumn)));
+    EXPECT_NE(pEditor, nullptr) << "no cell editor open";
+    if (pEditor)
+        pEditor->setText(sText);
+    return pEditor;
+}
+
+inline void TypeIntoCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText,
+                         Qt::Key leave = Qt::Key_Tab) {
+    QLineEdit* pEditor = TypeIntoOpenCell(grid, nRow, nColumn, sText);
     ASSERT_NE(pEditor, nullptr);
-    pEditor->setText(sText);
     QTest::keyClick(pEditor, leave);
     QCoreApplication::processEvents(); // the view commits and closes its editor queued
 }

@@ -11,6 +11,7 @@
 #include "settlement/gui/CCvVaryDlg.h"
 #include "staged/gui/CUserUe0Dlg.h"
 #include "support/EditorDialogTest.h"
+#include "support/GridTyping.h"
 #include "support/ProjectBuilder.h"
 
 #include <QAbstractButton>
@@ -262,12 +263,10 @@ TEST_F(OpenCellEditorKeys, ActionsOnADialogTakeTheTextOfTheOpenCellAsEnterWould)
                 CModalRunner::Expect(d.pszTemplate, [&](QDialog& dialog) {
                     CDatatbl5& grid = *GetDlgItem<CDatatbl5>(dialog, d.cell.nGrid);
                     QTableWidget* pTable = grid.TableWidget();
-                    pTable->setFocus();
-                    pTable->setCurrentCell(d.cell.nRow, d.cell.nColumn);
-                    pTable->editItem(pTable->item(d.cell.nRow, d.cell.nColumn));
-                    auto* pEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                    ASSERT_NE(pEditor, nullptr) << "no cell editor open";
-                    pEditor->setText(sTyped);
+                    QLineEdit* pEditor =
+                        TypeIntoOpenCell(grid, d.cell.nRow, d.cell.nColumn, sTyped);
+                    ASSERT_NE(pEditor, nullptr);
+                    ASSERT_EQ(QApplication::focusWidget(), pEditor);
                     Act(dialog, way, d.nLetteredButton);
                     if (bLetters) {
                         EXPECT_TRUE(dialog.isVisible());

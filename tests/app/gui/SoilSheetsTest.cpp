@@ -294,18 +294,6 @@ TEST_F(SoilSheets, OkRefusesAPointCellWithoutANumberAndStoresNothing) {
     }
 }
 
-// Opens the editor of a cell and types sText into it, leaving it open with the focus, as a user
-// who has not pressed Enter yet.
-void TypeIntoOpenCell(CDatatbl5& grid, int nRow, int nColumn, const QString& sText) {
-    QTableWidget* pTable = grid.TableWidget();
-    pTable->setFocus();
-    pTable->setCurrentCell(nRow, nColumn);
-    pTable->editItem(pTable->item(nRow, nColumn));
-    auto* pEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(pEditor, nullptr);
-    pEditor->setText(sText);
-}
-
 // The points (X, Z) the project keeps for the first two layers of the sheet's kind.
 using CPoints = std::vector<std::pair<double, double>>;
 std::array<CPoints, 2> KeptPoints(CSheetKind eKind) {
@@ -402,7 +390,8 @@ TEST_F(SoilSheets, AnOpenCellIsReadBeforeThePageIsLeft) {
                     CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
                 EditSheet(s.eKind, [&](CBoundarySheet& sheet) {
                     CDatatbl5& grid = *sheet.GetPage(0)->GetDlgItem<CDatatbl5>(kIdPointTable);
-                    TypeIntoOpenCell(grid, s.nRow, 1, entry.pszTyped);
+                    QLineEdit* pEditor = TypeIntoOpenCell(grid, s.nRow, 1, entry.pszTyped);
+                    ASSERT_EQ(pEditor, QApplication::focusWidget());
                     way.leave(sheet);
                     if (!bLetters) {
                         EXPECT_EQ(sheet.isVisible(), !way.bCloses);
