@@ -121,6 +121,33 @@ private:
     unsigned m_nTickets = 0;
 };
 
+// The box a dialog gives the focus to as it first shows has its whole text selected, as one
+// reached by Tab, so that typing replaces the value it holds; a click into the box places the
+// caret where the user pointed. Watches the application only until the dialog's first focus.
+class CFirstFocusSelector : public QObject {
+public:
+    explicit CFirstFocusSelector(QDialog* pDialog) : QObject(pDialog), m_pDialog(pDialog) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        // The dialog is sent a focus event of its own as it shows, before any control has it.
+        if (pEvent->type() == QEvent::FocusIn && pWatched->isWidgetType() &&
+            static_cast<QWidget*>(pWatched)->hasFocus() &&
+            static_cast<QWidget*>(pWatched)->window() == m_pDialog) {
+            const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
+            if (eReason != Qt::MouseFocusReason && eReason != Qt::PopupFocusReason)
+                SelectWholeText(static_cast<QWidget*>(pWatched));
+            qApp->removeEventFilter(this);
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QDialog* m_pDialog;
+};
+
 void WatchFocus(CDialog& dialog, int nId, QEvent::Type eType, std::function<void()> handler) {
     QWidget* pControl = dialog.GetDlgItem(nId);
     Q_ASSERT(pControl);
@@ -279,6 +306,10 @@ void CDialog::showEvent(QShowEvent* pEvent) {
             else
                 resize(nWidth, height());
         }
+    }
+    if (!m_bShown) {
+        m_bShown = true;
+        new CFirstFocusSelector(this);
     }
     QDialog::showEvent(pEvent);
 }

@@ -174,6 +174,7 @@ private:
     std::string m_sHelpTopic;
     CIdLabel m_eIdLabel = CIdLabel::ByRule;
     QWidget* m_pRefusedControl = nullptr;
+    bool m_bShown = false;
 };
 
 template <class T, class... Args> T* CDialog::AddControl(int nId, Args&&... args) {

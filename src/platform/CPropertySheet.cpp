@@ -150,6 +150,11 @@ void CPropertySheet::ActivatePage(int nPage) {
         pPage->OnInitDialog();
     }
     pPage->OnSetActive();
+    // The focus that was in the page turned away from has moved into this one, to its first
+    // field: its text is selected there, as a box reached by Tab has it.
+    if (QWidget* pFocus = focusWidget();
+        pFocus && pFocus->hasFocus() && pPage->isAncestorOf(pFocus))
+        SelectWholeText(pFocus);
 }
 
 // F1 wherever the focus is in the sheet (its tab bar, its buttons, the sheet itself) is the

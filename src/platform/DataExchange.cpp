@@ -30,11 +30,16 @@ void CDataExchange::Fail(const QString& sPrompt) {
     AfxMessageBox(sPrompt.toStdString(), MB_ICONEXCLAMATION);
     if (m_pLastControl) {
         m_pLastControl->setFocus(Qt::OtherFocusReason);
-        if (auto* pEdit = qobject_cast<QLineEdit*>(m_pLastControl)) {
-            pEdit->selectAll();
-        } else if (auto* pText = qobject_cast<QPlainTextEdit*>(m_pLastControl)) {
-            pText->selectAll();
-        }
+        SelectWholeText(m_pLastControl);
+    }
+}
+
+void SelectWholeText(QWidget* pControl) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl); pEdit && !pEdit->isReadOnly()) {
+        pEdit->selectAll();
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pControl);
+               pText && !pText->isReadOnly()) {
+        pText->selectAll();
     }
 }
 

@@ -61,6 +61,9 @@ void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax)
 // or disabled shows the text set from its start.
 QString GetControlText(const QWidget* pControl);
 void SetControlText(QWidget* pControl, const QString& sText);
+// Selects the whole text of an edit the user may type into, to be typed over; other controls are
+// left as they are.
+void SelectWholeText(QWidget* pControl);
 
 // Conversions used by the exchange, locale-free: 15 significant digits for doubles; parsing
 // accepts blanks around the number and one sign, and nothing else (no trailing text, no

@@ -159,15 +159,17 @@ TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
         const char* pszName;
         CFocusWay focus;
         bool bTabBar;
+        bool bInPage; // the focus follows the page turned to, into its first field
     } focusWays[] = {
-        {"field", [](CLayerSheet&, CLayerPage& page) { page.GetDlgItem(1198)->setFocus(); }, false},
+        {"field", [](CLayerSheet&, CLayerPage& page) { page.GetDlgItem(1198)->setFocus(); }, false,
+         true},
         {"table",
          [](CLayerSheet&, CLayerPage& page) {
              QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kPointTable)->TableWidget();
              pTable->setFocus();
              pTable->setCurrentCell(0, 1);
          },
-         false},
+         false, true},
         {"cell editor",
          [](CLayerSheet&, CLayerPage& page) {
              QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kPointTable)->TableWidget();
@@ -176,8 +178,9 @@ TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
              pTable->editItem(pTable->item(0, 1));
              ASSERT_TRUE(qobject_cast<QLineEdit*>(GetFocus()));
          },
+         false, true},
+        {"OK", [](CLayerSheet& sheet, CLayerPage&) { GetDlgItem(sheet, IDOK)->setFocus(); }, false,
          false},
-        {"OK", [](CLayerSheet& sheet, CLayerPage&) { GetDlgItem(sheet, IDOK)->setFocus(); }, false},
         {"tab bar, clicked",
          [](CLayerSheet& sheet, CLayerPage& page) {
              page.GetDlgItem(1198)->setFocus();
@@ -185,14 +188,14 @@ TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
              QTest::mouseClick(&tabs, Qt::LeftButton, {},
                                tabs.tabRect(tabs.currentIndex()).center());
          },
-         true},
+         true, false},
         {"tab bar, by Shift+Tab",
          [](CLayerSheet& sheet, CLayerPage& page) {
              page.GetDlgItem(1198)->setFocus();
              for (int i = 0; i < 10 && GetFocus() != sheet.GetTabControl(); ++i)
                  Press(sheet, Qt::Key_Backtab);
          },
-         true},
+         true, false},
     };
     for (const CKey& k : keys) {
         for (const auto& way : focusWays) {
@@ -217,6 +220,12 @@ TEST_F(PropertySheet, KeysTurnThePagesWhereverTheFocusIsUnlessThePageRefuses) {
                     EXPECT_EQ(tabs.currentIndex(), nShown);
                     EXPECT_TRUE(sheet.m_pages[nShown].isVisible());
                     EXPECT_EQ(sheet.m_pages[k.nTo].m_bVisited, bRefuse ? 0 : 1);
+                    if (way.bInPage && !bRefuse) {
+                        // Typing replaces the value, as in a field reached by Tab.
+                        auto* pField = sheet.m_pages[nShown].GetDlgItem<QLineEdit>(1198);
+                        ASSERT_EQ(GetFocus(), pField);
+                        EXPECT_EQ(pField->selectedText(), "18");
+                    }
                     Click(dialog, IDCANCEL);
                 });
                 if (bRefuse) {

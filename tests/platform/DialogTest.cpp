@@ -200,6 +200,27 @@ TEST_F(Dialog, SetFocusRunsAtOnceWhenTheFocusMovesInWithinTheDialogOnly) {
     EXPECT_EQ(dlg.m_nEditFocused, 1);
 }
 
+TEST_F(Dialog, TheBoxFocusedAsADialogOpensIsTypedOver) {
+    CRoutingDlg dlg;
+    SetControlText(dlg.GetDlgItem(1012), "10");
+    CModalRunner::Expect("IDD_ROUTING", [](QDialog& dialog) {
+        auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
+        ASSERT_EQ(GetFocus(), pEdit);
+        QTest::keyClicks(pEdit, "25");
+        EXPECT_EQ(pEdit->text(), "25");
+        // Coming back from a box, the focus finds the text as the user left it.
+        CModalRunner::Expect("IDD_ROUTING_BOX", KeyScript(Qt::Key_Escape));
+        CDialog box("IDD_ROUTING_BOX", {}, &dialog);
+        box.DoModal();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(GetFocus(), pEdit);
+        QTest::keyClicks(pEdit, "0");
+        EXPECT_EQ(pEdit->text(), "250");
+        Press(dialog, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {
     const CModalScript scripts[] = {KeyScript(Qt::Key_Escape), ClickScript(IDCANCEL),
                                     [](QDialog& dialog) { dialog.close(); }};
