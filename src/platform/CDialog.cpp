@@ -237,6 +237,11 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
+void CDialog::GotoDlgCtrl(QWidget* pControl) {
+    pControl->setFocus(Qt::TabFocusReason);
+    SelectWholeText(pControl);
+}
+
 void CDialog::OnHelp() {
     if (!m_sHelpTopic.empty()) {
         ShowHelpTopic(m_sHelpTopic);

@@ -148,6 +148,10 @@ protected:
     void EnableContextHelp();
     // Background of the dialog and its statics, and the colour of their text.
     void SetDialogColors(COLORREF background, COLORREF staticText = RGB(0, 0, 0));
+    // Moves the focus to a control as Tab would, for a walk of the fields by Enter and for a field
+    // refused: an edit's whole text is selected, to be typed over.
+    void GotoDlgCtrl(QWidget* pControl);
+    void GotoDlgCtrl(int nId) { GotoDlgCtrl(GetDlgItem(nId)); }
     // Binds a button's click to a handler of the dialog.
     template <class D> void OnClicked(int nId, void (D::*pHandler)());
     // Binds the loss of the focus by a control to a handler of the dialog. Only a move of the

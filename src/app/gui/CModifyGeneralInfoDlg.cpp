@@ -245,7 +245,7 @@ void CModifyGeneralInfoDlg::OnOK() {
     const auto* pAt = std::find(kEnterChain.begin(), kEnterChain.end(), nFocus);
     if (pAt != kEnterChain.end()) {
         const auto* pNext = std::next(pAt) == kEnterChain.end() ? kEnterChain.begin() : pAt + 1;
-        GetDlgItem(*pNext)->setFocus();
+        GotoDlgCtrl(*pNext);
     }
 }
 

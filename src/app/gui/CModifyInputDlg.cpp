@@ -253,7 +253,7 @@ bool CModifyInputDlg::ReadCounts() {
         return false;
     if (auto fault = CheckCounts(Counts())) {
         ShowPolicingMessage(fault->m_message, this);
-        CountEdit(fault->m_eCount)->setFocus();
+        GotoDlgCtrl(CountEdit(fault->m_eCount));
         return false;
     }
     return true;
@@ -289,7 +289,7 @@ void CModifyInputDlg::OnKillFocusCount(CInputCount eCount) {
     if (entry.m_message) {
         UpdateData(false);
         ShowPolicingMessage(*entry.m_message, this);
-        CountEdit(eCount)->setFocus();
+        GotoDlgCtrl(CountEdit(eCount));
     }
     if (entry.m_bKept)
         CommitCounts();
@@ -426,7 +426,7 @@ void CModifyInputDlg::OnOK() {
     }
     if (auto fault = CheckCounts(Counts())) {
         ShowPolicingMessage(fault->m_message, this);
-        CountEdit(fault->m_eCount)->setFocus();
+        GotoDlgCtrl(CountEdit(fault->m_eCount));
         return;
     }
     const CEnterChecks checks =
@@ -435,13 +435,13 @@ void CModifyInputDlg::OnOK() {
     MarkActiveDocumentChanged();
 
     if (nFocus == kFoundLayers) {
-        CountEdit(IsFootingGeometry(theApp.m_nGeometryType) ? CInputCount::Footings
-                                                            : CInputCount::EmbankLayers)
-            ->setFocus();
+        GotoDlgCtrl(CountEdit(IsFootingGeometry(theApp.m_nGeometryType)
+                                  ? CInputCount::Footings
+                                  : CInputCount::EmbankLayers));
         return;
     }
     if (nFocus == kEmbankLayers || nFocus == kFootings) {
-        CountEdit(CInputCount::FoundLayers)->setFocus();
+        GotoDlgCtrl(CountEdit(CInputCount::FoundLayers));
         return;
     }
     if (nFocus != IDOK)

@@ -275,9 +275,9 @@ void CIsometricDlg::OnOK() {
         theApp.m_dEmbEndSlopeAngle = m_dEndSlopeAngle;
         EndDialog(IDOK);
     } else if (nFocus == kCrestLength) {
-        GetDlgItem(kEndSlopeAngle)->setFocus();
+        GotoDlgCtrl(kEndSlopeAngle);
     } else if (nFocus == kEndSlopeAngle) {
-        GetDlgItem(kCrestLength)->setFocus();
+        GotoDlgCtrl(kCrestLength);
     }
 }
 

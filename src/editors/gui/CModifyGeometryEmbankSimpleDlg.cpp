@@ -108,9 +108,7 @@ void CModifyGeometryEmbankSimpleDlg::OnKillFocusSlope() {
 
 void CModifyGeometryEmbankSimpleDlg::RefuseSlope() {
     ShowPolicingMessage(NumberedMessage(CEditorMessage::SideSlopeOutOfRange));
-    auto* pSlope = GetDlgItem<QLineEdit>(kSlope);
-    pSlope->setFocus(Qt::OtherFocusReason);
-    pSlope->selectAll();
+    GotoDlgCtrl(kSlope);
 }
 
 void CModifyGeometryEmbankSimpleDlg::OnOK() {
@@ -126,11 +124,11 @@ void CModifyGeometryEmbankSimpleDlg::OnOK() {
     // Enter moves between the two fields; only the OK button goes on.
     const QWidget* pFocus = GetFocus();
     if (pFocus == GetDlgItem(kWidth)) {
-        GetDlgItem(kSlope)->setFocus(Qt::OtherFocusReason);
+        GotoDlgCtrl(kSlope);
         return;
     }
     if (pFocus == GetDlgItem(kSlope)) {
-        GetDlgItem(kWidth)->setFocus(Qt::OtherFocusReason);
+        GotoDlgCtrl(kWidth);
         return;
     }
     if (pFocus != GetDlgItem(IDOK))

@@ -94,7 +94,7 @@ void CModifyGeometryFoundSimpleDlg::OnOK() {
     // Enter moves between the grid and the centre line; only the OK button goes on.
     const QWidget* pFocus = GetFocus();
     if (GridHasFocus()) {
-        GetDlgItem(kCenterX)->setFocus(Qt::OtherFocusReason);
+        GotoDlgCtrl(kCenterX);
         return;
     }
     if (pFocus == GetDlgItem(kCenterX)) {

@@ -288,7 +288,7 @@ void CWaterDlg::OnOK() {
                               ? TableHasFocus()
                               : pFocus == GetDlgItem(m_look.nEnterToGamma);
     if (bToGamma) {
-        GetDlgItem(kGamma)->setFocus(Qt::OtherFocusReason);
+        GotoDlgCtrl(kGamma);
         return;
     }
     if (pFocus == GetDlgItem(kGamma)) {
@@ -300,7 +300,7 @@ void CWaterDlg::OnOK() {
 
     if (const auto message = CheckGammaWater(m_dGammaShown, m_nUnits, theApp.m_bCaretUnitLabels)) {
         ShowPolicingMessage(*message);
-        GetDlgItem(kGamma)->setFocus(Qt::OtherFocusReason);
+        GotoDlgCtrl(kGamma);
         return;
     }
     if (const auto message = Commit(*rows)) {

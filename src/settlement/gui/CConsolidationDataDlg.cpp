@@ -339,7 +339,7 @@ void CConsolidationDataDlg::CheckConsolidationData() {
 
     const int nFocus = GetDlgCtrlID(GetFocus());
     if (nFocus == kPopTop || nFocus == kPopBottom) {
-        GetDlgItem(nFocus == kPopTop ? kPopBottom : kPopTop)->setFocus(Qt::TabFocusReason);
+        GotoDlgCtrl(nFocus == kPopTop ? kPopBottom : kPopTop);
         return;
     }
     if (nFocus != IDOK)

@@ -146,7 +146,7 @@ void CCvVaryDlg::CheckCvVariation() {
     const int* pTime = std::find(std::begin(kTimeEdits), std::end(kTimeEdits), nFocus);
     if (pTime != std::end(kTimeEdits)) {
         const auto k = pTime - std::begin(kTimeEdits);
-        GetDlgItem(kTimeEdits[(k + 1) % kTimes])->setFocus(Qt::TabFocusReason);
+        GotoDlgCtrl(kTimeEdits[(k + 1) % kTimes]);
         return;
     }
     if (nFocus != IDOK)

@@ -487,7 +487,7 @@ void CDefineSettlementComplexDlg::OnOK() {
     default:
         return;
     }
-    GetDlgItem(nNext)->setFocus();
+    GotoDlgCtrl(nNext);
 }
 
 void CDefineSettlementComplexDlg::StoreAndClose() {

@@ -234,7 +234,7 @@ void CSubLayersCvDlg::CheckSubLayerData() {
     // Enter moves through a row's edits and on to the next sub-layer shown, from the last back
     // to the first.
     const int nFocus = GetDlgCtrlID(GetFocus());
-    auto moveTo = [this](int nId) { GetDlgItem(nId)->setFocus(Qt::TabFocusReason); };
+    auto moveTo = [this](int nId) { GotoDlgCtrl(nId); };
     for (int k = 0; k < m_nShown; ++k) {
         for (int e = Cc; e < Edits; ++e) {
             if (nFocus != EditId(static_cast<Edit>(e), k))

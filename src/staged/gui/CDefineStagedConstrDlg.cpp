@@ -495,11 +495,11 @@ void CDefineStagedConstrDlg::OnOK() {
     QWidget* pFocus = GetFocus();
     const bool bYZ = m_pSession->m_bRotated == 1;
     if (pFocus == GetDlgItem(kSectionPos)) {
-        GetDlgItem(bYZ ? kAtX : kPlusOne)->setFocus();
+        GotoDlgCtrl(bYZ ? kAtX : kPlusOne);
         return;
     }
     if (pFocus == GetDlgItem(kAtX)) {
-        GetDlgItem(kSectionPos)->setFocus();
+        GotoDlgCtrl(kSectionPos);
         return;
     }
     if (pFocus != GetDlgItem(IDOK) || !UpdateData(true)) {

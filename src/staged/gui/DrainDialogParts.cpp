@@ -47,9 +47,7 @@ void CDrainFactorDlg::SetSizeUnits() {
 
 void CDrainFactorDlg::RefuseField(const CCheckMessage& message, int nId) {
     ShowPolicingMessage(message, this);
-    auto* pEdit = GetDlgItem<QLineEdit>(nId);
-    pEdit->setFocus(Qt::OtherFocusReason);
-    pEdit->selectAll();
+    GotoDlgCtrl(nId);
 }
 
 void CDrainFactorDlg::BindMethodRadios(std::initializer_list<int> radios) {

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -432,17 +433,20 @@ TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
 
 // Tab from From X to the node count: each box is typed over, though leaving the one before
 // rewrites the boxes of the panel.
-TEST_F(SettlementDlg, ABoxReachedByTabIsTypedOver) {
-    Open([](CDefineSettlementComplexDlg& dialog) {
-        QTest::mouseClick(GetDlgItem(dialog, kFrom), Qt::LeftButton);
-        for (const int nId : {kTo, kNodeCount}) {
-            Press(dialog, Qt::Key_Tab);
-            QCoreApplication::processEvents(); // the box left is read and the panel rewritten
-            ASSERT_EQ(GetDlgCtrlID(GetFocus()), nId);
-        }
-        QTest::keyClick(GetFocus(), Qt::Key_7);
-        EXPECT_EQ(Text(dialog, kNodeCount), "7");
-    });
+TEST_F(SettlementDlg, ABoxReachedByTabOrEnterIsTypedOver) {
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        Open([key](CDefineSettlementComplexDlg& dialog) {
+            QTest::mouseClick(GetDlgItem(dialog, kFrom), Qt::LeftButton);
+            for (const int nId : {kTo, kNodeCount}) {
+                Press(dialog, key);
+                QCoreApplication::processEvents(); // the box left is read and the panel rewritten
+                ASSERT_EQ(GetDlgCtrlID(GetFocus()), nId);
+            }
+            QTest::keyClick(GetFocus(), Qt::Key_7);
+            EXPECT_EQ(Text(dialog, kNodeCount), "7");
+        });
+    }
 }
 
 TEST_F(SettlementDlg, CaptionFollowsTheComputationChoices) {

@@ -253,10 +253,7 @@ void CBoundaryPage::SetFocusTo(int nControlId) {
         pControl = pTable;
     }
     if (pControl)
-        pControl->setFocus();
-    // A field reached by Enter is typed over, as one reached by Tab.
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
-        pEdit->selectAll();
+        GotoDlgCtrl(pControl);
 }
 
 void CBoundaryPage::SetSheetCaption(const std::string& sCaption) {
