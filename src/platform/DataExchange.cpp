@@ -30,17 +30,17 @@ void CDataExchange::Fail(const QString& sPrompt) {
     AfxMessageBox(sPrompt.toStdString(), MB_ICONEXCLAMATION);
     if (m_pLastControl) {
         m_pLastControl->setFocus(Qt::OtherFocusReason);
-        SelectWholeText(m_pLastControl);
+        // The text refused is shown whole, a multi-line one too.
+        if (auto* pText = qobject_cast<QPlainTextEdit*>(m_pLastControl))
+            pText->selectAll();
+        else
+            SelectWholeText(m_pLastControl);
     }
 }
 
 void SelectWholeText(QWidget* pControl) {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl); pEdit && !pEdit->isReadOnly()) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl); pEdit && !pEdit->isReadOnly())
         pEdit->selectAll();
-    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pControl);
-               pText && !pText->isReadOnly()) {
-        pText->selectAll();
-    }
 }
 
 QString GetControlText(const QWidget* pControl) {

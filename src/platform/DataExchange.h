@@ -61,8 +61,8 @@ void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax)
 // or disabled shows the text set from its start.
 QString GetControlText(const QWidget* pControl);
 void SetControlText(QWidget* pControl, const QString& sText);
-// Selects the whole text of an edit the user may type into, to be typed over; other controls are
-// left as they are.
+// Selects the whole text of a one-line edit the user may type into, to be typed over. A
+// multi-line text (a description) keeps its caret: typed over, it would lose more than a value.
 void SelectWholeText(QWidget* pControl);
 
 // Conversions used by the exchange, locale-free: 15 significant digits for doubles; parsing

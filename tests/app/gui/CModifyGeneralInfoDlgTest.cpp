@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <fstream>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -122,6 +124,18 @@ TEST_F(GeneralInfo, EnterMovesAlongTheChainAndStopsInDateAndCountry) {
             EXPECT_TRUE(dialog.isVisible());
         }
         EXPECT_EQ(Text(dialog, 1028), ""); // Enter added no line to the description
+
+        // A one-line field reached by Enter is typed over; the description is not, so that a
+        // key pressed there keeps the lines it holds.
+        SetControlText(GetDlgItem(dialog, 1022), "A-17");
+        SetControlText(GetDlgItem(dialog, 1028), "Soft clay");
+        for (const auto& [nFrom, nTo] : {std::pair{1021, 1022}, std::pair{1037, 1028}}) {
+            GetDlgItem(dialog, nFrom)->setFocus();
+            Press(dialog, Qt::Key_Return);
+            QTest::keyClick(GetDlgItem(dialog, nTo), Qt::Key_9);
+        }
+        EXPECT_EQ(Text(dialog, 1022), "9");
+        EXPECT_THAT(Text(dialog, 1028).toStdString(), ::testing::HasSubstr("Soft clay"));
         Press(dialog, Qt::Key_Escape);
     });
     CModifyGeneralInfoDlg dlg;
