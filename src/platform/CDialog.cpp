@@ -132,13 +132,13 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        auto* pWidget = pWatched->isWidgetType() ? static_cast<QWidget*>(pWatched) : nullptr;
         // The dialog is sent a focus event of its own as it shows, before any control has it.
-        if (pEvent->type() == QEvent::FocusIn && pWatched->isWidgetType() &&
-            static_cast<QWidget*>(pWatched)->hasFocus() &&
-            static_cast<QWidget*>(pWatched)->window() == m_pDialog) {
+        if (pEvent->type() == QEvent::FocusIn && pWidget && pWidget->hasFocus() &&
+            pWidget->window() == m_pDialog) {
             const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
             if (eReason != Qt::MouseFocusReason && eReason != Qt::PopupFocusReason)
-                SelectWholeText(static_cast<QWidget*>(pWatched));
+                SelectWholeText(pWidget);
             qApp->removeEventFilter(this);
         }
         return QObject::eventFilter(pWatched, pEvent);

@@ -155,12 +155,9 @@ void CConDataSingleDlg::CheckSingleLayerData() {
     // A count that is no number, letters or blanked out, is refused as such on its cell, as in
     // every other table, before the layers are counted: letters are no count out of range. The
     // layers that do not consolidate show none.
-    for (int j = 0; j < m_input.nLayers; ++j) {
-        if (m_input.bConsolidates[j] == 1 && !GridNumber(*m_pGrid, j, SubLayers)) {
-            RefuseGridCell(*m_pGrid, j, SubLayers);
-            return;
-        }
-    }
+    if (!GridCellsHoldNumbers(*m_pGrid, m_input.nLayers, {SubLayers},
+                              [this](int j) { return m_input.bConsolidates[j] == 1; }))
+        return;
     for (int j = 0; j < m_input.nLayers; ++j) {
         if (m_input.bConsolidates[j] == 1)
             m_input.nSubLayers[j] = TypedSubLayerCount(j);

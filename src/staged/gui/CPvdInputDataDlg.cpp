@@ -478,14 +478,9 @@ void CPvdInputDataDlg::OnOK() {
     // A ch or Cv that is no number, letters or blanked out, is refused as such on its cell, as
     // in every other table, before anything is checked: letters are no ch below 0. The layers
     // that do not consolidate show none.
-    for (int j = 0; j < m_nLayers; ++j) {
-        for (const int nColumn : {kChColumn, kCvColumn}) {
-            if (m_bConsolidates[j] == 1 && !GridNumber(*m_pGrid, j, nColumn)) {
-                RefuseGridCell(*m_pGrid, j, nColumn);
-                return;
-            }
-        }
-    }
+    if (!GridCellsHoldNumbers(*m_pGrid, m_nLayers, {kChColumn, kCvColumn},
+                              [this](int j) { return m_bConsolidates[j] == 1; }))
+        return;
     const int nFocus = GetDlgCtrlID(GetFocus());
     const double dDiameter = InfluenceDiameterShown();
     if (theApp.m_bDwComputed == 0) {

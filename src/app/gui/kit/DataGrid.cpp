@@ -126,16 +126,21 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
 }
 
 std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns) {
-    for (int nRow = 0; nRow < nRows; ++nRow)
+                                                          std::initializer_list<int> columns,
+                                                          const CRowsRead& isRead) {
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        if (isRead && !isRead(nRow))
+            continue;
         for (const int nColumn : columns)
             if (!GridNumber(grid, nRow, nColumn))
                 return std::pair{nRow, nColumn};
+    }
     return std::nullopt;
 }
 
-bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns) {
-    const auto cell = FirstCellWithoutNumber(grid, nRows, columns);
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
+                          const CRowsRead& isRead) {
+    const auto cell = FirstCellWithoutNumber(grid, nRows, columns, isRead);
     if (cell)
         RefuseGridCell(grid, cell->first, cell->second);
     return !cell;

@@ -5,6 +5,7 @@
 
 #include "platform/Datatbl5.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -36,15 +37,21 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn);
 // are read, the others keep theirs.
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
 
-// The first cell, read row by row, of rows 0 to nRows - 1 in the given columns that holds no
-// number, as {row, column}; nothing when they all hold one.
-std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns);
+// The rows of a table that hold numbers to read: those of the layers that consolidate, say, where
+// the others show none. Without one, every row.
+using CRowsRead = std::function<bool(int nRow)>;
 
-// Whether every cell of rows 0 to nRows - 1 in the given columns holds a number. At the first
-// that holds none (FirstCellWithoutNumber) the user is told so as ReadGridNumbers tells it, that
-// cell becomes current with the focus, and false is returned.
-bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns);
+// The first cell, read row by row, of rows 0 to nRows - 1 (those read) in the given columns that
+// holds no number, as {row, column}; nothing when they all hold one.
+std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
+                                                          std::initializer_list<int> columns,
+                                                          const CRowsRead& isRead = {});
+
+// Whether every cell of rows 0 to nRows - 1 (those read) in the given columns holds a number. At
+// the first that holds none (FirstCellWithoutNumber) the user is told so as ReadGridNumbers tells
+// it, that cell becomes current with the focus, and false is returned.
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
+                          const CRowsRead& isRead = {});
 
 // Refuses a cell known to hold no number as GridCellsHoldNumbers refuses one: the message, then
 // the cell current with the focus.
