@@ -27,7 +27,7 @@ CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nS
     // The sheet is at least as wide as its row of buttons.
     m_pButtonBar->setMinimumWidth(4 * (kButtonWidth + kButtonGap) + kButtonGap);
     const std::pair<int, const char*> buttons[] = {
-        {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {ID_APPLY_NOW, "&Apply"}, {IDHELP, "Help"}};
+        {IDOK, "&OK"}, {IDCANCEL, "&Cancel"}, {ID_APPLY_NOW, "&Apply"}, {IDHELP, "Help"}};
     for (const auto& [nId, sText] : buttons) {
         QPushButton* pButton = AddControl<QPushButton>(nId, sText);
         pButton->setParent(m_pButtonBar);

@@ -166,7 +166,7 @@ CModifyGeneralInfoDlg::CModifyGeneralInfoDlg(QWidget* pParent)
         kRetrieveLogo, "Retrieve Bitmap File (Logo) \nfor Printout in Current Run"));
     pButtons->addWidget(AddControl<QPushButton>(kSaveLogo, "Save Logo for\nFuture  Runs"));
     pButtons->addStretch();
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
 
     auto* pColumns = new QHBoxLayout;
     auto* pLeft = new QVBoxLayout;

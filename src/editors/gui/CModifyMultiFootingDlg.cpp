@@ -65,8 +65,8 @@ CModifyMultiFootingDlg::CModifyMultiFootingDlg(QWidget* pParent)
     auto* pIdLabel = AddDialogIdLabel();
     pSide->addWidget(pIdLabel);
     auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
     pSide->addLayout(pButtons);
 
     auto* pBottom = new QHBoxLayout;

@@ -73,8 +73,8 @@ CSoilPropDlg::CSoilPropDlg(const CLook& look, QWidget* pParent)
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());
     pButtons->addStretch();
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pGrid, 1);
     pLayout->addLayout(pButtons);

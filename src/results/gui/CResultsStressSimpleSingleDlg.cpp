@@ -71,7 +71,7 @@ CResultsStressSimpleSingleDlg::CResultsStressSimpleSingleDlg(QWidget* pParent)
     auto* pAxes = new QLabel(this);
     pAxes->setPixmap(AxesPicture());
     pAxes->move(112, 192);
-    auto* pOk = AddControl<QPushButton>(IDOK, "OK");
+    auto* pOk = AddControl<QPushButton>(IDOK, "&OK");
     pOk->move(810 - 100, 447 - 40);
     AddDialogIdLabel()->move(10, 447 - 30);
 }

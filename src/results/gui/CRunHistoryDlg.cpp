@@ -126,8 +126,8 @@ CRunHistoryDlg::CRunHistoryDlg(CRunHistoryKind eKind, QWidget* pParent)
     auto* pButtons = new QVBoxLayout;
     pButtons->addWidget(AddControl<QPushButton>(kClearAllData, "Clear &All Data"));
     pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
 
     auto* pBottom = new QHBoxLayout;
     pBottom->addLayout(pLines);

@@ -60,7 +60,7 @@ CTotalSettlementsDlg::CTotalSettlementsDlg(QWidget* pParent)
     pLayout->addLayout(pHeading);
     pLayout->addLayout(pTotals);
     pLayout->addWidget(m_pGrid, 1);
-    pLayout->addLayout(ExportAndReturnRow(pLeft, "", "OK"));
+    pLayout->addLayout(ExportAndReturnRow(pLeft, "", "&OK"));
     resize(860, 420);
 }
 

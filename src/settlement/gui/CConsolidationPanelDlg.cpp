@@ -111,8 +111,8 @@ QLayout* CConsolidationPanelDlg::AddOkCancel() {
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());
     pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
     return pButtons;
 }
 

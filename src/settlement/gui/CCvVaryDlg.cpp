@@ -73,8 +73,8 @@ CCvVaryDlg::CCvVaryDlg(QWidget* pParent) : CDialog("IDD_CV_VARY", "::/Cv_vary.ht
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());
     pButtons->addStretch(1);
-    pButtons->addWidget(AddControl<QPushButton>(IDOK, "OK"));
-    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "Cancel"));
+    pButtons->addWidget(AddControl<QPushButton>(IDOK, "&OK"));
+    pButtons->addWidget(AddControl<QPushButton>(IDCANCEL, "&Cancel"));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pPanels, 1);
