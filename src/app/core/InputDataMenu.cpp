@@ -6,6 +6,7 @@
 #include "app/core/VeldoApp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,24 @@ std::vector<CCheckMessage> FinishEmbankmentEditing(CVeldoApp& app, const CEditor
     if (HasEmbankment(app))
         CapMergedList(MergedCount(result, app.m_nEmbMergedX), app.m_nEmbMergedX, messages);
     return messages;
+}
+
+std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
+                                                         const CEditorResult& result,
+                                                         const CInputCounts& counts,
+                                                         double dLengthFactor) {
+    if (result.m_bCancelled)
+        return {};
+    if (auto refusal = GenerateComplexGeometry(app))
+        return {std::move(*refusal)};
+    return FinishFoundationEditing(app, {}, counts, dLengthFactor);
+}
+
+std::vector<CCheckMessage> FinishSimpleEmbankmentEditing(CVeldoApp& app, const CInputCounts& counts,
+                                                         double dLengthFactor) {
+    if (auto refusal = GenerateComplexGeometry(app))
+        return {std::move(*refusal)};
+    return FinishEmbankmentEditing(app, {}, counts, dLengthFactor);
 }
 
 CEnterChecks CheckSectionOnEnter(CVeldoApp& app, const CInputCounts& counts, int bComplexGeometry,

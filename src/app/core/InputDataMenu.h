@@ -20,6 +20,8 @@ struct CEditorResult {
     // The distinct abscissae the editor's merge found, also those beyond the 100 that the merged
     // list keeps; 0 when the editor merged nothing (cancelled, or an editor without a merge).
     int m_nMergedCount = 0;
+    // Closed by Cancel rather than OK. An editor that reports nothing counts as confirmed.
+    bool m_bCancelled = false;
 };
 
 // Marks the merged ground nodes under each of the first nEmbankLayers embankment layers.
@@ -42,6 +44,23 @@ std::vector<CCheckMessage> FinishFoundationEditing(CVeldoApp& app, const CEditor
 std::vector<CCheckMessage> FinishEmbankmentEditing(CVeldoApp& app, const CEditorResult& result,
                                                    const CInputCounts& counts,
                                                    double dLengthFactor);
+
+// After the simple foundation editor of a 2D project with simple geometry closed. Cancelled, it
+// stored nothing, so nothing is regenerated or checked. Otherwise the complex section is
+// regenerated from the simple one (GenerateComplexGeometry) and then finished as after the other
+// foundation editors, with no code. A refused regeneration is the one message: the complex
+// section is still the one last built, and a check of it would report on layers the user no
+// longer has.
+std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
+                                                         const CEditorResult& result,
+                                                         const CInputCounts& counts,
+                                                         double dLengthFactor);
+
+// After the simple embankment editor closed, whatever it returned: the complex section is
+// regenerated and finished as after the other embankment editors, a refused regeneration being
+// the one message, as above.
+std::vector<CCheckMessage> FinishSimpleEmbankmentEditing(CVeldoApp& app, const CInputCounts& counts,
+                                                         double dLengthFactor);
 
 // The checks that run on every Enter once the simple embankment and the counts passed: the
 // complex geometry of a 2D project with simple geometry (bComplexGeometry 0) is regenerated,

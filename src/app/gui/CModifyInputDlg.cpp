@@ -330,10 +330,12 @@ void CModifyInputDlg::OnFoundationGeometry() {
         result = chooser.m_result;
     } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         SetGeometryCounts(false);
-        OpenInputEditor(CInputEditor::FoundationSimple); // reports nothing the menu reads
-        // The section is checked below on the complex tables: they must hold the soils the
-        // editor just gave, not those of the last regeneration.
-        GenerateComplexGeometry(theApp);
+        // The section is checked on the complex tables, so they are first rebuilt from the
+        // soils the editor gave; a Cancel changed nothing and leaves them as they are.
+        const CEditorResult simple = OpenInputEditor(CInputEditor::FoundationSimple);
+        ShowMessages(
+            FinishSimpleFoundationEditing(theApp, simple, Counts(), m_factors.m_dLengthFactor));
+        return;
     } else if (IsKnownGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(IsFootingGeometry(nType));
@@ -355,8 +357,10 @@ void CModifyInputDlg::OnEmbankmentGeometry() {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(false);
         OpenInputEditor(CInputEditor::EmbankmentSimple, m_nEmbankLayers);
-        // A simple embankment that does not fit is refused by OK, with its message.
-        GenerateComplexGeometry(theApp);
+        // Rebuilt whatever the editor returned; an embankment that does not fit is reported
+        // here and refused again by OK.
+        ShowMessages(FinishSimpleEmbankmentEditing(theApp, Counts(), m_factors.m_dLengthFactor));
+        return;
     } else if (IsEmbankmentGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(false);

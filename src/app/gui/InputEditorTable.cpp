@@ -21,16 +21,16 @@
 
 namespace {
 
-// An editor that runs its own pass and reports its code and merge count; the section editors
-// have neither and report nothing.
+// Every editor reports whether it was cancelled; one that runs its own pass also reports its
+// code and merge count, which the section editors do not have.
 template <class TEditor> CEditorLaunch Editor() {
     return [](int) {
         TEditor editor;
-        editor.DoModal();
+        const bool bCancelled = editor.DoModal() != IDOK;
         if constexpr (requires { editor.m_nErrorCode; })
-            return CEditorResult{editor.m_nErrorCode, editor.m_nMergedCount};
+            return CEditorResult{editor.m_nErrorCode, editor.m_nMergedCount, bCancelled};
         else
-            return CEditorResult{};
+            return CEditorResult{.m_bCancelled = bCancelled};
     };
 }
 
@@ -49,8 +49,7 @@ void ConnectInputEditors() {
     set(EmbankmentSimple, [](int nLayers) {
         CModifyGeometryEmbankSimpleDlg dlg;
         dlg.m_nLayerCount = nLayers;
-        dlg.DoModal();
-        return CEditorResult{};
+        return CEditorResult{.m_bCancelled = dlg.DoModal() != IDOK};
     });
     set(MultiFooting, Editor<CModifyMultiFootingDlg>());
     set(WaterTable, Editor<CModifyWaterComplexDlg>());
@@ -59,8 +58,7 @@ void ConnectInputEditors() {
     set(Consolidation, [](int nHighlightRow) {
         CConsolidationDataDlg dlg;
         dlg.m_nHighlightRow = nHighlightRow;
-        dlg.DoModal();
-        return CEditorResult{};
+        return CEditorResult{.m_bCancelled = dlg.DoModal() != IDOK};
     });
     set(Pvd, Editor<CPvdInputDataDlg>());
     set(ShearStrength, Editor<CShearInputDataDlg>());

@@ -2,6 +2,7 @@
 // order, and what it changes in the section.
 #include "app/core/InputDataMenu.h"
 #include "app/core/AppMessages.h"
+#include "app/core/ComplexGeometry.h"
 #include "app/core/VeldoApp.h"
 #include "support/NumberedMessages.h"
 
@@ -127,6 +128,47 @@ TEST(InputDataMenu, EmbankmentEditorCodeIsReportedInsteadOfTheGeometryCheck) {
     const auto messages = FinishEmbankmentEditing(*app, {302, 0}, kDefaultCounts, 1.0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], NumberedMessage(CAppMessage::EmbankmentGamma, {2}));
+}
+
+// After a simple editor the complex section is regenerated and checked, unless the foundation
+// editor was cancelled or the embankment does not fit on the ground. The complex section was
+// built with soil 2 at 100.5 m, above soil 1 at 100 m (Warning No.1008 at the centre line, 100 m);
+// the simple one now has soil 2 at 100.6 m, so a regeneration shows in the tables.
+TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
+    const CCheckMessage kLayerBelow =
+        NumberedMessage(CAppMessage::FoundationLayerBelow, {1, 2, 100.0});
+    const CCheckMessage kIllogical = NumberedMessage(CAppMessage::EmbankmentIllogical);
+    struct Case {
+        const char* sName;
+        bool bEmbankment;
+        bool bCancelled;
+        bool bFits; // else crest 2 at 103 m: run 3 / tan 30 = 5.196 m beyond the half width 5 m
+        std::vector<CCheckMessage> expected;
+    };
+    const Case cases[] = {
+        {"foundation confirmed", false, false, true, {kLayerBelow}},
+        {"foundation cancelled", false, true, true, {}},
+        {"foundation refused", false, false, false, {kIllogical}},
+        {"embankment", true, false, true, {kLayerBelow}},
+        {"embankment refused", true, false, false, {kIllogical}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        auto app = NewApp(1);
+        app->m_dFoundElevCL[1] = 100.5;
+        ASSERT_FALSE(GenerateComplexGeometry(*app));
+        app->m_dFoundElevCL[1] = 100.6;
+        if (!c.bFits)
+            app->m_dEmbankCrest[1] = 103.0;
+        CEditorResult result;
+        result.m_bCancelled = c.bCancelled;
+        const auto messages =
+            c.bEmbankment ? FinishSimpleEmbankmentEditing(*app, kDefaultCounts, 1.0)
+                          : FinishSimpleFoundationEditing(*app, result, kDefaultCounts, 1.0);
+        EXPECT_EQ(messages, c.expected);
+        const bool bRegenerated = !c.bCancelled && c.bFits;
+        EXPECT_EQ(app->m_dFoundZAtMergedX[1][1], bRegenerated ? 100.6 : 100.5);
+    }
 }
 
 TEST(InputDataMenu, EnterRegeneratesTheSimpleSectionAndMergesTheFoundation) {

@@ -4,6 +4,9 @@
 #include "app/core/AppMessages.h"
 #include "app/core/ComplexGeometry.h"
 #include "app/gui/CVeldoDoc.h"
+#include "editors/core/EditorMessages.h"
+#include "support/EditorDialogTest.h"
+#include "support/GridTyping.h"
 #include "support/InputEditorDoubles.h"
 #include "support/ProjectBuilder.h"
 #include "support/ProjectDialogTest.h"
@@ -345,6 +348,72 @@ TEST_F(ModifyInputDlg, SimpleFoundationEditorIsCheckedOnTheSoilsItGave) {
             EXPECT_THAT(Messages(), IsEmpty());
         }
     }
+}
+
+// The simple editors themselves, in English units, on the default section: soil 1 at 100 m =
+// 328.08 ft under the centre line X = 100 m, crests 101 and 102 m, a footprint of 10 m and side
+// slopes of 30 degrees. Each editor types the tops given (ft), is painted, which is where it finds
+// slopes meeting below a crest, and closes with OK.
+constexpr double kFeetPerMetre = 3.28084;
+
+CModalScript SimpleEditorOk(std::vector<std::pair<int, QString>> tops = {}) {
+    return [tops](QDialog& editor) {
+        for (const auto& [nRow, sTop] : tops)
+            TypeIntoCell(*GetDlgItem<CDatatbl5>(editor, 1016), nRow, 0, sTop);
+        Picture(editor);
+        Click(editor, IDOK);
+    };
+}
+
+// After a simple editor the menu checks the complex section rebuilt from what the editor stored,
+// or, when it cannot be rebuilt, says so and nothing else: the section left is the one before.
+TEST_F(ModifyInputDlg, ASectionThatCannotBeRebuiltIsReportedAloneAfterASimpleEditor) {
+    theApp.m_nUnits = 1;
+    theApp.m_bComplexGeometry = 0;
+    // 1. Soil 2 raised above soil 1: rebuilt, and warned of at the centre line.
+    CModalRunner::Expect("IDD_MODIFY_GEOMETRY_FOUND_SIMPLE", SimpleEditorOk({{1, "329"}}));
+    // 2. Soils in order, but on ground at 324 ft = 98.76 m crest 2 needs a run of
+    //    3.24 / tan 30 = 5.62 m, beyond half the footprint: the editor warns, no rebuild.
+    CModalRunner::Expect("IDD_MODIFY_GEOMETRY_FOUND_SIMPLE",
+                         SimpleEditorOk({{0, "324"}, {1, "323"}}));
+    // 3. The embankment kept as it is, on that ground: the same.
+    CModalRunner::Expect("IDD_MODIFY_GEOMETRY_EMBANK_SIMPLE", SimpleEditorOk());
+    ExpectMessageBoxes(5);
+    Run([](QDialog& dialog) {
+        Click(dialog, 1041);
+        Click(dialog, 1041);
+        Click(dialog, 1042);
+        Press(dialog, Qt::Key_Escape);
+    });
+    const Message kNoRebuild = NumberAndText(NumberedMessage(CAppMessage::EmbankmentIllogical));
+    EXPECT_THAT(
+        Messages(),
+        ElementsAre(
+            NumberAndText(
+                NumberedMessage(CAppMessage::FoundationLayerBelow, {1, 2, 100.0 * kFeetPerMetre})),
+            NumberAndText(NumberedMessage(CEditorMessage::FoundationTopUnreachable)), kNoRebuild,
+            NumberAndText(NumberedMessage(CEditorMessage::EmbankmentTopUnreachable)), kNoRebuild));
+}
+
+// Cancel in the simple foundation editor stored nothing, so the menu neither rebuilds nor checks
+// the section. Soil 2 is raised in the simple input behind the section's back, so that a rebuild
+// would show in the section and be warned of.
+TEST_F(ModifyInputDlg, CancelInTheSimpleFoundationEditorLeavesTheSectionAlone) {
+    theApp.m_nUnits = 1;
+    theApp.m_bComplexGeometry = 0;
+    ASSERT_FALSE(GenerateComplexGeometry(theApp));
+    const double dSectionSoil2 = theApp.m_dFoundZAtMergedX[1][1];
+    theApp.m_dFoundElevCL[1] = 329.0 / kFeetPerMetre;
+    CModalRunner::Expect("IDD_MODIFY_GEOMETRY_FOUND_SIMPLE", [](QDialog& editor) {
+        TypeIntoCell(*GetDlgItem<CDatatbl5>(editor, 1016), 1, 0, "330");
+        Press(editor, Qt::Key_Escape);
+    });
+    Run([](QDialog& dialog) {
+        Click(dialog, 1041);
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(theApp.m_dFoundZAtMergedX[1][1], dSectionSoil2);
 }
 
 TEST_F(ModifyInputDlg, EachButtonOpensItsDialogAndMarksTheInputTouched) {

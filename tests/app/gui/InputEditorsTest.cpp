@@ -30,6 +30,7 @@ TEST_F(InputEditors, SectionEditorsOpenWithTheirRows) {
         EXPECT_EQ(nRows, c.nRows) << c.pName;
         EXPECT_EQ(result.m_nErrorCode, 0);
         EXPECT_EQ(result.m_nMergedCount, 0);
+        EXPECT_TRUE(result.m_bCancelled) << c.pName;
     }
 }
 
