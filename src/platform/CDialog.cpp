@@ -1,14 +1,20 @@
 #include "platform/CDialog.h"
 
+#include "platform/Datatbl5.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -42,19 +48,21 @@ private:
     std::function<void()> m_handler;
 };
 
-// The kill-focus handlers of a dialog whose control lost the focus. Each is queued, so that it
-// sees the focus where it went and may move it back. A click on a button that took the focus
-// runs the waiting ones first, since leaving the field comes before the click, and is dropped
-// when one of them refused its field: one fault, one message. A button's Alt key presses it as
-// a click does: the button takes the focus first (a data table's cell being typed into stores
-// its text as it loses it), so that the field left is read before the button acts.
-class CKillFocusQueue : public QObject {
+// The gate through which a button of a dialog acts: the field the user leaves for the button is
+// read first, and a field that refuses stops the button. Holds the kill-focus handlers waiting
+// to run, each queued so that it sees the focus where it went and may move it back. A click on a
+// button that took the focus runs the waiting ones first, since leaving the field comes before
+// the click. A button's Alt key presses it as a click does: the button takes the focus first (a
+// data table's cell being typed into stores its text as it loses it, a field that checks itself
+// as it is left does so at once). Either way the button is dropped when a handler refused its
+// field or the focus did not reach the button: one fault, one message.
+class CButtonGate : public QObject {
 public:
-    // The dialog's queue, made on first use.
-    static CKillFocusQueue& Of(QDialog& dialog) {
-        auto* pQueue = static_cast<CKillFocusQueue*>(
+    // The dialog's gate, made on first use.
+    static CButtonGate& Of(QDialog& dialog) {
+        auto* pGate = static_cast<CButtonGate*>(
             dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-        return pQueue ? *pQueue : *new CKillFocusQueue(&dialog);
+        return pGate ? *pGate : *new CButtonGate(&dialog);
     }
 
     void Post(std::function<void()> handler) {
@@ -69,13 +77,16 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() == QEvent::Shortcut) {
             auto* pButton = static_cast<QAbstractButton*>(pWatched);
-            if (pButton->focusPolicy() & Qt::ClickFocus)
+            if (TakesFocus(*pButton))
                 pButton->setFocus(Qt::ShortcutFocusReason);
-            return RunPendingRefused();
+            return Refused(*pButton);
         }
-        if (pEvent->type() == QEvent::MouseButtonRelease && RunPendingRefused()) {
-            static_cast<QAbstractButton*>(pWatched)->setDown(false);
-            return true;
+        if (pEvent->type() == QEvent::MouseButtonRelease) {
+            auto* pButton = static_cast<QAbstractButton*>(pWatched);
+            if (pButton->isDown() && Refused(*pButton)) {
+                pButton->setDown(false);
+                return true;
+            }
         }
         return QObject::eventFilter(pWatched, pEvent);
     }
@@ -85,10 +96,14 @@ private:
         unsigned nTicket;
         std::function<void()> handler;
     };
-    static constexpr const char* kName = "killFocusQueue";
+    static constexpr const char* kName = "buttonGate";
 
-    explicit CKillFocusQueue(QDialog* pDialog) : QObject(pDialog), m_pDialog(pDialog) {
+    explicit CButtonGate(QDialog* pDialog) : QObject(pDialog), m_pDialog(pDialog) {
         setObjectName(kName);
+    }
+
+    static bool TakesFocus(const QAbstractButton& button) {
+        return (button.focusPolicy() & Qt::ClickFocus) != 0;
     }
 
     void Run(unsigned nTicket) {
@@ -103,17 +118,17 @@ private:
             handler();
         }
     }
-    // Runs the waiting handlers; true when one of them moved the focus (it refused its field
-    // and put the focus back there) or closed the dialog.
-    bool RunPendingRefused() {
-        if (m_pending.empty()) {
-            return false;
-        }
+    // Runs the waiting handlers; true when the button must not act: one of them moved the focus
+    // (it refused its field and put the focus back there) or closed the dialog, or a field's
+    // own check put the focus back before the button had it.
+    bool Refused(const QAbstractButton& button) {
         const QWidget* pFocus = GetFocus();
         while (!m_pending.empty()) {
             Run(m_pending.front().nTicket);
         }
-        return !m_pDialog->isVisible() || GetFocus() != pFocus;
+        if (!m_pDialog->isVisible() || GetFocus() != pFocus)
+            return true;
+        return TakesFocus(button) && button.window()->focusWidget() != &button;
     }
 
     QDialog* m_pDialog;
@@ -121,31 +136,73 @@ private:
     unsigned m_nTickets = 0;
 };
 
-// The box a dialog gives the focus to as it first shows has its whole text selected, as one
-// reached by Tab, so that typing replaces the value it holds; a click into the box places the
-// caret where the user pointed. Watches the application only until the dialog's first focus.
-class CFirstFocusSelector : public QObject {
+// A key held with Alt that no shortcut took (no button or label underlines its letter) types
+// nothing, in any box of the program: a text box would otherwise insert the letter. AltGr, which
+// some systems report as Ctrl+Alt, still types.
+class CUnownedAltKeyFilter : public QObject {
 public:
-    explicit CFirstFocusSelector(QDialog* pDialog) : QObject(pDialog), m_pDialog(pDialog) {
+    static void Install() {
+        static CUnownedAltKeyFilter* s_pFilter = nullptr;
+        if (!s_pFilter) {
+            s_pFilter = new CUnownedAltKeyFilter(qApp);
+            qApp->installEventFilter(s_pFilter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::KeyPress && TypesText(pWatched)) {
+            const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
+            const Qt::KeyboardModifiers modifiers = pKey->modifiers();
+            if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+                !pKey->text().isEmpty() && pKey->text().at(0).isPrint())
+                return true;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    using QObject::QObject;
+
+    static bool TypesText(const QObject* pObject) {
+        return qobject_cast<const QLineEdit*>(pObject) ||
+               qobject_cast<const QPlainTextEdit*>(pObject) ||
+               qobject_cast<const QTextEdit*>(pObject) ||
+               qobject_cast<const QAbstractSpinBox*>(pObject) ||
+               qobject_cast<const QComboBox*>(pObject);
+    }
+};
+
+// As a window first shows, its focus is drawn (a button's focus frame, a table's current cell),
+// as after a key, so that the user sees where typing goes; and the box it gives the focus to has
+// its whole text selected, as one reached by Tab, so that typing replaces the value it holds. A
+// click into the box places the caret where the user pointed. Watches the application only until
+// the window's first focus.
+class CFirstFocusWatch : public QObject {
+public:
+    explicit CFirstFocusWatch(QWidget* pWindow) : QObject(pWindow), m_pWindow(pWindow) {
+        Q_ASSERT(pWindow->isWindow());
         qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         auto* pWidget = pWatched->isWidgetType() ? static_cast<QWidget*>(pWatched) : nullptr;
-        // The dialog is sent a focus event of its own as it shows, before any control has it.
+        // The window is sent a focus event of its own as it shows, before any control has it.
         if (pEvent->type() == QEvent::FocusIn && pWidget && pWidget->hasFocus() &&
-            pWidget->window() == m_pDialog) {
+            pWidget->window() == m_pWindow) {
             const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
-            if (eReason != Qt::MouseFocusReason && eReason != Qt::PopupFocusReason)
+            if (eReason != Qt::MouseFocusReason && eReason != Qt::PopupFocusReason) {
+                m_pWindow->setAttribute(Qt::WA_KeyboardFocusChange);
                 SelectWholeText(pWidget);
+            }
             qApp->removeEventFilter(this);
         }
         return QObject::eventFilter(pWatched, pEvent);
     }
 
 private:
-    QDialog* m_pDialog;
+    QWidget* m_pWindow;
 };
 
 void WatchFocus(CDialog& dialog, int nId, QEvent::Type eType, std::function<void()> handler) {
@@ -198,7 +255,9 @@ int GetFocusedDlgCtrlID(const QWidget& dialog) {
 
 CDialog::CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
     : QDialog(pParent), m_sTemplateName(std::move(sTemplateName)),
-      m_sHelpTopic(std::move(sHelpTopic)) {}
+      m_sHelpTopic(std::move(sHelpTopic)) {
+    CUnownedAltKeyFilter::Install();
+}
 
 int CDialog::DoModal() {
     OnInitDialog();
@@ -235,6 +294,41 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
+}
+
+void CDialog::PressOK() {
+    // A cell still being typed into counts as typed: its editor closes as Enter closes it.
+    CloseCellEditors(*this);
+    if (TablesHoldNumbers())
+        OnOK();
+}
+
+bool CDialog::TablesHoldNumbers() {
+    for (CDatatbl5* pGrid : findChildren<CDatatbl5*>()) {
+        if (OwnsTable(*pGrid)) {
+            if (const auto cell = pGrid->FirstCellWithoutNumber()) {
+                pGrid->RefuseCell(cell->first, cell->second);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool CDialog::TablesHoldNumbersQuietly() const {
+    const QList<CDatatbl5*> grids = findChildren<CDatatbl5*>();
+    return std::none_of(grids.begin(), grids.end(), [this](const CDatatbl5* pGrid) {
+        return OwnsTable(*pGrid) && pGrid->FirstCellWithoutNumber();
+    });
+}
+
+// A table of a dialog nested in this one (a page of a sheet) is that dialog's; a hidden one holds
+// nothing the user is shown.
+bool CDialog::OwnsTable(const CDatatbl5& grid) const {
+    const QWidget* pOwner = grid.parentWidget();
+    while (pOwner != this && !qobject_cast<const QDialog*>(pOwner))
+        pOwner = pOwner->parentWidget();
+    return pOwner == this && grid.isVisibleTo(this);
 }
 
 void CDialog::GotoDlgCtrl(QWidget* pControl) {
@@ -288,7 +382,7 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent) {
             pButton && pButton->window() == this) {
             pButton->click();
         } else {
-            OnOK();
+            PressOK();
         }
         return;
     default:
@@ -314,7 +408,8 @@ void CDialog::showEvent(QShowEvent* pEvent) {
     }
     if (!m_bShown) {
         m_bShown = true;
-        new CFirstFocusSelector(this);
+        if (isWindow())
+            new CFirstFocusWatch(this);
     }
     QDialog::showEvent(pEvent);
 }
@@ -324,9 +419,9 @@ void CDialog::reject() {
 }
 
 void CDialog::BindKillFocus(int nId, std::function<void()> handler) {
-    CKillFocusQueue& queue = CKillFocusQueue::Of(*this);
+    CButtonGate& gate = CButtonGate::Of(*this);
     WatchFocus(*this, nId, QEvent::FocusOut,
-               [&queue, handler = std::move(handler)] { queue.Post(handler); });
+               [&gate, handler = std::move(handler)] { gate.Post(handler); });
 }
 
 void CDialog::OnSetFocus(int nId, std::function<void()> handler) {
@@ -340,10 +435,10 @@ void CDialog::WireStandardButton(QAbstractButton* pButton, int nId) {
     }
     // Cancel goes on whatever the fields hold: the handlers waiting find the dialog closed.
     if (nId != IDCANCEL) {
-        pButton->installEventFilter(&CKillFocusQueue::Of(*this));
+        pButton->installEventFilter(&CButtonGate::Of(*this));
     }
     if (nId == IDOK) {
-        connect(pButton, &QAbstractButton::clicked, this, [this] { OnOK(); });
+        connect(pButton, &QAbstractButton::clicked, this, [this] { PressOK(); });
     } else if (nId == IDCANCEL) {
         connect(pButton, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     }

@@ -9,7 +9,11 @@
 // Escape and the close box call OnCancel. Push buttons are never auto-default. A button's Alt
 // key presses it as a click does: the button takes the focus, so that the field left is read
 // (and a data table's cell being typed into stores its text) before the button acts, and OnOK
-// finds the focus on OK. Enter in a cell being typed into only stores its text.
+// finds the focus on OK; a field that refuses as it is left stops the button. An Alt key that no
+// button or label takes types nothing. Enter in a cell being typed into only stores its text.
+// Before OnOK runs, every data table of the dialog is checked for a cell that holds no number
+// (TablesHoldNumbers), so that OnOK reads only numbers. As the dialog opens, its focus is drawn
+// and the box that has it is selected.
 //
 // A dialog is written like this (CModifyUnitsDlg is the smallest real one):
 //
@@ -78,6 +82,8 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+
+class CDatatbl5;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -148,6 +154,14 @@ protected:
     void EnableContextHelp();
     // Background of the dialog and its statics, and the colour of their text.
     void SetDialogColors(COLORREF background, COLORREF staticText = RGB(0, 0, 0));
+    // Whether every data table of the dialog (not those of a page nested in it, nor hidden ones)
+    // holds a number in each cell the user may type a number into. At the first that holds none
+    // the table refuses it (CDatatbl5::RefuseCell) and false is returned. OK and Enter ask it
+    // before OnOK runs, so that no dialog reads a table with letters in it; a page asks it as it
+    // is left.
+    bool TablesHoldNumbers();
+    // The same without a word to the user, for a page that is not shown.
+    bool TablesHoldNumbersQuietly() const;
     // Moves the focus to a control as Tab would, for a walk of the fields by Enter and for a field
     // refused: an edit's whole text is selected, to be typed over.
     void GotoDlgCtrl(QWidget* pControl);
@@ -171,6 +185,9 @@ protected:
     void reject() override;
 
 private:
+    // OK or Enter: an open cell editor is closed, the tables are checked, then OnOK runs.
+    void PressOK();
+    bool OwnsTable(const CDatatbl5& grid) const;
     void WireStandardButton(QAbstractButton* pButton, int nId);
     void BindKillFocus(int nId, std::function<void()> handler);
 

@@ -14,11 +14,11 @@ bool CPropertyPage::OnSetActive() {
 }
 
 bool CPropertyPage::OnKillActive() {
-    return UpdateData(true);
+    return UpdateData(true) && TablesHoldNumbers();
 }
 
 bool CPropertyPage::HoldsValidData() const {
-    return true;
+    return TablesHoldNumbersQuietly();
 }
 
 void CPropertyPage::OnOK() {}

@@ -27,11 +27,12 @@ protected:
     // The page comes to the front. The base shows the members again on every activation but
     // the first, which the initialisation has done.
     virtual bool OnSetActive();
-    // The page is about to be left; false keeps it in front. The base reads the controls.
+    // The page is about to be left; false keeps it in front. The base reads the controls and
+    // refuses a table's cell that holds no number.
     virtual bool OnKillActive();
     // Whether OnKillActive would take what the page holds, asked without a word to the user of a
-    // page that is not shown (the sheet's OK asks every opened page). The base: true, its
-    // fields having been read when it was left.
+    // page that is not shown (the sheet's OK asks every opened page). The base: whether its
+    // tables hold numbers, its fields having been read when it was left.
     virtual bool HoldsValidData() const;
     // The sheet ended with OK or Cancel. The bases do nothing: the data came in OnKillActive.
     void OnOK() override;

@@ -16,6 +16,17 @@ namespace {
 constexpr int kButtonWidth = 75;
 constexpr int kButtonGap = 6;
 constexpr int kButtonBarHeight = 40;
+
+// The first control of the page that Tab stops at, in the window's Tab order.
+QWidget* FirstTabStop(QWidget& page) {
+    for (QWidget* pControl = page.nextInFocusChain(); pControl != &page;
+         pControl = pControl->nextInFocusChain()) {
+        if (page.isAncestorOf(pControl) && (pControl->focusPolicy() & Qt::TabFocus) &&
+            pControl->isEnabled() && pControl->isVisibleTo(&page))
+            return pControl;
+    }
+    return nullptr;
+}
 } // namespace
 
 CPropertySheet::CPropertySheet(const QString& sCaption, QWidget* pParent, int nSelectPage)
@@ -92,6 +103,10 @@ bool CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!m_pages.empty()) {
         ActivatePage(m_nSelectPage >= 0 && m_nSelectPage < GetPageCount() ? m_nSelectPage : 0);
+        // The sheet opens with the focus where the user types first, the first field of its page,
+        // not on the tab row, where a key typed at once would be lost.
+        if (QWidget* pField = FirstTabStop(*GetActivePage()))
+            pField->setFocus();
     }
     layout()->activate();
     int nRight = m_pButtonBar->width() - kButtonGap;

@@ -18,6 +18,8 @@
 // SetActivePage: a cell editor still open is closed, its text stored, and a page that then
 // refuses to be left stays in front, its tab shown.
 //
+// The sheet opens with the focus in the first field of its start page.
+//
 // The close box and Alt+F4 reach OnSysCommand(SC_CLOSE), which cancels unless a sheet
 // overrides it.
 

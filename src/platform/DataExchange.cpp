@@ -192,7 +192,7 @@ void DDX_Text(CDataExchange& dx, int nId, int& value) {
 }
 
 void DDX_Text(CDataExchange& dx, int nId, double& value) {
-    ExchangeNumber(dx, nId, value, &ParseDouble, "Please enter a number.");
+    ExchangeNumber(dx, nId, value, &ParseDouble, kNotNumberPrompt);
 }
 
 void DDX_Text(CDataExchange& dx, int nId, double& value, int nDecimals) {
@@ -203,7 +203,7 @@ void DDX_Text(CDataExchange& dx, int nId, double& value, int nDecimals) {
     if (!dx.m_bSaveAndValidate) {
         SetControlText(pControl, QString::fromStdString(FormatFixed(value, nDecimals)));
     } else if (!ShowsNumber(GetControlText(pControl), value, nDecimals)) {
-        ExchangeNumber(dx, nId, value, &ParseDouble, "Please enter a number.");
+        ExchangeNumber(dx, nId, value, &ParseDouble, kNotNumberPrompt);
     }
 }
 

@@ -15,6 +15,9 @@
 class QWidget;
 class CDialog;
 
+// What a field or a table cell that takes a number is refused with when it holds none.
+inline constexpr const char* kNotNumberPrompt = "Please enter a number.";
+
 class CDataExchange {
 public:
     CDataExchange(CDialog& dialog, bool bSaveAndValidate);

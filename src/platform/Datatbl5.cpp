@@ -1,6 +1,7 @@
 #include "platform/Datatbl5.h"
 
 #include "platform/DataExchange.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -143,6 +144,21 @@ public:
     void CommitAndClose(QWidget* pEditor) {
         emit commitData(pEditor);
         emit closeEditor(pEditor, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    // Tab in the editor of the last cell would open the first cell's editor: the text is stored
+    // and the focus leaves the table instead.
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::KeyPress && pObject->isWidgetType()) {
+            if (const std::optional<bool> bNext =
+                    m_pGrid->TabOut(*static_cast<QKeyEvent*>(pEvent))) {
+                CommitAndClose(static_cast<QWidget*>(pObject));
+                m_pGrid->LeaveTable(*bNext);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(pObject, pEvent);
     }
 
 private:
@@ -405,6 +421,67 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
     return false;
 }
 
+std::optional<bool> CDatatbl5::TabOut(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    bool bNext = true;
+    if (key.key() == Qt::Key_Backtab ||
+        (key.key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)))
+        bNext = false;
+    else if (key.key() != Qt::Key_Tab)
+        return std::nullopt;
+    if (modifiers & Qt::ControlModifier)
+        return bNext; // no window's shortcut took it: out at once
+    const int nRows = m_pTable->rowCount();
+    const int nColumns = m_pTable->columnCount();
+    const QModelIndex current = m_pTable->currentIndex();
+    if (nRows == 0 || nColumns == 0 || !current.isValid())
+        return bNext;
+    const bool bAtEnd = bNext ? current.row() == nRows - 1 && current.column() == nColumns - 1
+                              : current.row() == 0 && current.column() == 0;
+    return bAtEnd ? std::optional<bool>(bNext) : std::nullopt;
+}
+
+void CDatatbl5::LeaveTable(bool bNext) {
+    // The view walks its cells on Tab for as long as it navigates by it; without that, Tab does
+    // what it does in any control of the window.
+    m_bLeaving = true;
+    m_pTable->setTabKeyNavigation(false);
+    QKeyEvent tab(QEvent::KeyPress, bNext ? Qt::Key_Tab : Qt::Key_Backtab,
+                  bNext ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(m_pTable, &tab);
+    m_pTable->setTabKeyNavigation(true);
+    m_bLeaving = false;
+}
+
+std::optional<std::pair<int, int>> CDatatbl5::FirstCellWithoutNumber() const {
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            const CColumn& column = m_columns[c];
+            const CCell& cell = m_rows[r][c];
+            if (column.m_eKind == CDatatblColumn::Kind::Number && !column.m_bReadOnly &&
+                !cell.m_bNotApplicable && !cell.m_value.ToDouble())
+                return std::pair{r, c};
+        }
+    }
+    return std::nullopt;
+}
+
+void CDatatbl5::RefuseCell(int nRow, int nColumn) {
+    if (m_refuseCell) {
+        m_refuseCell(nRow, nColumn);
+        return;
+    }
+    AfxMessageBox(kNotNumberPrompt, MB_ICONEXCLAMATION);
+    FocusCell(nRow, nColumn);
+}
+
+void CDatatbl5::FocusCell(int nRow, int nColumn) {
+    m_pTable->setCurrentCell(nRow, nColumn);
+    m_pTable->setFocus(Qt::TabFocusReason);
+}
+
 bool CDatatbl5::CloseCellEditor() {
     if (!m_pOpenEditor || m_pOpenEditor->isHidden())
         return false; // none made, or closed and waiting to be deleted
@@ -417,8 +494,15 @@ bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
         m_bShareWidth) {
         ShareWidth();
     }
-    if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress) {
-        return HandleKey(static_cast<QKeyEvent*>(pEvent));
+    if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress && !m_bLeaving) {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if (HandleKey(pKey))
+            return true;
+        if (const std::optional<bool> bNext = TabOut(*pKey)) {
+            LeaveTable(*bNext);
+            return true;
+        }
+        return false;
     }
     if (pWatched == m_pTable->viewport() && pEvent->type() == QEvent::MouseButtonPress) {
         const auto* pMouse = static_cast<QMouseEvent*>(pEvent);

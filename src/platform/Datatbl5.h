@@ -7,6 +7,11 @@
 // Columns are laid out by the dialog that owns the table (count, kind, display format such as
 // "0.00", read-only, width); headings may hold "\r" to start a second line.
 //
+// Tab and Shift+Tab go from cell to cell, also from an open cell editor (which stores its text
+// first), and leave the table at its last cell and its first: the focus goes on to the next or
+// previous control of the window. Ctrl+Tab and Ctrl+Shift+Tab leave at once, unless the window
+// takes them for itself (a property sheet turns its pages).
+//
 // Events, raised as Qt signals (the numbers are the event numbers the dialogs bind):
 //   19 RowAdded(row)         once for every row that enters: InsertRow, AddRow, the Insert key
 //   18 RowDeleted(row)       once for every row that leaves: RemoveRow, the Delete key; never
@@ -28,7 +33,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTableWidget;
@@ -173,6 +180,21 @@ public:
     // closes by itself when the focus leaves it.
     bool CloseCellEditor();
 
+    // The first cell, row by row, that the user may type into in a number column and that holds
+    // no number: letters typed, or a number blanked out. A cell never filled counts as 0, as it
+    // reads; read-only and not-applicable cells are the program's, not the user's. Nothing when
+    // every such cell holds a number.
+    std::optional<std::pair<int, int>> FirstCellWithoutNumber() const;
+    // Tells the user that a cell holds no number and leaves the focus on it to be mended: by
+    // default "Please enter a number.", as a refused field, then the cell current with the focus.
+    // A table whose owner words it otherwise (naming the row, say) sets its own refusal.
+    void RefuseCell(int nRow, int nColumn);
+    void SetCellRefusal(std::function<void(int nRow, int nColumn)> refuse) {
+        m_refuseCell = std::move(refuse);
+    }
+    // Makes a cell the current one and gives the table the focus, as the keyboard would.
+    void FocusCell(int nRow, int nColumn);
+
     // The table view itself, for painting and for tests that act as the user.
     QTableWidget* TableWidget() const { return m_pTable; }
 
@@ -232,6 +254,11 @@ private:
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
+    // Whether a key takes the focus out of the table, and which way (true: on to the next
+    // control): Tab at the last cell, Shift+Tab at the first, Ctrl with either anywhere.
+    std::optional<bool> TabOut(const QKeyEvent& key) const;
+    // Moves the focus to the next or previous control of the window, as Tab does outside a table.
+    void LeaveTable(bool bNext);
     // The columns share the table's width, each at least as wide as its heading and its cells'
     // text.
     void ShareWidth();
@@ -248,4 +275,6 @@ private:
     // The last cell editor made, until it is deleted; it is open while it has the focus.
     QPointer<QWidget> m_pOpenEditor;
     bool m_bClosing = false; // the table is being destroyed
+    bool m_bLeaving = false; // LeaveTable is handing Tab to the window
+    std::function<void(int, int)> m_refuseCell;
 };

@@ -2,17 +2,25 @@
 // resource label under the program's rule, and the COLORREF colours painted as the dialogs name
 // them.
 #include "platform/Datatbl5.h"
+#include "platform/MultiLineEdit.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedDialogTest.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -93,16 +101,23 @@ TEST_F(Dialog, KillFocusRunsOnceTheFocusMovedOnWithinTheDialogOnly) {
 }
 
 // An edit that refuses "95" on leaving it, with a box and the focus put back, an OK that would
-// refuse it again, a command button and Cancel.
+// refuse it again, a command button and Cancel. The edit checks itself through the dialog's
+// kill-focus handler, or at once as the focus leaves it, as a dialog that watches its own edits
+// does.
+enum class CCheck { Queued, AtOnce };
+
 class CRefusingDlg : public CDialog {
 public:
-    CRefusingDlg() : CDialog("IDD_REFUSING", {}) {
+    explicit CRefusingDlg(CCheck eCheck = CCheck::Queued) : CDialog("IDD_REFUSING", {}) {
         AddControl<QLineEdit>(1012);
         AddControl<QPushButton>(1017, "&Apply");
         AddControl<QPushButton>(IDOK, "&OK");
         AddControl<QPushButton>(IDCANCEL, "&Cancel");
         OnClicked(1017, &CRefusingDlg::OnApply);
-        OnKillFocus(1012, &CRefusingDlg::OnKillFocusEdit);
+        if (eCheck == CCheck::Queued)
+            OnKillFocus(1012, &CRefusingDlg::OnKillFocusEdit);
+        else
+            GetDlgItem(1012)->installEventFilter(this);
     }
     int m_nLeft = 0;    // times the edit's kill-focus handler ran
     int m_nClicked = 0; // times OnOK or the command ran
@@ -129,6 +144,14 @@ private:
         ++m_nLeft;
         Refused();
     }
+    // Cancel, which takes the focus as it is pressed, goes on whatever the edit holds.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::FocusOut && isVisible() &&
+            static_cast<QFocusEvent*>(pEvent)->reason() != Qt::ActiveWindowFocusReason &&
+            GetFocus() != GetDlgItem(IDCANCEL))
+            OnKillFocusEdit();
+        return CDialog::eventFilter(pWatched, pEvent);
+    }
 };
 
 int BoxesShown() {
@@ -138,44 +161,58 @@ int BoxesShown() {
     return nBoxes;
 }
 
-// A click on OK or another button takes the focus from a refused field: one box, from leaving
-// the field, whether the click ends before the leaving is handled or after, and the click is
-// dropped; a field that passes goes on to the click. Cancel closes without a word.
-TEST_F(Dialog, AFieldRefusedOnLeavingItIsNotRefusedAgainByTheClickThatTookTheFocus) {
-    for (const int nButton : {IDOK, 1017}) {
-        for (const bool bReleasedAfterLeaving : {false, true}) {
-            SCOPED_TRACE(testing::Message() << nButton << " " << bReleasedAfterLeaving);
-            CModalRunner::Reset();
-            CRefusingDlg dlg;
-            const CModalScript script = [&](QDialog& dialog) {
-                auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
-                pEdit->setFocus();
-                pEdit->setText("95");
-                CModalRunner::Expect("IDD_REFUSED", KeyScript(Qt::Key_Escape));
-                QWidget* pButton = GetDlgItem(dialog, nButton);
-                QTest::mousePress(pButton, Qt::LeftButton);
-                if (bReleasedAfterLeaving)
-                    QCoreApplication::processEvents();
-                QTest::mouseRelease(pButton, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                EXPECT_EQ(dlg.m_nLeft, 1);
-                EXPECT_EQ(dlg.m_nClicked, 0);
-                EXPECT_EQ(GetFocus(), pEdit);
-
-                pEdit->setText("45");
-                Click(dialog, nButton);
-                EXPECT_EQ(dlg.m_nLeft, 2);
-                EXPECT_EQ(dlg.m_nClicked, 1);
-                if (nButton != IDOK) {
+// A click on OK or another button, or its Alt key, takes the focus from a refused field: one
+// box, from leaving the field, whether the field is checked at once or once the focus settled,
+// and whether the click ends before the leaving is handled or after; the button does not act. A
+// field that passes goes on to the button. Cancel closes without a word.
+TEST_F(Dialog, AFieldRefusedOnLeavingItIsNotRefusedAgainByTheButtonThatTookTheFocus) {
+    enum class CWay { Click, ClickReleasedAfterLeaving, AltKey };
+    for (const CCheck eCheck : {CCheck::Queued, CCheck::AtOnce}) {
+        for (const int nButton : {IDOK, 1017}) {
+            for (const CWay eWay : {CWay::Click, CWay::ClickReleasedAfterLeaving, CWay::AltKey}) {
+                SCOPED_TRACE(testing::Message()
+                             << (eCheck == CCheck::Queued ? "queued " : "at once ") << nButton
+                             << " " << static_cast<int>(eWay));
+                CModalRunner::Reset();
+                CRefusingDlg dlg(eCheck);
+                const CModalScript script = [&](QDialog& dialog) {
+                    auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
                     pEdit->setFocus();
                     pEdit->setText("95");
-                    Click(dialog, IDCANCEL);
-                }
-            };
-            CModalRunner::Expect("IDD_REFUSING", script);
-            EXPECT_EQ(dlg.DoModal(), nButton == IDOK ? IDOK : IDCANCEL);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(BoxesShown(), 1);
+                    CModalRunner::Expect("IDD_REFUSED", KeyScript(Qt::Key_Escape));
+                    auto* pButton = GetDlgItem<QPushButton>(dialog, nButton);
+                    if (eWay == CWay::AltKey) {
+                        const QChar letter = pButton->text().at(pButton->text().indexOf('&') + 1);
+                        QTest::keyClick(pEdit, static_cast<Qt::Key>(letter.unicode()),
+                                        Qt::AltModifier);
+                        EXPECT_TRUE(QTest::qWaitFor([pButton] { return !pButton->isDown(); }));
+                    } else {
+                        QTest::mousePress(pButton, Qt::LeftButton);
+                        if (eWay == CWay::ClickReleasedAfterLeaving)
+                            QCoreApplication::processEvents();
+                        QTest::mouseRelease(pButton, Qt::LeftButton);
+                    }
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(dlg.m_nLeft, 1);
+                    EXPECT_EQ(dlg.m_nClicked, 0);
+                    EXPECT_EQ(GetFocus(), pEdit);
+
+                    pEdit->setText("45");
+                    Click(dialog, nButton);
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(dlg.m_nLeft, 2);
+                    EXPECT_EQ(dlg.m_nClicked, 1);
+                    if (nButton != IDOK) {
+                        pEdit->setFocus();
+                        pEdit->setText("95");
+                        Click(dialog, IDCANCEL);
+                    }
+                };
+                CModalRunner::Expect("IDD_REFUSING", script);
+                EXPECT_EQ(dlg.DoModal(), nButton == IDOK ? IDOK : IDCANCEL);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(BoxesShown(), 1);
+            }
         }
     }
 }
@@ -231,22 +268,26 @@ TEST_F(Dialog, EscapeCancelAndTheCloseBoxEndWithIdcancel) {
     }
 }
 
-// A table of one number, 5, with the buttons that read it: Apply (Alt+A) and OK (Alt+O) note the
-// cell as they find it.
+// An edit, a multi-line box and a table of numbers (5, 6 over 7, 8), in that Tab order, with the
+// buttons that read it: Apply (Alt+A) and OK (Alt+O) note the first cell as they find it.
 class CTableDlg : public CDialog {
 public:
     CTableDlg() : CDialog("IDD_TABLE", {}) {
+        AddControl<QLineEdit>(1012)->setGeometry(0, 0, 90, 24);
+        AddControl<CMultiLineEdit>(1028)->setGeometry(100, 0, 100, 24);
         m_pGrid = AddControl<CDatatbl5>(1148);
-        m_pGrid->SetColumnCount(1);
-        m_pGrid->GetRows().AddRow({5.0});
-        m_pGrid->setGeometry(0, 0, 200, 100);
-        AddControl<QPushButton>(1017, "&Apply")->setGeometry(0, 110, 60, 24);
-        AddControl<QPushButton>(IDOK, "&OK")->setGeometry(70, 110, 60, 24);
-        AddControl<QPushButton>(IDCANCEL, "&Cancel")->setGeometry(140, 110, 60, 24);
+        m_pGrid->SetColumnCount(2);
+        m_pGrid->GetRows().AddRow({5.0, 6.0});
+        m_pGrid->GetRows().AddRow({7.0, 8.0});
+        m_pGrid->setGeometry(0, 30, 200, 100);
+        AddControl<QPushButton>(1017, "&Apply")->setGeometry(0, 140, 60, 24);
+        AddControl<QPushButton>(IDOK, "&OK")->setGeometry(70, 140, 60, 24);
+        AddControl<QPushButton>(IDCANCEL, "&Cancel")->setGeometry(140, 140, 60, 24);
         OnClicked(1017, &CTableDlg::OnApply);
     }
     CDatatbl5* m_pGrid;
     std::vector<QString> m_found; // what each button found in the cell
+    std::optional<std::pair<int, int>> m_refusedByTable;
 
 protected:
     void OnOK() override {
@@ -271,6 +312,11 @@ TEST_F(Dialog, AltKeysActOnTheTextOfAnOpenCellEditor) {
         {"Alt+A", {{Qt::Key_A, Qt::AltModifier}}, {"42"}, 0},
         {"Escape, Alt+O", {{Qt::Key_Escape, {}}, {Qt::Key_O, Qt::AltModifier}}, {"5"}, IDOK},
         {"Alt+C", {{Qt::Key_C, Qt::AltModifier}}, {}, IDCANCEL},
+        // No button takes Q: the cell's editor stays open with what was typed.
+        {"Alt+Q, Alt+O",
+         {{Qt::Key_Q, Qt::AltModifier}, {Qt::Key_O, Qt::AltModifier}},
+         {"42"},
+         IDOK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszKeys);
@@ -298,6 +344,201 @@ TEST_F(Dialog, AltKeysActOnTheTextOfAnOpenCellEditor) {
         if (!c.found.empty()) { // stored as Enter stores it, or dropped
             EXPECT_EQ(events, (c.found[0] == "42" ? std::vector<std::string>{"6", "61"}
                                                   : std::vector<std::string>{}));
+        }
+    }
+}
+
+// A key held with Alt that no button takes types nothing into a box, a multi-line box or a cell
+// being typed into; the keys typed after it still type.
+TEST_F(Dialog, AnAltKeyThatNoButtonTakesTypesNothing) {
+    CTableDlg dlg;
+    const struct {
+        const char* pszBox;
+        std::function<QWidget*(QDialog&)> focus; // the box with the focus, holding "10"
+    } boxes[] = {
+        {"edit",
+         [](QDialog& dialog) {
+             auto* pEdit = GetDlgItem<QLineEdit>(dialog, 1012);
+             pEdit->setFocus();
+             pEdit->setText("10");
+             return pEdit;
+         }},
+        {"multi-line box",
+         [](QDialog& dialog) {
+             auto* pText = GetDlgItem<QPlainTextEdit>(dialog, 1028);
+             pText->setFocus();
+             pText->setPlainText("10");
+             pText->moveCursor(QTextCursor::End);
+             return pText;
+         }},
+        {"cell", [&dlg](QDialog&) { return TypeIntoOpenCell(*dlg.m_pGrid, 1, 1, "10"); }},
+    };
+    CModalRunner::Expect("IDD_TABLE", [&boxes](QDialog& dialog) {
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(box.pszBox);
+            QWidget* pBox = box.focus(dialog);
+            ASSERT_NE(pBox, nullptr);
+            QTest::keyClick(pBox, Qt::Key_Q, Qt::AltModifier);
+            QTest::keyClick(pBox, Qt::Key_5);
+            EXPECT_EQ(GetControlText(pBox), "105");
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        Press(dialog, Qt::Key_Escape); // the cell's editor
+        Press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Tab and Shift+Tab walk the cells and leave the table at its last cell and at its first, from
+// the cell or from its open editor, whose text is stored; Ctrl+Tab and Ctrl+Shift+Tab leave at
+// once. The focus goes on to the next or previous control in the Tab order.
+TEST_F(Dialog, TabLeavesATableAtItsEnds) {
+    const struct {
+        const char* pszKeys;
+        int nRow, nColumn;    // the current cell
+        const char* pszTyped; // typed into its open editor; nullptr: none open
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nFocus;                  // the control that has the focus then
+        std::pair<int, int> current; // the table's current cell then
+    } cases[] = {
+        {"Tab at the last cell", 1, 1, nullptr, Qt::Key_Tab, {}, 1017, {1, 1}},
+        {"Tab in the last cell's editor", 1, 1, "9", Qt::Key_Tab, {}, 1017, {1, 1}},
+        {"Shift+Tab at the first cell",
+         0,
+         0,
+         nullptr,
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1028,
+         {0, 0}},
+        {"Shift+Tab in the first cell's editor",
+         0,
+         0,
+         "3",
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1028,
+         {0, 0}},
+        {"Tab within the table", 0, 1, nullptr, Qt::Key_Tab, {}, 1148, {1, 0}},
+        {"Ctrl+Tab at the first cell",
+         0,
+         0,
+         nullptr,
+         Qt::Key_Tab,
+         Qt::ControlModifier,
+         1017,
+         {0, 0}},
+        {"Ctrl+Shift+Tab in the last cell's editor",
+         1,
+         1,
+         "9",
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         1028,
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszKeys);
+        CTableDlg dlg;
+        CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
+            QTableWidget* pTable = dlg.m_pGrid->TableWidget();
+            if (c.pszTyped) {
+                ASSERT_NE(TypeIntoOpenCell(*dlg.m_pGrid, c.nRow, c.nColumn, c.pszTyped), nullptr);
+            } else {
+                pTable->setFocus();
+                pTable->setCurrentCell(c.nRow, c.nColumn);
+            }
+            QTest::keyClick(GetFocus(), c.key, c.modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(GetFocusedDlgCtrlID(dialog), c.nFocus);
+            EXPECT_EQ(pTable->currentRow(), c.current.first);
+            EXPECT_EQ(pTable->currentColumn(), c.current.second);
+            EXPECT_EQ(pTable->indexWidget(pTable->currentIndex()), nullptr) << "an editor open";
+            if (c.pszTyped) {
+                EXPECT_EQ(dlg.m_pGrid->GetCells().GetCell(c.nRow, c.nColumn).GetValue().ToString(),
+                          c.pszTyped);
+            }
+            Press(dialog, Qt::Key_Escape);
+        });
+        dlg.DoModal();
+    }
+}
+
+// OK and Enter check the dialog's tables before OnOK reads them: a cell the user may type a
+// number into that holds none (letters, or a number blanked out) is refused with "Please enter a
+// number.", or with the table's own refusal, and left current with the focus; OnOK does not run.
+// Cells that are the program's (read-only, not applicable) and a hidden table are not checked.
+TEST_F(Dialog, OkRefusesATableCellWithoutANumberBeforeOnOkRuns) {
+    using CCell = std::optional<std::pair<int, int>>;
+    const struct {
+        const char* pszCase;
+        std::function<void(CTableDlg&)> setUp;
+        CCell refused;
+    } cases[] = {
+        {"letters", [](CTableDlg& d) { TypeIntoCell(*d.m_pGrid, 1, 0, "7q", Qt::Key_Return); },
+         std::pair{1, 0}},
+        {"a number blanked out",
+         [](CTableDlg& d) { TypeIntoCell(*d.m_pGrid, 0, 1, "", Qt::Key_Return); }, std::pair{0, 1}},
+        {"its own refusal",
+         [](CTableDlg& d) {
+             d.m_pGrid->SetCellRefusal([&d](int nRow, int nColumn) {
+                 d.m_refusedByTable = {nRow, nColumn};
+                 d.m_pGrid->FocusCell(nRow, nColumn);
+             });
+             TypeIntoCell(*d.m_pGrid, 1, 1, "x", Qt::Key_Return);
+         },
+         std::pair{1, 1}},
+        {"a read-only column",
+         [](CTableDlg& d) {
+             d.m_pGrid->GetColumns().GetColumn(1).SetReadOnly(true);
+             d.m_pGrid->GetCells().GetCell(0, 1).SetValue(CDatatblVariant(QStringLiteral("-")));
+         },
+         std::nullopt},
+        {"a cell not applicable",
+         [](CTableDlg& d) {
+             TypeIntoCell(*d.m_pGrid, 1, 1, "x", Qt::Key_Return);
+             d.m_pGrid->GetCells().GetCell(1, 1).SetNotApplicable(true);
+         },
+         std::nullopt},
+        {"a hidden table",
+         [](CTableDlg& d) {
+             TypeIntoCell(*d.m_pGrid, 1, 0, "7q", Qt::Key_Return);
+             d.m_pGrid->hide();
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const bool bEnter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.pszCase << (bEnter ? ", Enter" : ", OK"));
+            CModalRunner::Reset();
+            CTableDlg dlg;
+            const bool bOwnRefusal = std::string(c.pszCase) == "its own refusal";
+            if (c.refused && !bOwnRefusal)
+                CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+            CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
+                c.setUp(dlg);
+                if (bEnter) {
+                    GetDlgItem(dialog, 1012)->setFocus();
+                    Press(dialog, Qt::Key_Return);
+                } else {
+                    Click(dialog, IDOK);
+                }
+                if (!c.refused)
+                    return;
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_TRUE(dlg.m_found.empty()) << "OnOK ran";
+                ExpectCurrentCell(*dlg.m_pGrid, c.refused->first, c.refused->second);
+                if (bOwnRefusal) {
+                    EXPECT_EQ(dlg.m_refusedByTable, c.refused);
+                }
+                Press(dialog, Qt::Key_Escape);
+            });
+            EXPECT_EQ(dlg.DoModal(), c.refused ? IDCANCEL : IDOK);
+            if (c.refused && !bOwnRefusal) {
+                EXPECT_THAT(CModalRunner::Shown().back().texts,
+                            ::testing::Contains("Please enter a number."));
+            }
         }
     }
 }

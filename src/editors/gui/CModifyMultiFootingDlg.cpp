@@ -47,6 +47,11 @@ CModifyMultiFootingDlg::CModifyMultiFootingDlg(QWidget* pParent)
         m_pGrid->GetColumns().GetItem(c).SetFormat("0.00");
     m_pGrid->GetOptions().SetFillOption(true);
     m_pGrid->setFixedHeight(160);
+    // A cell that holds no number is refused naming its footing and its column.
+    m_pGrid->SetCellRefusal([this](int nRow, int nColumn) {
+        ShowPolicingMessage(NumberedMessage(kNotNumber[nColumn], {nRow + 1}), this);
+        m_pGrid->FocusCell(nRow, nColumn);
+    });
 
     auto* pGridPanel = MakePanel();
     auto* pGridColumn = new QVBoxLayout(pGridPanel);
@@ -216,15 +221,13 @@ void CModifyMultiFootingDlg::OnDraw(CDC& dc) {
 void CModifyMultiFootingDlg::OnOK() {
     if (!UpdateData(true))
         return;
-    // Row by row, so that the first cell without a number is the first the user reads.
     const auto n = static_cast<std::size_t>(m_nFootingCount);
     for (std::size_t i = 0; i < n; ++i) {
         for (int c = 0; c < kColumns; ++c) {
             const int nRow = static_cast<int>(i);
             const std::optional<double> dValue = GridNumber(*m_pGrid, nRow, c);
             if (!dValue) {
-                ShowPolicingMessage(NumberedMessage(kNotNumber[c], {nRow + 1}), this);
-                FocusGridCell(*m_pGrid, nRow, c);
+                m_pGrid->RefuseCell(nRow, c);
                 return;
             }
             (*ColumnValues(c))[i] = *dValue;

@@ -12,6 +12,7 @@
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -198,6 +199,29 @@ TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
             << c.typed;
         EXPECT_EQ(CModalRunner::Shown()[1].sCaption, c.sCaption);
     }
+}
+
+// A count that is no number is refused as the focus leaves it for a button pressed by its Alt
+// key: one message, and the button does nothing (no editor or dialog opens, the menu stays).
+TEST_F(ModifyInputDlg, AButtonsAltKeyIsStoppedByACountRefusedAsItIsLeft) {
+    m_editors.Install(CInputEditor::Soils01To20);
+    for (const Qt::Key key : {Qt::Key_O, Qt::Key_M, Qt::Key_G}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        CModalRunner::Reset();
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+        Run([key](QDialog& dialog) {
+            TypeCount(dialog, 1012, "abc");
+            QTest::keyClick(GetFocus(), key, Qt::AltModifier);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1012));
+            Click(dialog, IDCANCEL);
+        });
+        ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+        EXPECT_THAT(CModalRunner::Shown()[1].texts,
+                    ::testing::Contains("Please enter an integer."));
+    }
+    EXPECT_THAT(m_editors.m_opened, IsEmpty());
 }
 
 TEST_F(ModifyInputDlg, NoEditorOpensWithACountOutOfRange) {

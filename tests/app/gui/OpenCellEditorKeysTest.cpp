@@ -1,9 +1,10 @@
 // A cell still being typed into when the user acts on its dialog: the text counts as if Enter had
-// closed the cell first, whether the action is a button's Alt key (served while the focus stays
-// in the cell), a click on OK, or Enter in the cell (which only stores the text) and then OK. A
-// number is stored by OK; letters are refused with "Please enter a number.", the dialog open on
-// that cell, still showing them, the project unchanged after Cancel. Each input table of the
-// program, opened as the program opens it.
+// closed the cell first, whether the action is OK's Alt key (served while the focus stays in the
+// cell), a click on OK, Enter in the cell (which only stores the text) and then OK, or Tab from
+// cell to cell and on to OK, which Enter then presses. A number is stored by OK, the cell's own
+// value is kept and no letter of the key is ever added to it; letters are refused with "Please
+// enter a number.", the dialog open on that cell, still showing them, the project unchanged after
+// Cancel. Each input table of the program, opened as the program opens it.
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/InputEditors.h"
 #include "editors/core/EditorMessages.h"
@@ -29,19 +30,24 @@ namespace {
 using OpenCellEditorKeys = CEditorDialogTest;
 
 // How the user acts while the cell's editor is open and has the focus.
-enum class CWay { AltKey, ClickOk, Enter };
+enum class CWay { AltKey, ClickOk, Enter, TabToOk };
 
 const char* WayName(CWay way) {
     switch (way) {
     case CWay::AltKey:
-        return "Alt key";
+        return "Alt+O";
     case CWay::ClickOk:
         return "click on OK";
     case CWay::Enter:
         return "Enter";
+    case CWay::TabToOk:
+        return "Tab to OK";
     }
     return "";
 }
+
+// What the open cell holds when the user acts.
+enum class CEntry { Number, Letters, Untouched };
 
 // One input table: its project, how the program opens it, the cell typed into, the number typed
 // (display units) and where, in SI units, OK stores it.
@@ -55,8 +61,6 @@ struct CTableDialog {
     const char* pszNumber;
     double (*pStored)();
     double dStored;
-    // The button whose Alt key acts on the table, 0 where none does.
-    int nLetteredButton;
     // What refuses letters in the cell, as ShownLine gives a numbered message; empty: "Please
     // enter a number." in a plain message box.
     std::string sRefusal;
@@ -177,36 +181,36 @@ std::vector<CTableDialog> TableDialogs() {
     // clang-format off
     return {
         {"IDD_CREEP_INPUT_DATA", &SetCreep, [] { OpenInputEditor(E::Creep); }, {1244, 0, 1},
-         "0.07", [] { return theApp.m_dCalphaOverCc[0]; }, 0.07, IDOK, {}},
+         "0.07", [] { return theApp.m_dCalphaOverCc[0]; }, 0.07, {}},
         {"IDD_ELASTIC_INPUT_DATA", [] { CProjectBuilder(theApp).Units(0).FoundationLayers(3); },
          [] { OpenInputEditor(E::Elastic); }, {1244, 1, 0},
-         "7500", [] { return theApp.m_dYoungModulus[1]; }, 7500.0, IDOK, {}},
+         "7500", [] { return theApp.m_dYoungModulus[1]; }, 7500.0, {}},
         {"IDD_SHEAR_INPUT_DATA", &SetShear, [] { OpenInputEditor(E::ShearStrength); }, {1200, 0, 1},
-         "0.3", [] { return theApp.m_dShearS[0]; }, 0.3, IDOK, {}},
+         "0.3", [] { return theApp.m_dShearS[0]; }, 0.3, {}},
         {"IDD_USER_Ue0", &SetUserUe0, &OpenUserUe0, {1180, 1, 1},
-         "12.5", [] { return theApp.m_dUserUe0[0][1]; }, 12.5, IDOK, {}},
+         "12.5", [] { return theApp.m_dUserUe0[0][1]; }, 12.5, {}},
         {"IDD_PVD_INPUT_DATA", &SetDrains, [] { OpenInputEditor(E::Pvd); }, {1200, 0, 3},
-         "0.03", [] { return theApp.m_dCh[0]; }, 0.03, IDOK, {}},
+         "0.03", [] { return theApp.m_dCh[0]; }, 0.03, {}},
         // 318 ft at the program's 3.28084 ft to the metre.
         {"IDD_MODIFY_WATER_PRESSURE", &SetPressure, [] { OpenInputEditor(E::WaterPressure); },
-         {1016, 1, 0}, "318", [] { return theApp.m_dPressureZ[1]; }, 318.0 / 3.28084, IDOK, {}},
+         {1016, 1, 0}, "318", [] { return theApp.m_dPressureZ[1]; }, 318.0 / 3.28084, {}},
         {"IDD_MODIFY_WATER_COMPLEX", &SetPhreatic, [] { OpenInputEditor(E::WaterTable); },
-         {1016, 1, 0}, "95", [] { return theApp.m_dPhreaticX[2]; }, 95.0, IDOK, {}},
+         {1016, 1, 0}, "95", [] { return theApp.m_dPhreaticX[2]; }, 95.0, {}},
         // The default section's crests are 101 and 102 m.
         {"IDD_MODIFY_GEOMETRY_EMBANK_SIMPLE", &SI, [] { OpenInputEditor(E::EmbankmentSimple, 2); },
-         {1016, 1, 0}, "102.5", [] { return theApp.m_dEmbankCrest[1]; }, 102.5, IDOK, {}},
+         {1016, 1, 0}, "102.5", [] { return theApp.m_dEmbankCrest[1]; }, 102.5, {}},
         {"IDD_CONSOLIDATION_DATA", &SetConsolidation, [] { OpenInputEditor(E::Consolidation, -1); },
-         {1108, 0, 3}, "0.5", [] { return theApp.m_dCc[0]; }, 0.5, 0, {}},
+         {1108, 0, 3}, "0.5", [] { return theApp.m_dCc[0]; }, 0.5, {}},
         {"IDD_CON_DATA_SINGLE", &SetSingleLayer, [] { OpenInputEditor(E::ConsolidationSingle); },
-         {1108, 1, 1}, "4", [] { return 1.0 * theApp.m_nSubLayerCount[1]; }, 4.0, 0, {}},
+         {1108, 1, 1}, "4", [] { return 1.0 * theApp.m_nSubLayerCount[1]; }, 4.0, {}},
         {"IDD_CV_VARY", &SetCvVariation, &OpenCvVariation, {1016, 3, 0},
-         "0.05", [] { return theApp.m_dCvStageTable[1][3]; }, 0.05, 0, {}},
+         "0.05", [] { return theApp.m_dCvStageTable[1][3]; }, 0.05, {}},
         // The footings table names the footing and the column of a cell that is no number.
         {"IDD_MODIFY_MULTI_FOOTING", &SI, [] { OpenInputEditor(E::MultiFooting); }, {1422, 0, 4},
-         "150", [] { return theApp.m_dFootingQ[0]; }, 150.0, 0,
+         "150", [] { return theApp.m_dFootingQ[0]; }, 150.0,
          ShownLine(NumberedMessage(CEditorMessage::FootingLoadNotNumber, {1}))},
         {"IDD_SOIL_PROP_FOUND", &SI, &OpenSoilProperties, {1030, 1, 0},
-         "19", [] { return theApp.m_dFoundUnitWeight[1]; }, 19.0, 0, {}},
+         "19", [] { return theApp.m_dFoundUnitWeight[1]; }, 19.0, {}},
     };
     // clang-format on
 }
@@ -219,13 +223,13 @@ Qt::Key MnemonicKey(const QAbstractButton& button) {
     return static_cast<Qt::Key>(sText.at(n + 1).toUpper().unicode());
 }
 
-void Act(QDialog& dialog, CWay way, int nButton) {
+void Act(QDialog& dialog, CWay way) {
     switch (way) {
     case CWay::AltKey: {
-        auto* pButton = GetDlgItem<QAbstractButton>(dialog, nButton);
-        QTest::keyClick(QApplication::focusWidget(), MnemonicKey(*pButton), Qt::AltModifier);
+        auto* pOk = GetDlgItem<QAbstractButton>(dialog, IDOK);
+        QTest::keyClick(QApplication::focusWidget(), MnemonicKey(*pOk), Qt::AltModifier);
         // The key presses the button, which clicks once it is let up again.
-        EXPECT_TRUE(QTest::qWaitFor([pButton] { return !pButton->isDown(); }));
+        EXPECT_TRUE(QTest::qWaitFor([pOk] { return !pOk->isDown(); }));
         break;
     }
     case CWay::ClickOk:
@@ -238,6 +242,17 @@ void Act(QDialog& dialog, CWay way, int nButton) {
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, IDOK);
         break;
+    case CWay::TabToOk: {
+        // Out of the table and on through the dialog's controls, as far as OK.
+        QWidget* pOk = GetDlgItem(dialog, IDOK);
+        for (int nKeys = 0; QApplication::focusWidget() != pOk && nKeys < 500; ++nKeys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), pOk) << "OK is out of reach of Tab";
+        QTest::keyClick(pOk, Qt::Key_Return);
+        break;
+    }
     }
 }
 
@@ -245,29 +260,34 @@ void Act(QDialog& dialog, CWay way, int nButton) {
 
 TEST_F(OpenCellEditorKeys, ActionsOnADialogTakeTheTextOfTheOpenCellAsEnterWould) {
     for (const CTableDialog& d : TableDialogs()) {
-        for (const CWay way : {CWay::AltKey, CWay::ClickOk, CWay::Enter}) {
-            if (way == CWay::AltKey && d.nLetteredButton == 0)
-                continue;
-            for (const bool bLetters : {false, true}) {
-                const QString sTyped = bLetters ? "7q" : d.pszNumber;
-                SCOPED_TRACE(testing::Message() << d.pszTemplate << ", " << WayName(way) << ", "
-                                                << sTyped.toStdString());
+        for (const CWay way : {CWay::AltKey, CWay::ClickOk, CWay::Enter, CWay::TabToOk}) {
+            for (const CEntry entry : {CEntry::Number, CEntry::Letters, CEntry::Untouched}) {
                 CModalRunner::Reset();
                 theApp.ResetProjectData();
                 d.pSetUp();
                 const double dBefore = d.pStored();
                 ASSERT_NE(dBefore, d.dStored);
+                const bool bLetters = entry == CEntry::Letters;
                 if (bLetters)
                     CModalRunner::Expect(d.sRefusal.empty() ? "MessageBox" : "IDD_POLICING",
                                          KeyScript(Qt::Key_Return));
+                QString sTyped;
                 CModalRunner::Expect(d.pszTemplate, [&](QDialog& dialog) {
                     CDatatbl5& grid = *GetDlgItem<CDatatbl5>(dialog, d.cell.nGrid);
                     QTableWidget* pTable = grid.TableWidget();
+                    // Untouched, the editor holds the cell's own value.
+                    const QString sOwn =
+                        grid.GetCells().GetCell(d.cell.nRow, d.cell.nColumn).GetValue().ToString();
+                    sTyped = entry == CEntry::Number    ? QString(d.pszNumber)
+                             : entry == CEntry::Letters ? QString("7q")
+                                                        : sOwn;
+                    SCOPED_TRACE(testing::Message() << d.pszTemplate << ", " << WayName(way) << ", "
+                                                    << sTyped.toStdString());
                     QLineEdit* pEditor =
                         TypeIntoOpenCell(grid, d.cell.nRow, d.cell.nColumn, sTyped);
                     ASSERT_NE(pEditor, nullptr);
                     ASSERT_EQ(QApplication::focusWidget(), pEditor);
-                    Act(dialog, way, d.nLetteredButton);
+                    Act(dialog, way);
                     if (bLetters) {
                         EXPECT_TRUE(dialog.isVisible());
                         ExpectCurrentCell(grid, d.cell.nRow, d.cell.nColumn);
@@ -279,6 +299,8 @@ TEST_F(OpenCellEditorKeys, ActionsOnADialogTakeTheTextOfTheOpenCellAsEnterWould)
                         Click(dialog, IDCANCEL);
                 });
                 d.pOpen();
+                SCOPED_TRACE(testing::Message() << d.pszTemplate << ", " << WayName(way) << ", "
+                                                << sTyped.toStdString());
                 EXPECT_THAT(CModalRunner::UnusedScripts(), ::testing::IsEmpty());
                 if (bLetters) {
                     if (d.sRefusal.empty()) {
@@ -291,7 +313,7 @@ TEST_F(OpenCellEditorKeys, ActionsOnADialogTakeTheTextOfTheOpenCellAsEnterWould)
                     EXPECT_EQ(d.pStored(), dBefore);
                 } else {
                     EXPECT_TRUE(NumberedMessages().empty());
-                    EXPECT_DOUBLE_EQ(d.pStored(), d.dStored);
+                    EXPECT_DOUBLE_EQ(d.pStored(), entry == CEntry::Number ? d.dStored : dBefore);
                 }
             }
         }

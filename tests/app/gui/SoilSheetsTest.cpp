@@ -13,6 +13,7 @@
 #include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -31,6 +32,8 @@
 namespace {
 
 using SoilSheets = CProjectDialogTest;
+
+constexpr int kPointAdd = 1203; // the first of the point buttons below the table
 
 enum class CSheetKind { Embankment, Soils01To20, Soils21To40, Soils41To50 };
 
@@ -258,6 +261,45 @@ TEST_F(SoilSheets, EnterMovesOnAsTabDoes) {
     }
 }
 
+// A sheet opens with the focus drawn in its first page's unit weight, the field typed into first,
+// so that a digit typed at once replaces it rather than being lost on the tab row.
+TEST_F(SoilSheets, OpenWithTheFocusInTheFirstPagesUnitWeight) {
+    for (const CSheetKind eKind : {CSheetKind::Embankment, CSheetKind::Soils01To20}) {
+        EditSheet(eKind, [](CBoundarySheet& sheet) {
+            auto* pUnitWeight = sheet.GetPage(0)->GetDlgItem<QLineEdit>(kIdUnitWeight);
+            ASSERT_EQ(QApplication::focusWidget(), pUnitWeight);
+            EXPECT_TRUE(sheet.testAttribute(Qt::WA_KeyboardFocusChange));
+            QTest::keyClick(pUnitWeight, Qt::Key_9);
+            EXPECT_EQ(pUnitWeight->text(), "9");
+        });
+    }
+}
+
+// The point table is no trap for Tab: from its last cell the focus goes on to the point buttons
+// below it, and Shift+Tab from its first cell back to the description.
+TEST_F(SoilSheets, TabLeavesThePointTableForTheControlsAroundIt) {
+    theApp.m_nGeomEmbankLayers = 2;
+    theApp.m_nGeomFoundationLayers = 2;
+    for (const CSheetKind eKind : {CSheetKind::Embankment, CSheetKind::Soils01To20}) {
+        EditSheet(eKind, [](CBoundarySheet& sheet) {
+            CPropertyPage& page = *sheet.GetPage(0);
+            QTableWidget* pTable = page.GetDlgItem<CDatatbl5>(kIdPointTable)->TableWidget();
+            const struct {
+                int nRow, nColumn;
+                Qt::Key key;
+                int nFocus;
+            } steps[] = {{pTable->rowCount() - 1, 1, Qt::Key_Tab, kPointAdd},
+                         {0, 0, Qt::Key_Backtab, kIdDescription}};
+            for (const auto& step : steps) {
+                pTable->setFocus();
+                pTable->setCurrentCell(step.nRow, step.nColumn);
+                QTest::keyClick(pTable, step.key);
+                EXPECT_EQ(GetFocusedDlgCtrlID(page), step.nFocus);
+            }
+        });
+    }
+}
+
 // A point cell left without a number, letters or a number blanked out, is refused when OK
 // leaves the page, as a field that does not convert is: "Please enter a number.", the sheet open
 // on that cell, and no point stored (the point would otherwise keep its old place unseen).
@@ -311,7 +353,8 @@ std::array<CPoints, 2> KeptPoints(CSheetKind eKind) {
     return layers;
 }
 
-// Every way off the first page, and OK, with a Z cell's editor open: the editor is closed and
+// Every way off the first page, and OK (clicked or by its Alt key, which adds no letter to the
+// cell), with a Z cell's editor open: the editor is closed and
 // its text read first. Letters are refused as the page refuses them once entered ("Please enter
 // a number.", the page and its tab kept, the letters in their cell with the focus), so that no
 // point is lost and none doubled, whether the user then cancels or mends the cell and presses
@@ -362,6 +405,13 @@ TEST_F(SoilSheets, AnOpenCellIsReadBeforeThePageIsLeft) {
          },
          false},
         {"OK", [](CBoundarySheet& sheet) { Click(sheet, IDOK); }, true},
+        {"Alt+O",
+         [](CBoundarySheet& sheet) {
+             QTest::keyClick(GetFocus(), Qt::Key_O, Qt::AltModifier);
+             auto* pOk = GetDlgItem<QAbstractButton>(sheet, IDOK);
+             EXPECT_TRUE(QTest::qWaitFor([pOk] { return !pOk->isDown(); }));
+         },
+         true},
     };
     const struct {
         CSheetKind eKind;

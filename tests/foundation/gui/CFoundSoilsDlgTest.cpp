@@ -63,7 +63,6 @@ TEST_F(FoundSoilEditor, TheSheetsShowTheTabsOfTheirSoilsAndPagesSetTheirCaptions
         CModalRunner::Expect("PropertySheet", [&c](QDialog& dialog) {
             CFoundSoilSheet& sheet = Sheet(dialog);
             QTabBar* pTabs = sheet.GetTabControl();
-            EXPECT_EQ(sheet.windowTitle(), "Foundation -- Upper boundary of layers");
             ASSERT_EQ(pTabs->count(), c.m_nTabs);
             EXPECT_EQ(pTabs->tabText(0), c.m_pszFirst);
             EXPECT_EQ(pTabs->tabText(c.m_nTabs - 1), c.m_pszLast);

@@ -337,15 +337,6 @@ bool CBoundaryPage::OnSetActive() {
     return CPropertyPage::OnSetActive();
 }
 
-bool CBoundaryPage::OnKillActive() {
-    // Left unread, such a cell would leave its point where it was, unseen by the user.
-    return CPropertyPage::OnKillActive() && GridCellsHoldNumbers(*m_pGrid, RowCount(), {0, 1});
-}
-
-bool CBoundaryPage::HoldsValidData() const {
-    return !FirstCellWithoutNumber(*m_pGrid, RowCount(), {0, 1});
-}
-
 QRect CBoundaryPage::DrawingArea() const {
     return QRect(kDrawingLeft, kDrawingTop, width() - kDrawingLeft - kDrawingRightMargin,
                  height() - kDrawingTop - kDrawingBottomMargin);

@@ -113,8 +113,6 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
-    bool OnKillActive() override;
-    bool HoldsValidData() const override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;

@@ -1,7 +1,6 @@
 #include "app/gui/kit/DataGrid.h"
 
 #include "app/gui/kit/WindowFrame.h"
-#include "platform/MessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -106,10 +105,8 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
     return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
 }
 
-// A cell that holds no number is refused as an edit field that does not convert is.
 void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn) {
-    AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
-    FocusGridCell(grid, nRow, nColumn);
+    grid.RefuseCell(nRow, nColumn);
 }
 
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
@@ -147,8 +144,7 @@ bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int>
 }
 
 void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {
-    grid.TableWidget()->setCurrentCell(nRow, nColumn);
-    grid.TableWidget()->setFocus(Qt::OtherFocusReason);
+    grid.FocusCell(nRow, nColumn);
 }
 
 QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich, bool bWrap) {
