@@ -230,7 +230,7 @@ void CModifyGeneralInfoDlg::OnOK() {
     if (nFocus == IDOK) {
         if (m_sTexts[kDesignerField].empty()) {
             ShowPolicingMessage(NumberedMessage(CAppMessage::DesignerNameMissing), this);
-            GetDlgItem(IDOK)->setFocus();
+            GotoDlgCtrl(IDOK);
             return;
         }
         for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -246,6 +246,12 @@ void CModifyGeneralInfoDlg::OnOK() {
     if (pAt != kEnterChain.end()) {
         const auto* pNext = std::next(pAt) == kEnterChain.end() ? kEnterChain.begin() : pAt + 1;
         GotoDlgCtrl(*pNext);
+        // Enter in the multi-line description is as often the end of a line as a move on: the
+        // title it leads to keeps its text, the caret at its end, so that what the user goes on
+        // typing cannot replace the title.
+        if (nFocus == kDescriptionId) {
+            GetDlgItem<QLineEdit>(*pNext)->end(false);
+        }
     }
 }
 

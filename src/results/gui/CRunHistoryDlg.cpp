@@ -261,7 +261,7 @@ void CRunHistoryDlg::OnOK() {
     }
     for (const auto& [nFrom, nTo] : kEnterCycle) {
         if (pFocus == GetDlgItem(nFrom)) {
-            GetDlgItem(nTo)->setFocus();
+            GotoDlgCtrl(nTo);
             return;
         }
     }

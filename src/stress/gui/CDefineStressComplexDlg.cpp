@@ -279,6 +279,9 @@ bool CDefineStressComplexDlg::OnInitDialog() {
     EnableSectionEdits();
     ClearResultDisplay(true);
     EnableToControls();
+    // The user starts with the nodes: From X, where the Enter chain starts in the X-Z view the
+    // dialog opens in, is ready to be typed over.
+    GotoDlgCtrl(kFromX);
     return true;
 }
 
@@ -589,7 +592,7 @@ void CDefineStressComplexDlg::OnOK() {
     default:
         return;
     }
-    GetDlgItem(nNext)->setFocus();
+    GotoDlgCtrl(nNext);
 }
 
 void CDefineStressComplexDlg::StoreAndClose() {

@@ -125,17 +125,28 @@ TEST_F(GeneralInfo, EnterMovesAlongTheChainAndStopsInDateAndCountry) {
         }
         EXPECT_EQ(Text(dialog, 1028), ""); // Enter added no line to the description
 
-        // A one-line field reached by Enter is typed over; the description is not, so that a
-        // key pressed there keeps the lines it holds.
-        SetControlText(GetDlgItem(dialog, 1022), "A-17");
-        SetControlText(GetDlgItem(dialog, 1028), "Soft clay");
-        for (const auto& [nFrom, nTo] : {std::pair{1021, 1022}, std::pair{1037, 1028}}) {
-            GetDlgItem(dialog, nFrom)->setFocus();
+        // A one-line field reached by Enter is typed over. The description is not, so that a
+        // key pressed there keeps the lines it holds; nor is the title reached from the
+        // description, where the user may go on typing the next line: the key is added.
+        using ::testing::Eq;
+        using ::testing::HasSubstr;
+        const struct {
+            int nFrom;
+            int nTo;
+            const char* sHeld;
+            ::testing::Matcher<std::string> typedOver;
+        } typing[] = {
+            {1021, 1022, "A-17", Eq("9")},
+            {1037, 1028, "Soft clay", HasSubstr("Soft clay")},
+            {1028, 1021, "Embankment test", Eq("Embankment test9")},
+        };
+        for (const auto& t : typing) {
+            SetControlText(GetDlgItem(dialog, t.nTo), t.sHeld);
+            GetDlgItem(dialog, t.nFrom)->setFocus();
             Press(dialog, Qt::Key_Return);
-            QTest::keyClick(GetDlgItem(dialog, nTo), Qt::Key_9);
+            QTest::keyClick(GetFocus(), Qt::Key_9);
+            EXPECT_THAT(Text(dialog, t.nTo).toStdString(), t.typedOver) << t.nFrom;
         }
-        EXPECT_EQ(Text(dialog, 1022), "9");
-        EXPECT_THAT(Text(dialog, 1028).toStdString(), ::testing::HasSubstr("Soft clay"));
         Press(dialog, Qt::Key_Escape);
     });
     CModifyGeneralInfoDlg dlg;

@@ -202,6 +202,9 @@ TEST_F(RunHistoryDialogs, EnterWalksTheNumberFieldsAndACaseAbove15IsRefused) {
         for (int nNext : {kMoveTo, kDeleteCase, kSaveCase, kMoveFrom}) {
             Press(dialog, Qt::Key_Return);
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, nNext));
+            // The field reached is typed over, as one reached by Tab.
+            QTest::keyClick(GetFocus(), Qt::Key_3);
+            EXPECT_EQ(GetControlText(GetDlgItem(dialog, nNext)), "3") << nNext;
         }
         EXPECT_TRUE(dialog.isVisible());
         Type(dialog, kSaveCase, "16");

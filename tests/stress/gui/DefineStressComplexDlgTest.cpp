@@ -381,6 +381,11 @@ TEST_F(StressDlg, EnterMovesAlongTheNodeEditsAndOkStores) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.nNext ? c.nNext : c.nFocus))
                 << c.nGeometry << " " << c.nMode << " " << c.nFocus;
+            if (c.nNext) { // the field reached is typed over, as one reached by Tab
+                QCoreApplication::processEvents(); // the field left is read and written back
+                QTest::keyClicks(GetFocus(), "96");
+                EXPECT_EQ(Text(dialog, c.nNext), "96") << c.nFocus;
+            }
             GetDlgItem(dialog, IDOK)->setFocus();
             Press(dialog, Qt::Key_Return);
         });
