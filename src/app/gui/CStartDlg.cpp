@@ -161,6 +161,9 @@ bool CStartDlg::OnInitDialog() {
     m_buttons = MainMenuButtonsAtOpening(m_nGeometryRadio);
     CDialog::OnInitDialog();
     ShowButtons();
+    // The focus is on the first step open to the user: the input data once the project has an
+    // analysis type, else the first type of the row.
+    GotoDlgCtrl(m_buttons.bInput ? kInputData : k2DRadio);
     EnableContextHelp();
     return true;
 }

@@ -434,6 +434,8 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
         UpdateData(false);
         ShowPolicingMessage(NumberedMessage(CSettlementMessage::TimeRateSingleSection), this);
+        // The button pressed is now disabled: the focus goes to the count to change.
+        GotoDlgCtrl(kNodeCount);
         return;
     }
     UpdateData(false);

@@ -267,14 +267,17 @@ TEST_F(SettlementDlg, ImmediatePromptGivesTheSectionsOwnYThatTheRunUses) {
     }
 }
 
-TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSection) {
+TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSectionAndFocusesTheCount) {
     theApp.m_nSettlePointsX = 3;
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
     Open([](CDefineSettlementComplexDlg& dialog) {
-        // The button waits for the time-rate dialog; its handler already refuses a line.
+        // A run of the line offers the time rate, which then refuses the line's count.
+        Click(dialog, kCalcSettle);
+        ASSERT_TRUE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        Click(dialog, kCalcTimeRate);
         EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
-        QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(dialog, kCalcTimeRate), "clicked");
-        EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kNodeCount));
+        EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, kNodeCount)->selectedText(), "3");
     });
     const auto& shown = CModalRunner::Shown();
     ASSERT_EQ(shown.size(), 2u);

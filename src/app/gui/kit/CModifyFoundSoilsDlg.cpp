@@ -135,6 +135,8 @@ bool CModifyFoundSoilsDlg::OnInitDialog() {
     const CComputationControls controls = ApplyComputationRules(m_choices, ElasticFixed());
     CDialog::OnInitDialog();
     ShowEnabled(controls);
+    // The first choice, consolidation, on which the others depend, is where the user starts.
+    GotoDlgCtrl(m_choices.m_bCalcConsolidation == 1 ? kConsolidationYes : kConsolidationNo);
     return true;
 }
 

@@ -1,0 +1,91 @@
+// Where the focus stands as a window opens: on the control the user types into or presses first,
+// an edit with its whole text selected, so that the keyboard works at once.
+#include "app/gui/CStartDlg.h"
+#include "app/gui/CVeldoDoc.h"
+#include "app/gui/kit/CModifyFoundSoilsDlg.h"
+#include "stress/gui/CDefineStressComplexDlg.h"
+#include "support/ProjectDialogTest.h"
+#include "support/ShellTestSupport.h"
+#include "support/StressTestModels.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+// The focus as the window showed: the control's id and the text selected in it.
+struct COpenedFocus {
+    int nId = 0;
+    QString sSelected;
+};
+
+COpenedFocus FocusIn(const QWidget& window) {
+    COpenedFocus focus;
+    QWidget* pFocus = window.focusWidget();
+    focus.nId = GetDlgCtrlID(pFocus);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
+        focus.sSelected = pEdit->selectedText();
+    return focus;
+}
+
+// Opens a modal dialog and takes the focus as it shows.
+template <class D> COpenedFocus OpenModal(const char* sTemplate) {
+    COpenedFocus focus;
+    CModalRunner::Expect(sTemplate, [&focus](QDialog& dialog) {
+        focus = FocusIn(dialog);
+        Press(dialog, Qt::Key_Escape);
+    });
+    D dlg;
+    dlg.DoModal();
+    return focus;
+}
+
+COpenedFocus OpenMainMenu() {
+    theApp.m_sShowHowToHelp = "NOSHOW";
+    QWidget mainWindow;
+    CVeldoDoc doc(&mainWindow);
+    doc.OnNewDocument();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(MainMenu()));
+    const COpenedFocus focus = FocusIn(*MainMenu());
+    doc.OnCloseDocument();
+    return focus;
+}
+
+class OpeningFocus : public CProjectDialogTest {};
+
+TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
+    const struct {
+        const char* sWindow;
+        std::function<void()> prepare;
+        std::function<COpenedFocus()> open;
+        int nFocus;
+        const char* sSelected;
+    } cases[] = {
+        {"stress",
+         [] {
+             SetFlatModel(theApp);
+             theApp.m_nUnits = 0;
+             theApp.m_nGeometryType = 1;
+             theApp.m_dStressDomain = {95.0, 105.0, 98.0, 92.0, 90.0, 110.0};
+         },
+         [] { return OpenModal<CDefineStressComplexDlg>("IDD_DEFINE_STRESS_COMPLEX"); }, 1046,
+         "95.000"},
+        {"computations manager, consolidation", [] { theApp.m_bCalcConsolidation = 1; },
+         [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1210, ""},
+        {"computations manager, no consolidation", [] { theApp.m_bCalcConsolidation = 0; },
+         [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1209, ""},
+        {"main menu, no analysis type", [] { theApp.m_nGeometryType = -1; }, OpenMainMenu, 1016,
+         ""},
+        {"main menu, approximate 3D", [] { theApp.m_nGeometryType = 2; }, OpenMainMenu, 1003, ""},
+    };
+    for (const auto& c : cases) {
+        theApp.ResetProjectData();
+        c.prepare();
+        const COpenedFocus focus = c.open();
+        EXPECT_EQ(focus.nId, c.nFocus) << c.sWindow;
+        EXPECT_EQ(focus.sSelected, c.sSelected) << c.sWindow;
+    }
+}
+
+} // namespace
