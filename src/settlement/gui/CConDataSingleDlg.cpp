@@ -114,6 +114,14 @@ void CConDataSingleDlg::OnGridMouseDown(long x, long y) {
     case ModifySubLayers:
         if (m_input.bConsolidates[r] != 1)
             break;
+        // A count that is no number, letters or blanked out, is refused as such on its cell, as
+        // OK refuses it, not as a count out of range. The press goes on to make the clicked
+        // cell current, so the refusal waits until it has: it leaves the count's cell current.
+        if (!GridNumber(*m_pGrid, r, SubLayers)) {
+            QMetaObject::invokeMethod(
+                this, [this, r] { RefuseGridCell(*m_pGrid, r, SubLayers); }, Qt::QueuedConnection);
+            break;
+        }
         // The sub-layer dialog shows at most ten rows: a count it cannot show is refused here.
         if (const auto message = CheckSubLayerCount(m_input.nSubLayers[r])) {
             ShowPolicingMessage(*message, this);

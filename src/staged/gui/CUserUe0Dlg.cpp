@@ -142,6 +142,13 @@ bool CUserUe0Dlg::ShownLayerConsolidates() const {
     return theApp.m_bLayerConsolidates[Shown()] == 1;
 }
 
+int CUserUe0Dlg::ConsolidatingLayerBeside(int nStep) const {
+    for (int nLayer = m_nLayer + nStep; nLayer >= 1 && nLayer <= EditedLayers(); nLayer += nStep)
+        if (theApp.m_bLayerConsolidates[static_cast<std::size_t>(nLayer - 1)] == 1)
+            return nLayer;
+    return 0;
+}
+
 bool CUserUe0Dlg::OnInitDialog() {
     CUnitFactors factors;
     SetUnitFactors(factors, theApp.m_nUnits);
@@ -160,9 +167,9 @@ bool CUserUe0Dlg::OnInitDialog() {
     ShowUe0Layer(0);
     CDialog::OnInitDialog();
 
-    GetDlgItem(kPrevLayer)->setEnabled(false);
-    GetDlgItem(kNextLayer)->setEnabled(true);
+    EnableLayerButtons();
     ShowLayerControls();
+    FocusFirstField();
     return true;
 }
 
@@ -223,20 +230,57 @@ void CUserUe0Dlg::ReadShownLayer() {
 }
 
 void CUserUe0Dlg::OnPrevLayer() {
-    ShowLayer(std::max(m_nLayer - 1, 1));
+    StepLayer(-1);
 }
 
 void CUserUe0Dlg::OnNextLayer() {
-    ShowLayer(std::max(std::min(m_nLayer + 1, EditedLayers()), 1));
+    StepLayer(1);
+}
+
+void CUserUe0Dlg::StepLayer(int nStep) {
+    const int nLayer = ConsolidatingLayerBeside(nStep);
+    // Another layer's points replace the table only once it has been read: letters or a blank
+    // would otherwise be lost as a point without a value, so they are refused where they stand,
+    // and the layer stays shown as the user left it.
+    if (nLayer == 0 || !ShownCellsHoldNumbers())
+        return;
+    ShowLayer(nLayer);
+    // A button gone grey would hand the focus to whatever control follows it.
+    if (!GetDlgItem(nStep < 0 ? kPrevLayer : kNextLayer)->isEnabled())
+        FocusFirstField();
+}
+
+bool CUserUe0Dlg::ShownCellsHoldNumbers() {
+    // A layer that does not consolidate has no table to type into.
+    return !ShownLayerConsolidates() ||
+           GridCellsHoldNumbers(*m_pGrid,
+                                std::min(m_pGrid->GetRows().GetCount(), kUserUe0WorkPoints),
+                                {kZHColumn, kUeColumn});
 }
 
 void CUserUe0Dlg::ShowLayer(int nLayer) {
     m_nLayer = nLayer;
     m_sLayerLine = "Display data for consolidating layer # " + IntText(m_nLayer);
     ShowUe0Layer(m_nLayer - 1);
-    GetDlgItem(kPrevLayer)->setEnabled(m_nLayer > 1);
-    GetDlgItem(kNextLayer)->setEnabled(m_nLayer < EditedLayers());
+    EnableLayerButtons();
     ShowLayerControls();
+}
+
+void CUserUe0Dlg::EnableLayerButtons() {
+    GetDlgItem(kPrevLayer)->setEnabled(ConsolidatingLayerBeside(-1) != 0);
+    GetDlgItem(kNextLayer)->setEnabled(ConsolidatingLayerBeside(1) != 0);
+}
+
+void CUserUe0Dlg::FocusFirstField() {
+    if (ShownLayerConsolidates()) {
+        if (m_pGrid->GetRows().GetCount() > 0)
+            FocusGridCell(*m_pGrid, 0, kZHColumn);
+        else
+            m_pGrid->TableWidget()->setFocus(Qt::TabFocusReason);
+    } else {
+        // No table: the way to the layers that have one, or else OK.
+        GotoDlgCtrl(GetDlgItem(kNextLayer)->isEnabled() ? kNextLayer : IDOK);
+    }
 }
 
 void CUserUe0Dlg::OnPointAdd() {

@@ -9,6 +9,12 @@
 // order, and every change to it is read back into that layer's working list. It takes at most
 // 12 rows, so the mouse can add an eleventh and twelfth point, each warned about, that OK then
 // refuses.
+//
+// "<" and ">" step to the consolidating layer before or after the one shown, and are enabled
+// only where there is one. They first read the table: a cell that holds no number keeps its
+// layer shown and is refused on that cell. The dialog opens with the focus where the user
+// types first: the table's first cell; for a first layer without a table, ">" (OK when no
+// layer has one).
 
 #include "platform/CDialog.h"
 #include "staged/core/ConsolidationLayers.h"
@@ -65,9 +71,21 @@ private:
     int EditedLayers() const;
     bool ShownLayerConsolidates() const;
     std::size_t Shown() const;
+    // The nearest layer (1-based) after the one shown (nStep 1) or before it (-1) that is edited
+    // here and consolidates; 0 when there is none.
+    int ConsolidatingLayerBeside(int nStep) const;
 
     void OnPrevLayer();
     void OnNextLayer();
+    // Shows the consolidating layer beside the one shown, once the table holds numbers only.
+    void StepLayer(int nStep);
+    // Whether every cell of the shown layer's table holds a number; at the first that does not
+    // the user is told so on that cell.
+    bool ShownCellsHoldNumbers();
+    // "<" and ">" enabled where they lead to a consolidating layer.
+    void EnableLayerButtons();
+    // The focus on the control the user types into first for the layer shown.
+    void FocusFirstField();
     // Shows layer nLayer (1-based): its line, table, drawing and the controls it has.
     void ShowLayer(int nLayer);
     void OnPointAdd();

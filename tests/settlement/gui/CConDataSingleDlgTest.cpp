@@ -7,6 +7,7 @@
 #include "support/EditorDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -85,6 +86,30 @@ TEST_F(ConDataSingleDlg, ACountThatIsNoNumberIsRefusedAtItsCell) {
         EXPECT_TRUE(NumberedMessages().empty());
         EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
         EXPECT_FALSE(m_pDoc->IsModified());
+    }
+}
+
+// A click on "Modify sub-layers" with a count that is no number refuses it as OK does, not as a
+// count out of range: "Please enter a number.", its cell current and still holding what was
+// typed, and no sub-layers open.
+TEST_F(ConDataSingleDlg, ModifySubLayersRefusesACountThatIsNoNumberAtItsCell) {
+    for (const char* sTyped : {"", "three"}) {
+        SCOPED_TRACE(sTyped);
+        CModalRunner::Reset();
+        CModalRunner::Expect("MessageBox", [](QDialog& box) {
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+            AnswerBox(QMessageBox::Ok)(box);
+        });
+        Run([sTyped](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 1, 1, sTyped);
+            PressCell(Grid(dialog), 1, 2);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dialog.isVisible());
+            ExpectCurrentCell(Grid(dialog), 1, 1);
+            EXPECT_EQ(Grid(dialog).GetCells().GetCell(1, 1).GetValue().ToString(), sTyped);
+        });
+        EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
+        EXPECT_TRUE(NumberedMessages().empty());
     }
 }
 

@@ -320,9 +320,9 @@ TEST_F(UserUe0Dlg, TextInACellOutlivesTheRemovalOfAnotherRow) {
     }
 }
 
-// Values out of range are named while editing and at OK, which shows the failing cell. A cell
-// left without a number is named as that at OK, whichever layer is shown then: OK shows the
-// layer that holds it, on that cell.
+// Values out of range are named while editing and at OK, which shows the failing cell, whichever
+// layer is shown then: OK shows the layer that holds it, on that cell. A cell left without a
+// number is named as that by "<", which keeps its layer shown, and again by OK, on that cell.
 TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
     const struct {
         const char* sCase;
@@ -348,7 +348,7 @@ TEST_F(UserUe0Dlg, TypedValuesAreCheckedWhileEditingAndAtOk) {
         CModalRunner::Reset();
         for (std::size_t i = 0; i < c.numbers.size(); ++i)
             CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
-        if (!c.okMessage)
+        for (int i = 0; i < (c.okMessage ? 0 : 2); ++i)
             CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
         Open([&c](CUserUe0Dlg& dlg) {
             Click(dlg, kNextLayer);
@@ -397,6 +397,92 @@ TEST_F(UserUe0Dlg, TheTableShowsThePointsLeftAfterARowIsRemoved) {
     });
     EXPECT_EQ(theApp.m_nUserUe0Points[0], 2);
     EXPECT_EQ(theApp.m_dUserUe0[0][0], 33.0);
+}
+
+// "<" and ">" read the table before another layer replaces it: letters, or a cell blanked out,
+// are refused on their cell, which keeps its text, and the layer stays shown with its buttons;
+// a number typed over them lets the button go on.
+TEST_F(UserUe0Dlg, LayerButtonsRefuseACellThatHoldsNoNumber) {
+    const struct {
+        const char* sCase;
+        int nButton;
+        int nLayer; // the layer shown as the button is pressed
+        int nColumn;
+        const char* sTyped;
+        bool bEnter; // false: the cell's editor is still open as the button is pressed
+    } cases[] = {
+        {"> with letters as Ue", kNextLayer, 1, 1, "xyz", true},
+        {"> with letters as Z/H still being typed", kNextLayer, 1, 0, "abc", false},
+        {"< with Z/H blanked out", kPrevLayer, 2, 0, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sCase);
+        CModalRunner::Reset();
+        CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
+        Open([&c](CUserUe0Dlg& dlg) {
+            if (c.nLayer == 2)
+                Click(dlg, kNextLayer);
+            if (c.bEnter)
+                TypeIntoCell(Grid(dlg), 0, c.nColumn, c.sTyped, Qt::Key_Return);
+            else
+                TypeIntoOpenCell(Grid(dlg), 0, c.nColumn, c.sTyped);
+            Click(dlg, c.nButton);
+            EXPECT_EQ(dlg.m_nLayer, c.nLayer);
+            ExpectCurrentCell(Grid(dlg), 0, c.nColumn);
+            EXPECT_EQ(Grid(dlg).TableWidget()->item(0, c.nColumn)->text(), c.sTyped);
+            EXPECT_TRUE(GetDlgItem(dlg, c.nButton)->isEnabled());
+            TypeIntoCell(Grid(dlg), 0, c.nColumn, "0.5", Qt::Key_Return);
+            Click(dlg, c.nButton);
+            EXPECT_EQ(dlg.m_nLayer, 3 - c.nLayer);
+        });
+        std::vector<std::vector<std::string>> boxes;
+        for (const CShownModal& modal : CModalRunner::Shown())
+            if (modal.sName == "MessageBox")
+                boxes.push_back(modal.texts);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_THAT(boxes[0], ::testing::Contains("Please enter a number."));
+        EXPECT_TRUE(NumberedMessages().empty());
+    }
+}
+
+// The buttons lead from one consolidating layer to another, past a layer that does not
+// consolidate, and are enabled only where there is one to go to. The dialog opens with the focus
+// on the table's first cell, or on ">" when the first layer has no table; the focus goes back to
+// the table when ">" turns grey.
+TEST_F(UserUe0Dlg, LayerButtonsLeadToConsolidatingLayersAndTheFocusOpensWhereOneTypes) {
+    const struct {
+        const char* sCase;
+        int nLayers;
+        std::vector<std::size_t> consolidating; // 0-based
+        bool bNextAtOpening;
+        int nFocusAtOpening;
+        int nLayerAfterNext;
+        bool bPrevAfterNext;
+    } cases[] = {
+        {"one consolidating layer", 3, {0}, false, kGrid, 1, false},
+        {"two consolidating layers", 3, {0, 1}, true, kGrid, 2, true},
+        {"the first does not consolidate", 3, {1}, true, kNextLayer, 2, false},
+        {"one between does not consolidate", 4, {0, 2}, true, kGrid, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sCase);
+        theApp.m_nFoundLayers = c.nLayers;
+        theApp.m_bLayerConsolidates.fill(0);
+        for (const std::size_t j : c.consolidating)
+            theApp.m_bLayerConsolidates[j] = 1;
+        Open([&c](CUserUe0Dlg& dlg) {
+            EXPECT_FALSE(GetDlgItem(dlg, kPrevLayer)->isEnabled());
+            EXPECT_EQ(GetDlgItem(dlg, kNextLayer)->isEnabled(), c.bNextAtOpening);
+            EXPECT_EQ(GetFocusedDlgCtrlID(dlg), c.nFocusAtOpening);
+            if (c.nFocusAtOpening == kGrid)
+                ExpectCurrentCell(Grid(dlg), 0, 0);
+            Click(dlg, kNextLayer);
+            EXPECT_EQ(dlg.m_nLayer, c.nLayerAfterNext);
+            EXPECT_FALSE(GetDlgItem(dlg, kNextLayer)->isEnabled());
+            EXPECT_EQ(GetDlgItem(dlg, kPrevLayer)->isEnabled(), c.bPrevAfterNext);
+            ExpectCurrentCell(Grid(dlg), 0, 0);
+        });
+    }
 }
 
 TEST_F(UserUe0Dlg, AnEmptyLayerIsRefusedAtOk) {
