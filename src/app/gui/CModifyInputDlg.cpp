@@ -268,8 +268,13 @@ bool CModifyInputDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
             GetFocus() != GetDlgItem(IDCANCEL)) {
             for (CInputCount eCount :
                  {CInputCount::FoundLayers, CInputCount::EmbankLayers, CInputCount::Footings}) {
-                if (pWatched == CountEdit(eCount))
+                if (pWatched == CountEdit(eCount)) {
+                    // The edit lets go of the focus first, dropping its selection, so that a
+                    // count refused here is left selected to be typed over.
+                    pWatched->event(pEvent);
                     OnKillFocusCount(eCount);
+                    return true;
+                }
             }
         }
     }

@@ -191,7 +191,7 @@ TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
             TypeCount(dialog, c.nId, c.typed);
             Press(dialog, Qt::Key_Tab);
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.nId)) << c.typed;
-            EXPECT_EQ(GetControlText(GetDlgItem(dialog, c.nId)), c.typed);
+            EXPECT_EQ(GetDlgItem<QLineEdit>(dialog, c.nId)->selectedText(), c.typed);
             EXPECT_EQ(theApp.*c.pCount, nBefore) << c.typed;
             Press(dialog, Qt::Key_Escape);
         });
