@@ -1,20 +1,16 @@
 #include "platform/CDialog.h"
 
 #include "platform/Datatbl5.h"
+#include "platform/KeyboardRules.h"
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -136,43 +132,6 @@ private:
     unsigned m_nTickets = 0;
 };
 
-// A key held with Alt that no shortcut took (no button or label underlines its letter) types
-// nothing, in any box of the program: a text box would otherwise insert the letter. AltGr, which
-// some systems report as Ctrl+Alt, still types.
-class CUnownedAltKeyFilter : public QObject {
-public:
-    static void Install() {
-        static CUnownedAltKeyFilter* s_pFilter = nullptr;
-        if (!s_pFilter) {
-            s_pFilter = new CUnownedAltKeyFilter(qApp);
-            qApp->installEventFilter(s_pFilter);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::KeyPress && TypesText(pWatched)) {
-            const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
-            const Qt::KeyboardModifiers modifiers = pKey->modifiers();
-            if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
-                !pKey->text().isEmpty() && pKey->text().at(0).isPrint())
-                return true;
-        }
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-
-private:
-    using QObject::QObject;
-
-    static bool TypesText(const QObject* pObject) {
-        return qobject_cast<const QLineEdit*>(pObject) ||
-               qobject_cast<const QPlainTextEdit*>(pObject) ||
-               qobject_cast<const QTextEdit*>(pObject) ||
-               qobject_cast<const QAbstractSpinBox*>(pObject) ||
-               qobject_cast<const QComboBox*>(pObject);
-    }
-};
-
 // As a window first shows, its focus is drawn (a button's focus frame, a table's current cell),
 // as after a key, so that the user sees where typing goes; and the box it gives the focus to has
 // its whole text selected, as one reached by Tab, so that typing replaces the value it holds. A
@@ -256,7 +215,7 @@ int GetFocusedDlgCtrlID(const QWidget& dialog) {
 CDialog::CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
     : QDialog(pParent), m_sTemplateName(std::move(sTemplateName)),
       m_sHelpTopic(std::move(sHelpTopic)) {
-    CUnownedAltKeyFilter::Install();
+    InstallKeyboardRules();
 }
 
 int CDialog::DoModal() {

@@ -7,12 +7,14 @@
 #include "support/ScriptedDialogTest.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -539,6 +541,39 @@ TEST_F(Dialog, OkRefusesATableCellWithoutANumberBeforeOnOkRuns) {
                 EXPECT_THAT(CModalRunner::Shown().back().texts,
                             ::testing::Contains("Please enter a number."));
             }
+        }
+    }
+}
+
+// Tab and Shift+Tab into a group of radio buttons stop on the ticked one, whichever end of the
+// group they come from and however the group is made (radios sharing a parent, or a group).
+TEST_F(Dialog, TabIntoRadioButtonsStopsOnTheTickedOne) {
+    for (const bool bButtonGroup : {false, true}) {
+        for (const auto& [nFrom, key] : {std::pair{1012, Qt::Key_Tab}, {1017, Qt::Key_Backtab}}) {
+            SCOPED_TRACE(testing::Message() << bButtonGroup << " " << nFrom);
+            CRoutingDlg dlg;
+            auto* pBox = new QWidget(&dlg); // the radios come between the edit and Apply
+            auto* pFirst = new QRadioButton("&First", pBox);
+            auto* pSecond = new QRadioButton("&Second", pBox);
+            pSecond->setObjectName("1021");
+            QWidget::setTabOrder(dlg.GetDlgItem(1012), pFirst);
+            QWidget::setTabOrder(pFirst, pSecond);
+            QWidget::setTabOrder(pSecond, dlg.GetDlgItem(1017));
+            if (bButtonGroup) {
+                auto* pGroup = new QButtonGroup(&dlg);
+                pGroup->addButton(pFirst);
+                pGroup->addButton(pSecond);
+            }
+            pSecond->setChecked(true);
+            CModalRunner::Expect("IDD_ROUTING", [&](QDialog& dialog) {
+                GetDlgItem(dialog, nFrom)->setFocus();
+                QTest::keyClick(GetFocus(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_EQ(GetFocus(), pSecond);
+                EXPECT_TRUE(pSecond->isChecked());
+                Press(dialog, Qt::Key_Escape);
+            });
+            dlg.DoModal();
         }
     }
 }

@@ -1,0 +1,82 @@
+#include "platform/KeyboardRules.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+bool TypesText(const QObject* pObject) {
+    return qobject_cast<const QLineEdit*>(pObject) ||
+           qobject_cast<const QPlainTextEdit*>(pObject) ||
+           qobject_cast<const QTextEdit*>(pObject) ||
+           qobject_cast<const QAbstractSpinBox*>(pObject) ||
+           qobject_cast<const QComboBox*>(pObject);
+}
+
+bool IsUnownedAltLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+           !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+// The ticked radio button of the group that pRadio belongs to, other than pRadio; nullptr when
+// none is ticked or it cannot take the focus.
+QAbstractButton* TickedInGroup(const QRadioButton& radio) {
+    QAbstractButton* pTicked = nullptr;
+    if (const QButtonGroup* pGroup = radio.group()) {
+        if (pGroup->exclusive())
+            pTicked = pGroup->checkedButton();
+    } else if (radio.autoExclusive() && radio.parentWidget()) {
+        for (QRadioButton* pSibling :
+             radio.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (pSibling->isChecked() && pSibling->autoExclusive() && !pSibling->group())
+                pTicked = pSibling;
+        }
+    }
+    if (pTicked == &radio || !pTicked || !pTicked->isVisible() || !pTicked->isEnabled() ||
+        !(pTicked->focusPolicy() & Qt::TabFocus))
+        return nullptr;
+    return pTicked;
+}
+
+class CKeyboardRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::KeyPress && TypesText(pWatched) &&
+            IsUnownedAltLetter(*static_cast<QKeyEvent*>(pEvent)))
+            return true;
+        if (pEvent->type() == QEvent::FocusIn) {
+            const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
+            auto* pRadio = qobject_cast<QRadioButton*>(pWatched);
+            if (pRadio && !pRadio->isChecked() &&
+                (eReason == Qt::TabFocusReason || eReason == Qt::BacktabFocusReason)) {
+                if (QAbstractButton* pTicked = TickedInGroup(*pRadio)) {
+                    pTicked->setFocus(eReason);
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+} // namespace
+
+void InstallKeyboardRules() {
+    static CKeyboardRules* s_pRules = nullptr;
+    if (!s_pRules) {
+        s_pRules = new CKeyboardRules(qApp);
+        qApp->installEventFilter(s_pRules);
+    }
+}
