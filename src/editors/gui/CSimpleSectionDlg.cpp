@@ -73,9 +73,18 @@ void CSimpleSectionDlg::AddFieldRow(const char* pszLabel, int nEditId, QWidget* 
     const int nRow = m_pFields->rowCount();
     m_pFields->addWidget(new QLabel(pszLabel), nRow, 0);
     auto* pEdit = AddControl<QLineEdit>(nEditId);
+    if (m_nFirstFieldId == 0)
+        m_nFirstFieldId = nEditId;
     pEdit->setFixedWidth(70);
     m_pFields->addWidget(pEdit, nRow, 1);
     m_pFields->addWidget(pUnit, nRow, 2);
+}
+
+bool CSimpleSectionDlg::OnInitDialog() {
+    CSectionDrawingDlg::OnInitDialog();
+    if (m_nFirstFieldId != 0)
+        GotoDlgCtrl(m_nFirstFieldId);
+    return true;
 }
 
 void CSimpleSectionDlg::DoDataExchange(CDataExchange& dx) {

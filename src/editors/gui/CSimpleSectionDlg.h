@@ -45,6 +45,8 @@ protected:
     virtual void OpenLayerProperties() = 0;
 
     void DoDataExchange(CDataExchange& dx) override;
+    // The base, then the focus on the first field of the top frame, where the user types first.
+    bool OnInitDialog() override;
     // Fills the grid from GridValues(): heading by the units, one row per layer.
     void FillGrid();
     // Reads the grid into GridValues(); false (the user told) at a cell without a number.
@@ -67,4 +69,5 @@ private:
 
     CLook m_look;
     QGridLayout* m_pFields;
+    int m_nFirstFieldId = 0;
 };

@@ -1,8 +1,10 @@
 // Where the focus stands as a window opens: on the control the user types into or presses first,
-// an edit with its whole text selected, so that the keyboard works at once.
+// an edit with its whole text selected, and drawn, so that the keyboard works at once.
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/kit/CModifyFoundSoilsDlg.h"
+#include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
+#include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -14,10 +16,12 @@
 
 namespace {
 
-// The focus as the window showed: the control's id and the text selected in it.
+// The focus as the window showed: the control's id, the text selected in it, and whether the
+// window draws it.
 struct COpenedFocus {
     int nId = 0;
     QString sSelected;
+    bool bDrawn = false;
 };
 
 COpenedFocus FocusIn(const QWidget& window) {
@@ -26,6 +30,7 @@ COpenedFocus FocusIn(const QWidget& window) {
     focus.nId = GetDlgCtrlID(pFocus);
     if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
         focus.sSelected = pEdit->selectedText();
+    focus.bDrawn = window.testAttribute(Qt::WA_KeyboardFocusChange);
     return focus;
 }
 
@@ -78,6 +83,17 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
         {"main menu, no analysis type", [] { theApp.m_nGeometryType = -1; }, OpenMainMenu, 1016,
          ""},
         {"main menu, approximate 3D", [] { theApp.m_nGeometryType = 2; }, OpenMainMenu, 1003, ""},
+        // The default section's centre line and embankment footprint.
+        {"simple foundation editor", [] { theApp.m_nUnits = 0; },
+         [] {
+             return OpenModal<CModifyGeometryFoundSimpleDlg>("IDD_MODIFY_GEOMETRY_FOUND_SIMPLE");
+         },
+         1086, "100"},
+        {"simple embankment editor", [] { theApp.m_nUnits = 0; },
+         [] {
+             return OpenModal<CModifyGeometryEmbankSimpleDlg>("IDD_MODIFY_GEOMETRY_EMBANK_SIMPLE");
+         },
+         1020, "10"},
     };
     for (const auto& c : cases) {
         theApp.ResetProjectData();
@@ -85,6 +101,7 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
         const COpenedFocus focus = c.open();
         EXPECT_EQ(focus.nId, c.nFocus) << c.sWindow;
         EXPECT_EQ(focus.sSelected, c.sSelected) << c.sWindow;
+        EXPECT_TRUE(focus.bDrawn) << c.sWindow;
     }
 }
 
