@@ -60,7 +60,8 @@ protected:
             const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
             auto* pRadio = qobject_cast<QRadioButton*>(pWatched);
             if (pRadio && !pRadio->isChecked() &&
-                (eReason == Qt::TabFocusReason || eReason == Qt::BacktabFocusReason)) {
+                (eReason == Qt::TabFocusReason || eReason == Qt::BacktabFocusReason ||
+                 eReason == Qt::ActiveWindowFocusReason)) {
                 if (QAbstractButton* pTicked = TickedInGroup(*pRadio)) {
                     pTicked->setFocus(eReason);
                     return true;

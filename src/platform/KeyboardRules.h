@@ -4,7 +4,8 @@
 // - A key held with Alt that no shortcut takes (no button or label underlines its letter) types
 //   nothing into a box or a cell; AltGr, which some systems report as Ctrl+Alt, still types.
 // - Tab and Shift+Tab into a group of radio buttons stop on the one that is ticked, not on the
-//   first of the group they meet, so that Space there changes nothing the user did not choose.
+//   first of the group they meet, and so does the focus a window gives as it opens or comes
+//   back to the front, so that Space there changes nothing the user did not choose.
 
 // Puts the rules in place for the application; once is enough, later calls do nothing.
 void InstallKeyboardRules();

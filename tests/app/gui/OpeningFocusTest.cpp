@@ -1,5 +1,6 @@
 // Where the focus stands as a window opens: on the control the user types into or presses first,
 // an edit with its whole text selected, and drawn, so that the keyboard works at once.
+#include "app/gui/CModifyUnitsDlg.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/kit/CModifyFoundSoilsDlg.h"
@@ -83,6 +84,9 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
         {"main menu, no analysis type", [] { theApp.m_nGeometryType = -1; }, OpenMainMenu, 1016,
          ""},
         {"main menu, approximate 3D", [] { theApp.m_nGeometryType = 2; }, OpenMainMenu, 1003, ""},
+        // The units chosen, not the first of the two.
+        {"units, English", [] { theApp.m_nUnits = 1; },
+         [] { return OpenModal<CModifyUnitsDlg>("IDD_MODIFY_UNITS"); }, 1011, ""},
         // The default section's centre line and embankment footprint.
         {"simple foundation editor", [] { theApp.m_nUnits = 0; },
          [] {
