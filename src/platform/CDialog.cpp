@@ -263,22 +263,24 @@ void CDialog::PressOK() {
 }
 
 bool CDialog::TablesHoldNumbers() {
-    for (CDatatbl5* pGrid : findChildren<CDatatbl5*>()) {
-        if (OwnsTable(*pGrid)) {
-            if (const auto cell = pGrid->FirstCellWithoutNumber()) {
-                pGrid->RefuseCell(cell->first, cell->second);
-                return false;
-            }
-        }
-    }
-    return true;
+    const auto [pGrid, cell] = FirstTableCellWithoutNumber();
+    if (pGrid)
+        pGrid->RefuseCell(cell.first, cell.second);
+    return !pGrid;
 }
 
 bool CDialog::TablesHoldNumbersQuietly() const {
-    const QList<CDatatbl5*> grids = findChildren<CDatatbl5*>();
-    return std::none_of(grids.begin(), grids.end(), [this](const CDatatbl5* pGrid) {
-        return OwnsTable(*pGrid) && pGrid->FirstCellWithoutNumber();
-    });
+    return !FirstTableCellWithoutNumber().first;
+}
+
+std::pair<CDatatbl5*, std::pair<int, int>> CDialog::FirstTableCellWithoutNumber() const {
+    for (CDatatbl5* pGrid : findChildren<CDatatbl5*>()) {
+        if (OwnsTable(*pGrid)) {
+            if (const auto cell = pGrid->FirstCellWithoutNumber())
+                return {pGrid, *cell};
+        }
+    }
+    return {nullptr, {}};
 }
 
 // A table of a dialog nested in this one (a page of a sheet) is that dialog's; a hidden one holds

@@ -243,7 +243,7 @@ void CModifyMultiFootingDlg::OnOK() {
     for (std::size_t i = 0; i < n; ++i) {
         if (const auto fault = CheckFooting(static_cast<int>(i), stored(i), MessageUnits(theApp))) {
             ShowPolicingMessage(fault->m_message, this);
-            FocusGridCell(*m_pGrid, static_cast<int>(i), fault->m_nValue);
+            m_pGrid->FocusCell(static_cast<int>(i), fault->m_nValue);
             return;
         }
     }

@@ -131,7 +131,7 @@ void CSoilPropDlg::OnOK() {
         }
         if (fault) {
             ShowPolicingMessage(*fault, this);
-            FocusGridCell(*m_pGrid, nRow, nColumn);
+            m_pGrid->FocusCell(nRow, nColumn);
             return;
         }
     }

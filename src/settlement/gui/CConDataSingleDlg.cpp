@@ -119,7 +119,7 @@ void CConDataSingleDlg::OnGridMouseDown(long x, long y) {
         // cell current, so the refusal waits until it has: it leaves the count's cell current.
         if (!GridNumber(*m_pGrid, r, SubLayers)) {
             QMetaObject::invokeMethod(
-                this, [this, r] { RefuseGridCell(*m_pGrid, r, SubLayers); }, Qt::QueuedConnection);
+                this, [this, r] { m_pGrid->RefuseCell(r, SubLayers); }, Qt::QueuedConnection);
             break;
         }
         // The sub-layer dialog shows at most ten rows: a count it cannot show is refused here.
@@ -175,9 +175,8 @@ void CConDataSingleDlg::CheckSingleLayerData() {
         // A refused count is mended in the cell of the one consolidating layer.
         if (*message == NumberedMessage(CSettlementMessage::SubLayerCount)) {
             const auto first = m_input.bConsolidates.begin();
-            FocusGridCell(*m_pGrid,
-                          static_cast<int>(std::find(first, first + m_input.nLayers, 1) - first),
-                          SubLayers);
+            m_pGrid->FocusCell(
+                static_cast<int>(std::find(first, first + m_input.nLayers, 1) - first), SubLayers);
         }
         return;
     }

@@ -142,7 +142,7 @@ void CCreepInputDataDlg::CheckCreepInput() {
         ShowPolicingMessage(*message, this);
         // A refused ratio is mended in its cell.
         if (const int nLayer = RefusedCreepRatioLayer(theApp, ratios))
-            FocusGridCell(*m_pGrid, nLayer - 1, kRatioColumn);
+            m_pGrid->FocusCell(nLayer - 1, kRatioColumn);
         return;
     }
     StoreCreepInput(theApp, ratios, m_dT2T1);

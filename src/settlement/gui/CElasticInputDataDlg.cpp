@@ -101,8 +101,7 @@ void CElasticInputDataDlg::OnOK() {
         dModulus /= m_dStressFactor; // kPa
     if (const auto fault = ElasticInputFault(moduli, poissons, MessageUnits(theApp))) {
         ShowPolicingMessage(fault->m_message, this);
-        FocusGridCell(*m_pGrid, fault->m_nLayer,
-                      fault->m_bPoisson ? kPoissonColumn : kModulusColumn);
+        m_pGrid->FocusCell(fault->m_nLayer, fault->m_bPoisson ? kPoissonColumn : kModulusColumn);
         return;
     }
     std::copy(moduli.begin(), moduli.end(), theApp.m_dYoungModulus.begin());

@@ -508,7 +508,7 @@ void CPvdInputDataDlg::OnOK() {
     if (const auto fault = CheckPvdLayers(
             std::span(layers).first(static_cast<std::size_t>(m_nLayers)), MessageUnits(theApp))) {
         ShowPolicingMessage(fault->m_message, this);
-        FocusGridCell(*m_pGrid, fault->m_nLayer, fault->m_bCh ? kChColumn : kCvColumn);
+        m_pGrid->FocusCell(fault->m_nLayer, fault->m_bCh ? kChColumn : kCvColumn);
         return;
     }
     theApp.m_nPvdPattern = m_nPvdPattern;

@@ -274,7 +274,7 @@ void CUserUe0Dlg::EnableLayerButtons() {
 void CUserUe0Dlg::FocusFirstField() {
     if (ShownLayerConsolidates()) {
         if (m_pGrid->GetRows().GetCount() > 0)
-            FocusGridCell(*m_pGrid, 0, kZHColumn);
+            m_pGrid->FocusCell(0, kZHColumn);
         else
             m_pGrid->TableWidget()->setFocus(Qt::TabFocusReason);
     } else {
@@ -483,14 +483,14 @@ void CUserUe0Dlg::OnOK() {
     };
     if (const auto blank = m_lists.FirstBlankCell()) {
         showLayerOf(*blank);
-        RefuseGridCell(*m_pGrid, blank->nPoint, blank->nColumn);
+        m_pGrid->RefuseCell(blank->nPoint, blank->nColumn);
         return;
     }
     if (const auto fault = m_lists.Fault(theApp.m_nFoundLayers)) {
         showLayerOf(fault->cell);
         ShowPolicingMessage(fault->message, this);
         if (fault->cell.nPoint >= 0)
-            FocusGridCell(*m_pGrid, fault->cell.nPoint, fault->cell.nColumn);
+            m_pGrid->FocusCell(fault->cell.nPoint, fault->cell.nColumn);
         else
             m_pGrid->TableWidget()->setFocus(Qt::OtherFocusReason);
         return;

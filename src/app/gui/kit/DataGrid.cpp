@@ -105,16 +105,12 @@ std::optional<double> GridNumber(CDatatbl5& grid, int nRow, int nColumn) {
     return grid.GetCells().GetCell(nRow, nColumn).GetValue().ToDouble();
 }
 
-void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn) {
-    grid.RefuseCell(nRow, nColumn);
-}
-
 bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int nRow = static_cast<int>(i);
         const std::optional<double> dValue = GridNumber(grid, nRow, nColumn);
         if (!dValue) {
-            RefuseGridCell(grid, nRow, nColumn);
+            grid.RefuseCell(nRow, nColumn);
             return false;
         }
         values[i] = *dValue;
@@ -139,12 +135,8 @@ bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int>
                           const CRowsRead& isRead) {
     const auto cell = FirstCellWithoutNumber(grid, nRows, columns, isRead);
     if (cell)
-        RefuseGridCell(grid, cell->first, cell->second);
+        grid.RefuseCell(cell->first, cell->second);
     return !cell;
-}
-
-void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn) {
-    grid.FocusCell(nRow, nColumn);
 }
 
 QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich, bool bWrap) {

@@ -53,14 +53,6 @@ std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int n
 bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
                           const CRowsRead& isRead = {});
 
-// Refuses a cell known to hold no number as GridCellsHoldNumbers refuses one: the message, then
-// the cell current with the focus.
-void RefuseGridCell(CDatatbl5& grid, int nRow, int nColumn);
-
-// Makes a cell the table's current cell and gives the table the focus: where a refused value
-// is to be mended.
-void FocusGridCell(CDatatbl5& grid, int nRow, int nColumn);
-
 // One read-only number column per format ("0.000", "0.0"), replacing the table's columns.
 void SetNumberColumns(CDatatbl5& grid, std::initializer_list<const char*> formats);
 void SetNumberColumns(CDatatbl5& grid, const std::vector<std::string>& formats);
