@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,6 +64,8 @@ CModifyMultiFootingDlg::CModifyMultiFootingDlg(QWidget* pParent)
     auto* pQuestion = AddControl<QPushButton>(kQuestion, QString());
     SetButtonFace(pQuestion, CButtonFace::Question);
     static_cast<QGridLayout*>(pScale->layout())->addWidget(pQuestion, 0, 0, Qt::AlignLeft);
+    // It heads the scale's buttons, so Tab reaches it from the table, before Save Scale.
+    setTabOrder(m_pGrid->TableWidget(), pQuestion);
 
     auto* pSide = new QVBoxLayout;
     pSide->addWidget(pScale);

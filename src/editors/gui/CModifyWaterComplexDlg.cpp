@@ -69,6 +69,9 @@ bool CModifyWaterComplexDlg::OnInitDialog() {
         m_nWaterRadio = 1;
     CWaterDlg::OnInitDialog();
     ShowWaterControls();
+    // The choice is made last of the window, so it would never take the focus as the window
+    // opens; without water there is nothing else to act on first.
+    GotoDlgCtrl(m_nWaterRadio == 1 ? kGamma : kWaterNo);
     return true;
 }
 

@@ -39,6 +39,8 @@ const CWaterDlg::CLook kLook{
 CModifyWaterPressureDlg::CModifyWaterPressureDlg(QWidget* pParent) : CWaterDlg(kLook, pParent) {
     auto* pQuestion = AddControl<QPushButton>(kQuestion, QString());
     SetButtonFace(pQuestion, CButtonFace::Question);
+    // Tab reaches it where it stands, after the point buttons, not after Cancel.
+    setTabOrder(m_pModeButtons->itemAt(m_pModeButtons->count() - 1)->widget(), pQuestion);
     m_pModeButtons->addWidget(pQuestion);
     OnClicked(kQuestion, &CModifyWaterPressureDlg::OnQuestion);
 }

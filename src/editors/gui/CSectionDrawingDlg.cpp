@@ -54,11 +54,12 @@ QFrame* CSectionDrawingDlg::MakeScaleFrame(const char* pszBackCaption) {
     pFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pFrame->setAutoFillBackground(true);
     auto* pGrid = new QGridLayout(pFrame);
+    // Made in the order they read, which Tab follows.
+    pGrid->addWidget(AddControl<QPushButton>(kSaveScale, "Save Scale"), 0, 1);
     auto* pZoomOut = AddControl<QPushButton>(kZoomOut, QString());
     auto* pZoomIn = AddControl<QPushButton>(kZoomIn, QString());
     SetButtonFace(pZoomOut, CButtonFace::ZoomOut);
     SetButtonFace(pZoomIn, CButtonFace::ZoomIn);
-    pGrid->addWidget(AddControl<QPushButton>(kSaveScale, "Save Scale"), 0, 1);
     pGrid->addWidget(pZoomOut, 0, 2);
     pGrid->addWidget(pZoomIn, 0, 3);
     auto* pMouseX = AddControl<QLabel>(kMouseX, QString());

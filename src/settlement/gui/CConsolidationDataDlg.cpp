@@ -51,6 +51,8 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
     : CConsolidationPanelDlg("IDD_CONSOLIDATION_DATA", "::/Consolidation_Data.htm", pParent) {
     setWindowTitle("Consolidation Data");
 
+    // Made first so that Tab walks the two choices as they read, e0 then Cv.
+    QWidget* pE0Choice = AddE0Choice(m_input.bE0NotGiven);
     auto* pCvChoice = new QWidget(this);
     auto* pCvRow = new QHBoxLayout(pCvChoice);
     pCvRow->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +63,7 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
         pCvRow->addWidget(pRadio);
     }
     auto* pChoices = new QHBoxLayout;
-    pChoices->addWidget(AddE0Choice(m_input.bE0NotGiven));
+    pChoices->addWidget(pE0Choice);
     pChoices->addSpacing(40);
     pChoices->addWidget(pCvChoice);
     pChoices->addWidget(m_pCvUnit);

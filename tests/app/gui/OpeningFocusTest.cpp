@@ -6,6 +6,8 @@
 #include "app/gui/kit/CModifyFoundSoilsDlg.h"
 #include "editors/gui/CModifyGeometryEmbankSimpleDlg.h"
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
+#include "editors/gui/CModifyWaterComplexDlg.h"
+#include "settlement/gui/CConsolidationDataDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -81,6 +83,23 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
          [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1210, ""},
         {"computations manager, no consolidation", [] { theApp.m_bCalcConsolidation = 0; },
          [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1209, ""},
+        // The first of its choices as they read, e0 before Cv.
+        {"consolidation data", [] { SetFlatModel(theApp); },
+         [] { return OpenModal<CConsolidationDataDlg>("IDD_CONSOLIDATION_DATA"); }, 1441, ""},
+        // The choice when there is no water, the unit weight of water when there is.
+        {"phreatic surface, none",
+         [] {
+             theApp.m_nUnits = 0;
+             theApp.m_bWaterPresent = 0;
+         },
+         [] { return OpenModal<CModifyWaterComplexDlg>("IDD_MODIFY_WATER_COMPLEX"); }, 1062, ""},
+        {"phreatic surface, present",
+         [] {
+             theApp.m_nUnits = 0;
+             theApp.m_bWaterPresent = 1;
+         },
+         [] { return OpenModal<CModifyWaterComplexDlg>("IDD_MODIFY_WATER_COMPLEX"); }, 1250,
+         "9.81"},
         {"main menu, no analysis type", [] { theApp.m_nGeometryType = -1; }, OpenMainMenu, 1016,
          ""},
         {"main menu, approximate 3D", [] { theApp.m_nGeometryType = 2; }, OpenMainMenu, 1003, ""},
