@@ -82,6 +82,10 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
     pTop->addWidget(AddControl<QPushButton>(kUnits, "Select &Units:   SI  or  English"));
     pTop->addStretch();
     pTop->addWidget(AddControl<QPushButton>(kGeneralInformation, "General &Information"));
+    // Made in the order the window reads, which Tab follows.
+    QWidget* pGeometryKind =
+        RadioGroup(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),
+                   AddControl<QRadioButton>(kComplexGeometry, "Complex Geometry"), Qt::Horizontal);
 
     auto countEdit = [this](int nId) {
         auto* pEdit = AddControl<QLineEdit>(nId);
@@ -142,10 +146,6 @@ CModifyInputDlg::CModifyInputDlg(QWidget* pParent)
     pLoadGrid->addWidget(countEdit(kFootings), 1, 1, Qt::AlignBottom);
     pLoadGrid->addWidget(AddControl<QPushButton>(kEmbankmentGeometry, "G&eometry"), 1, 2,
                          Qt::AlignBottom);
-
-    QWidget* pGeometryKind =
-        RadioGroup(this, AddControl<QRadioButton>(kSimpleGeometry, "Simple geometry (2D only)"),
-                   AddControl<QRadioButton>(kComplexGeometry, "Complex Geometry"), Qt::Horizontal);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddDialogIdLabel());

@@ -53,6 +53,8 @@ int EditId(Edit eEdit, int k) {
 
 CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     : CConsolidationPanelDlg("IDD_SUB_LAYERS_CV", "::/Sub_Layer_Cv.htm", pParent) {
+    // Made first so that Tab walks the window as it reads, the e0 choice above the sub-layers.
+    QWidget* pE0Choice = AddE0Choice(m_input.bE0NotGiven);
     auto* pTable = new QGridLayout;
     const char* const headings[] = {"Sub Layer Number:\n(Where 1 is the upper most sub-layer)",
                                     "State of Consolidating Layer\nN.C.        O.C.",
@@ -101,7 +103,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
     pTable->addLayout(pAccumulated, kSubLayers + 2, 1, 1, 6);
 
     auto* pChoices = new QHBoxLayout;
-    pChoices->addWidget(AddE0Choice(m_input.bE0NotGiven));
+    pChoices->addWidget(pE0Choice);
     pChoices->addSpacing(30);
     pChoices->addWidget(new QLabel("Cv :", this));
     pChoices->addWidget(m_pCvUnit);

@@ -8,6 +8,7 @@
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "settlement/gui/CConsolidationDataDlg.h"
+#include "settlement/gui/CSubLayersCvDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -83,9 +84,11 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
          [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1210, ""},
         {"computations manager, no consolidation", [] { theApp.m_bCalcConsolidation = 0; },
          [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1209, ""},
-        // The first of its choices as they read, e0 before Cv.
+        // The first of its choices as they read, e0 before Cv and above the sub-layers.
         {"consolidation data", [] { SetFlatModel(theApp); },
          [] { return OpenModal<CConsolidationDataDlg>("IDD_CONSOLIDATION_DATA"); }, 1441, ""},
+        {"sub-layers", [] { SetFlatModel(theApp); },
+         [] { return OpenModal<CSubLayersCvDlg>("IDD_SUB_LAYERS_CV"); }, 1441, ""},
         // The choice when there is no water, the unit weight of water when there is.
         {"phreatic surface, none",
          [] {

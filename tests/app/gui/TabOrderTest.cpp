@@ -1,7 +1,9 @@
-// Tab walks a section editor's buttons in the order they read, a button made after the others to
-// stand beside them included: the zoom buttons after Save Scale, which stands left of them, and
-// the "?" where it stands rather than after Cancel.
+// Tab walks a window's controls in the order they read, a control made after the others to stand
+// beside or above them included: the zoom buttons after Save Scale, which stands left of them, each
+// "?" where it stands rather than after Cancel, the input-data menu's choice of geometry between
+// the buttons above it and the foundation below.
 #include "app/core/VeldoApp.h"
+#include "app/gui/CModifyInputDlg.h"
 #include "editors/gui/CModifyMultiFootingDlg.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "editors/gui/CModifyWaterPressureDlg.h"
@@ -11,6 +13,8 @@
 
 namespace {
 
+constexpr int kGeneralInformation = 1020;
+constexpr int kComplexGeometry = 1268;
 constexpr int kQuestion = 1403;
 constexpr int kSaveScale = 1023;
 constexpr int kZoomOut = 1181;
@@ -33,7 +37,7 @@ template <class D> int NextByTab(const char* pszTemplate, int nFrom) {
     return nNext;
 }
 
-TEST_F(TabOrder, ReachesEachButtonWhereItStands) {
+TEST_F(TabOrder, ReachesEachControlWhereItStands) {
     const struct {
         const char* sWhere;
         std::function<int()> next;
@@ -47,6 +51,9 @@ TEST_F(TabOrder, ReachesEachButtonWhereItStands) {
              return NextByTab<CModifyWaterPressureDlg>("IDD_MODIFY_WATER_PRESSURE", kPointDelete);
          },
          kQuestion},
+        {"input-data menu",
+         [] { return NextByTab<CModifyInputDlg>("IDD_MODIFY_INPUT", kGeneralInformation); },
+         kComplexGeometry},
         {"footings' scale buttons",
          [] { return NextByTab<CModifyMultiFootingDlg>("IDD_MODIFY_MULTI_FOOTING", kQuestion); },
          kSaveScale},
@@ -55,6 +62,7 @@ TEST_F(TabOrder, ReachesEachButtonWhereItStands) {
         theApp.ResetProjectData();
         theApp.m_nUnits = 0;
         theApp.m_bWaterPresent = 1;
+        theApp.m_bComplexGeometry = 1;
         EXPECT_EQ(c.next(), c.nExpected) << c.sWhere;
     }
 }
