@@ -421,6 +421,28 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
     return false;
 }
 
+bool CDatatbl5::ClickCurrentCell(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Space || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const QModelIndex current = m_pTable->currentIndex();
+    if (!current.isValid())
+        return false;
+    const CColumn& column = m_columns[current.column()];
+    // What a table offers to the mouse alone, Space offers too, as a push button takes Space for
+    // its click: a tick box or a choice drawn in a cell is clicked at the cell's middle, and a
+    // cell that is only read clicks its row's number.
+    if (column.m_eKind == CDatatblColumn::Kind::Picture) {
+        const QPoint at = m_pTable->viewport()->mapTo(this, m_pTable->visualRect(current).center());
+        emit MouseDown(1, 0, at.x(), at.y());
+        return true;
+    }
+    if (column.m_bReadOnly) {
+        emit RowHeaderClicked(current.row());
+        return true;
+    }
+    return false;
+}
+
 std::optional<bool> CDatatbl5::TabOut(const QKeyEvent& key) const {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
@@ -497,6 +519,8 @@ bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress && !m_bLeaving) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
         if (HandleKey(pKey))
+            return true;
+        if (ClickCurrentCell(*pKey))
             return true;
         if (const std::optional<bool> bNext = TabOut(*pKey)) {
             LeaveTable(*bNext);

@@ -22,9 +22,11 @@
 //                            delete); the program's own fills never raise 60 or 61
 // -602 KeyDown(&key, shift)  a key pressed in the table, before the table acts on it; the
 //                            handler may change the (Windows virtual-key) code, 0 swallows it
-//   29 RowHeaderClicked(row) the user clicked a row's number
+//   29 RowHeaderClicked(row) the user clicked a row's number, or pressed Space on a read-only
+//                            cell of the row
 // -605 MouseDown(button, shift, x, y)  a button pressed over the table, x and y in the table's
-//                            own coordinates (HitTest turns them into a cell)
+//                            own coordinates (HitTest turns them into a cell); Space on a
+//                            picture cell raises it too, a left button at the cell's middle
 // Button codes: 1 left, 2 right, 4 middle; shift state: 1 Shift, 2 Ctrl, 4 Alt.
 
 #include "platform/Colors.h"
@@ -254,6 +256,9 @@ private:
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
+    // Space on a picture cell raises MouseDown at the cell's middle, on a read-only cell
+    // RowHeaderClicked of its row; true when it did.
+    bool ClickCurrentCell(const QKeyEvent& key);
     // Whether a key takes the focus out of the table, and which way (true: on to the next
     // control): Tab at the last cell, Shift+Tab at the first, Ctrl with either anywhere.
     std::optional<bool> TabOut(const QKeyEvent& key) const;

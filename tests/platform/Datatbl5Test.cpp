@@ -363,6 +363,45 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
     EXPECT_EQ(nColumn, -1);
 }
 
+// Space does what a click does where only a click acts: on a picture cell it raises MouseDown at
+// that cell, on a read-only cell it clicks the row's number; in a cell the user types into it
+// raises neither.
+TEST_F(Datatbl5Fixture, SpaceClicksACellThatOnlyAClickActsOn) {
+    Fill({1, 2, 3});
+    m_grid.GetColumns().GetColumn(0).SetKind(CDatatblColumn::Kind::Picture);
+    std::vector<std::pair<int, int>> clicked;
+    QObject::connect(&m_grid, &CDatatbl5::MouseDown, [&](short nButton, short, long x, long y) {
+        int nRow = -1;
+        int nColumn = -1;
+        m_grid.GetCells().HitTest(static_cast<int>(x), static_cast<int>(y), &nRow, &nColumn);
+        EXPECT_EQ(nButton, 1);
+        clicked.emplace_back(nRow, nColumn);
+    });
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setFocus();
+    const struct {
+        bool bColumnReadOnly;
+        int nRow, nColumn;
+        std::vector<std::pair<int, int>> clicked;
+        Log log;
+    } cases[] = {
+        {false, 2, 0, {{2, 0}}, {}},
+        {true, 1, 1, {}, {"29:1"}},
+        {false, 1, 1, {}, {}},
+    };
+    for (const auto& c : cases) {
+        m_grid.GetColumns().GetColumn(1).SetReadOnly(c.bColumnReadOnly);
+        pTable->setCurrentCell(c.nRow, c.nColumn);
+        clicked.clear();
+        m_log.clear();
+        QTest::keyClick(pTable, Qt::Key_Space);
+        EXPECT_EQ(clicked, c.clicked) << c.nRow << "," << c.nColumn;
+        EXPECT_EQ(m_log, c.log) << c.nRow << "," << c.nColumn;
+        if (QWidget* pEditor = QApplication::focusWidget(); pEditor != pTable)
+            QTest::keyClick(pEditor, Qt::Key_Escape);
+    }
+}
+
 // A row removed under the current cell leaves the current cell in its place, on the row that
 // moved up into it or, for the last row, on the new last row; a current cell on another row
 // stays with its row.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -140,6 +141,27 @@ TEST_F(ConDataSingleDlg, OpensTheSubLayersWithTheTypedCountAndStoresThemOnOk) {
     EXPECT_EQ(theApp.m_nSubLayerOverConsolidated[1][1], 1);
     EXPECT_EQ(theApp.m_dSubLayerOcr[1][1], 1.8);
     EXPECT_EQ(theApp.m_nSubLayerCount[1], 3);
+}
+
+// From the keyboard alone: Space on a drainage choice ticks it, Space on "Modify sub-layers"
+// opens the sub-layers of the row, as clicks do.
+TEST_F(ConDataSingleDlg, SpaceActsOnTheTableAsAClickDoes) {
+    theApp.m_nDrainage[1] = 0;
+    CModalRunner::Expect("IDD_SUB_LAYERS_CV", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Sub-Layers Cv  (for foundation layer # 2)");
+        Click(dialog, IDCANCEL);
+    });
+    Run([](QDialog& dialog) {
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 4); // drained at the top
+        QTest::keyClick(pTable, Qt::Key_Space);
+        pTable->setCurrentCell(1, 2);
+        QTest::keyClick(pTable, Qt::Key_Space);
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
+    EXPECT_EQ(theApp.m_nDrainage[1], 1);
 }
 
 TEST_F(ConDataSingleDlg, TheSubLayersRefuseACvOfZeroAndMoveOnWithEnter) {
