@@ -287,7 +287,8 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
 void CConsolidationDataDlg::OnGridCellEdited(long nRow, long nColumn) {
     if (nRow < 0 || nRow >= m_input.nLayers)
         return;
-    m_nCurrentLayer = static_cast<int>(nRow);
+    // The panel keeps the layer it shows: a row typed into from the keyboard, never clicked,
+    // must not take the panel's values, which belong to that other layer.
     const std::optional<double> dValue = GridNumber(*m_pGrid, nRow, nColumn);
     if (!dValue)
         return; // OK reads the cells again and refuses what is not a number

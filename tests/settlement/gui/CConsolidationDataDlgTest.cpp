@@ -65,6 +65,26 @@ TEST_F(ConsolidationDataDlg, StoresTheTableAndThePanelOnOk) {
     EXPECT_TRUE(m_pDoc->IsModified());
 }
 
+// A number typed into another layer's row from the keyboard, with no click on that row, leaves
+// the panel with the layer it shows: OK stores the panel's OCR in that layer, never in the row
+// typed into.
+TEST_F(ConsolidationDataDlg, ATypedCellLeavesThePanelWithTheLayerItShows) {
+    theApp.m_bLayerOverConsolidated[0] = 1;
+    theApp.m_bLayerOverConsolidated[2] = 1;
+    theApp.m_dOcr[0] = 1.5;
+    theApp.m_dOcr[2] = 2.5;
+    Run([](QDialog& dialog) {
+        TypeIntoCell(Grid(dialog), 2, 3, "0.5"); // Cc of layer 3
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 1");
+        TypeInto(dialog, 1399, "1.2"); // layer 1's OCR
+        Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(theApp.m_dCc[2], 0.5);
+    EXPECT_EQ(theApp.m_dOcr[2], 2.5);
+    EXPECT_EQ(theApp.m_dOcr[0], 1.2);
+}
+
 // Whichever preconsolidation mode is chosen, the radio of the other one is drawn as a radio that
 // can be used: white inside, where the edits of the mode not chosen are filled with the grey.
 TEST_F(ConsolidationDataDlg, TheRadioOfTheModeNotChosenLooksUsable) {
