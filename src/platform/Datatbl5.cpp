@@ -192,12 +192,20 @@ CDatatbl5::~CDatatbl5() {
 
 void CDatatbl5::SetRedraw(bool bRedraw) {
     m_pTable->setUpdatesEnabled(bRedraw);
-    if (bRedraw) {
-        // A fill ends here: the columns are shared out again for the texts it left.
-        if (m_bShareWidth)
-            ShareWidth();
-        m_pTable->viewport()->update();
+    if (!bRedraw) {
+        const QModelIndex current = m_pTable->currentIndex();
+        m_heldCell = current.isValid() ? std::optional(std::pair{current.row(), current.column()})
+                                       : std::nullopt;
+        return;
     }
+    // A fill ends here: the columns are shared out again for the texts it left.
+    if (m_bShareWidth)
+        ShareWidth();
+    if (m_heldCell && !m_pTable->currentIndex().isValid() &&
+        m_heldCell->first < m_pTable->rowCount() && m_heldCell->second < m_pTable->columnCount())
+        m_pTable->setCurrentCell(m_heldCell->first, m_heldCell->second);
+    m_heldCell.reset();
+    m_pTable->viewport()->update();
 }
 
 void CDatatbl5::SetColumnCount(int nColumns) {

@@ -161,7 +161,9 @@ public:
     CDatatblColumns GetColumns() { return CDatatblColumns(this); }
     CDatatblCells GetCells() { return CDatatblCells(this); }
 
-    // FALSE holds back painting while a dialog fills the table; TRUE repaints.
+    // FALSE holds back painting while a dialog fills the table; TRUE repaints. A fill that clears
+    // the rows and leaves no current cell gets back the one it found, where it still stands, so
+    // that a keyboard user stays on the cell a key acted on.
     void SetRedraw(bool bRedraw);
     void SetColumnCount(int nColumns);
     int GetColumnCount() const;
@@ -279,7 +281,8 @@ private:
     bool m_bShareWidth = false; // SetFillOption(TRUE)
     // The last cell editor made, until it is deleted; it is open while it has the focus.
     QPointer<QWidget> m_pOpenEditor;
-    bool m_bClosing = false; // the table is being destroyed
-    bool m_bLeaving = false; // LeaveTable is handing Tab to the window
+    bool m_bClosing = false;                       // the table is being destroyed
+    bool m_bLeaving = false;                       // LeaveTable is handing Tab to the window
+    std::optional<std::pair<int, int>> m_heldCell; // the current cell as a fill began
     std::function<void(int, int)> m_refuseCell;
 };

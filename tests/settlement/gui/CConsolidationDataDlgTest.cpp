@@ -85,6 +85,25 @@ TEST_F(ConsolidationDataDlg, ATypedCellLeavesThePanelWithTheLayerItShows) {
     EXPECT_EQ(theApp.m_dOcr[0], 1.2);
 }
 
+// From the keyboard: Space on layer 2's tick makes it consolidate, as a click does, shows it in
+// the panel and leaves the user on that cell, though the table is filled anew, so that a second
+// Space takes the tick back.
+TEST_F(ConsolidationDataDlg, SpaceTicksALayerAndStaysOnItsCell) {
+    Run([](QDialog& dialog) {
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(1, 0);
+        QTest::keyClick(pTable, Qt::Key_Space);
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 2");
+        ExpectCurrentCell(Grid(dialog), 1, 0);
+        QTest::keyClick(pTable, Qt::Key_Space);
+        ExpectCurrentCell(Grid(dialog), 1, 0);
+        Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(theApp.m_bLayerConsolidates[1], 0);
+}
+
 // Whichever preconsolidation mode is chosen, the radio of the other one is drawn as a radio that
 // can be used: white inside, where the edits of the mode not chosen are filled with the grey.
 TEST_F(ConsolidationDataDlg, TheRadioOfTheModeNotChosenLooksUsable) {
