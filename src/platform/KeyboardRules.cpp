@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -25,6 +27,31 @@ bool IsUnownedAltLetter(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
            !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+// For a key pressed in a window that stands over the main window and leaves it usable, opens the
+// main window's menu whose title underlines the key's letter; false when there is none.
+bool OpenMainWindowMenu(const QWidget& widget, const QKeyEvent& key) {
+    const QWidget* pWindow = widget.window();
+    if (qobject_cast<const QMainWindow*>(pWindow) || QApplication::activeModalWidget() ||
+        !pWindow->parentWidget())
+        return false;
+    auto* pMain = qobject_cast<QMainWindow*>(pWindow->parentWidget()->window());
+    auto* pBar = pMain ? qobject_cast<QMenuBar*>(pMain->menuWidget()) : nullptr;
+    if (!pBar)
+        return false;
+    const QString sLetter = key.text().toLower();
+    for (QAction* pAction : pBar->actions()) {
+        const QString sTitle = pAction->text();
+        const auto n = sTitle.indexOf('&');
+        if (n >= 0 && sTitle.mid(n + 1, 1).toLower() == sLetter && pAction->isVisible() &&
+            pAction->isEnabled()) {
+            pMain->activateWindow();
+            pBar->setActiveAction(pAction);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The ticked radio button of the group that pRadio belongs to, other than pRadio; nullptr when
@@ -53,9 +80,13 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::KeyPress && TypesText(pWatched) &&
-            IsUnownedAltLetter(*static_cast<QKeyEvent*>(pEvent)))
-            return true;
+        if (pEvent->type() == QEvent::KeyPress && pWatched->isWidgetType() &&
+            IsUnownedAltLetter(*static_cast<QKeyEvent*>(pEvent))) {
+            if (OpenMainWindowMenu(*static_cast<QWidget*>(pWatched),
+                                   *static_cast<QKeyEvent*>(pEvent)) ||
+                TypesText(pWatched))
+                return true;
+        }
         if (pEvent->type() == QEvent::FocusIn) {
             const Qt::FocusReason eReason = static_cast<QFocusEvent*>(pEvent)->reason();
             auto* pRadio = qobject_cast<QRadioButton*>(pWatched);

@@ -3,6 +3,9 @@
 // toolkit's own behaviour differs:
 // - A key held with Alt that no shortcut takes (no button or label underlines its letter) types
 //   nothing into a box or a cell; AltGr, which some systems report as Ctrl+Alt, still types.
+//   In a window that stands over the main window and leaves it usable (the main menu of a
+//   project), it opens the main window's menu whose title underlines that letter, as it would
+//   in the main window itself.
 // - Tab and Shift+Tab into a group of radio buttons stop on the one that is ticked, not on the
 //   first of the group they meet, and so does the focus a window gives as it opens or comes
 //   back to the front, so that Space there changes nothing the user did not choose.

@@ -37,6 +37,8 @@ void ReportFailure(const std::string& sMessage) {
 
 // Focus-dependent handlers only behave once the window is really active.
 void ShowActive(QDialog& dialog) {
+    // Modal as exec() makes it: the other windows take no input while it shows.
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     dialog.activateWindow();
     QElapsedTimer timer;

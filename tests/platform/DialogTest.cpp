@@ -12,6 +12,9 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -394,6 +397,42 @@ TEST_F(Dialog, AnAltKeyThatNoButtonTakesTypesNothing) {
 // Tab and Shift+Tab walk the cells and leave the table at its last cell and at its first, from
 // the cell or from its open editor, whose text is stored; Ctrl+Tab and Ctrl+Shift+Tab leave at
 // once. The focus goes on to the next or previous control in the Tab order.
+// In a window that stands over the main window and leaves it usable, an Alt key that no button
+// of the window takes opens the main window's menu with that letter; the window's own Alt keys
+// stay its own, and a modal dialog, which leaves the main window unusable, opens no menu.
+TEST_F(Dialog, AnAltKeyNoButtonTakesOpensTheMainWindowsMenuFromAWindowThatLeavesItUsable) {
+    QMainWindow mainWindow;
+    QMenu* pFile = mainWindow.menuBar()->addMenu("&File");
+    pFile->addAction("&Close");
+    mainWindow.show();
+    CRoutingDlg modeless;
+    modeless.setParent(&mainWindow, modeless.windowFlags());
+    modeless.show();
+    modeless.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modeless));
+    QWidget* pApply = GetDlgItem(modeless, 1017);
+    pApply->setFocus();
+    QTest::keyClick(pApply, Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&modeless] { return modeless.m_nApplied == 1; }));
+    EXPECT_EQ(mainWindow.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(pApply, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(mainWindow.menuBar()->activeAction(), pFile->menuAction());
+    pFile->close();
+    mainWindow.menuBar()->setActiveAction(nullptr);
+    modeless.hide();
+
+    CRoutingDlg modal;
+    modal.setParent(&mainWindow, modal.windowFlags());
+    CModalRunner::Expect("IDD_ROUTING", [&mainWindow](QDialog& dialog) {
+        QWidget* pButton = GetDlgItem(dialog, 1017);
+        pButton->setFocus();
+        QTest::keyClick(pButton, Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(mainWindow.menuBar()->activeAction(), nullptr);
+        Click(dialog, IDCANCEL);
+    });
+    modal.DoModal();
+}
+
 TEST_F(Dialog, TabLeavesATableAtItsEnds) {
     const struct {
         const char* pszKeys;
