@@ -14,6 +14,8 @@ struct CViewLine {
     double dFrom = 0.0;
     double dTo = 0.0;
     int nNodes = 1;
+
+    bool operator==(const CViewLine&) const = default;
 };
 
 // A node line in plan, in metres, as the birdseye view takes it: nNodesX nodes from dXFrom to

@@ -335,10 +335,14 @@ void CDefineSettlementComplexDlg::ArmPick(int nPickMode) {
 }
 
 void CDefineSettlementComplexDlg::OnKillfocusFromTo() {
+    const CViewLine before = m_view.m_line;
     if (!UpdateData(true)) {
         return;
     }
-    ClearLineResults();
+    // Only a line that moved makes the results of the last run stale: a field tabbed through
+    // keeps them.
+    if (m_view.m_line != before)
+        ClearLineResults();
     UpdateData(false);
     Repaint();
 }

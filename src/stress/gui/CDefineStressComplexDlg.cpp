@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -443,12 +444,15 @@ void CDefineStressComplexDlg::OnKillFocusNodeEdit() {
     if (!UpdateData(true)) {
         return;
     }
-    ClearResultDisplay(true);
+    const std::array before = {m_dNodeFromX, m_dNodeToX, m_dNodeFromZ, m_dNodeToZ};
     m_dNodeFromX = m_view.m_line.dFrom;
     m_dNodeToX = m_view.m_line.dTo;
     m_dNodeFromZ = m_dFromZ;
     m_dNodeToZ = m_dToZ;
     TieToFrom();
+    // Only nodes that moved make the stresses shown stale: a field tabbed through keeps them.
+    if (std::array{m_dNodeFromX, m_dNodeToX, m_dNodeFromZ, m_dNodeToZ} != before)
+        ClearResultDisplay(true);
     UpdateData(false);
     Repaint();
 }

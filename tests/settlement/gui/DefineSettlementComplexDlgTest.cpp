@@ -288,6 +288,26 @@ TEST_F(SettlementDlg, TimeRateIsRestrictedToASingleVerticalSectionAndFocusesTheC
                     "Restriction No.1201"));
 }
 
+// The node line's edits tabbed through as they stand keep the results of the run; a count typed
+// anew makes them stale.
+TEST_F(SettlementDlg, OnlyAMovedNodeLineMakesTheRunsResultsStale) {
+    theApp.m_nSettlePointsX = 3;
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        ASSERT_TRUE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        for (const int nId : {kFrom, kTo, kNodeCount, IDOK}) {
+            GetDlgItem(dialog, nId)->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        GetDlgItem(dialog, kNodeCount)->setFocus(Qt::TabFocusReason);
+        SetControlText(GetDlgItem(dialog, kNodeCount), "1");
+        GetDlgItem(dialog, kFrom)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+    });
+}
+
 TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegreesBack) {
     // The time-rate dialog gets the node of the line shown: X 100 m at section Y 0 in the X-Z
     // view, Y -5 m at section X 100 m in the Y-Z view.

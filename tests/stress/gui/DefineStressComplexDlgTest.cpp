@@ -289,11 +289,18 @@ TEST_F(StressDlg, LeavingANodeEditInTheYzViewKeepsTheXzValuesThatOkStores) {
     EXPECT_EQ(theApp.m_dStressDomain, (CFixedArray<double, 6>{95.0, 95.0, 98.0, 92.0, 92.0, 92.0}));
 }
 
-TEST_F(StressDlg, LeavingANodeEditClearsTheResultsAndTiesToToFrom) {
+// Node edits tabbed through as they stand keep the results; one that moves the nodes clears them.
+TEST_F(StressDlg, LeavingANodeEditThatMovedTheNodesClearsTheResultsAndTiesToToFrom) {
     theApp.m_nNodeMode = 0;
     Open([](CDefineStressComplexDlg& dialog) {
         Click(dialog, kCalcStress);
         ASSERT_EQ(dialog.m_bResultsValid, 1);
+        for (const int nId : {kFromX, kFromZ, kToX, IDOK}) {
+            GetDlgItem(dialog, nId)->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(dialog.m_bResultsValid, 1);
+        EXPECT_TRUE(GetDlgItem(dialog, 1061)->isEnabled());
         TypeAndLeave(dialog, kFromZ, "96.5", kFromX);
         EXPECT_EQ(dialog.m_bResultsValid, 0);
         EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
