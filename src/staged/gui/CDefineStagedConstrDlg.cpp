@@ -316,6 +316,18 @@ void CDefineStagedConstrDlg::OnStart() {
     }
     GetDlgItem(kRemoveLayer)->setEnabled(m_pSession->m_nStageTopLayerList[0] != 0);
     UpdateData(false);
+    FocusNextStep({kAddLayer, kCalculate});
+}
+
+void CDefineStagedConstrDlg::FocusNextStep(std::initializer_list<int> candidates) {
+    // The button pressed has just been disabled: the focus goes on to what the user does next,
+    // not to OK, where Enter would close the dialog.
+    for (const int nId : candidates) {
+        if (GetDlgItem(nId)->isEnabled()) {
+            GotoDlgCtrl(nId);
+            return;
+        }
+    }
 }
 
 void CDefineStagedConstrDlg::OnAddLayer() {
@@ -359,6 +371,7 @@ void CDefineStagedConstrDlg::OnCalculate() {
     GetDlgItem(kCalculate)->setEnabled(false);
     GetDlgItem(kResults)->setEnabled(true);
     UpdateData(false);
+    FocusNextStep({kResults});
 }
 
 void CDefineStagedConstrDlg::OnNextStep() {
@@ -378,6 +391,7 @@ void CDefineStagedConstrDlg::OnNextStep() {
         ShowStageControls(true);
         GetDlgItem(kAddLayer)->setEnabled(m_pSession->m_nTopLoadLayer < theApp.m_nEmbankLayers);
         Repaint();
+        FocusNextStep({kAddLayer, kCalculate});
         break;
     case CStagedSession::ENextStep::NoMoreStages:
         GetDlgItem(kNextStep)->setEnabled(false);

@@ -16,6 +16,7 @@
 #include "app/gui/kit/DialogRunInterface.h"
 #include "staged/core/StagedSession.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ private:
     void ViewTurned() override;
     void PanelsShown(bool bShown) override;
     std::vector<double*> TruncatedFields() override;
+    // Gives the focus to the first enabled button of the list.
+    void FocusNextStep(std::initializer_list<int> candidates);
     void OnStart();
     void OnAddLayer();
     void OnRemoveLayer();

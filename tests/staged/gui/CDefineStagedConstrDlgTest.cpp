@@ -102,6 +102,8 @@ TEST_F(DefineStagedConstrDlg, TwoStagesOfClay4ReachTheirSettlements) {
         Click(dialog, kStart);
         EXPECT_TRUE(GetDlgItem(dialog, kGrid)->isVisible());
         EXPECT_FALSE(GetDlgItem(dialog, kRemoveLayer)->isEnabled()); // one layer recorded
+        // Each step leaves the focus on the next, never on OK, which Enter would press.
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kAddLayer);
         EXPECT_FALSE(GetDlgItem(dialog, 1046)->isEnabled());
         TypeDays(dialog, "103");
         Click(dialog, kCalculate);
@@ -109,10 +111,12 @@ TEST_F(DefineStagedConstrDlg, TwoStagesOfClay4ReachTheirSettlements) {
         EXPECT_EQ(Caption(dialog, kNextStep), "Next Stage ( # 2 )");
         EXPECT_FALSE(GetDlgItem(dialog, kCalculate)->isEnabled());
         EXPECT_TRUE(GetDlgItem(dialog, kResults)->isEnabled());
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kResults);
         EXPECT_NEAR(theApp.m_dStageSc[0][0], 0.378961, 5e-7);
 
         Click(dialog, kNextStep);
         EXPECT_TRUE(GetDlgItem(dialog, kCalculate)->isEnabled());
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kAddLayer);
         Click(dialog, kAddLayer);
         EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 2);
         TypeDays(dialog, "103");
