@@ -192,7 +192,7 @@ constexpr CResultColumn kStressIncrease[] = {
 };
 
 // The vertical stresses along a line of nodes: overburden, pore water, effective, increment and
-// their sum. The spreadsheet's first three heading lines stand one cell left of their columns.
+// their sum.
 constexpr CResultColumn kOverburden[] = {
     {.screen = {{{1, 1, "#"}}}, .text = {{{}, {}, {4, "#"}}}, .sheet = {"", "", "#"}},
     {.unit = EUnit::Length,
@@ -216,7 +216,7 @@ constexpr CResultColumn kOverburden[] = {
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 2,
      .text = {{{}, {}, {}, {34, "Y"}, {33, "[%u]"}}},
-     .sheet = {"Overburden", "Total", "Stress,", "Y", "[%u]"},
+     .sheet = {"", "", "", "Y", "[%u]"},
      .nFieldWidth = 10,
      .nFileDecimals = 2},
     {.unit = EUnit::Stress,
@@ -224,7 +224,7 @@ constexpr CResultColumn kOverburden[] = {
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 2,
      .text = {{{43, "Overburden"}, {43, "Total"}, {43, "Stress,"}, {43, "Sigma-oz"}, {44, "[%u]"}}},
-     .sheet = {"Water", "Pressure,", "Stress,", "Sigma-oz", "[%u]"},
+     .sheet = {"Overburden", "Total", "Stress,", "Sigma-oz", "[%u]"},
      .nFieldWidth = 12,
      .nFileDecimals = 2},
     {.unit = EUnit::Stress,
@@ -232,7 +232,7 @@ constexpr CResultColumn kOverburden[] = {
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 2,
      .text = {{{55, "Water"}, {55, "Pressure,"}, {}, {55, "u"}, {56, "[%u]"}}},
-     .sheet = {"Overburden", "Effective", "Increment,", "u", "[%u]"},
+     .sheet = {"Water", "Pressure,", "", "u", "[%u]"},
      .nFieldWidth = 12,
      .nFileDecimals = 2},
     {.unit = EUnit::Stress,
@@ -242,7 +242,7 @@ constexpr CResultColumn kOverburden[] = {
      .nScreenDecimals = 2,
      .text =
          {{{67, "Overburden"}, {67, "Effective"}, {67, "Stress,"}, {67, "Sigma'-o"}, {68, "[%u]"}}},
-     .sheet = {"Normal", "Stress", "Stress,", "Sigma'-o", "[%u]"},
+     .sheet = {"Overburden", "Effective", "Stress,", "Sigma'-o", "[%u]"},
      .nFieldWidth = 12,
      .nFileDecimals = 2},
     {.unit = EUnit::Stress,
@@ -251,7 +251,7 @@ constexpr CResultColumn kOverburden[] = {
      .nScreenDecimals = 2,
      .text =
          {{{79, "Normal"}, {79, "Stress"}, {79, "Increment,"}, {79, "dSigma-z    "}, {80, "[%u]"}}},
-     .sheet = {"Superimposed", "Vertical", "", "dSigma-z", "[%u]"},
+     .sheet = {"Normal", "Stress", "Increment,", "dSigma-z", "[%u]"},
      .nFieldWidth = 12,
      .nFileDecimals = 2},
     {.unit = EUnit::Stress,
@@ -260,7 +260,7 @@ constexpr CResultColumn kOverburden[] = {
      .sScreenUnit = "[ %u ]",
      .nScreenDecimals = 2,
      .text = {{{91, "Superimposed"}, {91, "Vertical"}, {91, "Stress,"}, {}, {92, "[%u]", 6}}},
-     .sheet = {"", "", "", "", "[%u]"},
+     .sheet = {"Superimposed", "Vertical", "Stress,", "", "[%u]"},
      .nFieldWidth = 12,
      .nFileDecimals = 2},
 };

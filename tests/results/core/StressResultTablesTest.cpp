@@ -154,9 +154,10 @@ TEST_F(StressResultTables, OverburdenSpreadsheetInEnglishUnitsWithWater) {
         "----------\t----------\t----------\t----------\t----------\t----------\t----------\t------"
         "-"
         "---\t----------\r\n"
-        "\t\t\tOverburden\tWater\tOverburden\tNormal\tSuperimposed\r\n"
-        "\t\t\tTotal\tPressure,\tEffective\tStress\tVertical\r\n"
-        "#\tElevation\t\tStress,\tStress,\tIncrement,\tStress,\r\n"
+        // Each heading over its own column: "Overburden Total Stress," over Sigma-oz.
+        "\t\t\t\tOverburden\tWater\tOverburden\tNormal\tSuperimposed\r\n"
+        "\t\t\t\tTotal\tPressure,\tEffective\tStress\tVertical\r\n"
+        "#\tElevation\t\t\tStress,\t\tStress,\tIncrement,\tStress,\r\n"
         "\tZ\tX\tY\tSigma-oz\tu\tSigma'-o\tdSigma-z\r\n"
         "\t[ft]\t[ft]\t[ft]\t[lb/ft \xB2]\t[lb/ft \xB2]\t[lb/ft \xB2]\t[lb/ft \xB2]\t[lb/ft "
         "\xB2]\r\n"
