@@ -230,7 +230,7 @@ void CModifyGeneralInfoDlg::OnOK() {
     if (nFocus == IDOK) {
         if (m_sTexts[kDesignerField].empty()) {
             ShowPolicingMessage(NumberedMessage(CAppMessage::DesignerNameMissing), this);
-            GotoDlgCtrl(IDOK);
+            GotoDlgCtrl(kDesignerName); // where the missing name is typed
             return;
         }
         for (std::size_t i = 0; i < kFields.size(); ++i) {

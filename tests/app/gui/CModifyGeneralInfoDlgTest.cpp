@@ -97,7 +97,7 @@ TEST_F(GeneralInfo, OkWithoutDesignerGivesError101AndKeepsTheEdits) {
         Click(dialog, IDOK);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(Text(dialog, 1021), "Levee");
-        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1026)); // the designer's name, to be typed
         Press(dialog, Qt::Key_Escape);
     });
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
