@@ -80,9 +80,14 @@ bool CDisplayUTimeDlg::OnInitDialog() {
     m_nLayerShown = 0;
     ShowLayer();
     CDialog::OnInitDialog();
-    GetDlgItem(kPrevious)->setEnabled(true);
-    GetDlgItem(kNext)->setEnabled(true);
+    EnableSteps();
     return true;
+}
+
+void CDisplayUTimeDlg::EnableSteps() {
+    // A step that would show no other layer is not offered.
+    GetDlgItem(kPrevious)->setEnabled(m_nLayerShown > 0);
+    GetDlgItem(kNext)->setEnabled(m_nLayerShown < FoundationLayerCount(theApp) - 1);
 }
 
 void CDisplayUTimeDlg::DoDataExchange(CDataExchange& dx) {
@@ -100,13 +105,8 @@ void CDisplayUTimeDlg::ShowLayer() {
 }
 
 void CDisplayUTimeDlg::OnPreviousLayer() {
-    if (m_nLayerShown - 1 < 0) {
-        m_nLayerShown = 0;
-        GetDlgItem(kPrevious)->setEnabled(false);
-    } else {
-        --m_nLayerShown;
-    }
-    GetDlgItem(kNext)->setEnabled(true);
+    m_nLayerShown = std::max(m_nLayerShown - 1, 0);
+    EnableSteps();
     ShowLayer();
     UpdateData(false);
     update();
@@ -115,8 +115,7 @@ void CDisplayUTimeDlg::OnPreviousLayer() {
 void CDisplayUTimeDlg::OnNextLayer() {
     // The last layer shown is the lowest one; ">" goes no further.
     m_nLayerShown = std::min(m_nLayerShown + 1, FoundationLayerCount(theApp) - 1);
-    GetDlgItem(kPrevious)->setEnabled(true);
-    GetDlgItem(kNext)->setEnabled(m_nLayerShown < FoundationLayerCount(theApp) - 1);
+    EnableSteps();
     ShowLayer();
     UpdateData(false);
     update();

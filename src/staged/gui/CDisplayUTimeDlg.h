@@ -36,6 +36,8 @@ private:
     void OnNextLayer();
     void OnPrintScreen();
     void ShowLayer();
+    // "<" and ">" enabled where there is a layer to go to.
+    void EnableSteps();
     // Days, degrees and settlements (display units) of layer nLayer (0-based) of the last
     // time-rate run, under the pressures chosen.
     CTimeRateLayerTable LayerTable(int nLayer) const;

@@ -139,7 +139,8 @@ bool CShearTableDlg::OnInitDialog() {
     ShowLayer(0);
     CDialog::OnInitDialog();
     GetDlgItem(kPreviousLayer)->setEnabled(false);
-    GetDlgItem(kNextLayer)->setEnabled(true);
+    // With a single layer to show there is none to step to.
+    GetDlgItem(kNextLayer)->setEnabled(m_nShownLayer < LastTimeRateTableLayer(theApp));
     GetDlgItem(kNotApplicable)->setVisible(theApp.m_bLayerConsolidates[0] != 1);
     return true;
 }

@@ -90,6 +90,9 @@ TEST_F(DisplayUTimeDlg, BarsOfTheLayerStayInsideTheirGraphs) {
 
 TEST_F(DisplayUTimeDlg, ArrowsStepThroughTheLayersAndMarkOneWithoutConsolidation) {
     Open(0, [](CDisplayUTimeDlg& dlg) {
+        // On the first layer there is none before it to go to.
+        EXPECT_FALSE(GetDlgItem(dlg, kPrevious)->isEnabled());
+        EXPECT_TRUE(GetDlgItem(dlg, kNext)->isEnabled());
         Click(dlg, kNext);
         EXPECT_EQ(dlg.windowTitle(), "Display/Print Sc/U vs. Time for layer # 2");
         EXPECT_EQ(dlg.m_sLayerLine, "Display results for consolidating layer # 2");
@@ -104,8 +107,6 @@ TEST_F(DisplayUTimeDlg, ArrowsStepThroughTheLayersAndMarkOneWithoutConsolidation
         Click(dlg, kNext);
         EXPECT_FALSE(GetDlgItem(dlg, kNext)->isEnabled());
         Click(dlg, kPrevious);
-        Click(dlg, kPrevious);
-        EXPECT_EQ(dlg.m_nLayerShown, 0);
         EXPECT_TRUE(GetDlgItem(dlg, kPrevious)->isEnabled());
         Click(dlg, kPrevious);
         EXPECT_EQ(dlg.m_nLayerShown, 0);

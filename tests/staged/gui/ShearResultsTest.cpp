@@ -142,6 +142,19 @@ TEST_F(ShearResults, TableShowsTheDaysOfTheStageAndStepsThroughTheLayers) {
     EXPECT_NE(sBytes.find("\tFor Layer Number 2\r\n"), std::string::npos);
 }
 
+// Over the base of the section a single layer: there is no other layer for ">" to show.
+TEST_F(ShearResults, TableOfASingleLayerOffersNoStep) {
+    theApp.m_nFoundLayers = 2;
+    CModalRunner::Expect("IDD_RESULTS_SHEAR_STRENGTH_TABLE", [](QDialog& dialog) {
+        EXPECT_FALSE(GetDlgItem(dialog, 1160)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(dialog, 1161)->isEnabled());
+        Click(dialog, IDOK);
+    });
+    CResultsShearStrengthTableDlg dlg;
+    dlg.m_nResultStage = 3;
+    dlg.DoModal();
+}
+
 TEST_F(ShearResults, DrainTableNotesOnlyALayerThatHasNotConsolidated) {
     // Two clays with drains; whichever has consolidated gets no note, whatever the other's degree.
     theApp.m_bCalcPvd = 1;
