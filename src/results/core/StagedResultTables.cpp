@@ -274,7 +274,8 @@ std::vector<std::string> ShearTableExport(const CVeldoApp& app, int nShownLayer,
                       sTimes, sDashes});
     } else {
         lines.push_back("\tTotal number");
-        lines.push_back("\tof days " + TabEndedFields(days, eKind));
+        // Each day in the cell of its time, t0 in the third.
+        lines.push_back("\tof days\t" + TabEndedFields(days, eKind));
         lines.insert(lines.end(),
                      {"", sDashes, "\t" + sLength + "\t\t" + sStrength, sTimes, sDashes});
     }

@@ -86,7 +86,8 @@ std::vector<std::string> TimeRateExport(const CVeldoApp& app, const CConsolidati
         sZ.resize(33, ' ');
     } else {
         sSettlement = "\tSettlement, Sc " + sLength + "\t\t";
-        sZ = "#\tZ " + sLength + "\t\t\t";
+        // The heading in the cell of t1, over which it starts in the text file.
+        sZ = "#\tZ " + sLength + "\t\t";
     }
     std::vector<std::string> lines = {
         TitleLine(TimeRateTableTitle(shown), eKind),

@@ -249,7 +249,8 @@ TEST(ShearTableExport, SpreadsheetWithoutDrainsOfATimeRateRunInFeet) {
     EXPECT_EQ(lines[4], Repeat("----------\t", 13));
     EXPECT_EQ(lines[5], "\t\tt0\tt1\tt2\tt3\tt4\tt5\tt6\tt7\tt8\tt9\tt10");
     EXPECT_EQ(lines[6], "\tTotal number");
-    EXPECT_EQ(lines[7], "\tof days        0.0\t       1.0\t       2.0\t       3.0\t       4.0\t"
+    // t0's day in the cell of t0, the third.
+    EXPECT_EQ(lines[7], "\tof days\t       0.0\t       1.0\t       2.0\t       3.0\t       4.0\t"
                         "       5.0\t       6.0\t       7.0\t       8.0\t       9.0\t      10.0\t");
     EXPECT_EQ(lines[10], "\tZ [ft]\t\tUndrained Shear Strength, Su [lb/ft^2] at the following time "
                          "intervals:");

@@ -106,7 +106,7 @@ TEST(TimeRateExport, WritesTheLayerAsSpreadsheet) {
         " ",
         "",
         "\t\t\t" + sGroups,
-        "#\tZ [ft]\t\t\tExcess Pore Water Pressure, Ue [lb/ft^2] at the following time intervals:",
+        "#\tZ [ft]\t\tExcess Pore Water Pressure, Ue [lb/ft^2] at the following time intervals:",
         "\t" + sTimes,
         sGroups + "\t----------\t----------"};
     // Stage 1 of a staged run that left nothing: no depth points, no areas, no days.
