@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -29,10 +32,38 @@ bool IsUnownedAltLetter(const QKeyEvent& key) {
            !key.text().isEmpty() && key.text().at(0).isPrint();
 }
 
+// Gives the window a main-window menu was opened from the keyboard back once the menus are left
+// without a choice, or with a choice that opens no dialog, so that the keys go on where they
+// were pressed. A choice that opens a dialog leaves the return to that dialog.
+class CMenuReturn : public QObject {
+public:
+    CMenuReturn(QMenuBar& bar, QWidget& origin) : QObject(&bar), m_pOrigin(&origin) {
+        for (const QAction* pTitle : bar.actions()) {
+            if (const QMenu* pMenu = pTitle->menu())
+                connect(pMenu, &QMenu::aboutToHide, this, &CMenuReturn::MenuHidden);
+        }
+    }
+
+private:
+    void MenuHidden() {
+        // Checked once the key or click that hid the menu has been served: another menu of the
+        // bar may have opened in its place, or the choice may have opened a dialog.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget())
+                return;
+            if (m_pOrigin && !QApplication::activeModalWidget())
+                m_pOrigin->activateWindow();
+            deleteLater();
+        });
+    }
+
+    QPointer<QWidget> m_pOrigin;
+};
+
 // For a key pressed in a window that stands over the main window and leaves it usable, opens the
 // main window's menu whose title underlines the key's letter; false when there is none.
 bool OpenMainWindowMenu(const QWidget& widget, const QKeyEvent& key) {
-    const QWidget* pWindow = widget.window();
+    QWidget* pWindow = widget.window();
     if (qobject_cast<const QMainWindow*>(pWindow) || QApplication::activeModalWidget() ||
         !pWindow->parentWidget())
         return false;
@@ -48,6 +79,7 @@ bool OpenMainWindowMenu(const QWidget& widget, const QKeyEvent& key) {
             pAction->isEnabled()) {
             pMain->activateWindow();
             pBar->setActiveAction(pAction);
+            new CMenuReturn(*pBar, *pWindow);
             return true;
         }
     }

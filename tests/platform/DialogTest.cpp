@@ -417,8 +417,10 @@ TEST_F(Dialog, AnAltKeyNoButtonTakesOpensTheMainWindowsMenuFromAWindowThatLeaves
     EXPECT_EQ(mainWindow.menuBar()->activeAction(), nullptr);
     QTest::keyClick(pApply, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(mainWindow.menuBar()->activeAction(), pFile->menuAction());
-    pFile->close();
-    mainWindow.menuBar()->setActiveAction(nullptr);
+    // Left without a choice, the menu gives the keys back to the window they came from.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&modeless));
     modeless.hide();
 
     CRoutingDlg modal;
