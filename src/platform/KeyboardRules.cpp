@@ -12,7 +12,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -106,6 +109,27 @@ QAbstractButton* TickedInGroup(const QRadioButton& radio) {
     return pTicked;
 }
 
+// Draws the title of a menu bar that holds the keyboard (its menu closed with Escape, the next
+// key moving along the bar) highlighted as when its menu is open: the base style highlights it
+// only while the menu shows, so the keys would seem to go nowhere.
+class CMenuBarFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement eElement, const QStyleOption* pOption, QPainter* pPainter,
+                     const QWidget* pWidget) const override {
+        const auto* pItem = qstyleoption_cast<const QStyleOptionMenuItem*>(pOption);
+        if (eElement == CE_MenuBarItem && pItem && pWidget && pWidget->hasFocus() &&
+            (pItem->state & State_Selected) && !(pItem->state & State_Sunken)) {
+            QStyleOptionMenuItem item = *pItem;
+            item.state |= State_Sunken;
+            QProxyStyle::drawControl(eElement, &item, pPainter, pWidget);
+            return;
+        }
+        QProxyStyle::drawControl(eElement, pOption, pPainter, pWidget);
+    }
+};
+
 class CKeyboardRules : public QObject {
 public:
     using QObject::QObject;
@@ -142,5 +166,7 @@ void InstallKeyboardRules() {
     if (!s_pRules) {
         s_pRules = new CKeyboardRules(qApp);
         qApp->installEventFilter(s_pRules);
+        QApplication::setStyle(
+            new CMenuBarFocusStyle(QStyleFactory::create(QApplication::style()->name())));
     }
 }

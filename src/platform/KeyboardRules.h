@@ -9,6 +9,8 @@
 // - Tab and Shift+Tab into a group of radio buttons stop on the one that is ticked, not on the
 //   first of the group they meet, and so does the focus a window gives as it opens or comes
 //   back to the front, so that Space there changes nothing the user did not choose.
+// - A menu bar that holds the keyboard shows its chosen title highlighted, with or without its
+//   menu open.
 
 // Puts the rules in place for the application; once is enough, later calls do nothing.
 void InstallKeyboardRules();

@@ -2,6 +2,7 @@
 // resource label under the program's rule, and the COLORREF colours painted as the dialogs name
 // them.
 #include "platform/Datatbl5.h"
+#include "platform/KeyboardRules.h"
 #include "platform/MultiLineEdit.h"
 #include "support/GridTyping.h"
 #include "support/ScriptedDialogTest.h"
@@ -433,6 +434,29 @@ TEST_F(Dialog, AnAltKeyNoButtonTakesOpensTheMainWindowsMenuFromAWindowThatLeaves
         Click(dialog, IDCANCEL);
     });
     modal.DoModal();
+}
+
+// A menu bar left holding the keyboard by Escape shows its chosen title highlighted, as while its
+// menu was open, so that the user sees where the next key goes.
+TEST_F(Dialog, AMenuBarHoldingTheKeyboardShowsItsTitleHighlighted) {
+    InstallKeyboardRules();
+    QWidget window;
+    auto* pBar = new QMenuBar(&window);
+    QMenu* pDefine = pBar->addMenu("&Define");
+    pDefine->addAction("&Nodes");
+    window.resize(300, 100);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    pBar->setActiveAction(pDefine->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(pBar->hasFocus());
+    const QRect title = pBar->actionGeometry(pDefine->menuAction());
+    const QImage image = pBar->grab().toImage();
+    EXPECT_EQ(image.pixelColor(title.left() + 2, title.center().y()),
+              pBar->palette().color(QPalette::Highlight));
 }
 
 TEST_F(Dialog, TabLeavesATableAtItsEnds) {
