@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -158,6 +159,11 @@ std::optional<double> ParseDouble(std::string_view text) {
 
 std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
+}
+
+bool IsUnfinishedNumber(const QString& sText) {
+    static const QRegularExpression kUnfinished(R"(^\s*[+-]?(\.?|(\d+\.?\d*|\.\d+)[eE][+-]?)\s*$)");
+    return kUnfinished.match(sText).hasMatch();
 }
 
 namespace {

@@ -81,3 +81,6 @@ std::optional<double> ParseDouble(std::string_view text);
 // decimals or, for nDecimals below 0, in full: such a text is the value, not a typed one.
 bool ShowsNumber(const QString& sText, double value, int nDecimals);
 std::optional<int> ParseInt(std::string_view text);
+// Whether a text is a number still being typed (empty, a sign, a point, or a mantissa waiting for
+// its exponent): what a window recomputes as the user types waits for more rather than refusing.
+bool IsUnfinishedNumber(const QString& sText);

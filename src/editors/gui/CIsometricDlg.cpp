@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,13 +37,6 @@ constexpr int kSaveScale = 1023;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 constexpr int kInputs[] = {kCrestLength, kEndSlopeAngle, kSectionSpacing};
-
-// A text on its way to a number: nothing of it yet ("", "-", "."), or a mantissa waiting for the
-// digits of its exponent ("1e", "2.5E-").
-bool IsUnfinishedNumber(const QString& sText) {
-    static const QRegularExpression kUnfinished(R"(^\s*[+-]?(\.?|(\d+\.?\d*|\.\d+)[eE][+-]?)\s*$)");
-    return kUnfinished.match(sText).hasMatch();
-}
 
 int Pix(double v) {
     return static_cast<int>(v);

@@ -109,6 +109,11 @@ void CModifyPvdFnDlg::EnableMethodControls() {
 }
 
 void CModifyPvdFnDlg::OnBandSizeChanged() {
+    // A size still being typed is not refused yet: leaving it for OK tells the user.
+    for (const int nId : {kWidth, kThickness}) {
+        if (IsUnfinishedNumber(GetDlgItem<QLineEdit>(nId)->text()))
+            return;
+    }
     if (!UpdateData(true))
         return;
     ComputeDwByFormulas();

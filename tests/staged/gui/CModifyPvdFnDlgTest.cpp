@@ -49,6 +49,26 @@ TEST_F(ModifyPvdFnDlg, ShowsTheSizesAndBothFormulasOfDwAsTheyAreTyped) {
     EXPECT_EQ(theApp.m_nDwMethod, 0);
 }
 
+// A size typed key by key is read once it is a number: the blank edit and the lone point on the
+// way to ".5" bring no message, and dw follows the number typed (2 x 4.5 / pi = 2.865 mm).
+TEST_F(ModifyPvdFnDlg, ASizeBeingTypedIsNotRefusedBeforeItIsANumber) {
+    theApp.m_nUnits = 0;
+    CModalRunner::Expect("IDD_MODIFY_PVD_FN", [](QDialog& dialog) {
+        auto* pWidth = GetDlgItem<QLineEdit>(dialog, 1212);
+        pWidth->setFocus();
+        pWidth->selectAll();
+        QTest::keyClick(pWidth, Qt::Key_Backspace);
+        QTest::keyClicks(pWidth, ".5");
+        EXPECT_EQ(ShownValue(dialog, 1227), 2.865);
+        EXPECT_EQ(ShownValue(dialog, 1176), 2.25);
+        Click(dialog, IDCANCEL);
+    });
+    CModifyPvdFnDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
+    EXPECT_EQ(CModalRunner::Shown().size(), 1u); // the dialog alone, no message
+}
+
 TEST_F(ModifyPvdFnDlg, StoresDwOfTheMethodFromTheSizesAsTyped) {
     const struct {
         int nMethod;

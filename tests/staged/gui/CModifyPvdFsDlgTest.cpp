@@ -46,6 +46,25 @@ TEST_F(ModifyPvdFsDlg, ShowsDsAndFsOfTheSmearDataAsTheyAreTyped) {
     EXPECT_EQ(theApp.m_dKhOverKs, 2.0);
 }
 
+// kh/ks typed key by key is read once it is a number: the blank edit and the lone point on the way
+// to ".5" bring no message; Fs = 1.665125 x (0.5 - 1) = -0.833 then shows.
+TEST_F(ModifyPvdFsDlg, SmearDataBeingTypedIsNotRefusedBeforeItIsANumber) {
+    CModalRunner::Expect("IDD_MODIFY_PVD_FS", [](QDialog& dialog) {
+        Click(dialog, 1219);
+        auto* pRatio = GetDlgItem<QLineEdit>(dialog, 1220);
+        pRatio->setFocus();
+        pRatio->selectAll();
+        QTest::keyClick(pRatio, Qt::Key_Backspace);
+        QTest::keyClicks(pRatio, ".5");
+        EXPECT_EQ(Text(dialog, 1224), "-0.833");
+        Click(dialog, IDCANCEL);
+    });
+    CModifyPvdFsDlg dlg;
+    dlg.m_dDrainDiameter = kDw;
+    dlg.DoModal();
+    EXPECT_EQ(CModalRunner::Shown().size(), 1u); // the dialog alone, no message
+}
+
 // kh/ks below 1 gives a negative Fs, which shows as it is while typed and OK refuses (Warning
 // No.1312). Computed values show to 3 decimals from their start: Fs = ln(350 / 66.2085) (0.5 - 1)
 // = -0.8325625; ds = 350 mm = 13.779535 inch; rm 1e20 mm gives ds 5e20 mm.
