@@ -129,6 +129,17 @@ std::optional<CCheckMessage> EmbankmentEditorMessage(int nCode) {
     return std::nullopt;
 }
 
+namespace {
+// Coordinates that went through the display units and back, or were interpolated, differ from
+// their twins by a few units in the last place; a micron is no real fault of a section.
+constexpr double kSectionTolerance = 1.0e-6; // m
+
+// a lies beyond b, by more than the noise of arithmetic.
+bool Beyond(double a, double b) {
+    return a > b + kSectionTolerance;
+}
+} // namespace
+
 CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, int nFoundLayers,
                                        double dLengthFactor) {
     const auto nEs = static_cast<std::size_t>(std::clamp(nEmbankLayers, 0, kMaxEmbankLayers));
@@ -140,12 +151,12 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
     };
 
     for (std::size_t i = 1; i < nEs; ++i) {
-        if (x1[i] > x1[i - 1])
+        if (Beyond(x1[i], x1[i - 1]))
             return fail(401 + static_cast<int>(i), M::NarrowerFootprintX1,
                         {static_cast<int>(i) + 1});
     }
     for (std::size_t i = 1; i < nEs; ++i) {
-        if (x2[i] < x2[i - 1])
+        if (Beyond(x2[i - 1], x2[i]))
             return fail(501 + static_cast<int>(i), M::NarrowerFootprintX2,
                         {static_cast<int>(i) + 1});
     }
@@ -158,11 +169,11 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
         for (int k = 0; k < n; ++k) {
             const double x = xs[static_cast<std::size_t>(k)];
             const std::initializer_list<CMessageValue> point{k + 1, nLayer, x * dLengthFactor};
-            if (x < x1[i])
+            if (Beyond(x1[i], x))
                 return fail(700 + nLayer, M::EmbankmentPointLeftOfX1, point);
-            if (x > x2[i])
+            if (Beyond(x, x2[i]))
                 return fail(800 + nLayer, M::EmbankmentPointRightOfX2, point);
-            if (k > 0 && x < xs[static_cast<std::size_t>(k - 1)])
+            if (k > 0 && Beyond(xs[static_cast<std::size_t>(k - 1)], x))
                 return fail(1000 + nLayer, M::EmbankmentPointUnordered, point);
         }
     }
@@ -171,7 +182,7 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
     for (std::size_t i = 0; i + 1 < nEs; ++i) {
         for (std::size_t j = 0; j < nEmbMerged; ++j) {
             const double x = app.m_dEmbMergedX[j];
-            if (app.m_dEmbZAtMergedX[i][j] > app.m_dEmbZAtMergedX[i + 1][j] && x1[i] < x &&
+            if (Beyond(app.m_dEmbZAtMergedX[i][j], app.m_dEmbZAtMergedX[i + 1][j]) && x1[i] < x &&
                 x < x2[i]) {
                 const int n = static_cast<int>(i) + 1;
                 return fail(600 + n, M::EmbankmentLayerAbove, {n, n + 1, x * dLengthFactor});
@@ -185,7 +196,7 @@ CGeometryCheck CheckEmbankmentGeometry(const CVeldoApp& app, int nEmbankLayers, 
         static_cast<std::size_t>(std::clamp(app.m_nFoundMergedX, 0, kFoundSlots - 1));
     for (std::size_t i = 0; i + 1 < nFs; ++i) {
         for (std::size_t j = 0; j <= nFoundMerged; ++j) {
-            if (app.m_dFoundZAtMergedX[i][j] < app.m_dFoundZAtMergedX[i + 1][j]) {
+            if (Beyond(app.m_dFoundZAtMergedX[i + 1][j], app.m_dFoundZAtMergedX[i][j])) {
                 const double x = app.m_dFoundMergedX[j == 0 ? 1 : j];
                 const int n = static_cast<int>(i) + 1;
                 return fail(900 + n, M::FoundationLayerBelow, {n, n + 1, x * dLengthFactor});

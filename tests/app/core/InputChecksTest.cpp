@@ -261,6 +261,18 @@ TEST(InputChecks, EmbankmentGeometryCodesAndMessagesInBothUnitSystems) {
          NumberedMessage(EmbankmentPointUnordered, {3, 2, 318.24})},
         // Points of equal X are a vertical step, not out of order.
         {[](CVeldoApp& a) { a.m_dEmbXSaved[1][2] = 100.0; }, 0, std::nullopt, std::nullopt},
+        // Layers that meet, and points on the ends of their footprint, as arithmetic leaves them
+        // (a few units in the last place apart) are no fault: a layer at 102 + 1e-13 on one at
+        // 102, a point 1e-13 left of X1, a soil 1e-13 below the one beneath it. A micron more is.
+        {[](CVeldoApp& a) {
+             a.m_dEmbZAtMergedX[0][1] = 102.0 + 1e-13;
+             a.m_dEmbXSaved[1][0] = 90.0 - 1e-13;
+             a.m_dFoundZAtMergedX[1][2] = 100.0 + 1e-13;
+         },
+         0, std::nullopt, std::nullopt},
+        {[](CVeldoApp& a) { a.m_dEmbZAtMergedX[0][1] = 102.0 + 2e-6; }, 601,
+         NumberedMessage(EmbankmentLayerAbove, {1, 2, 100.0}),
+         NumberedMessage(EmbankmentLayerAbove, {1, 2, 328.08})},
         {[](CVeldoApp& a) { a.m_dFoundZAtMergedX[0][2] = 98.0; }, 901,
          NumberedMessage(FoundationLayerBelow, {1, 2, 100.0}),
          NumberedMessage(FoundationLayerBelow, {1, 2, 328.08})},

@@ -3,6 +3,8 @@
 // own area beside the labels, F1 opens the shown page's topic wherever the focus is, Enter moves
 // on as Tab does, and no way off a page or out of the sheet takes a point cell that holds no
 // number.
+#include "app/core/ComplexGeometry.h"
+#include "app/core/InputChecks.h"
 #include "app/core/VeldoApp.h"
 #include "embankment/gui/CEmbanks01To20Dlg.h"
 #include "embankment/gui/CEmbanks01To20Sheet.h"
@@ -506,3 +508,26 @@ TEST_F(SoilSheets, OkBringsAHiddenPageWithACellWithoutANumberToTheFront) {
 }
 
 } // namespace
+
+// A section given in feet, OK'd in the embankment editor with nothing changed, still passes the
+// input-data menu's check: the layers meet where they met, though the editor's round trip through
+// feet leaves their shared corner a unit in the last place apart.
+TEST_F(SoilSheets, AnEmbankmentOkdUnchangedStillPassesTheCheck) {
+    const double F = 3.28084;
+    theApp.m_nUnits = 1;
+    theApp.m_nFoundLayers = theApp.m_nGeomFoundationLayers = 3;
+    theApp.m_nEmbankLayers = theApp.m_nGeomEmbankLayers = 2;
+    theApp.m_dFoundElevCL[0] = 100 / F;
+    theApp.m_dFoundElevCL[1] = 90 / F;
+    theApp.m_dFoundElevCL[2] = 80 / F;
+    theApp.m_dCenterLineX = 100 / F;
+    theApp.m_dEmbankWidth = 100 / F;
+    theApp.m_dEmbankSlope = 30.0;
+    theApp.m_dEmbankCrest[0] = 105 / F;
+    theApp.m_dEmbankCrest[1] = 110 / F;
+    ASSERT_FALSE(GenerateComplexGeometry(theApp));
+    theApp.m_nGeometryType = 2;
+    EditSheet(CSheetKind::Embankment, [](CBoundarySheet& sheet) { Click(sheet, IDOK); });
+    const CGeometryCheck check = CheckEmbankmentGeometry(theApp, 2, 3, F);
+    EXPECT_EQ(check.m_nCode, 0) << (check.m_message ? check.m_message->m_sWhatIsWrong : "");
+}
