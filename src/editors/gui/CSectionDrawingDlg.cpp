@@ -77,7 +77,12 @@ QFrame* CSectionDrawingDlg::MakeScaleFrame(const char* pszBackCaption) {
     return pFrame;
 }
 
+int CSectionDrawingDlg::DrawingLeftOfPanel() const {
+    return m_pEditorPanel ? m_pEditorPanel->geometry().right() + 1 : 0;
+}
+
 void CSectionDrawingDlg::LayOutEditor(QWidget* pPanel) {
+    m_pEditorPanel = pPanel;
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(AddControl<QPushButton>(kDefault, "&DEFAULT"));
     pButtons->addStretch();

@@ -51,6 +51,8 @@ protected:
     void Redraw();
     // A grey panel for controls in front of the drawing.
     QWidget* MakePanel();
+    // The first pixel of the drawing right of the panel LayOutEditor placed; 0 without one.
+    int DrawingLeftOfPanel() const;
 
     void paintEvent(QPaintEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
@@ -64,6 +66,7 @@ protected:
     std::string m_sMouseZ; // Y in a plan
 
 private:
+    QWidget* m_pEditorPanel = nullptr;
     void OnZoomIn();
     void OnZoomOut();
     void OnDefaultScale();

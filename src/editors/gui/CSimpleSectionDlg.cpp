@@ -223,7 +223,9 @@ void CSimpleSectionDlg::OnDraw(CDC& dc) {
         dc.SelectObject(largeFont);
         dc.SetTextColor(kRed);
         dc.SetBkMode(TRANSPARENT);
-        dc.TextOut(P(x0 - 0.2 * W), P(0.1 * H), m_look.pszTopWarning);
+        // Left of the centre line, but never under the panel, where it would be cut.
+        const double dLeft = std::max(x0 - 0.2 * W, DrawingLeftOfPanel() + 10.0);
+        dc.TextOut(P(dLeft), P(0.1 * H), m_look.pszTopWarning);
     }
     dc.SelectObject(oldFont);
     dc.SelectObject(oldBrush);

@@ -64,16 +64,22 @@ TEST_F(SimpleSectionDlg, SunkenCrestIsWarnedAboutAndStoredWithTheRebuiltSection)
 TEST_F(SimpleSectionDlg, SlopesMeetingBelowTheCrestAreWarnedAboutAfterAPaint) {
     // Crest 105 m with the default 10 m width and 30 degrees: the run 5 / tan 30 = 8.66 m
     // exceeds the half width of 5 m.
-    EXPECT_EQ(RunEmbankment([](QDialog& dialog) {
-                  TypeIntoCell(Grid(dialog), 0, 0, "105");
-                  TypeIntoCell(Grid(dialog), 1, 0, "106");
-                  const CDCRecorder picture = Picture(dialog);
-                  EXPECT_THAT(TextsOf(picture),
-                              ::testing::Contains("Correct Embankments top layers"));
-                  CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
-                  Click(dialog, IDOK);
-              }),
-              IDOK);
+    EXPECT_EQ(
+        RunEmbankment([](QDialog& dialog) {
+            TypeIntoCell(Grid(dialog), 0, 0, "105");
+            TypeIntoCell(Grid(dialog), 1, 0, "106");
+            const CDCRecorder picture = Picture(dialog);
+            EXPECT_THAT(TextsOf(picture), ::testing::Contains("Correct Embankments top layers"));
+            // Clear of the panel of fields, table and buttons, which would cut it.
+            for (const CDCRecord& text : picture.Texts()) {
+                if (text.m_sText == "Correct Embankments top layers") {
+                    EXPECT_GT(text.m_logical[0].x, Grid(dialog).parentWidget()->geometry().right());
+                }
+            }
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+            Click(dialog, IDOK);
+        }),
+        IDOK);
     ASSERT_EQ(NumberedMessages().size(), 1u);
     EXPECT_EQ(NumberedMessages()[0],
               NumberAndText(NumberedMessage(CEditorMessage::EmbankmentTopUnreachable)));
