@@ -174,6 +174,13 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
         Place(pBlack, FromDialogUnits(c.symbol));
         Place(pGrey, FromDialogUnits(c.symbol));
     }
+    // Tab reaches the boxes where they stand, below CALCULATE STRESS and above the water box and
+    // TRUNCATE, rather than after Cancel.
+    QWidget* pBefore = GetDlgItem(kCalcStress);
+    for (const CComponentBox& c : kComponentBoxes) {
+        setTabOrder(pBefore, GetDlgItem(c.nBox));
+        pBefore = GetDlgItem(c.nBox);
+    }
     QWidget* pIdLabel = AddDialogIdLabel(); // the one text on the drawing itself
     pIdLabel->setAutoFillBackground(true);
     Place(pIdLabel, FromDialogUnits(14, 225, 109, 8));

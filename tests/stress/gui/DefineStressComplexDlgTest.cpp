@@ -310,6 +310,22 @@ TEST_F(StressDlg, LeavingANodeEditThatMovedTheNodesClearsTheResultsAndTiesToToFr
     });
 }
 
+// After a run Tab goes from CALCULATE STRESS down through the component boxes, where they stand,
+// and from the overburden box, the last, on to the water box.
+TEST_F(StressDlg, TabReachesTheComponentBoxesBelowCalculate) {
+    theApp.m_bWaterPresent = 1;
+    Open([](CDefineStressComplexDlg& dialog) {
+        Click(dialog, kCalcStress);
+        ASSERT_EQ(dialog.m_bResultsValid, 1);
+        GetDlgItem(dialog, kCalcStress)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(GetFocus(), Qt::Key_Tab);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), 1061); // the first, dSigma-z
+        GetDlgItem(dialog, 1087)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(GetFocus(), Qt::Key_Tab);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kWaterBox);
+    });
+}
+
 void SendMouse(QWidget& drawing, QEvent::Type eType, double x, double y) {
     const Qt::MouseButton button = eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(eType, QPointF(x, y), drawing.mapToGlobal(QPointF(x, y)), button,
