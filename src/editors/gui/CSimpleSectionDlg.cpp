@@ -45,9 +45,10 @@ CSimpleSectionDlg::CSimpleSectionDlg(const CLook& look, QWidget* pParent)
     auto* pTop = new QFrame(pLeft);
     pTop->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pFields = new QGridLayout(pTop);
+    // Made in the order they read, which Tab follows.
+    m_pFields->addWidget(AddControl<QPushButton>(kLayersButton, look.pszLayersButton), 0, 0);
     auto* pTruncate = AddControl<QPushButton>(kTruncate, QString());
     SetButtonFace(pTruncate, CButtonFace::Truncate);
-    m_pFields->addWidget(AddControl<QPushButton>(kLayersButton, look.pszLayersButton), 0, 0);
     m_pFields->addWidget(pTruncate, 0, 2, Qt::AlignRight | Qt::AlignTop);
 
     m_pGrid = AddControl<CDatatbl5>(kGrid);
@@ -73,6 +74,10 @@ void CSimpleSectionDlg::AddFieldRow(const char* pszLabel, int nEditId, QWidget* 
     const int nRow = m_pFields->rowCount();
     m_pFields->addWidget(new QLabel(pszLabel), nRow, 0);
     auto* pEdit = AddControl<QLineEdit>(nEditId);
+    // Tab reaches the fields where they stand, below the buttons at the top of the panel and
+    // above the table, each after the one above it.
+    setTabOrder(m_nFirstFieldId == 0 ? GetDlgItem(kTruncate) : m_pLastField, pEdit);
+    m_pLastField = pEdit;
     if (m_nFirstFieldId == 0)
         m_nFirstFieldId = nEditId;
     pEdit->setFixedWidth(70);

@@ -70,4 +70,5 @@ private:
     CLook m_look;
     QGridLayout* m_pFields;
     int m_nFirstFieldId = 0;
+    QWidget* m_pLastField = nullptr; // the field AddFieldRow made last
 };

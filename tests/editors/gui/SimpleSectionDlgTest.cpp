@@ -129,6 +129,25 @@ TEST_F(SimpleSectionDlg, SideSlopeOutsideZeroToNinetyIsRefusedOnce) {
     }
 }
 
+// Tab walks the panel down as it reads: the buttons at its top, the fields, then the table.
+TEST_F(SimpleSectionDlg, TabWalksTheFieldsBetweenTheTopButtonsAndTheTable) {
+    const auto next = [](QDialog& dialog, int nFrom, Qt::Key key) {
+        GetDlgItem(dialog, nFrom)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(GetFocus(), key);
+        return GetFocus();
+    };
+    RunEmbankment([&next](QDialog& dialog) {
+        EXPECT_EQ(next(dialog, kWidth, Qt::Key_Tab), GetDlgItem(dialog, kSlope));
+        EXPECT_EQ(next(dialog, kSlope, Qt::Key_Tab), Grid(dialog).TableWidget());
+        EXPECT_EQ(next(dialog, kWidth, Qt::Key_Backtab), GetDlgItem(dialog, 1058));
+        Press(dialog, Qt::Key_Escape);
+    });
+    RunFoundation([&next](QDialog& dialog) {
+        EXPECT_EQ(next(dialog, kCenterX, Qt::Key_Tab), Grid(dialog).TableWidget());
+        Press(dialog, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SimpleSectionDlg, LeavingTheSlopeFieldWithAFlatSlopeBringsTheFocusBack) {
     RunEmbankment([](QDialog& dialog) {
         TypeInto(dialog, kSlope, "0");
