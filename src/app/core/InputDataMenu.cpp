@@ -36,6 +36,13 @@ void AddGeometryCheck(const CVeldoApp& app, const CInputCounts& counts, double d
         messages.push_back(std::move(*check.m_message));
 }
 
+// A simple section whose ground reaches the lowest crest: the editor has warned of it (Warning
+// No.1110) and the menu's OK refuses it. A section built from it would only restate the fault as
+// embankment points outside their footprint, so none is built and nothing more is said.
+bool SunkenSimpleSection(const CVeldoApp& app) {
+    return CheckNotSunkenOnOk(app, 0).has_value();
+}
+
 } // namespace
 
 void MarkGroundNodesUnderLayers(CVeldoApp& app, int nEmbankLayers) {
@@ -79,7 +86,7 @@ std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
                                                          const CEditorResult& result,
                                                          const CInputCounts& counts,
                                                          double dLengthFactor) {
-    if (result.m_bCancelled)
+    if (result.m_bCancelled || SunkenSimpleSection(app))
         return {};
     if (auto refusal = GenerateComplexGeometry(app))
         return {std::move(*refusal)};
@@ -88,6 +95,8 @@ std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
 
 std::vector<CCheckMessage> FinishSimpleEmbankmentEditing(CVeldoApp& app, const CInputCounts& counts,
                                                          double dLengthFactor) {
+    if (SunkenSimpleSection(app))
+        return {};
     if (auto refusal = GenerateComplexGeometry(app))
         return {std::move(*refusal)};
     return FinishEmbankmentEditing(app, {}, counts, dLengthFactor);

@@ -131,9 +131,10 @@ TEST(InputDataMenu, EmbankmentEditorCodeIsReportedInsteadOfTheGeometryCheck) {
 }
 
 // After a simple editor the complex section is regenerated and checked, unless the foundation
-// editor was cancelled or the embankment does not fit on the ground. The complex section was
-// built with soil 2 at 100.5 m, above soil 1 at 100 m (Warning No.1008 at the centre line, 100 m);
-// the simple one now has soil 2 at 100.6 m, so a regeneration shows in the tables.
+// editor was cancelled, the embankment does not fit on the ground, or the ground reaches the
+// lowest crest (101 m), which the editor has warned of and the menu's OK refuses. The complex
+// section was built with soil 2 at 100.5 m, above soil 1 at 100 m (Warning No.1008 at the centre
+// line, 100 m); the simple one now has soil 2 at 100.6 m, so a regeneration shows in the tables.
 TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
     const CCheckMessage kLayerBelow =
         NumberedMessage(CAppMessage::FoundationLayerBelow, {1, 2, 100.0});
@@ -144,13 +145,16 @@ TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
         bool bCancelled;
         bool bFits; // else crest 2 at 103 m: run 3 / tan 30 = 5.196 m beyond the half width 5 m
         std::vector<CCheckMessage> expected;
+        bool bSunken = false; // crest 1 at 100 m, on the ground
     };
     const Case cases[] = {
         {"foundation confirmed", false, false, true, {kLayerBelow}},
         {"foundation cancelled", false, true, true, {}},
         {"foundation refused", false, false, false, {kIllogical}},
+        {"foundation sunken", false, false, true, {}, true},
         {"embankment", true, false, true, {kLayerBelow}},
         {"embankment refused", true, false, false, {kIllogical}},
+        {"embankment sunken", true, false, true, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -160,13 +164,15 @@ TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
         app->m_dFoundElevCL[1] = 100.6;
         if (!c.bFits)
             app->m_dEmbankCrest[1] = 103.0;
+        if (c.bSunken)
+            app->m_dEmbankCrest[0] = 100.0;
         CEditorResult result;
         result.m_bCancelled = c.bCancelled;
         const auto messages =
             c.bEmbankment ? FinishSimpleEmbankmentEditing(*app, kDefaultCounts, 1.0)
                           : FinishSimpleFoundationEditing(*app, result, kDefaultCounts, 1.0);
         EXPECT_EQ(messages, c.expected);
-        const bool bRegenerated = !c.bCancelled && c.bFits;
+        const bool bRegenerated = !c.bCancelled && c.bFits && !c.bSunken;
         EXPECT_EQ(app->m_dFoundZAtMergedX[1][1], bRegenerated ? 100.6 : 100.5);
     }
 }
