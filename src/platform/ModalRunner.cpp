@@ -107,9 +107,12 @@ int CModalRunner::Run(QDialog& dialog, const std::string& sName) {
     // The window that opened the modal takes the focus back at once, as a dialog box's owner
     // does. Left to the desktop, it may stay inactive (always so without a window manager)
     // until a click activates it, and that click reaches a window with no focus widget: a
-    // button that acts only when it has the focus ignores it.
+    // button that acts only when it has the focus ignores it. The desktop's answer to the
+    // request comes later; the program takes the owner as active now, so that the code after
+    // the modal finds the focus where the user left it (an Enter walk that warned moves on).
     if (pOwner && pOwner != &dialog && pOwner->isVisible()) {
         pOwner->activateWindow();
+        QApplication::setActiveWindow(pOwner);
     }
     return nResult;
 }
