@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -161,9 +160,12 @@ std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
-bool IsUnfinishedNumber(const QString& sText) {
-    static const QRegularExpression kUnfinished(R"(^\s*[+-]?(\.?|(\d+\.?\d*|\.\d+)[eE][+-]?)\s*$)");
-    return kUnfinished.match(sText).hasMatch();
+bool EditsHoldNumbers(const CDialog& dialog, std::span<const int> ids) {
+    for (const int nId : ids) {
+        if (!ParseDouble(GetControlText(dialog.GetDlgItem(nId)).toStdString()))
+            return false;
+    }
+    return true;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,7 @@ std::optional<double> ParseDouble(std::string_view text);
 // decimals or, for nDecimals below 0, in full: such a text is the value, not a typed one.
 bool ShowsNumber(const QString& sText, double value, int nDecimals);
 std::optional<int> ParseInt(std::string_view text);
-// Whether a text is a number still being typed (empty, a sign, a point, or a mantissa waiting for
-// its exponent): what a window recomputes as the user types waits for more rather than refusing.
-bool IsUnfinishedNumber(const QString& sText);
+// Whether every edit of the list holds a number as the exchange reads it. A window that recomputes
+// as the user types waits while one does not (a number half typed, a typing slip) rather than
+// refusing it at each key; OK, or leaving the edit, refuses it once.
+bool EditsHoldNumbers(const CDialog& dialog, std::span<const int> ids);

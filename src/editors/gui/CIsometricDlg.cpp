@@ -198,12 +198,8 @@ void CIsometricDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 void CIsometricDlg::OnEditChange() {
-    // A number still being typed is not refused yet: leaving the edit or OK tells the user.
-    for (const int nId : kInputs) {
-        if (IsUnfinishedNumber(GetDlgItem<QLineEdit>(nId)->text()))
-            return;
-    }
-    if (!UpdateData(true))
+    // What is not yet a number is refused once, as the edit is left or at OK.
+    if (!EditsHoldNumbers(*this, kInputs) || !UpdateData(true))
         return;
     Repaint();
 }

@@ -20,6 +20,7 @@ constexpr int kByHalf = 1210;
 constexpr int kTyped = 1211;
 constexpr int kWidth = 1212;
 constexpr int kThickness = 1213;
+constexpr int kBandSizes[] = {kWidth, kThickness};
 constexpr int kDwByPi = 1227;
 constexpr int kDwByHalf = 1176;
 constexpr int kDwEntered = 1216;
@@ -65,7 +66,7 @@ CModifyPvdFnDlg::CModifyPvdFnDlg(QWidget* pParent)
     pLayout->addLayout(ButtonRow());
 
     BindMethodRadios({kByPi, kByHalf, kTyped});
-    for (int nId : {kWidth, kThickness})
+    for (const int nId : kBandSizes)
         connect(GetDlgItem<QLineEdit>(nId), &QLineEdit::textEdited, this,
                 [this] { OnBandSizeChanged(); });
 }
@@ -109,12 +110,8 @@ void CModifyPvdFnDlg::EnableMethodControls() {
 }
 
 void CModifyPvdFnDlg::OnBandSizeChanged() {
-    // A size still being typed is not refused yet: leaving it for OK tells the user.
-    for (const int nId : {kWidth, kThickness}) {
-        if (IsUnfinishedNumber(GetDlgItem<QLineEdit>(nId)->text()))
-            return;
-    }
-    if (!UpdateData(true))
+    // A size that is not yet a number is refused once, at OK.
+    if (!EditsHoldNumbers(*this, kBandSizes) || !UpdateData(true))
         return;
     ComputeDwByFormulas();
     ShowComputedValue(*this, kDwByPi, m_dDwByPi, kComputedDecimals);

@@ -132,12 +132,8 @@ void CModifyPvdFsDlg::EnableMethodControls() {
 }
 
 void CModifyPvdFsDlg::OnSmearDataChanged() {
-    // A value still being typed is not refused yet: leaving it for OK tells the user.
-    for (const int nId : kSmearEdits) {
-        if (IsUnfinishedNumber(GetDlgItem<QLineEdit>(nId)->text()))
-            return;
-    }
-    if (!UpdateData(true))
+    // A value that is not yet a number is refused once, at OK.
+    if (!EditsHoldNumbers(*this, kSmearEdits) || !UpdateData(true))
         return;
     m_dSmearDiameter = m_dDsOverRm * m_dMandrelRadius;
     const CDrainValue fs =

@@ -112,12 +112,12 @@ TEST_F(IsometricDialog, EnterMovesBetweenTheInputsAndOkStoresMetres) {
     EXPECT_EQ(theApp.m_dEmbEndSlopeAngle, 30.0);
 }
 
-// A number is typed key by key; on its way it may read "-", "1e" or nothing, which is no fault
-// yet: no box, and no key lost.
+// A number is typed key by key; on its way it may read "-", "1e" or nothing, or hold a slip to be
+// mended ("4x"), which is no fault yet: no box, and no key lost.
 TEST_F(IsometricDialog, ANumberOnItsWayIsNotRefusedWhileTyped) {
     theApp.m_nUnits = 0;
     CModalRunner::Expect("IDD_ISOMETRIC", [](QDialog& dialog) {
-        for (const char* sPart : {"-", "+", ".", "1e", "2.5E-", "-.5e+"})
+        for (const char* sPart : {"-", "+", ".", "1e", "2.5E-", "-.5e+", "4x"})
             TypeInto(dialog, kCrestLength, sPart);
         QTest::keyClick(GetDlgItem(dialog, kCrestLength), Qt::Key_Backspace);
         TypeInto(dialog, kCrestLength, "1e2");

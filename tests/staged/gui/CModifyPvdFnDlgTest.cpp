@@ -3,6 +3,9 @@
 #include "staged/gui/CModifyPvdFnDlg.h"
 
 #include "staged/gui/DrainDialogTest.h"
+#include "support/ShellTestSupport.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -50,8 +53,9 @@ TEST_F(ModifyPvdFnDlg, ShowsTheSizesAndBothFormulasOfDwAsTheyAreTyped) {
 }
 
 // A size typed key by key is read once it is a number: the blank edit and the lone point on the
-// way to ".5" bring no message, and dw follows the number typed (2 x 4.5 / pi = 2.865 mm).
-TEST_F(ModifyPvdFnDlg, ASizeBeingTypedIsNotRefusedBeforeItIsANumber) {
+// way to ".5" bring no message, and dw follows the number typed (2 x 4.5 / pi = 2.865 mm). A slip
+// ("x" after it) brings none either; OK refuses it, once.
+TEST_F(ModifyPvdFnDlg, ASizeBeingTypedIsNotRefusedBeforeOk) {
     theApp.m_nUnits = 0;
     CModalRunner::Expect("IDD_MODIFY_PVD_FN", [](QDialog& dialog) {
         auto* pWidth = GetDlgItem<QLineEdit>(dialog, 1212);
@@ -61,12 +65,18 @@ TEST_F(ModifyPvdFnDlg, ASizeBeingTypedIsNotRefusedBeforeItIsANumber) {
         QTest::keyClicks(pWidth, ".5");
         EXPECT_EQ(ShownValue(dialog, 1227), 2.865);
         EXPECT_EQ(ShownValue(dialog, 1176), 2.25);
+        QTest::keyClicks(pWidth, "xy");
+        EXPECT_EQ(CModalRunner::Shown().size(), 1u); // the dialog alone, no message yet
+        CModalRunner::Expect("MessageBox", AnswerBox(QMessageBox::Ok));
+        Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
         Click(dialog, IDCANCEL);
     });
     CModifyPvdFnDlg dlg;
     dlg.DoModal();
     EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
-    EXPECT_EQ(CModalRunner::Shown().size(), 1u); // the dialog alone, no message
+    ASSERT_EQ(CModalRunner::Shown().size(), 2u);
+    EXPECT_THAT(CModalRunner::Shown()[1].texts, ::testing::Contains("Please enter a number."));
 }
 
 TEST_F(ModifyPvdFnDlg, StoresDwOfTheMethodFromTheSizesAsTyped) {
