@@ -118,25 +118,19 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values) {
     return true;
 }
 
-std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns,
-                                                          const CRowsRead& isRead) {
+bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
+                          const CRowsRead& isRead) {
     for (int nRow = 0; nRow < nRows; ++nRow) {
         if (isRead && !isRead(nRow))
             continue;
-        for (const int nColumn : columns)
-            if (!GridNumber(grid, nRow, nColumn))
-                return std::pair{nRow, nColumn};
+        for (const int nColumn : columns) {
+            if (!GridNumber(grid, nRow, nColumn)) {
+                grid.RefuseCell(nRow, nColumn);
+                return false;
+            }
+        }
     }
-    return std::nullopt;
-}
-
-bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
-                          const CRowsRead& isRead) {
-    const auto cell = FirstCellWithoutNumber(grid, nRows, columns, isRead);
-    if (cell)
-        grid.RefuseCell(cell->first, cell->second);
-    return !cell;
+    return true;
 }
 
 QLabel* ColumnHeading(const std::string& sText, QWidget* pParent, bool bRich, bool bWrap) {

@@ -41,15 +41,9 @@ bool ReadGridNumbers(CDatatbl5& grid, int nColumn, std::span<double> values);
 // the others show none. Without one, every row.
 using CRowsRead = std::function<bool(int nRow)>;
 
-// The first cell, read row by row, of rows 0 to nRows - 1 (those read) in the given columns that
-// holds no number, as {row, column}; nothing when they all hold one.
-std::optional<std::pair<int, int>> FirstCellWithoutNumber(CDatatbl5& grid, int nRows,
-                                                          std::initializer_list<int> columns,
-                                                          const CRowsRead& isRead = {});
-
 // Whether every cell of rows 0 to nRows - 1 (those read) in the given columns holds a number. At
-// the first that holds none (FirstCellWithoutNumber) the user is told so as ReadGridNumbers tells
-// it, that cell becomes current with the focus, and false is returned.
+// the first that holds none, read row by row, the user is told so as ReadGridNumbers tells it,
+// that cell becomes current with the focus, and false is returned.
 bool GridCellsHoldNumbers(CDatatbl5& grid, int nRows, std::initializer_list<int> columns,
                           const CRowsRead& isRead = {});
 
