@@ -111,6 +111,9 @@ CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
     connect(m_pGrid, &CDatatbl5::MouseDown, this,
             [this](short, short, long x, long y) { OnGridMouseDown(x, y); });
     connect(m_pGrid, &CDatatbl5::CellChanged, this, &CConsolidationDataDlg::OnGridCellEdited);
+    connect(m_pGrid->TableWidget(), &QTableWidget::currentCellChanged, this,
+            [this] { FollowCurrentRow(); });
+    m_pGrid->TableWidget()->installEventFilter(this);
 }
 
 void CConsolidationDataDlg::DoDataExchange(CDataExchange& dx) {
@@ -161,6 +164,8 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
                                        "Free\rdraining at :\rTop",
                                        "Free\rdraining at :\rBottom"};
 
+    // The fill takes the current cell away and puts it back: no row is moved to.
+    m_bFilling = true;
     CDatatblRows rows = BeginGridFill(*m_pGrid);
     for (int c = 0; c < Columns; ++c)
         m_pGrid->GetColumns().GetColumn(c).SetHeading(headings[c]);
@@ -177,6 +182,7 @@ void CConsolidationDataDlg::FillGrid(bool bRefill) {
                      radio(soil.nDrainage == 2)});
     }
     m_pGrid->SetRedraw(true);
+    m_bFilling = false;
 
     CDatatblCells cells = m_pGrid->GetCells();
     for (int j = 0; j < m_input.nLayers; ++j) {
@@ -237,13 +243,9 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
     int r = -1;
     int c = -1;
     m_pGrid->GetCells().HitTest(static_cast<int>(x), static_cast<int>(y), &r, &c);
-    if (r < 0 || r >= m_input.nLayers)
+    // The row pressed is about to be current: the panel moves to its layer before the press acts.
+    if (r < 0 || r >= m_input.nLayers || !ShowLayerOfRow(r))
         return;
-    // What was typed into the panel belongs to the layer shown so far.
-    if (!UpdateData(true))
-        return;
-    StorePanelValues();
-    m_nCurrentLayer = r;
     CConsolidationLayer& soil = m_input.layers[r];
     switch (c) {
     case Consolidates:
@@ -284,11 +286,40 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
     ShowPanelEdits(soil.bConsolidates == 1);
 }
 
+void CConsolidationDataDlg::FollowCurrentRow() {
+    const int nRow = m_pGrid->TableWidget()->currentRow();
+    if (m_bFilling || nRow < 0 || nRow >= m_input.nLayers || nRow == m_nCurrentLayer)
+        return;
+    ShowLayerOfRow(nRow);
+}
+
+bool CConsolidationDataDlg::ShowLayerOfRow(int nRow) {
+    // What was typed into the panel belongs to the layer shown so far.
+    if (!StorePanelEdits())
+        return false;
+    if (nRow != m_nCurrentLayer) {
+        m_nCurrentLayer = nRow;
+        ShowCurrentLayer();
+        UpdateData(false);
+        ShowPanelEdits(m_input.layers[nRow].bConsolidates == 1);
+    }
+    return true;
+}
+
+bool CConsolidationDataDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    QTableWidget* pTable = m_pGrid->TableWidget();
+    // A row moved to while a panel edit held no number left the panel on its layer: back in the
+    // table, the panel shows the row the user is on.
+    if (pWatched == pTable && pEvent->type() == QEvent::FocusIn)
+        FollowCurrentRow();
+    return CConsolidationPanelDlg::eventFilter(pWatched, pEvent);
+}
+
 void CConsolidationDataDlg::OnGridCellEdited(long nRow, long nColumn) {
     if (nRow < 0 || nRow >= m_input.nLayers)
         return;
-    // The panel keeps the layer it shows: a row typed into from the keyboard, never clicked,
-    // must not take the panel's values, which belong to that other layer.
+    // An edit changes its cell's value alone: the panel moves with the current row, storing its
+    // values to the layer it showed, and never takes the row edited as its layer without that.
     const std::optional<double> dValue = GridNumber(*m_pGrid, nRow, nColumn);
     if (!dValue)
         return; // OK reads the cells again and refuses what is not a number

@@ -3,7 +3,9 @@
 // for the model of independent homogeneous layers, in one table (consolidating flag, N.C. or
 // O.C., Cc, Cr, e0, Cv, the Cv table while Cv varies, drainage), with the preconsolidation of
 // the current layer beside it. The computations manager opens it with no row highlighted, the
-// foundation soil property table with the row of the layer clicked.
+// foundation soil property table with the row of the layer clicked. The panel follows the
+// table's current row, however it moves (a key, a click): what the panel holds is stored to the
+// layer it showed, then it shows the row's layer.
 //
 // The dialog edits a working copy and stores it only when OK's checks all pass: a refused or
 // cancelled edit leaves the project as it was. Enter runs the checks from any control but
@@ -28,12 +30,19 @@ protected:
     void OnE0ModeChanged() override;
     // Opens as wide as the numbers of the table need.
     void showEvent(QShowEvent* pEvent) override;
+    // The table's focus, before the table acts on it.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void OnCvConstant();
     void OnCvVaries();
     void OnGridMouseDown(long x, long y);
     void OnGridCellEdited(long nRow, long nColumn);
+    // The panel shows the layer of the table's current row.
+    void FollowCurrentRow();
+    // Stores the panel to the layer it shows and shows the layer of row nRow; false, the panel
+    // kept on its layer, while a panel edit holds no number.
+    bool ShowLayerOfRow(int nRow);
     // Fills the table from the working copy; a refill first puts normally consolidated layers
     // back to OCR 1 and tells the user.
     void FillGrid(bool bRefill);
@@ -44,4 +53,5 @@ private:
     CDatatbl5* m_pGrid;
     CConsolidationInput m_input; // SI units; also what the radios choose
     int m_nCurrentLayer = 0;
+    bool m_bFilling = false; // FillGrid lays the rows down anew
 };

@@ -273,6 +273,14 @@ void CConsolidationPanelDlg::StorePanelValues() {
     pSoil->dPopBottom = m_dPanelBottom / m_factors.m_dStressFactor;
 }
 
+bool CConsolidationPanelDlg::StorePanelEdits() {
+    constexpr int edits[] = {kOcr, kPopTop, kPopBottom};
+    if (!EditsHoldNumbers(*this, edits) || !ExchangePanel(true))
+        return false;
+    StorePanelValues();
+    return true;
+}
+
 void CConsolidationPanelDlg::OnPreconsolidationByOcr() {
     if (!UpdateData(true))
         return;

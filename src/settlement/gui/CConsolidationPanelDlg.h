@@ -59,6 +59,10 @@ protected:
     // Moves the preconsolidation of PanelSoil() into the panel's members, or back from them.
     void LoadPanelValues();
     void StorePanelValues();
+    // Reads the panel's edits and stores them to PanelSoil(), as the panel is about to show
+    // another layer or sub-layer; false, storing and saying nothing, while an edit holds no
+    // number: leaving that edit refuses it, once.
+    bool StorePanelEdits();
     // The e0 choice changed (controls read).
     virtual void OnE0ModeChanged() {}
 

@@ -82,6 +82,7 @@ CSubLayersCvDlg::CSubLayersCvDlg(QWidget* pParent)
             pRadio->setParent(pState);
             pStateRow->addWidget(pRadio, 0, Qt::AlignCenter);
             connect(pRadio, &QRadioButton::clicked, this, [this, k] { OnSubLayerStateClicked(k); });
+            OnSetFocus(nId, [this, k] { OnSubLayerRowFocus(k); });
         }
         pTable->addWidget(pState, nRow, 1);
         for (int e = Cc; e < Edits; ++e) {
@@ -180,9 +181,8 @@ void CSubLayersCvDlg::OnSubLayerStateClicked(int k) {
 
 void CSubLayersCvDlg::OnSubLayerRowFocus(int k) {
     // Only the panel is exchanged: the row edits keep what is being typed into them.
-    if (k + 1 == m_nCurrentSubLayer || !ExchangePanel(true))
+    if (k + 1 == m_nCurrentSubLayer || !StorePanelEdits())
         return;
-    StorePanelValues();
     m_nCurrentSubLayer = k + 1;
     LoadPanel();
     ExchangePanel(false);

@@ -4,7 +4,8 @@
 // the layer's thickness of each, with the preconsolidation of the current sub-layer beside them.
 // The single-layer dialog opens it with the layer (1-based) and the number of sub-layers typed
 // there (1 to 10). OK stores all ten sub-layers when every check passes, and only from the OK
-// button; Enter in a row's edit moves on to the next edit.
+// button; Enter in a row's edit moves on to the next edit. The panel follows the row that has
+// the focus, its state or an edit, reached by a key or a click.
 
 #include "settlement/core/SubLayerData.h"
 #include "settlement/gui/CConsolidationPanelDlg.h"

@@ -164,6 +164,27 @@ TEST_F(ConDataSingleDlg, SpaceActsOnTheTableAsAClickDoes) {
     EXPECT_EQ(theApp.m_nDrainage[1], 1);
 }
 
+// From the keyboard: Tab from the last edit of sub-layer 1 lands on the state of sub-layer 2,
+// and the panel shows sub-layer 2 there; the OCR typed for sub-layer 1 stays its own.
+TEST_F(ConDataSingleDlg, TheSubLayerPanelFollowsTabToTheNextSubLayer) {
+    theApp.m_nSubLayerOverConsolidated[1][0] = 1;
+    theApp.m_nSubLayerOverConsolidated[1][1] = 1;
+    theApp.m_dSubLayerOcr[1][1] = 2.5;
+    CModalRunner::Expect("IDD_SUB_LAYERS_CV", [](QDialog& dialog) {
+        TypeInto(dialog, 1399, "1.5");        // OCR of sub-layer 1
+        GetDlgItem(dialog, 1456)->setFocus(); // % of sub-layer 1
+        Press(dialog, Qt::Key_Tab);
+        EXPECT_EQ(GetFocus()->parentWidget(), GetDlgItem(dialog, 1481)->parentWidget());
+        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Sub-Layer # 2");
+        EXPECT_EQ(Text(dialog, 1399), "2.5");
+        Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    Run([](QDialog& dialog) { PressCell(Grid(dialog), 1, 2); });
+    EXPECT_EQ(theApp.m_dSubLayerOcr[1][0], 1.5);
+    EXPECT_EQ(theApp.m_dSubLayerOcr[1][1], 2.5);
+}
+
 TEST_F(ConDataSingleDlg, TheSubLayersRefuseACvOfZeroAndMoveOnWithEnter) {
     theApp.m_dSubLayerCv[1][1] = 0.0;
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));

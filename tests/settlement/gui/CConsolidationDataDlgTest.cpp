@@ -7,11 +7,13 @@
 #include "app/gui/kit/InputEditors.h"
 #include "support/ClippedCells.h"
 #include "support/EditorDialogTest.h"
+#include "support/ShellTestSupport.h"
 
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -37,6 +39,17 @@ protected:
         theApp.m_bLayerOverConsolidated.fill(0);
     }
     static CDatatbl5& Grid(QDialog& dialog) { return *GetDlgItem<CDatatbl5>(dialog, 1108); }
+    // What the panel's label says of the layer it shows.
+    static QString PanelLayer(QDialog& dialog) { return GetDlgItem<QLabel>(dialog, 1080)->text(); }
+    // Layers 1 and 2 consolidate, over-consolidated, with OCRs 1.5 and 2.5.
+    static void OverConsolidateLayers1And2() {
+        CProjectBuilder(theApp)
+            .Consolidates(1)
+            .OverConsolidated(0, true)
+            .OverConsolidated(1, true)
+            .Ocr(0, 1.5)
+            .Ocr(1, 2.5);
+    }
     // Runs the dialog with script, then Cancel if it is still open.
     void Run(std::function<void(QDialog&)> script, int nHighlightRow = -1) {
         CModalRunner::Expect("IDD_CONSOLIDATION_DATA", [script](QDialog& dialog) {
@@ -53,7 +66,7 @@ TEST_F(ConsolidationDataDlg, StoresTheTableAndThePanelOnOk) {
         TypeIntoCell(Grid(dialog), 0, 3, "0.5");  // Cc of layer 1
         TypeIntoCell(Grid(dialog), 2, 6, "0.04"); // Cv of layer 3
         PressCell(Grid(dialog), 2, 2);            // layer 3 becomes O.C.
-        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 3");
+        EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 3");
         TypeInto(dialog, 1399, "2.5"); // its OCR, OK pressed straight after
         Click(dialog, IDOK);
         EXPECT_FALSE(dialog.isVisible());
@@ -65,24 +78,155 @@ TEST_F(ConsolidationDataDlg, StoresTheTableAndThePanelOnOk) {
     EXPECT_TRUE(m_pDoc->IsModified());
 }
 
-// A number typed into another layer's row from the keyboard, with no click on that row, leaves
-// the panel with the layer it shows: OK stores the panel's OCR in that layer, never in the row
-// typed into.
-TEST_F(ConsolidationDataDlg, ATypedCellLeavesThePanelWithTheLayerItShows) {
+// A number typed into another layer's row never takes the panel's values, which belong to the
+// layer the panel showed: the panel stores them there as the row becomes current, then shows the
+// row's own, and OK stores each layer's OCR as it was set.
+TEST_F(ConsolidationDataDlg, ATypedCellNeverTakesThePanelOfAnotherLayer) {
     theApp.m_bLayerOverConsolidated[0] = 1;
     theApp.m_bLayerOverConsolidated[2] = 1;
     theApp.m_dOcr[0] = 1.5;
     theApp.m_dOcr[2] = 2.5;
     Run([](QDialog& dialog) {
+        TypeInto(dialog, 1399, "1.2");           // layer 1's OCR
         TypeIntoCell(Grid(dialog), 2, 3, "0.5"); // Cc of layer 3
-        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 1");
-        TypeInto(dialog, 1399, "1.2"); // layer 1's OCR
+        EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 3");
+        EXPECT_EQ(Text(dialog, 1399), "2.5");
         Click(dialog, IDOK);
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_EQ(theApp.m_dCc[2], 0.5);
     EXPECT_EQ(theApp.m_dOcr[2], 2.5);
     EXPECT_EQ(theApp.m_dOcr[0], 1.2);
+}
+
+// By the keyboard alone, over four layers: whichever key moves the table to another layer's row,
+// the panel stores the OCR typed for the layer it showed and shows that row's layer with its own
+// OCR, and OK stores each layer's OCR as it was typed.
+TEST_F(ConsolidationDataDlg, ThePanelFollowsTheRowTheKeysMoveTo) {
+    struct CKey {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct CStep {
+        std::vector<CKey> keys; // pressed in the table
+        int nLayer;             // then shown in the panel, 1-based
+    };
+    struct CCase {
+        const char* name;
+        int nColumn; // current as the walk starts on row 1
+        std::vector<CStep> steps;
+    };
+    const CCase cases[] = {
+        {"arrows", 3, {{{{Qt::Key_Down}}, 2}, {{{Qt::Key_Down}}, 3}, {{{Qt::Key_Down}}, 4}}},
+        {"Tab at a row's end",
+         0,
+         {{{{Qt::Key_End}, {Qt::Key_Tab}}, 2},
+          {{{Qt::Key_End}, {Qt::Key_Tab}}, 3},
+          {{{Qt::Key_End}, {Qt::Key_Tab}}, 4}}},
+        {"Page Down, Up, Shift+Tab at a row's start",
+         3,
+         {{{{Qt::Key_PageDown}}, 4},
+          {{{Qt::Key_Up}}, 3},
+          {{{Qt::Key_Home}, {Qt::Key_Backtab, Qt::ShiftModifier}}, 2}}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CProjectBuilder builder(theApp);
+        builder.FoundationLayers(4);
+        for (int j = 0; j < 4; ++j)
+            builder.Consolidates(j).OverConsolidated(j, true).Ocr(j, 1.1 + 0.1 * j);
+        Run([&c](QDialog& dialog) {
+            QTableWidget* pTable = Grid(dialog).TableWidget();
+            pTable->setFocus();
+            pTable->setCurrentCell(0, c.nColumn);
+            TypeInto(dialog, 1399, "3.1");
+            for (const CStep& step : c.steps) {
+                pTable->setFocus(); // back from the panel, on the cell left
+                for (const CKey& key : step.keys)
+                    QTest::keyClick(pTable, key.key, key.modifiers);
+                EXPECT_EQ(pTable->currentRow(), step.nLayer - 1);
+                EXPECT_EQ(PanelLayer(dialog), QString("Data for Layer # %1").arg(step.nLayer));
+                EXPECT_EQ(Text(dialog, 1399), QString::number(1.0 + 0.1 * step.nLayer));
+                TypeInto(dialog, 1399, QString::number(3.0 + 0.1 * step.nLayer));
+            }
+            Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        for (int j = 0; j < 4; ++j)
+            EXPECT_DOUBLE_EQ(theApp.m_dOcr[j], 3.1 + 0.1 * j) << "layer " << j + 1;
+    }
+}
+
+// Space on a tick box of the row the panel already shows only ticks: what the panel holds stays
+// that layer's, and the layer the panel showed before keeps the OCR typed for it.
+TEST_F(ConsolidationDataDlg, SpaceOnATickBoxOnlyTicks) {
+    struct CCase {
+        const char* name;
+        int nColumn;
+        std::function<void()> expect;
+    };
+    const CCase cases[] = {
+        {"drained at the top", 9, [] { EXPECT_EQ(theApp.m_nDrainage[1], 1); }},
+        {"consolidating", 0, [] { EXPECT_EQ(theApp.m_bLayerConsolidates[1], 0); }},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OverConsolidateLayers1And2();
+        theApp.m_nDrainage[1] = 0;
+        Run([&c](QDialog& dialog) {
+            QTableWidget* pTable = Grid(dialog).TableWidget();
+            pTable->setFocus();
+            pTable->setCurrentCell(0, c.nColumn);
+            TypeInto(dialog, 1399, "1.2"); // layer 1's OCR
+            pTable->setFocus();
+            QTest::keyClick(pTable, Qt::Key_Down);
+            TypeInto(dialog, 1399, "2.2"); // layer 2's OCR
+            pTable->setFocus();
+            QTest::keyClick(pTable, Qt::Key_Space);
+            EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 2");
+            EXPECT_EQ(Text(dialog, 1399), "2.2");
+            ExpectCurrentCell(Grid(dialog), 1, c.nColumn);
+            Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        c.expect();
+        EXPECT_EQ(theApp.m_dOcr[0], 1.2);
+        EXPECT_EQ(theApp.m_dOcr[1], 2.2);
+    }
+}
+
+// An OCR that is no number, left for another row of the table, is refused once and keeps the
+// panel on its layer; once mended, the panel shows the row the user is on as the focus comes back
+// to the table.
+TEST_F(ConsolidationDataDlg, AnOcrThatIsNoNumberIsRefusedOnceAndKeepsItsLayer) {
+    OverConsolidateLayers1And2();
+    CModalRunner::Expect("MessageBox", [](QDialog& box) {
+        EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Please enter a number.");
+        AnswerBox(QMessageBox::Ok)(box);
+    });
+    Run([](QDialog& dialog) {
+        QTableWidget* pTable = Grid(dialog).TableWidget();
+        pTable->setFocus();
+        pTable->setCurrentCell(0, 3);
+        TypeInto(dialog, 1399, "1.x");
+        pTable->setFocus();
+        QTest::keyClick(pTable, Qt::Key_Down);
+        QCoreApplication::processEvents(); // the OCR edit left is checked
+        EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 1");
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1399));
+        TypeInto(dialog, 1399, "1.2");
+        pTable->setFocus();
+        EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 2");
+        EXPECT_EQ(Text(dialog, 1399), "2.5");
+        Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(theApp.m_dOcr[0], 1.2);
+    EXPECT_EQ(theApp.m_dOcr[1], 2.5);
 }
 
 // From the keyboard: Space on layer 2's tick makes it consolidate, as a click does, shows it in
@@ -94,7 +238,7 @@ TEST_F(ConsolidationDataDlg, SpaceTicksALayerAndStaysOnItsCell) {
         pTable->setFocus();
         pTable->setCurrentCell(1, 0);
         QTest::keyClick(pTable, Qt::Key_Space);
-        EXPECT_EQ(GetDlgItem<QLabel>(dialog, 1080)->text(), "Data for Layer # 2");
+        EXPECT_EQ(PanelLayer(dialog), "Data for Layer # 2");
         ExpectCurrentCell(Grid(dialog), 1, 0);
         QTest::keyClick(pTable, Qt::Key_Space);
         ExpectCurrentCell(Grid(dialog), 1, 0);
