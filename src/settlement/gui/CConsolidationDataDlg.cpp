@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,15 @@ enum Column {
 
 constexpr COLORREF kHighlight = 0x50FF4F; // light green
 constexpr COLORREF kCyan = RGB(0, 255, 255);
+
+// A key that a cell takes as typed into it, opening its editor with that text: Space and any other
+// character, with no Ctrl or Alt, which make it a shortcut.
+bool TypesIntoCell(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString sText = key.text();
+    return !sText.isEmpty() && sText.front().isPrint();
+}
 } // namespace
 
 CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
@@ -264,19 +274,7 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
         FillGrid(true);
         break;
     case CvTable:
-        if (m_input.bCvVaries != 1)
-            break;
-        if (soil.bConsolidates != 1) {
-            ShowPolicingMessage(NumberedMessage(CSettlementMessage::NotConsolidating, {r + 1}),
-                                this);
-            break;
-        }
-        {
-            CCvVaryDlg dlg(this);
-            dlg.m_nLayer = r + 1;
-            dlg.m_dLayerCv = soil.dCv * m_factors.m_dAreaFactor;
-            dlg.DoModal();
-        }
+        OnCvTable(r);
         break;
     default:
         break;
@@ -284,6 +282,21 @@ void CConsolidationDataDlg::OnGridMouseDown(long x, long y) {
     ShowCurrentLayer();
     UpdateData(false);
     ShowPanelEdits(soil.bConsolidates == 1);
+}
+
+void CConsolidationDataDlg::OnCvTable(int nRow) {
+    if (m_input.bCvVaries != 1)
+        return;
+    const CConsolidationLayer& soil = m_input.layers[nRow];
+    if (soil.bConsolidates != 1) {
+        ShowPolicingMessage(NumberedMessage(CSettlementMessage::NotConsolidating, {nRow + 1}),
+                            this);
+        return;
+    }
+    CCvVaryDlg dlg(this);
+    dlg.m_nLayer = nRow + 1;
+    dlg.m_dLayerCv = soil.dCv * m_factors.m_dAreaFactor;
+    dlg.DoModal();
 }
 
 void CConsolidationDataDlg::FollowCurrentRow() {
@@ -312,6 +325,16 @@ bool CConsolidationDataDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     // table, the panel shows the row the user is on.
     if (pWatched == pTable && pEvent->type() == QEvent::FocusIn)
         FollowCurrentRow();
+    if (pWatched == pTable && pEvent->type() == QEvent::KeyPress && m_input.bCvVaries == 1 &&
+        pTable->currentColumn() == Cv && TypesIntoCell(*static_cast<QKeyEvent*>(pEvent))) {
+        // While Cv varies, the layer's Cv is only where its table starts: a key that would type
+        // over it opens the table, as a click on "CLICK for DATA" does. F2 or a double click
+        // still edit the Cv itself.
+        const int nRow = pTable->currentRow();
+        if (nRow >= 0 && nRow < m_input.nLayers)
+            OnCvTable(nRow);
+        return true;
+    }
     return CConsolidationPanelDlg::eventFilter(pWatched, pEvent);
 }
 

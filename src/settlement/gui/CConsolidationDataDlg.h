@@ -30,7 +30,7 @@ protected:
     void OnE0ModeChanged() override;
     // Opens as wide as the numbers of the table need.
     void showEvent(QShowEvent* pEvent) override;
-    // The table's focus, before the table acts on it.
+    // The table's focus and keys, before the table acts on them.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
@@ -43,6 +43,8 @@ private:
     // Stores the panel to the layer it shows and shows the layer of row nRow; false, the panel
     // kept on its layer, while a panel edit holds no number.
     bool ShowLayerOfRow(int nRow);
+    // Opens the Cv table of row nRow's layer, or tells that the layer does not consolidate.
+    void OnCvTable(int nRow);
     // Fills the table from the working copy; a refill first puts normally consolidated layers
     // back to OCR 1 and tells the user.
     void FillGrid(bool bRefill);

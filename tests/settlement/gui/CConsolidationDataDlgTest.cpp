@@ -229,6 +229,32 @@ TEST_F(ConsolidationDataDlg, AnOcrThatIsNoNumberIsRefusedOnceAndKeepsItsLayer) {
     EXPECT_EQ(theApp.m_dOcr[1], 2.5);
 }
 
+// While Cv varies, the layer's grey Cv cell stands for its table of Cvs: Space or a key typed
+// there opens that table, as a click on "CLICK for DATA" does, and never a cell editor that
+// blanks the Cv (OK then refused the blank).
+TEST_F(ConsolidationDataDlg, AKeyOnTheCvCellOpensTheCvTableWhileCvVaries) {
+    theApp.m_bCvVaries = 1;
+    for (const QString& sKey : {QString(" "), QString("5"), QString(".")}) {
+        SCOPED_TRACE(sKey.toStdString());
+        CModalRunner::Expect("IDD_CV_VARY", [](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Variation of CV for 10 different times for layer #3");
+            Click(dialog, IDCANCEL);
+        });
+        Run([&sKey](QDialog& dialog) {
+            QTableWidget* pTable = Grid(dialog).TableWidget();
+            pTable->setFocus();
+            pTable->setCurrentCell(2, 6);
+            QTest::keyClick(pTable, sKey.front().toLatin1());
+            EXPECT_EQ(pTable->indexWidget(pTable->model()->index(2, 6)), nullptr) << "an editor";
+            EXPECT_EQ(pTable->item(2, 6)->text(), "0.0200");
+            Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_TRUE(CModalRunner::UnusedScripts().empty());
+        EXPECT_EQ(theApp.m_dCv[2], 0.02);
+    }
+}
+
 // From the keyboard: Space on layer 2's tick makes it consolidate, as a click does, shows it in
 // the panel and leaves the user on that cell, though the table is filled anew, so that a second
 // Space takes the tick back.
