@@ -160,6 +160,17 @@ std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
+std::optional<double> PeekNumber(const QWidget* pEdit, double value, int nDecimals) {
+    const QString sText = GetControlText(pEdit);
+    if (ShowsNumber(sText, value, nDecimals))
+        return value;
+    return ParseDouble(sText.toStdString());
+}
+
+std::optional<int> PeekInt(const QWidget* pEdit) {
+    return ParseInt(GetControlText(pEdit).toStdString());
+}
+
 bool EditsHoldNumbers(const CDialog& dialog, std::span<const int> ids) {
     for (const int nId : ids) {
         if (!ParseDouble(GetControlText(dialog.GetDlgItem(nId)).toStdString()))

@@ -82,6 +82,12 @@ std::optional<double> ParseDouble(std::string_view text);
 // decimals or, for nDecimals below 0, in full: such a text is the value, not a typed one.
 bool ShowsNumber(const QString& sText, double value, int nDecimals);
 std::optional<int> ParseInt(std::string_view text);
+// What the exchange would read from an edit now, without a word to the user: for an edit with
+// nDecimals decimals (DDX_Text), value while the text still shows it, else the number typed;
+// nothing while the text is not a number. For a window that compares what its fields show with
+// what it computed from, as the user types.
+std::optional<double> PeekNumber(const QWidget* pEdit, double value, int nDecimals);
+std::optional<int> PeekInt(const QWidget* pEdit);
 // Whether every edit of the list holds a number as the exchange reads it. A window that recomputes
 // as the user types waits while one does not (a number half typed, a typing slip) rather than
 // refusing it at each key; OK, or leaving the edit, refuses it once.

@@ -203,7 +203,8 @@ TEST_F(DataExchange, AComboBoxExchangesTheTextOfItsChoice) {
 
 // An edit that shows two decimals: a value only shown keeps its precision however often it is
 // read back (105 m in feet is 344.4882 and shows as 344.49), a typed number is taken as typed,
-// and text that is no number is refused as in any number edit.
+// and text that is no number is refused as in any number edit. A peek at the edit reads the same
+// without a word to the user.
 TEST_F(DataExchange, FixedDecimalsRoundOnlyWhatIsShown) {
     const struct {
         double value;
@@ -228,6 +229,7 @@ TEST_F(DataExchange, FixedDecimalsRoundOnlyWhatIsShown) {
         EXPECT_EQ(GetControlText(dlg.GetDlgItem(1198)), c.shown);
         if (c.typed)
             dlg.SetText(1198, c.typed);
+        EXPECT_EQ(PeekNumber(dlg.GetDlgItem(1198), c.value, 2), c.read) << c.shown;
         if (!c.read)
             CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Escape));
         CDataExchange dx(dlg, true);

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -62,6 +63,21 @@ inline void TypeInto(QDialog& dialog, int nId, const QString& sText) {
     pEdit->setFocus();
     pEdit->selectAll();
     QTest::keyClicks(pEdit, sText);
+}
+
+// Types sText into edit nId (nullptr: only gives it the focus, as Tab does) and leaves it by key,
+// or, for Qt::Key_unknown, by a click on control nClickId; then lets the dialog handle the loss of
+// the focus, which it does queued.
+inline void EditAndLeave(QDialog& dialog, int nId, const char* sText, Qt::Key key, int nClickId) {
+    if (sText)
+        TypeInto(dialog, nId, sText);
+    else
+        GetDlgItem(dialog, nId)->setFocus(Qt::TabFocusReason);
+    if (key == Qt::Key_unknown)
+        Click(dialog, nClickId);
+    else
+        Press(dialog, key);
+    QCoreApplication::processEvents();
 }
 
 // Scripts for the common answers.

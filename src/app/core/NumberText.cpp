@@ -72,6 +72,10 @@ std::string FixedText(double x, int nDecimals) {
     return s;
 }
 
+bool SameShown(double a, double b, int nDecimals) {
+    return FixedText(a, nDecimals) == FixedText(b, nDecimals);
+}
+
 std::string FixedText(double x, int nDecimals, int nWidth) {
     std::string s = FixedText(x, nDecimals);
     if (static_cast<int>(s.size()) < nWidth)

@@ -20,6 +20,10 @@ std::string IntText(int n, int nDigits, int nWidth);
 // "inf" or "-inf" for a value that is not finite.
 std::string FixedText(double x, int nDecimals);
 
+// Whether a and b read the same with nDecimals decimals (FixedText): two values a field shows
+// alike are one value to its user.
+bool SameShown(double a, double b, int nDecimals);
+
 // The same right-aligned in a field of nWidth characters, as "%<nWidth>.<nDecimals>f": blanks
 // in front fill the field; a longer text is never cut.
 std::string FixedText(double x, int nDecimals, int nWidth);

@@ -44,3 +44,9 @@ inline CNodePosition NodePosition(const CSettlementSection& s, int nNodes, int i
 inline double EngineY(const CSettlementSection& s, int nGeometryType, const CNodePosition& pos) {
     return s.nAlongY == 1 || IsFootingGeometry(nGeometryType) ? pos.y : 0.0;
 }
+
+// Whether a run of section b computes at the nodes a run of section a computed at, as the
+// settlement dialog shows them: the same view, node count and integration, and the same From,
+// To and section to nDecimals decimals of display units (dLengthFactor), the only digits the
+// user sees. A single node has no To: it lies at From.
+bool SameNodesShown(const CSettlementSection& a, const CSettlementSection& b, int nDecimals);

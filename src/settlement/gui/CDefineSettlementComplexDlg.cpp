@@ -25,6 +25,7 @@
 #include "stress/core/StressPreflight.h"
 #include "stress/core/SurchargeSampling.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <algorithm>
 #include <span>
@@ -138,13 +139,19 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
     OnClicked(kCalcSettle, &CDefineSettlementComplexDlg::OnCalcSettle);
     OnClicked(kCalcElastic, &CDefineSettlementComplexDlg::OnCalcElastic);
     OnClicked(kCalcTimeRate, &CDefineSettlementComplexDlg::OnCalcTimeRate);
-    OnClicked(kShowExaggerated, &CDefineSettlementComplexDlg::RedrawOnEdit);
-    OnClicked(kShowToScale, &CDefineSettlementComplexDlg::RedrawOnEdit);
+    OnClicked(kShowExaggerated, &CDefineSettlementComplexDlg::OnShowProfile);
+    OnClicked(kShowToScale, &CDefineSettlementComplexDlg::OnShowProfile);
     OnKillFocus(kFrom, &CDefineSettlementComplexDlg::OnKillfocusFromTo);
     OnKillFocus(kTo, &CDefineSettlementComplexDlg::OnKillfocusFromTo);
     OnKillFocus(kNodeCount, &CDefineSettlementComplexDlg::OnKillfocusNodeCount);
     OnKillFocus(kAtX, &CDefineSettlementComplexDlg::RedrawOnEdit);
     OnKillFocus(kAtY, &CDefineSettlementComplexDlg::RedrawOnEdit);
+    KeepRunResults(
+        [this] {
+            const std::optional<CSettlementSection> shown = SectionOnScreen();
+            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals);
+        },
+        [this](bool bShown) { ShowLineResults(bShown); }, {kFrom, kTo, kNodeCount, kAtX, kAtY});
 }
 
 void CDefineSettlementComplexDlg::BuildControls() {
@@ -190,6 +197,7 @@ void CDefineSettlementComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
     MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
+    m_pResults->Check();
     MenuItem(kResults1D)->setEnabled(m_b1DResultsReady == 1);
 }
 
@@ -249,14 +257,33 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
 }
 
 CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
+    return SectionAt(m_view.m_line, m_view.m_dSectionX, m_view.m_dSectionY);
+}
+
+std::optional<CSettlementSection> CDefineSettlementComplexDlg::SectionOnScreen() const {
+    auto shown = [this](int nId, double dValue) {
+        return PeekNumber(GetDlgItem(nId), dValue, kCoordinateDecimals);
+    };
+    const std::optional<double> dFrom = shown(kFrom, m_view.m_line.dFrom);
+    const std::optional<double> dTo = shown(kTo, m_view.m_line.dTo);
+    const std::optional<int> nNodes = PeekInt(GetDlgItem(kNodeCount));
+    const std::optional<double> dAtX = shown(kAtX, m_view.m_dSectionX);
+    const std::optional<double> dAtY = shown(kAtY, m_view.m_dSectionY);
+    if (!dFrom || !dTo || !nNodes || !dAtX || !dAtY)
+        return std::nullopt;
+    return SectionAt({*dFrom, *dTo, *nNodes}, *dAtX, *dAtY);
+}
+
+CSettlementSection CDefineSettlementComplexDlg::SectionAt(const CViewLine& line, double dSectionX,
+                                                          double dSectionY) const {
     const double f = m_units.m_dLengthFactor;
     CSettlementSection section;
     section.nAlongY = m_view.m_bRotated ? 1 : 0;
-    section.dFrom = m_view.Metres(m_view.m_line.dFrom);
-    section.dTo = m_view.Metres(m_view.m_line.dTo);
-    section.nNodes = m_view.m_line.nNodes;
-    section.dSectionX = m_view.Metres(m_view.m_dSectionX);
-    section.dSectionY = m_view.Metres(m_view.m_dSectionY);
+    section.dFrom = m_view.Metres(line.dFrom);
+    section.dTo = m_view.Metres(line.dTo);
+    section.nNodes = line.nNodes;
+    section.dSectionX = m_view.Metres(dSectionX);
+    section.dSectionY = m_view.Metres(dSectionY);
     section.dLengthFactor = f;
     section.nIncrements1 = m_accuracy.nIncX;
     section.nIncrements2 = m_accuracy.nIncY;
@@ -275,8 +302,8 @@ void CDefineSettlementComplexDlg::OnPaint(CDC& dc) {
     picture.m_bSectionMarker = m_bHidePanel == 0;
     picture.m_bShowExaggerated = m_bShowExaggerated == 1;
     picture.m_bShowToScale = m_bShowToScale == 1;
-    // While a run writes the settlements, none is shown.
-    if (!m_bRunning) {
+    // While a run writes the settlements, none is shown, nor those of a section no longer shown.
+    if (!m_bRunning && m_pResults->Shown()) {
         picture.m_nodeSettlements =
             std::span(theApp.m_dNodeSc).first(static_cast<std::size_t>(m_nLastRunNodes));
     }
@@ -306,13 +333,31 @@ void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {
     Repaint();
 }
 
-void CDefineSettlementComplexDlg::ClearLineResults() {
-    GetDlgItem(kCalcTimeRate)->setEnabled(false);
-    m_sStatus = " ";
-    m_b1DResultsReady = 0;
-    m_bShowExaggerated = m_bShowToScale = 0;
-    GetDlgItem(kShowExaggerated)->setEnabled(false);
-    GetDlgItem(kShowToScale)->setEnabled(false);
+// Written to their controls one by one: an exchange would write the edits over what the user is
+// typing.
+void CDefineSettlementComplexDlg::ShowLineResults(bool bShown) {
+    m_b1DResultsReady = bShown ? 1 : 0;
+    m_sStatus = bShown ? m_sRunStatus : " ";
+    SetControlText(GetDlgItem(kStatus), QString::fromStdString(m_sStatus));
+    GetDlgItem(kCalcTimeRate)->setEnabled(bShown && m_bElasticOnly == 0);
+    for (const int nId : {kShowExaggerated, kShowToScale}) {
+        auto* pBox = GetDlgItem<QAbstractButton>(nId);
+        if (!bShown)
+            pBox->setChecked(false);
+        pBox->setEnabled(bShown);
+    }
+    if (!bShown)
+        m_bShowExaggerated = m_bShowToScale = 0;
+    Repaint();
+}
+
+// A box ticked as the field left moves the line shows nothing: the check unticks it.
+void CDefineSettlementComplexDlg::OnShowProfile() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    m_pResults->Check();
+    Repaint();
 }
 
 void CDefineSettlementComplexDlg::OnPickFrom() {
@@ -328,21 +373,15 @@ void CDefineSettlementComplexDlg::ArmPick(int nPickMode) {
     if (!UpdateData(true)) {
         return;
     }
-    ClearLineResults();
     m_nPickMode = nPickMode;
     UpdateData(false);
     Repaint();
 }
 
 void CDefineSettlementComplexDlg::OnKillfocusFromTo() {
-    const CViewLine before = m_view.m_line;
     if (!UpdateData(true)) {
         return;
     }
-    // Only a line that moved makes the results of the last run stale: a field tabbed through
-    // keeps them.
-    if (m_view.m_line != before)
-        ClearLineResults();
     UpdateData(false);
     Repaint();
 }
@@ -369,17 +408,18 @@ void CDefineSettlementComplexDlg::OnCalcSettle() {
     if (outcome.eEnd == CRunEnd::Returned || outcome.eEnd == CRunEnd::Refused) {
         return; // nothing of the dialog's changed
     }
-    ClearLineResults();
-    m_sStatus = GetControlText(GetDlgItem(kStatus)).toStdString();
+    // The run wrote over the last run's settlements: only a completed run has results.
+    const std::string sStatus = GetControlText(GetDlgItem(kStatus)).toStdString();
+    m_lastRun.reset();
     if (outcome.eEnd == CRunEnd::Completed) {
+        m_lastRun = section;
+        m_sRunStatus = sStatus;
         m_dMaxNodeSc = outcome.dLargestSettlement;
         m_nLastRunNodes = outcome.nNodes;
-        m_b1DResultsReady = 1;
-        GetDlgItem(kShowExaggerated)->setEnabled(true);
-        GetDlgItem(kShowToScale)->setEnabled(true);
-        GetDlgItem(kCalcTimeRate)->setEnabled(true);
         m_bRunDone = 1;
     }
+    m_pResults->Check(true);
+    m_sStatus = sStatus;
     UpdateData(false);
     Repaint();
 }
@@ -430,7 +470,12 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
 }
 
 void CDefineSettlementComplexDlg::OnCalcTimeRate() {
+    // The time rate goes on from the 1D run at its node: never from a run at another.
     if (!UpdateData(true)) {
+        return;
+    }
+    m_pResults->Check();
+    if (!m_pResults->Shown()) {
         return;
     }
     m_sStatus = " ";
@@ -527,13 +572,15 @@ void CDefineSettlementComplexDlg::OnModifyInfo() {
 
 void CDefineSettlementComplexDlg::ViewTurned() {
     m_sFromLabel = m_sToLabel = m_view.m_bRotated ? "Y=" : "X=";
-    // The edits now hold the other view's line: the last run's settlements are not its own.
-    ClearLineResults();
 }
 
 void CDefineSettlementComplexDlg::OnResults1D() {
+    m_pResults->Check();
+    if (!m_pResults->Shown()) {
+        return;
+    }
     CResultsSettlement1DDlg results(this);
-    results.m_nNodes = std::max(m_view.m_line.nNodes, 1);
+    results.m_nNodes = std::max(m_lastRun->nNodes, 1);
     results.DoModal();
 }
 

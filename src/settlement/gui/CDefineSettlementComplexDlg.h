@@ -13,6 +13,9 @@
 //
 // The runs go on a worker thread: the dialog keeps painting and shows their progress, takes no
 // input meanwhile, and shows their messages and questions in front of itself.
+//
+// The 1D run's results (its status, Time Rate, the settlement curve, Results / "Settlements --
+// 1D") are shown only while the fields show the section the run computed (CRunResultsRule).
 
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
@@ -20,6 +23,7 @@
 #include "stress/core/StressEngine.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CDC;
@@ -29,8 +33,11 @@ class CDefineSettlementComplexDlg : public CSectionRunDlg {
 public:
     explicit CDefineSettlementComplexDlg(QWidget* pParent = nullptr);
 
-    // The run's section as the edits stand, in m.
+    // The run's section as the members stand, in m.
     CSettlementSection MakeSection() const;
+    // The section the fields show now, as a run would take it once they are read in; nothing
+    // while one of them holds no number.
+    std::optional<CSettlementSection> SectionOnScreen() const;
     // Paints the section, the node line and the profiles of the last run on the drawing area
     // (the paint handler, also used by tests with a recorder).
     void OnPaint(CDC& dc) override;
@@ -39,7 +46,7 @@ public:
     double m_dMaxNodeSc = -1000000.0; // m, largest node settlement of the last 1D run
     int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
     int m_bElasticResultsReady = 0;   // an immediate-settlement run was made
-    int m_b1DResultsReady = 0;        // a 1D run was made and the node line is unchanged since
+    int m_b1DResultsReady = 0;        // a 1D run was made and the fields show its section
     int m_bElasticOnly = 0;           // consolidation off, immediate settlement on
     int m_bRunDone = 0;               // a run finished here: the main menu enables printing
     // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
@@ -66,14 +73,16 @@ private:
     void BuildControls();
     void BuildMenu();
     void OnInitMenuPopup() override;
-    // What editing or picking the node line clears: time rate, status, the 1D results and the
-    // profile checks.
-    void ClearLineResults();
+    CSettlementSection SectionAt(const CViewLine& line, double dSectionX, double dSectionY) const;
+    // Shows or hides what the last 1D run gives: its status, Time Rate, the settlement curve's
+    // boxes (unticked as they hide) and Results / "Settlements -- 1D".
+    void ShowLineResults(bool bShown);
 
     void OnLButtonUp(int x, int y) override;
     CViewLine BirdseyeNodes() const override;
     void ViewTurned() override;
     std::vector<double*> TruncatedFields() override;
+    void OnShowProfile();
     void OnPickFrom();
     void OnPickTo();
     void ArmPick(int nPickMode);
@@ -90,4 +99,7 @@ private:
     void OnHistory();
 
     bool m_bRunning = false;
+    // The section of the last completed 1D run, and the status it ended with.
+    std::optional<CSettlementSection> m_lastRun;
+    std::string m_sRunStatus;
 };

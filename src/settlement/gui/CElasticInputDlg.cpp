@@ -109,7 +109,8 @@ bool CElasticInputDlg::OnInitDialog() {
 
 void CElasticInputDlg::OnViewPreviousResults() {
     CElasticResultsDlg dlg(this);
-    dlg.m_nNodes = m_nPoints;
+    // The nodes of the run that computed them: the line now asked for may have more.
+    dlg.m_nNodes = theApp.m_nElasticNodes;
     dlg.DoModal();
 }
 

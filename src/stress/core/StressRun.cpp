@@ -1,5 +1,6 @@
 #include "stress/core/StressRun.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "stress/core/ContourInterval.h"
 #include "stress/core/StressPreflight.h"
@@ -87,6 +88,36 @@ std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in) {
         break;
     }
     return nodes;
+}
+
+bool SameNodesShown(const CStressRunInput& a, const CStressRunInput& b, int nDecimals) {
+    if (a.nNodeMode != b.nNodeMode || a.bRotated != b.bRotated ||
+        a.dLengthFactor != b.dLengthFactor || a.settings.nIncX != b.settings.nIncX ||
+        a.settings.nIncY != b.settings.nIncY || a.settings.dTolerance != b.settings.dTolerance)
+        return false;
+    auto sameCount = [&](int i) { return a.nNodeCount[i] == b.nNodeCount[i]; };
+    switch (a.nNodeMode) {
+    case kNodesHorizontalLine:
+        if (!sameCount(0))
+            return false;
+        break;
+    case kNodesVerticalLine:
+        if (!sameCount(1))
+            return false;
+        break;
+    case kNodesGrid:
+        if (!sameCount(2) || !sameCount(3))
+            return false;
+        break;
+    default:
+        break;
+    }
+    const double f = a.dLengthFactor;
+    auto same = [nDecimals](double x, double y) { return SameShown(x, y, nDecimals); };
+    return same(a.dNodeFromX, b.dNodeFromX) && same(a.dNodeToX, b.dNodeToX) &&
+           same(a.dNodeFromZ, b.dNodeFromZ) && same(a.dNodeToZ, b.dNodeToZ) &&
+           same(a.dFromY * f, b.dFromY * f) && same(a.dToY * f, b.dToY * f) &&
+           same(a.dSectionX, b.dSectionX) && same(a.dSectionY, b.dSectionY);
 }
 
 CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,

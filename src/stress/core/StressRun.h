@@ -72,6 +72,12 @@ using CStressProgress = std::function<void(int nDone, int nTotal)>;
 // the mode uses lies outside 1..50 or the mode is unknown. A count of 1 gives one node.
 std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in);
 
+// Whether a run of input b computes at the nodes a run of input a computed at, as the stress
+// dialog shows them: the same node mode, view, counts the mode uses and integration, and the same
+// node points, lines and sections to nDecimals decimals of display units, the only digits the
+// user sees.
+bool SameNodesShown(const CStressRunInput& a, const CStressRunInput& b, int nDecimals);
+
 // Runs the nodes and fills m_dStressGrid: row 0 is cleared first, the whole grid in grid mode;
 // a node is stored when it lies strictly below the ground surface. Nothing changes when the
 // project or the nodes are refused (StressRunFault, with its message) or when a node's stresses

@@ -141,6 +141,15 @@ const CComponentBox kComponentBoxes[] = {
 };
 constexpr int kOverburdenBox = 1087;
 
+// Which To coordinate the node mode ties to From: a horizontal line or a point fixes To Z, a
+// vertical line or a point To X.
+bool TiesZ(int nMode) {
+    return nMode == kNodesHorizontalLine || nMode == kNodesSinglePoint;
+}
+bool TiesX(int nMode) {
+    return nMode == kNodesVerticalLine || nMode == kNodesSinglePoint;
+}
+
 } // namespace
 
 CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
@@ -201,6 +210,13 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     }
     OnKillFocus(kSectionX, &CDefineStressComplexDlg::RedrawOnEdit);
     OnKillFocus(kSectionY, &CDefineStressComplexDlg::RedrawOnEdit);
+    KeepRunResults(
+        [this] {
+            const std::optional<CStressRunInput> shown = InputOnScreen();
+            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals);
+        },
+        [this](bool bShown) { ShowRunResults(bShown); },
+        {kFromX, kToX, kFromZ, kToZ, kSectionX, kSectionY});
 }
 
 void CDefineStressComplexDlg::BuildMenu() {
@@ -234,6 +250,7 @@ void CDefineStressComplexDlg::BuildMenu() {
 void CDefineStressComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
+    m_pResults->Check();
     MenuItem(kResultsStressIncrease)->setEnabled(m_bResultsValid != 0);
     MenuItem(kResultsOverburden)->setEnabled(m_bResultsValid != 0);
 }
@@ -285,7 +302,7 @@ bool CDefineStressComplexDlg::OnInitDialog() {
 
     move(0, 0); // the capture commands take the screen from its top-left corner
     EnableSectionEdits();
-    ClearResultDisplay(true);
+    ClearResultDisplay();
     EnableToControls();
     // The user starts with the nodes: From X, where the Enter chain starts in the X-Z view the
     // dialog opens in, is ready to be typed over.
@@ -303,38 +320,58 @@ void CDefineStressComplexDlg::EnableToControls() {
 }
 
 void CDefineStressComplexDlg::TieNodePoints() {
-    if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
+    if (TiesZ(m_nNodeMode)) {
         m_dNodeToZ = m_dNodeFromZ;
     }
-    if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
+    if (TiesX(m_nNodeMode)) {
         m_dNodeToX = m_dNodeFromX;
     }
 }
 
 void CDefineStressComplexDlg::TieToFrom() {
     TieNodePoints();
-    if (m_nNodeMode == kNodesHorizontalLine || m_nNodeMode == kNodesSinglePoint) {
+    if (TiesZ(m_nNodeMode)) {
         m_dToZ = m_dFromZ;
     }
-    if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
+    if (TiesX(m_nNodeMode)) {
         m_view.m_line.dTo = m_view.m_line.dFrom;
     }
 }
 
-void CDefineStressComplexDlg::ClearResultDisplay(bool bPlaneLabels) {
+void CDefineStressComplexDlg::TakeNodePoints() {
+    m_dNodeFromX = m_view.m_line.dFrom;
+    m_dNodeToX = m_view.m_line.dTo;
+    m_dNodeFromZ = m_dFromZ;
+    m_dNodeToZ = m_dToZ;
+    TieToFrom();
+}
+
+// The boxes are unticked on the controls themselves: an exchange would write the edits over what
+// the user is typing.
+void CDefineStressComplexDlg::ClearResultDisplay() {
     for (const CComponentBox& c : kComponentBoxes) {
         GetDlgItem(c.nBox)->setEnabled(false);
+        GetDlgItem<QAbstractButton>(c.nBox)->setChecked(false);
         GetDlgItem(c.nGrey)->setVisible(true);
         GetDlgItem(c.nBlack)->setVisible(false);
         this->*c.pShown = 0;
     }
     GetDlgItem(kWaterBox)->setEnabled(false);
+    GetDlgItem<QAbstractButton>(kWaterBox)->setChecked(false);
     m_bShowWater = 0;
     m_bResultsValid = 0;
-    if (bPlaneLabels) {
-        GetDlgItem(kPlaneLabelXZ)->setEnabled(false);
-        GetDlgItem(kPlaneLabelYZ)->setEnabled(false);
+    GetDlgItem(kPlaneLabelXZ)->setEnabled(false);
+    GetDlgItem(kPlaneLabelYZ)->setEnabled(false);
+}
+
+void CDefineStressComplexDlg::ShowRunResults(bool bShown) {
+    if (bShown) {
+        EnableResultDisplay();
+        m_bResultsValid = 1;
+    } else {
+        ClearResultDisplay();
     }
+    Repaint();
 }
 
 void CDefineStressComplexDlg::EnableResultDisplay() {
@@ -409,6 +446,7 @@ void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
     if (!UpdateData(true)) {
         return;
     }
+    TakeNodePoints();
     const CSectionMapping map = View().Mapping();
     const double f = m_units.m_dLengthFactor;
     const double hs = theApp.SnapCoordinate(map.SectionX(x) * f);
@@ -422,28 +460,26 @@ void CDefineStressComplexDlg::OnLButtonUp(int x, int y) {
         m_dNodeToZ = zs;
     }
     TieNodePoints();
-    Repaint();
-    m_dFromZ = CVeldoApp::RoundToDecimals(m_dNodeFromZ, 1);
-    m_dToZ = CVeldoApp::RoundToDecimals(m_dNodeToZ, 1);
-    if (nTarget == 1) {
-        m_view.m_line.dFrom = CVeldoApp::RoundToDecimals(m_dNodeFromX, 1);
-    } else if (nTarget == 2) {
-        m_view.m_line.dTo = CVeldoApp::RoundToDecimals(m_dNodeToX, 1);
-    }
+    // The edits show the node points where the pick put them, to the digits the run computes with:
+    // the fields are the nodes of the run.
+    m_view.m_line.dFrom = m_dNodeFromX;
+    m_view.m_line.dTo = m_dNodeToX;
+    m_dFromZ = m_dNodeFromZ;
+    m_dToZ = m_dNodeToZ;
     m_nPickTarget = 0;
     m_bPickFrom = m_bPickTo = 0;
     UpdateData(false);
+    Repaint();
 }
 
+// Arming a pick moves no node: the results go only once the click in the drawing moves one.
 void CDefineStressComplexDlg::OnPickFrom() {
     m_nPickTarget = 1;
-    ClearResultDisplay(false);
     UpdateData(false);
 }
 
 void CDefineStressComplexDlg::OnPickTo() {
     m_nPickTarget = 2;
-    ClearResultDisplay(false);
     UpdateData(false);
 }
 
@@ -451,21 +487,18 @@ void CDefineStressComplexDlg::OnKillFocusNodeEdit() {
     if (!UpdateData(true)) {
         return;
     }
-    const std::array before = {m_dNodeFromX, m_dNodeToX, m_dNodeFromZ, m_dNodeToZ};
-    m_dNodeFromX = m_view.m_line.dFrom;
-    m_dNodeToX = m_view.m_line.dTo;
-    m_dNodeFromZ = m_dFromZ;
-    m_dNodeToZ = m_dToZ;
-    TieToFrom();
-    // Only nodes that moved make the stresses shown stale: a field tabbed through keeps them.
-    if (std::array{m_dNodeFromX, m_dNodeToX, m_dNodeFromZ, m_dNodeToZ} != before)
-        ClearResultDisplay(true);
+    TakeNodePoints();
     UpdateData(false);
     Repaint();
 }
 
 void CDefineStressComplexDlg::OnComponentBox(int nBox) {
     if (!UpdateData(true)) {
+        return;
+    }
+    // A box clicked as the field left moves the nodes shows nothing: the check unticks it.
+    m_pResults->Check();
+    if (!m_pResults->Shown()) {
         return;
     }
     const bool bChecked = GetDlgItem<QAbstractButton>(nBox)->isChecked();
@@ -498,19 +531,45 @@ void CDefineStressComplexDlg::PanelsShown(bool bShown) {
 }
 
 CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
+    return RunInputAt(m_dNodeFromX, m_dNodeToX, m_dNodeFromZ, m_dNodeToZ, m_view.m_dSectionX,
+                      m_view.m_dSectionY);
+}
+
+std::optional<CStressRunInput> CDefineStressComplexDlg::InputOnScreen() const {
+    auto shown = [this](int nId, double dValue) {
+        return PeekNumber(GetDlgItem(nId), dValue, kCoordinateDecimals);
+    };
+    const std::optional<double> dFromX = shown(kFromX, m_view.m_line.dFrom);
+    const std::optional<double> dToX = shown(kToX, m_view.m_line.dTo);
+    const std::optional<double> dFromZ = shown(kFromZ, m_dFromZ);
+    const std::optional<double> dToZ = shown(kToZ, m_dToZ);
+    const std::optional<double> dAtX = shown(kSectionX, m_view.m_dSectionX);
+    const std::optional<double> dAtY = shown(kSectionY, m_view.m_dSectionY);
+    if (!dFromX || !dToX || !dFromZ || !dToZ || !dAtX || !dAtY)
+        return std::nullopt;
+    return RunInputAt(*dFromX, *dToX, *dFromZ, *dToZ, *dAtX, *dAtY);
+}
+
+// The node points are tied as the node mode asks; in the Y-Z view they are the Y line the run
+// places its nodes on.
+CStressRunInput CDefineStressComplexDlg::RunInputAt(double dFromX, double dToX, double dFromZ,
+                                                    double dToZ, double dSectionX,
+                                                    double dSectionY) const {
     const double f = m_units.m_dLengthFactor;
     CStressRunInput in;
     in.nNodeMode = m_nNodeMode;
     in.nNodeCount = theApp.m_nNodeCount;
-    in.dNodeFromX = m_dNodeFromX;
-    in.dNodeToX = m_dNodeToX;
-    in.dNodeFromZ = m_dNodeFromZ;
-    in.dNodeToZ = m_dNodeToZ;
-    const CViewLine yz = m_view.YzMetres();
+    in.dNodeFromX = dFromX;
+    in.dNodeToX = TiesX(m_nNodeMode) ? dFromX : dToX;
+    in.dNodeFromZ = dFromZ;
+    in.dNodeToZ = TiesZ(m_nNodeMode) ? dFromZ : dToZ;
+    const CViewLine yz = m_view.m_bRotated
+                             ? CViewLine{m_view.Metres(in.dNodeFromX), m_view.Metres(in.dNodeToX)}
+                             : m_view.YzMetres();
     in.dFromY = yz.dFrom;
     in.dToY = yz.dTo;
-    in.dSectionX = m_view.m_dSectionX;
-    in.dSectionY = m_view.m_dSectionY;
+    in.dSectionX = dSectionX;
+    in.dSectionY = dSectionY;
     in.bRotated = m_view.m_bRotated;
     in.dLengthFactor = f;
     in.dStressFactor = m_units.m_dStressFactor;
@@ -524,13 +583,16 @@ void CDefineStressComplexDlg::OnCalcStress() {
     if (m_bRunning || !UpdateData(true)) {
         return;
     }
+    TakeNodePoints();
+    UpdateData(false);
     const CStressRunInput in = MakeRunInput();
     if (const std::optional<CCheckMessage> fault = StressRunFault(theApp, in)) {
         ShowPolicingMessage(*fault, this);
         return;
     }
-    ClearResultDisplay(true);
-    UpdateData(false);
+    // The run writes over the stresses of the last one.
+    m_lastRun.reset();
+    m_pResults->Check(true);
 
     CStressRunResult result;
     CDialogRunInterface ui(*this, kRunStatus);
@@ -559,11 +621,9 @@ void CDefineStressComplexDlg::OnCalcStress() {
         m_dComponentMax = result.dComponentMax;
         m_dContourStep = result.dContourStep;
     }
-    EnableResultDisplay();
-    m_bResultsValid = 1;
     m_bRunDone = 1;
     UpdateData(false);
-    Repaint();
+    m_pResults->Check(true);
 }
 
 void CDefineStressComplexDlg::OnOK() {
@@ -633,11 +693,11 @@ void CDefineStressComplexDlg::OnDefineDomain() {
     if (scope.DoModal() != IDOK) {
         return;
     }
-    ClearResultDisplay(true);
     m_nNodeMode = scope.m_nMode;
     EnableToControls();
     TieToFrom();
     UpdateData(false);
+    m_pResults->Check();
     Repaint();
 }
 
@@ -650,7 +710,6 @@ CViewLine CDefineStressComplexDlg::BirdseyeNodes() const {
 }
 
 void CDefineStressComplexDlg::ViewTurned() {
-    ClearResultDisplay(false);
     m_sFromAxis = m_sToAxis = m_view.m_bRotated ? "Y =" : "X =";
     // A vertical line or a point ties To to From in either view.
     if (m_nNodeMode == kNodesVerticalLine || m_nNodeMode == kNodesSinglePoint) {
@@ -662,9 +721,16 @@ void CDefineStressComplexDlg::ViewTurned() {
 }
 
 void CDefineStressComplexDlg::OnResultsStressIncrease() {
-    ShowStressResults(CStressResultsItem::StressIncrease, m_lastRun);
+    ShowResults(CStressResultsItem::StressIncrease);
 }
 
 void CDefineStressComplexDlg::OnResultsOverburden() {
-    ShowStressResults(CStressResultsItem::Overburden, m_lastRun);
+    ShowResults(CStressResultsItem::Overburden);
+}
+
+void CDefineStressComplexDlg::ShowResults(CStressResultsItem eItem) {
+    m_pResults->Check();
+    if (m_pResults->Shown()) {
+        ShowStressResults(eItem, *m_lastRun);
+    }
 }

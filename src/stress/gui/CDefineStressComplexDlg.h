@@ -10,24 +10,31 @@
 // show the line of the view's axis (m_view.m_line), the other view's waits in m_view.m_kept.
 //
 // The run goes on a worker thread: the dialog keeps painting and shows the progress, takes no
-// input meanwhile, and takes the results when the run ends.
+// input meanwhile, and takes the results when the run ends. They are shown (the component boxes,
+// the plane labels, the result items) only while the fields show the nodes the run computed
+// (CRunResultsRule).
 
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "stress/core/StressEngine.h"
 #include "stress/core/StressRun.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CDC;
 class QWidget;
+enum class CStressResultsItem;
 
 class CDefineStressComplexDlg : public CSectionRunDlg {
 public:
     explicit CDefineStressComplexDlg(QWidget* pParent = nullptr);
 
-    // The run's input as the fields stand: node mode and counts, node points, view, sections.
+    // The run's input as the members stand: node mode and counts, node points, view, sections.
     CStressRunInput MakeRunInput() const;
+    // The run's input the fields show now, as a run would take it once they are read in; nothing
+    // while one of them holds no number.
+    std::optional<CStressRunInput> InputOnScreen() const;
     // What a paint of the client area draws, from the members as they stand.
     void DrawPicture(CDC& dc);
 
@@ -75,7 +82,12 @@ private:
     void EnableToControls();
     void TieNodePoints();
     void TieToFrom();
-    void ClearResultDisplay(bool bPlaneLabels);
+    // The node points of the edits, tied as the node mode asks.
+    void TakeNodePoints();
+    CStressRunInput RunInputAt(double dFromX, double dToX, double dFromZ, double dToZ,
+                               double dSectionX, double dSectionY) const;
+    void ShowRunResults(bool bShown);
+    void ClearResultDisplay();
     void EnableResultDisplay();
     bool WaterBoxAllowed() const;
 
@@ -95,7 +107,8 @@ private:
     void OnDefineDomain();
     void OnResultsStressIncrease();
     void OnResultsOverburden();
+    void ShowResults(CStressResultsItem eItem);
 
     bool m_bRunning = false;
-    CStressRunInput m_lastRun; // the nodes of the results shown, for the result tables
+    std::optional<CStressRunInput> m_lastRun; // the input of the last completed run
 };

@@ -2,6 +2,7 @@
 // of the layers, and the bottom elevation Hi asked before each run.
 #include "settlement/gui/CElasticInputDlg.h"
 #include "settlement/core/SettlementMessages.h"
+#include "settlement/gui/CElasticResultsDlg.h"
 
 #include "app/gui/kit/InputEditors.h"
 #include "support/EditorDialogTest.h"
@@ -98,6 +99,24 @@ TEST_F(ElasticInputDlg, AnHiThatIsNoNumberKeepsTheDialogOpen) {
     dlg.m_dFromX = 12.5; // m
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_NEAR(theApp.m_dElasticHi, -30.48, 1e-6);
+}
+
+// The results viewed from the prompt are those of the last run, node for node: a line asked for
+// now with more nodes shows no node that run did not compute.
+TEST_F(ElasticInputDlg, PreviousResultsShowTheNodesOfTheRunThatComputedThem) {
+    theApp.m_nElasticNodes = 2;
+    CModalRunner::Expect("IDD_ELASTIC_INPUT", [](QDialog& dialog) {
+        CModalRunner::Expect("IDD_ELASTIC_RESULTS", [](QDialog& results) {
+            EXPECT_EQ(static_cast<CElasticResultsDlg&>(results).m_nNodes, 2);
+            Click(results, IDOK);
+        });
+        Click(dialog, 1252);
+        Click(dialog, IDCANCEL);
+    });
+    CElasticInputDlg dlg;
+    dlg.m_nPoints = 5;
+    dlg.m_bElasticResultsReady = 1;
+    dlg.DoModal();
 }
 
 } // namespace

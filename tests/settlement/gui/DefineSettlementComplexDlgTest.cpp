@@ -308,6 +308,71 @@ TEST_F(SettlementDlg, OnlyAMovedNodeLineMakesTheRunsResultsStale) {
     });
 }
 
+// The 1D results stand while the fields show the section of the run, whichever way the focus
+// then leaves From: Enter, Tab, or a click on Time Rate itself, which must never go on from the
+// run at the old node. In feet 100 m shows as 328.084; typed back in other digits it is the same.
+TEST_F(SettlementDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
+    theApp.m_nUnits = 1;
+    const struct {
+        const char* what;
+        int nNodes;
+        const char* typed; // into From; nullptr: the field is only passed through
+        Qt::Key leave;     // Qt::Key_unknown: a click on Time Rate
+        bool bKept;
+    } cases[] = {
+        {"moved, Enter", 1, "320", Qt::Key_Return, false},
+        {"moved, Enter, five nodes", 5, "320", Qt::Key_Return, false},
+        {"moved, Tab", 1, "320", Qt::Key_Tab, false},
+        {"moved, click on Time Rate", 1, "320", Qt::Key_unknown, false},
+        {"typed back, Enter", 1, "328.084", Qt::Key_Return, true},
+        {"typed back in other digits, click on Time Rate", 1, "328.0840", Qt::Key_unknown, true},
+        {"passed through, Tab", 1, nullptr, Qt::Key_Tab, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        theApp.m_nSettlePointsX = c.nNodes;
+        theApp.m_dSettleToX = c.nNodes > 1 ? 110.0 : 100.0;
+        if (c.leave == Qt::Key_unknown && c.bKept) {
+            CModalRunner::Expect("IDD_TIME_RATE", [](QDialog& dialog) {
+                EXPECT_NEAR(static_cast<CTimeRateDlg&>(dialog).m_run.PointX(), 100.0, 1e-9);
+                Click(dialog, IDCANCEL);
+            });
+        }
+        Open([&c](CDefineSettlementComplexDlg& dialog) {
+            Click(dialog, kCalcSettle);
+            const QString sRunStatus = Text(dialog, kStatus);
+            ASSERT_EQ(dialog.m_b1DResultsReady, 1);
+            EditAndLeave(dialog, kFrom, c.typed, c.leave, kCalcTimeRate);
+            EXPECT_NE(GetFocus(), GetDlgItem(dialog, kFrom));
+            EXPECT_EQ(dialog.m_b1DResultsReady, c.bKept ? 1 : 0);
+            EXPECT_EQ(GetDlgItem(dialog, kCalcTimeRate)->isEnabled(), c.bKept && c.nNodes == 1);
+            EXPECT_EQ(GetDlgItem(dialog, kShowToScale)->isEnabled(), c.bKept);
+            // Time Rate, pressed, clears the status in any case.
+            if (c.leave != Qt::Key_unknown) {
+                EXPECT_EQ(Text(dialog, kStatus), c.bKept ? sRunStatus : " ");
+            }
+        });
+    }
+}
+
+// After a move the time rate waits for a run at the new node and then goes on from that one.
+TEST_F(SettlementDlg, TimeRateAfterAMovedNodeComputesAtTheNewNode) {
+    CModalRunner::Expect("IDD_TIME_RATE", [](QDialog& dialog) {
+        EXPECT_DOUBLE_EQ(static_cast<CTimeRateDlg&>(dialog).m_run.PointX(), 97.5);
+        Click(dialog, IDCANCEL);
+    });
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        TypeInto(dialog, kFrom, "97.5");
+        Press(dialog, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(GetDlgItem(dialog, kCalcTimeRate)->isEnabled());
+        Click(dialog, kCalcSettle);
+        EXPECT_EQ(Text(dialog, kStatus), "      at  X = 97.50 m.");
+        Click(dialog, kCalcTimeRate);
+    });
+}
+
 TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegreesBack) {
     // The time-rate dialog gets the node of the line shown: X 100 m at section Y 0 in the X-Z
     // view, Y -5 m at section X 100 m in the Y-Z view.

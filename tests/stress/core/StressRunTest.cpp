@@ -139,3 +139,39 @@ TEST(StressRun, GridMaximaCountStoredNodesOnlyAndDoNotDependOnThreads) {
 }
 
 } // namespace
+
+// The stress dialog's results stand while its fields show the nodes of the run: what the node
+// mode places no node with (a tied To, a count of another mode) does not count.
+TEST(StressRun, NodesAreTheSameWhereTheFieldsShowTheSameDigitsOfWhatPlacesThem) {
+    const struct {
+        const char* what;
+        int nMode;
+        void (*change)(CStressRunInput&);
+        bool bSame;
+    } cases[] = {
+        {"unchanged", 0, [](CStressRunInput&) {}, true},
+        {"From X typed as shown", 0, [](CStressRunInput& in) { in.dNodeFromX = 95.0004; }, true},
+        {"From X moved", 0, [](CStressRunInput& in) { in.dNodeFromX = 96.0; }, false},
+        {"From Z moved", 0, [](CStressRunInput& in) { in.dNodeFromZ = 96.5; }, false},
+        {"the line's count", 0, [](CStressRunInput& in) { in.nNodeCount[0] = 7; }, false},
+        {"a vertical line's count", 0, [](CStressRunInput& in) { in.nNodeCount[1] = 7; }, true},
+        {"a point's counts", 2,
+         [](CStressRunInput& in) {
+             in.nNodeCount = {9, 9, 9, 9};
+         },
+         true},
+        {"grid rows", 3, [](CStressRunInput& in) { in.nNodeCount[3] = 7; }, false},
+        {"the node mode", 0, [](CStressRunInput& in) { in.nNodeMode = 3; }, false},
+        {"the view", 0, [](CStressRunInput& in) { in.bRotated = true; }, false},
+        {"the Y line", 0, [](CStressRunInput& in) { in.dFromY = -4.0; }, false},
+        {"section X", 0, [](CStressRunInput& in) { in.dSectionX = 1.0; }, false},
+        {"section Y", 0, [](CStressRunInput& in) { in.dSectionY = 1.0; }, false},
+        {"integration", 0, [](CStressRunInput& in) { in.settings.dTolerance = 1e-8; }, false},
+    };
+    for (const auto& c : cases) {
+        const CStressRunInput run = LineInput(c.nMode, 5);
+        CStressRunInput shown = run;
+        c.change(shown);
+        EXPECT_EQ(SameNodesShown(run, shown, 3), c.bSame) << c.what;
+    }
+}

@@ -310,6 +310,40 @@ TEST_F(StressDlg, LeavingANodeEditThatMovedTheNodesClearsTheResultsAndTiesToToFr
     });
 }
 
+// The stresses stand while the fields show the nodes of the run, whichever way the focus then
+// leaves From Z: Enter, Tab, or a click on a component box, which must not draw the run's
+// stresses over nodes that moved. 98 m shows as 98.000; typed back in other digits it is the same.
+TEST_F(StressDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
+    theApp.m_nNodeMode = 0;
+    constexpr int kDSzBox = 1061;
+    const struct {
+        const char* what;
+        const char* typed; // into From Z; nullptr: the field is only passed through
+        Qt::Key leave;     // Qt::Key_unknown: a click on the first component box
+        bool bKept;
+    } cases[] = {
+        {"moved, Enter", "96.5", Qt::Key_Return, false},
+        {"moved, Tab", "96.5", Qt::Key_Tab, false},
+        {"moved, click on a component", "96.5", Qt::Key_unknown, false},
+        {"typed back, Enter", "98.0", Qt::Key_Return, true},
+        {"typed back, click on a component", "98", Qt::Key_unknown, true},
+        {"passed through, Tab", nullptr, Qt::Key_Tab, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open([&c](CDefineStressComplexDlg& dialog) {
+            Click(dialog, kCalcStress);
+            ASSERT_EQ(dialog.m_bResultsValid, 1);
+            EditAndLeave(dialog, kFromZ, c.typed, c.leave, kDSzBox);
+            EXPECT_EQ(dialog.m_bResultsValid, c.bKept ? 1 : 0);
+            EXPECT_EQ(GetDlgItem(dialog, kDSzBox)->isEnabled(), c.bKept);
+            EXPECT_EQ(GetDlgItem(dialog, 1054)->isEnabled(), c.bKept); // "(X-Z)"
+            // A click on the box shows its component only over the nodes of the run.
+            EXPECT_EQ(dialog.m_bShowDSz, c.bKept && c.leave == Qt::Key_unknown ? 1 : 0);
+        });
+    }
+}
+
 // After a run Tab goes from CALCULATE STRESS down through the component boxes, where they stand,
 // and from the overburden box, the last, on to the water box.
 TEST_F(StressDlg, TabReachesTheComponentBoxesBelowCalculate) {
@@ -496,7 +530,12 @@ TEST_F(StressDlg, ResultItemsOpenTheTablesOfTheLastRunWhileItsNodesStand) {
         Command(dialog, kStressIncrease);
         CModalRunner::Expect("IDD_RESULTS_STRESS_SIMPLE_MULTI2", ClickScript(IDOK));
         Command(dialog, kOverburden);
-        Click(dialog, 1044); // arming a pick drops the results
+        // Arming a pick moves no node; the pick in the drawing does, and drops the results.
+        Click(dialog, 1044);
+        EXPECT_TRUE(Item(dialog, kStressIncrease).bEnabled);
+        QWidget& drawing = *GetDlgItem(dialog, kRunStatus)->parentWidget();
+        SendMouse(drawing, QEvent::MouseButtonPress, dialog.m_nClientWidth * 0.6, 100);
+        SendMouse(drawing, QEvent::MouseButtonRelease, dialog.m_nClientWidth * 0.6, 100);
         EXPECT_FALSE(Item(dialog, kStressIncrease).bEnabled);
         EXPECT_FALSE(Item(dialog, kOverburden).bEnabled);
     });

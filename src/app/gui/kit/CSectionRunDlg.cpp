@@ -373,6 +373,8 @@ void CSectionRunDlg::OnDefineAccuracy() {
     accuracy.DoModal();
     m_accuracy = AccuracyFromSliders(theApp.m_nAccuracy);
     AccuracyTaken();
+    if (m_pResults)
+        m_pResults->Check();
 }
 
 void CSectionRunDlg::OnRotate() {
@@ -384,7 +386,17 @@ void CSectionRunDlg::OnRotate() {
     ShowSectionEdits();
     m_bSurchargeProportionate = m_bSurchargeUniform = 0;
     UpdateData(false);
+    if (m_pResults)
+        m_pResults->Check();
     Repaint();
+}
+
+void CSectionRunDlg::KeepRunResults(std::function<bool()> matches,
+                                    std::function<void(bool bShown)> show,
+                                    std::initializer_list<int> inputEdits) {
+    m_pResults = new CRunResultsRule(this, std::move(matches), std::move(show));
+    for (const int nId : inputEdits)
+        m_pResults->Watch(GetDlgItem(nId));
 }
 
 void CSectionRunDlg::OnPanelsOnOff() {

@@ -23,6 +23,7 @@
 #include "app/core/SurchargeDiagram.h"
 #include "app/core/UnitFactors.h"
 #include "app/gui/kit/ControlPlacement.h"
+#include "app/gui/kit/RunResultsRule.h"
 #include "app/gui/kit/WorkerRun.h"
 #include "platform/CDialog.h"
 
@@ -204,6 +205,14 @@ protected:
     // TRUNCATE: the coordinates of TruncatedFields, read in, cut to kCoordinateDecimals.
     void OnTruncate();
     virtual std::vector<double*> TruncatedFields() = 0;
+
+    // The results of the dialog's runs and the input they were computed from (RunResultsRule.h),
+    // for a dialog that shows them: matches compares the input kept with the fields, show shows or
+    // hides the results, and a change of the text of inputEdits judges them again, as do the
+    // rotation and the accuracy, which change the input without a field.
+    void KeepRunResults(std::function<bool()> matches, std::function<void(bool bShown)> show,
+                        std::initializer_list<int> inputEdits);
+    CRunResultsRule* m_pResults = nullptr;
 
 private:
     void AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
