@@ -263,24 +263,24 @@ void CDialog::PressOK() {
 }
 
 bool CDialog::TablesHoldNumbers() {
-    const auto [pGrid, cell] = FirstTableCellWithoutNumber();
-    if (pGrid)
-        pGrid->RefuseCell(cell.first, cell.second);
+    CDatatbl5* pGrid = FirstTableLackingNumber();
+    if (pGrid) {
+        const auto [nRow, nColumn] = *pGrid->FirstTypeableCellWithoutNumber();
+        pGrid->RefuseCell(nRow, nColumn);
+    }
     return !pGrid;
 }
 
 bool CDialog::TablesHoldNumbersQuietly() const {
-    return !FirstTableCellWithoutNumber().first;
+    return !FirstTableLackingNumber();
 }
 
-std::pair<CDatatbl5*, std::pair<int, int>> CDialog::FirstTableCellWithoutNumber() const {
+CDatatbl5* CDialog::FirstTableLackingNumber() const {
     for (CDatatbl5* pGrid : findChildren<CDatatbl5*>()) {
-        if (OwnsTable(*pGrid)) {
-            if (const auto cell = pGrid->FirstCellWithoutNumber())
-                return {pGrid, *cell};
-        }
+        if (OwnsTable(*pGrid) && pGrid->FirstTypeableCellWithoutNumber())
+            return pGrid;
     }
-    return {nullptr, {}};
+    return nullptr;
 }
 
 // A table of a dialog nested in this one (a page of a sheet) is that dialog's; a hidden one holds

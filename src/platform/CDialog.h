@@ -187,9 +187,9 @@ protected:
 private:
     // OK or Enter: an open cell editor is closed, the tables are checked, then OnOK runs.
     void PressOK();
-    // The first table of the dialog with a cell that holds no number, and that cell; a null
-    // table when there is none.
-    std::pair<CDatatbl5*, std::pair<int, int>> FirstTableCellWithoutNumber() const;
+    // The first table of the dialog with a cell the user may type a number into that holds none
+    // (CDatatbl5::FirstTypeableCellWithoutNumber); nullptr when there is none.
+    CDatatbl5* FirstTableLackingNumber() const;
     bool OwnsTable(const CDatatbl5& grid) const;
     void WireStandardButton(QAbstractButton* pButton, int nId);
     void BindKillFocus(int nId, std::function<void()> handler);

@@ -4,10 +4,12 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -138,6 +140,21 @@ public:
             return;
         m_pGrid->CommitUserEdit(index.row(), index.column(),
                                 static_cast<QLineEdit*>(pEditor)->text());
+    }
+
+    // A selection drawn in a table without the focus would say that the keys act on it. The view
+    // has filled a selected cell with the selection's colour before the cell is drawn: the cell
+    // is drawn unselected on the table's own ground.
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!(option.state & QStyle::State_Selected) || m_pGrid->HasFocusWithin()) {
+            QStyledItemDelegate::paint(pPainter, option, index);
+            return;
+        }
+        pPainter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        QStyleOptionViewItem unselected = option;
+        unselected.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(pPainter, unselected, index);
     }
 
     // What Enter does in the editor: its text is stored, then it closes.
@@ -309,11 +326,27 @@ void CDatatbl5::ShowCell(int nRow, int nColumn) {
     const std::optional<COLORREF> crColor = cell.m_crColor ? cell.m_crColor : column.m_crColor;
     pItem->setBackground(crColor ? QBrush(ToQColor(*crColor)) : QBrush());
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!column.m_bReadOnly && !cell.m_bNotApplicable &&
-        column.m_eKind != CDatatblColumn::Kind::Picture) {
+    if (IsTypeable(nRow, nColumn)) {
         flags |= Qt::ItemIsEditable;
     }
     pItem->setFlags(flags);
+}
+
+bool CDatatbl5::IsTypeable(int nRow, int nColumn) const {
+    const CColumn& column = m_columns[nColumn];
+    const CCell& cell = m_rows[nRow][nColumn];
+    return !column.m_bReadOnly && column.m_eKind != CDatatblColumn::Kind::Picture &&
+           !cell.m_bNotApplicable;
+}
+
+std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCell() const {
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            if (IsTypeable(r, c))
+                return std::pair{r, c};
+        }
+    }
+    return std::nullopt;
 }
 
 int CDatatbl5::InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values) {
@@ -451,6 +484,17 @@ bool CDatatbl5::ClickCurrentCell(const QKeyEvent& key) {
     return false;
 }
 
+bool CDatatbl5::RefuseTyping(const QKeyEvent& key) const {
+    const QModelIndex current = m_pTable->currentIndex();
+    const QString sText = key.text();
+    if (!current.isValid() || IsTypeable(current.row(), current.column()) || sText.isEmpty() ||
+        !sText.at(0).isPrint() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QApplication::beep();
+    return true;
+}
+
 std::optional<bool> CDatatbl5::TabOut(const QKeyEvent& key) const {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
@@ -461,8 +505,9 @@ std::optional<bool> CDatatbl5::TabOut(const QKeyEvent& key) const {
         bNext = false;
     else if (key.key() != Qt::Key_Tab)
         return std::nullopt;
-    if (modifiers & Qt::ControlModifier)
-        return bNext; // no window's shortcut took it: out at once
+    // No window's shortcut took Ctrl+Tab; a table with nothing to type has nothing to stop at.
+    if ((modifiers & Qt::ControlModifier) || !FirstTypeableCell())
+        return bNext;
     const int nRows = m_pTable->rowCount();
     const int nColumns = m_pTable->columnCount();
     const QModelIndex current = m_pTable->currentIndex();
@@ -485,13 +530,28 @@ void CDatatbl5::LeaveTable(bool bNext) {
     m_bLeaving = false;
 }
 
-std::optional<std::pair<int, int>> CDatatbl5::FirstCellWithoutNumber() const {
+void CDatatbl5::EnterTable(Qt::FocusReason eReason) {
+    const QModelIndex current = m_pTable->currentIndex();
+    // A window coming back to the front keeps the user's place; as it first shows, it has none.
+    const bool bByKeyboard = eReason == Qt::TabFocusReason || eReason == Qt::BacktabFocusReason ||
+                             eReason == Qt::ShortcutFocusReason ||
+                             (eReason == Qt::ActiveWindowFocusReason && !current.isValid());
+    if (!bByKeyboard || m_bFocusingCell ||
+        (current.isValid() && IsTypeable(current.row(), current.column())))
+        return;
+    if (const std::optional<std::pair<int, int>> cell = FirstTypeableCell())
+        m_pTable->setCurrentCell(cell->first, cell->second);
+}
+
+bool CDatatbl5::HasFocusWithin() const {
+    return m_pTable->hasFocus() || (m_pOpenEditor && m_pOpenEditor->hasFocus());
+}
+
+std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCellWithoutNumber() const {
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
         for (int c = 0; c < GetColumnCount(); ++c) {
-            const CColumn& column = m_columns[c];
-            const CCell& cell = m_rows[r][c];
-            if (column.m_eKind == CDatatblColumn::Kind::Number && !column.m_bReadOnly &&
-                !cell.m_bNotApplicable && !cell.m_value.ToDouble())
+            if (m_columns[c].m_eKind == CDatatblColumn::Kind::Number && IsTypeable(r, c) &&
+                !m_rows[r][c].m_value.ToDouble())
                 return std::pair{r, c};
         }
     }
@@ -509,7 +569,9 @@ void CDatatbl5::RefuseCell(int nRow, int nColumn) {
 
 void CDatatbl5::FocusCell(int nRow, int nColumn) {
     m_pTable->setCurrentCell(nRow, nColumn);
+    m_bFocusingCell = true;
     m_pTable->setFocus(Qt::TabFocusReason);
+    m_bFocusingCell = false;
 }
 
 bool CDatatbl5::CloseCellEditor() {
@@ -534,7 +596,13 @@ bool CDatatbl5::eventFilter(QObject* pWatched, QEvent* pEvent) {
             LeaveTable(*bNext);
             return true;
         }
-        return false;
+        return RefuseTyping(*pKey);
+    }
+    if (pWatched == m_pTable &&
+        (pEvent->type() == QEvent::FocusIn || pEvent->type() == QEvent::FocusOut)) {
+        if (pEvent->type() == QEvent::FocusIn)
+            EnterTable(static_cast<QFocusEvent*>(pEvent)->reason());
+        m_pTable->viewport()->update(); // its selection shows or hides
     }
     if (pWatched == m_pTable->viewport() && pEvent->type() == QEvent::MouseButtonPress) {
         const auto* pMouse = static_cast<QMouseEvent*>(pEvent);

@@ -7,10 +7,19 @@
 // Columns are laid out by the dialog that owns the table (count, kind, display format such as
 // "0.00", read-only, width); headings may hold "\r" to start a second line.
 //
-// Tab and Shift+Tab go from cell to cell, also from an open cell editor (which stores its text
-// first), and leave the table at its last cell and its first: the focus goes on to the next or
-// previous control of the window. Ctrl+Tab and Ctrl+Shift+Tab leave at once, unless the window
-// takes them for itself (a property sheet turns its pages).
+// A cell can be typed into unless its column is read-only or of pictures, or the cell is not
+// applicable. Tab and Shift+Tab go from cell to cell, also from an open cell editor (which stores
+// its text first), and leave the table at its last cell and its first: the focus goes on to the
+// next or previous control of the window. A table none of whose cells can be typed into (a table of
+// results) lets them go at once; the arrows, Page Up/Down, Home and End walk its cells. Ctrl+Tab
+// and Ctrl+Shift+Tab leave at once, unless the window takes them for itself (a property sheet turns
+// its pages).
+//
+// The focus coming into the table by the keyboard (Tab, Shift+Tab, an Alt key) lands on its first
+// cell that can be typed into, unless the current cell is one, so that what the user types goes
+// in. A key typed on a cell that cannot be typed into opens no editor and moves nothing: Space
+// acts as a click where a click acts (below), any other character only sounds the bell. A table
+// without the focus draws no cell as selected.
 //
 // Events, raised as Qt signals (the numbers are the event numbers the dialogs bind):
 //   19 RowAdded(row)         once for every row that enters: InsertRow, AddRow, the Insert key
@@ -22,8 +31,8 @@
 //                            delete); the program's own fills never raise 60 or 61
 // -602 KeyDown(&key, shift)  a key pressed in the table, before the table acts on it; the
 //                            handler may change the (Windows virtual-key) code, 0 swallows it
-//   29 RowHeaderClicked(row) the user clicked a row's number, or pressed Space on a read-only
-//                            cell of the row
+//   29 RowHeaderClicked(row) the user clicked a row's number, or pressed Space on a cell of a
+//                            read-only column
 // -605 MouseDown(button, shift, x, y)  a button pressed over the table, x and y in the table's
 //                            own coordinates (HitTest turns them into a cell); Space on a
 //                            picture cell raises it too, a left button at the cell's middle
@@ -188,7 +197,7 @@ public:
     // no number: letters typed, or a number blanked out. A cell never filled counts as 0, as it
     // reads; read-only and not-applicable cells are the program's, not the user's. Nothing when
     // every such cell holds a number.
-    std::optional<std::pair<int, int>> FirstCellWithoutNumber() const;
+    std::optional<std::pair<int, int>> FirstTypeableCellWithoutNumber() const;
     // Tells the user that a cell holds no number and leaves the focus on it to be mended: by
     // default "Please enter a number.", as a refused field, then the cell current with the focus.
     // A table whose owner words it otherwise (naming the row, say) sets its own refusal.
@@ -249,6 +258,10 @@ private:
     };
 
     bool IsCell(int nRow, int nColumn) const;
+    // Whether the user may type into the cell (see the top of this file).
+    bool IsTypeable(int nRow, int nColumn) const;
+    // The first cell, row by row, that the user may type into; nothing when there is none.
+    std::optional<std::pair<int, int>> FirstTypeableCell() const;
     int InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values);
     bool RemoveRowAt(int nRow);
     void ShowCell(int nRow, int nColumn);
@@ -258,12 +271,20 @@ private:
     // when it changed, then 61.
     void CommitUserEdit(int nRow, int nColumn, const QString& sText);
     bool HandleKey(QKeyEvent* pKey);
-    // Space on a picture cell raises MouseDown at the cell's middle, on a read-only cell
-    // RowHeaderClicked of its row; true when it did.
+    // Space on a picture cell raises MouseDown at the cell's middle, on a cell of a read-only
+    // column RowHeaderClicked of its row; true when it did.
     bool ClickCurrentCell(const QKeyEvent& key);
+    // A character typed on a current cell that cannot be typed into: the bell, and true, so that
+    // the view neither opens an editor nor jumps to a cell whose text begins with it.
+    bool RefuseTyping(const QKeyEvent& key) const;
     // Whether a key takes the focus out of the table, and which way (true: on to the next
-    // control): Tab at the last cell, Shift+Tab at the first, Ctrl with either anywhere.
+    // control): Tab at the last cell, Shift+Tab at the first, either anywhere in a table with no
+    // cell to type into, Ctrl with either anywhere.
     std::optional<bool> TabOut(const QKeyEvent& key) const;
+    // The focus came into the table: by the keyboard, onto a cell that can be typed into.
+    void EnterTable(Qt::FocusReason eReason);
+    // Whether the focus is on the table or on an editor of its cells.
+    bool HasFocusWithin() const;
     // Moves the focus to the next or previous control of the window, as Tab does outside a table.
     void LeaveTable(bool bNext);
     // The columns share the table's width, each at least as wide as its heading and its cells'
@@ -283,6 +304,7 @@ private:
     QPointer<QWidget> m_pOpenEditor;
     bool m_bClosing = false;                       // the table is being destroyed
     bool m_bLeaving = false;                       // LeaveTable is handing Tab to the window
+    bool m_bFocusingCell = false;                  // FocusCell is giving its cell the focus
     std::optional<std::pair<int, int>> m_heldCell; // the current cell as a fill began
     std::function<void(int, int)> m_refuseCell;
 };

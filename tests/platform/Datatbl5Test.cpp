@@ -6,12 +6,14 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -364,9 +366,12 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
 }
 
 // Space does what a click does where only a click acts: on a picture cell it raises MouseDown at
-// that cell, on a read-only cell it clicks the row's number; in a cell the user types into it
-// raises neither.
-TEST_F(Datatbl5Fixture, SpaceClicksACellThatOnlyAClickActsOn) {
+// that cell, on a cell of a read-only column it clicks the row's number; in a cell the user types
+// into it raises neither. A character typed where nothing can be typed opens no editor, changes
+// no cell and moves to no cell, not even to one whose text begins with it ("3" to the 3 and the
+// 30 below).
+TEST_F(Datatbl5Fixture, AKeyOnACellThatCannotBeTypedIntoActsOnlyAsAClick) {
+    enum class CKind { Typeable, ReadOnlyColumn, NotApplicable, Picture };
     Fill({1, 2, 3});
     m_grid.GetColumns().GetColumn(0).SetKind(CDatatblColumn::Kind::Picture);
     std::vector<std::pair<int, int>> clicked;
@@ -380,25 +385,40 @@ TEST_F(Datatbl5Fixture, SpaceClicksACellThatOnlyAClickActsOn) {
     QTableWidget* pTable = m_grid.TableWidget();
     pTable->setFocus();
     const struct {
-        bool bColumnReadOnly;
-        int nRow, nColumn;
+        const char* pszCase;
+        CKind eKind;
+        Qt::Key key;
         std::vector<std::pair<int, int>> clicked;
         Log log;
     } cases[] = {
-        {false, 2, 0, {{2, 0}}, {}},
-        {true, 1, 1, {}, {"29:1"}},
-        {false, 1, 1, {}, {}},
+        {"Space on a picture", CKind::Picture, Qt::Key_Space, {{0, 0}}, {}},
+        {"Space on a read-only column", CKind::ReadOnlyColumn, Qt::Key_Space, {}, {"29:0"}},
+        {"Space on a cell not applicable", CKind::NotApplicable, Qt::Key_Space, {}, {}},
+        {"Space on a cell to type into", CKind::Typeable, Qt::Key_Space, {}, {}},
+        {"3 on a picture", CKind::Picture, Qt::Key_3, {}, {}},
+        {"3 on a read-only column", CKind::ReadOnlyColumn, Qt::Key_3, {}, {}},
+        {"3 on a cell not applicable", CKind::NotApplicable, Qt::Key_3, {}, {}},
     };
     for (const auto& c : cases) {
-        m_grid.GetColumns().GetColumn(1).SetReadOnly(c.bColumnReadOnly);
-        pTable->setCurrentCell(c.nRow, c.nColumn);
+        SCOPED_TRACE(c.pszCase);
+        m_grid.GetColumns().GetColumn(1).SetReadOnly(c.eKind == CKind::ReadOnlyColumn);
+        m_grid.GetCells().GetCell(0, 1).SetNotApplicable(c.eKind == CKind::NotApplicable);
+        const int nColumn = c.eKind == CKind::Picture ? 0 : 1;
+        pTable->setCurrentCell(0, nColumn);
         clicked.clear();
         m_log.clear();
-        QTest::keyClick(pTable, Qt::Key_Space);
-        EXPECT_EQ(clicked, c.clicked) << c.nRow << "," << c.nColumn;
-        EXPECT_EQ(m_log, c.log) << c.nRow << "," << c.nColumn;
-        if (QWidget* pEditor = QApplication::focusWidget(); pEditor != pTable)
-            QTest::keyClick(pEditor, Qt::Key_Escape);
+        QTest::keyClick(pTable, c.key);
+        EXPECT_EQ(clicked, c.clicked);
+        EXPECT_EQ(m_log, c.log);
+        if (c.eKind == CKind::Typeable) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the editor it opened
+            continue;
+        }
+        EXPECT_EQ(pTable->indexWidget(pTable->currentIndex()), nullptr) << "an editor opened";
+        EXPECT_EQ(pTable->currentRow(), 0);
+        EXPECT_EQ(pTable->currentColumn(), nColumn);
+        EXPECT_EQ(Number(0, 0), 1);
+        EXPECT_EQ(Number(0, 1), 10);
     }
 }
 
@@ -425,29 +445,69 @@ TEST_F(Datatbl5Fixture, ACurrentCellOnARemovedRowStaysInItsPlace) {
     EXPECT_EQ(pTable->currentRow(), -1) << "no row is left to be current";
 }
 
+// A window of 600 x 400 pixels holding a two-column table, with rows (x, 10 x).
+class Datatbl5Painting : public ::testing::Test {
+protected:
+    void Lay(const QRect& place, std::initializer_list<double> xs) {
+        m_window.resize(600, 400);
+        m_grid.setGeometry(place);
+        m_grid.SetColumnCount(2);
+        for (double x : xs)
+            m_grid.GetRows().AddRow({x, x * 10});
+    }
+    ::testing::AssertionResult Show() {
+        m_window.show();
+        m_window.activateWindow();
+        return QTest::qWaitForWindowActive(&m_window) ? ::testing::AssertionSuccess()
+                                                      : ::testing::AssertionFailure();
+    }
+
+    QWidget m_window;
+    CDatatbl5 m_grid{&m_window};
+};
+
 // A dialog that redraws its window on every key of the table, over part of the table, has a
 // repaint due when Delete takes the first row: the rows below must be painted where they now
 // stand, not left where they stood.
-TEST(Datatbl5Painting, RowsBelowARemovedRowArePaintedWhereTheyNowStand) {
-    QWidget window;
-    window.resize(600, 400);
-    CDatatbl5 grid(&window);
-    grid.setGeometry(100, 50, 225, 290);
-    grid.SetColumnCount(2);
-    grid.SetRowEditKeys(true);
-    for (double x : {1.0, 2.0, 3.0})
-        grid.GetRows().AddRow({x, x * 10});
-    QObject::connect(&grid, &CDatatbl5::KeyDown, [&window] { window.update(0, 0, 150, 400); });
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTableWidget* pTable = grid.TableWidget();
+TEST_F(Datatbl5Painting, RowsBelowARemovedRowArePaintedWhereTheyNowStand) {
+    Lay(QRect(100, 50, 225, 290), {1.0, 2.0, 3.0});
+    m_grid.SetRowEditKeys(true);
+    QObject::connect(&m_grid, &CDatatbl5::KeyDown, [this] { m_window.update(0, 0, 150, 400); });
+    ASSERT_TRUE(Show());
+    QTableWidget* pTable = m_grid.TableWidget();
     pTable->setFocus();
     pTable->setCurrentCell(0, 0);
     QCoreApplication::processEvents();
     QTest::keyClick(pTable, Qt::Key_Delete);
-    ASSERT_EQ(grid.GetRows().GetCount(), 2);
+    ASSERT_EQ(m_grid.GetRows().GetCount(), 2);
     EXPECT_TRUE(PaintedAsItIs(*pTable->viewport()));
+}
+
+// A table without the focus draws no cell as selected, as if the keys went to it: its current
+// cell, selected as a key made it current, shows the selection only while the table has the
+// focus.
+TEST_F(Datatbl5Painting, ATableWithoutTheFocusDrawsNoSelection) {
+    Lay(QRect(0, 0, 300, 200), {1.0, 2.0});
+    auto* pButton = new QPushButton("&Next", &m_window);
+    pButton->setGeometry(310, 0, 80, 30);
+    ASSERT_TRUE(Show());
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setCurrentCell(0, 1);
+    ASSERT_TRUE(pTable->item(0, 1)->isSelected());
+    const QRect cell = pTable->visualItemRect(pTable->item(0, 1));
+    const QColor ground = pTable->palette().color(QPalette::Active, QPalette::Base);
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return pTable->viewport()->grab().toImage().pixelColor(cell.left() + 3, cell.center().y());
+    };
+    for (const bool bTableFocused : {false, true, false}) {
+        SCOPED_TRACE(bTableFocused ? "the table focused" : "the button focused");
+        if (bTableFocused)
+            pTable->setFocus(Qt::MouseFocusReason);
+        else
+            pButton->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(shown() != ground, bTableFocused);
+    }
 }
 
 // The heading of the current column is drawn bold: a column given a width, before or after its

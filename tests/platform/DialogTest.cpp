@@ -459,6 +459,9 @@ TEST_F(Dialog, AMenuBarHoldingTheKeyboardShowsItsTitleHighlighted) {
               pBar->palette().color(QPalette::Highlight));
 }
 
+// Tab and Shift+Tab walk a table's cells and leave it at its last cell and its first; a table
+// with no cell to type into (a read-only column and one of cells not applicable, as in a table of
+// results) they leave at once.
 TEST_F(Dialog, TabLeavesATableAtItsEnds) {
     const struct {
         const char* pszKeys;
@@ -468,6 +471,7 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
         Qt::KeyboardModifiers modifiers;
         int nFocus;                  // the control that has the focus then
         std::pair<int, int> current; // the table's current cell then
+        bool bNothingToType = false;
     } cases[] = {
         {"Tab at the last cell", 1, 1, nullptr, Qt::Key_Tab, {}, 1017, {1, 1}},
         {"Tab in the last cell's editor", 1, 1, "9", Qt::Key_Tab, {}, 1017, {1, 1}},
@@ -504,10 +508,33 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
          Qt::ControlModifier | Qt::ShiftModifier,
          1028,
          {1, 1}},
+        {"Tab at the first cell, nothing to type",
+         0,
+         0,
+         nullptr,
+         Qt::Key_Tab,
+         {},
+         1017,
+         {0, 0},
+         true},
+        {"Shift+Tab at the last cell, nothing to type",
+         1,
+         1,
+         nullptr,
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1028,
+         {1, 1},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszKeys);
         CTableDlg dlg;
+        if (c.bNothingToType) {
+            dlg.m_pGrid->GetColumns().GetColumn(0).SetReadOnly(true);
+            for (int r = 0; r < 2; ++r)
+                dlg.m_pGrid->GetCells().GetCell(r, 1).SetNotApplicable(true);
+        }
         CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
             QTableWidget* pTable = dlg.m_pGrid->TableWidget();
             if (c.pszTyped) {
@@ -526,6 +553,68 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
                 EXPECT_EQ(dlg.m_pGrid->GetCells().GetCell(c.nRow, c.nColumn).GetValue().ToString(),
                           c.pszTyped);
             }
+            Press(dialog, Qt::Key_Escape);
+        });
+        dlg.DoModal();
+    }
+}
+
+// The focus coming into a table by Tab or Shift+Tab lands on a cell that can be typed into: its
+// current cell where it is one, else its first, past a read-only column or a cell not applicable;
+// the digits typed there go in.
+TEST_F(Dialog, TheFocusComingIntoATableLandsOnACellToTypeInto) {
+    const struct {
+        const char* pszCase;
+        std::function<void(CDatatbl5&)> setUp;
+        int nFrom;
+        Qt::Key key;
+        std::pair<int, int> landing;
+    } cases[] = {
+        {"Tab, the first column read-only",
+         [](CDatatbl5& g) { g.GetColumns().GetColumn(0).SetReadOnly(true); },
+         1028,
+         Qt::Key_Tab,
+         {0, 1}},
+        {"Shift+Tab, the first column read-only",
+         [](CDatatbl5& g) { g.GetColumns().GetColumn(0).SetReadOnly(true); },
+         1017,
+         Qt::Key_Backtab,
+         {0, 1}},
+        {"Tab, the first cell not applicable",
+         [](CDatatbl5& g) { g.GetCells().GetCell(0, 0).SetNotApplicable(true); },
+         1028,
+         Qt::Key_Tab,
+         {0, 1}},
+        {"Tab, back to the cell left",
+         [](CDatatbl5& g) { g.TableWidget()->setCurrentCell(1, 0); },
+         1028,
+         Qt::Key_Tab,
+         {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTableDlg dlg;
+        c.setUp(*dlg.m_pGrid);
+        // The box before the table is one that Tab leaves, as a box of one line.
+        GetDlgItem<QPlainTextEdit>(dlg, 1028)->setTabChangesFocus(true);
+        CModalRunner::Expect("IDD_TABLE", [&](QDialog& dialog) {
+            GetDlgItem(dialog, c.nFrom)->setFocus();
+            QTest::keyClick(GetFocus(), c.key,
+                            c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTableWidget* pTable = dlg.m_pGrid->TableWidget();
+            ASSERT_TRUE(pTable->hasFocus());
+            EXPECT_EQ(pTable->currentRow(), c.landing.first);
+            EXPECT_EQ(pTable->currentColumn(), c.landing.second);
+            for (const char ch : std::string("0.04")) // the first key opens the cell's editor
+                QTest::keyClick(GetFocus(), ch);
+            QTest::keyClick(GetFocus(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view closes its editor queued
+            EXPECT_EQ(dlg.m_pGrid->GetCells()
+                          .GetCell(c.landing.first, c.landing.second)
+                          .GetValue()
+                          .ToDouble(),
+                      0.04);
+            EXPECT_TRUE(dialog.isVisible()) << "Enter in the cell only stores its text";
             Press(dialog, Qt::Key_Escape);
         });
         dlg.DoModal();
