@@ -7,6 +7,9 @@
 #include "results/core/SettlementResultTables.h"
 #include "support/ResultDialogTest.h"
 
+#include <QCoreApplication>
+#include <QTableWidget>
+
 namespace {
 
 constexpr int kPrev = 1160;
@@ -73,6 +76,29 @@ TEST_F(ElasticResultsDlg, WithOneNodeBothButtonsKeepNodeOne) {
     });
     CElasticResultsDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The table filled anew for the next node keeps its current cell, but draws it selected only
+// while the table has the focus: with the focus on ">" the E of row 1 is not drawn as selected.
+TEST_F(ElasticResultsDlg, TheNextNodeShownDrawsNoCellSelectedWhileAButtonHasTheFocus) {
+    CModalRunner::Expect("IDD_ELASTIC_RESULTS", [](QDialog& dialog) {
+        QTableWidget* pTable = GetDlgItem<CDatatbl5>(dialog, 1200)->TableWidget();
+        pTable->setFocus(Qt::TabFocusReason); // the user walked through the table
+        ASSERT_EQ(pTable->currentColumn(), 0);
+        Click(dialog, kNext);
+        ASSERT_EQ(GetFocusedDlgCtrlID(dialog), kNext);
+        ASSERT_EQ(pTable->currentRow(), 0);
+        ASSERT_EQ(pTable->currentColumn(), 0);
+        QCoreApplication::processEvents();
+        const QRect cell = pTable->visualRect(pTable->currentIndex());
+        EXPECT_NE(
+            pTable->viewport()->grab().toImage().pixelColor(cell.left() + 3, cell.center().y()),
+            pTable->palette().color(QPalette::Highlight));
+        Click(dialog, IDOK);
+    });
+    CElasticResultsDlg dlg;
+    dlg.m_nNodes = 3;
+    dlg.DoModal();
 }
 
 TEST_F(ElasticResultsDlg, ExportsTheNodeShownAndOpensIt) {

@@ -19,8 +19,8 @@ QHBoxLayout* CResultTableDlg::ExportAndReturnRow(QLayout* pLeft, const char* sGr
                                                  const char* sCloseCaption) {
     auto* pExports = new QGroupBox(sGroupTitle, this);
     auto* pButtons = new QHBoxLayout(pExports);
-    pButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "Export to Excel"));
-    pButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "Print / Save  as Text"));
+    pButtons->addWidget(AddControl<QPushButton>(kExportToExcel, "&Export to Excel"));
+    pButtons->addWidget(AddControl<QPushButton>(kSaveAsText, "&Print / Save  as Text"));
     OnClicked(kSaveAsText, &CResultTableDlg::OnSaveAsText);
     OnClicked(kExportToExcel, &CResultTableDlg::OnExportToExcel);
 

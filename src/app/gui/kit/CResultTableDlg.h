@@ -1,8 +1,9 @@
 #pragma once
-// The base of the result dialogs whose table the two export buttons write: "Print / Save  as
-// Text" (1004) and "Export to Excel" (1005) in the group "Tabulated results :", beside the close
-// button "&RETURN" (one dialog names the group and the button otherwise). A dialog gives its
-// export letter and the lines of what it shows.
+// The base of the result dialogs whose table the two export buttons write: "&Print / Save  as
+// Text" (1004) and "&Export to Excel" (1005) in the group "Tabulated results :", beside the close
+// button "&RETURN" (one dialog names the group and the button otherwise). No other button of a
+// result dialog takes Alt+P or Alt+E. A dialog gives its export letter and the lines of what it
+// shows.
 
 #include "app/core/TemporaryExport.h"
 #include "platform/CDialog.h"
