@@ -339,8 +339,10 @@ bool CDatatbl5::IsTypeable(int nRow, int nColumn) const {
            !cell.m_bNotApplicable;
 }
 
-std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCell() const {
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCell(int nFromRow) const {
+    const int nRows = static_cast<int>(m_rows.size());
+    for (int i = 0; i < nRows; ++i) {
+        const int r = (nFromRow + i) % nRows;
         for (int c = 0; c < GetColumnCount(); ++c) {
             if (IsTypeable(r, c))
                 return std::pair{r, c};
@@ -539,7 +541,9 @@ void CDatatbl5::EnterTable(Qt::FocusReason eReason) {
     if (!bByKeyboard || m_bFocusingCell ||
         (current.isValid() && IsTypeable(current.row(), current.column())))
         return;
-    if (const std::optional<std::pair<int, int>> cell = FirstTypeableCell())
+    // Back on a tick or a choice, the user stays on the row they were on.
+    if (const std::optional<std::pair<int, int>> cell =
+            FirstTypeableCell(current.isValid() ? current.row() : 0))
         m_pTable->setCurrentCell(cell->first, cell->second);
 }
 

@@ -260,8 +260,9 @@ private:
     bool IsCell(int nRow, int nColumn) const;
     // Whether the user may type into the cell (see the top of this file).
     bool IsTypeable(int nRow, int nColumn) const;
-    // The first cell, row by row, that the user may type into; nothing when there is none.
-    std::optional<std::pair<int, int>> FirstTypeableCell() const;
+    // The first cell, row by row from nFromRow and round to the rows above it, that the user may
+    // type into; nothing when there is none.
+    std::optional<std::pair<int, int>> FirstTypeableCell(int nFromRow = 0) const;
     int InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values);
     bool RemoveRowAt(int nRow);
     void ShowCell(int nRow, int nColumn);

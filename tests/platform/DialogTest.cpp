@@ -560,8 +560,8 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
 }
 
 // The focus coming into a table by Tab or Shift+Tab lands on a cell that can be typed into: its
-// current cell where it is one, else its first, past a read-only column or a cell not applicable;
-// the digits typed there go in.
+// current cell where it is one, else the first of the current row or, failing that, of the rows
+// after it, past a read-only column or a cell not applicable; the digits typed there go in.
 TEST_F(Dialog, TheFocusComingIntoATableLandsOnACellToTypeInto) {
     const struct {
         const char* pszCase;
@@ -590,6 +590,14 @@ TEST_F(Dialog, TheFocusComingIntoATableLandsOnACellToTypeInto) {
          1028,
          Qt::Key_Tab,
          {1, 0}},
+        {"Shift+Tab, back to a read-only cell left: its row",
+         [](CDatatbl5& g) {
+             g.GetColumns().GetColumn(0).SetReadOnly(true);
+             g.TableWidget()->setCurrentCell(1, 0);
+         },
+         1017,
+         Qt::Key_Backtab,
+         {1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
