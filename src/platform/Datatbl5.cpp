@@ -486,12 +486,16 @@ bool CDatatbl5::ClickCurrentCell(const QKeyEvent& key) {
     return false;
 }
 
+bool TypesIntoCell(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString sText = key.text();
+    return !sText.isEmpty() && sText.front().isPrint();
+}
+
 bool CDatatbl5::RefuseTyping(const QKeyEvent& key) const {
     const QModelIndex current = m_pTable->currentIndex();
-    const QString sText = key.text();
-    if (!current.isValid() || IsTypeable(current.row(), current.column()) || sText.isEmpty() ||
-        !sText.at(0).isPrint() ||
-        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!current.isValid() || IsTypeable(current.row(), current.column()) || !TypesIntoCell(key))
         return false;
     QApplication::beep();
     return true;

@@ -49,12 +49,17 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTableWidget;
 class CDatatbl5;
 
 // Closes the open cell editor of every data table in the window (CDatatbl5::CloseCellEditor):
 // what the user typed is stored before an action of the window reads the tables.
 void CloseCellEditors(const QWidget& window);
+
+// Whether a key pressed on a cell would type into it: a printable character, without Ctrl, Alt
+// or Meta.
+bool TypesIntoCell(const QKeyEvent& key);
 
 class CDatatblOptions {
 public:

@@ -46,15 +46,6 @@ enum Column {
 
 constexpr COLORREF kHighlight = 0x50FF4F; // light green
 constexpr COLORREF kCyan = RGB(0, 255, 255);
-
-// A key that a cell takes as typed into it, opening its editor with that text: Space and any other
-// character, with no Ctrl or Alt, which make it a shortcut.
-bool TypesIntoCell(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString sText = key.text();
-    return !sText.isEmpty() && sText.front().isPrint();
-}
 } // namespace
 
 CConsolidationDataDlg::CConsolidationDataDlg(QWidget* pParent)
