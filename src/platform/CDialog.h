@@ -10,7 +10,8 @@
 // key presses it as a click does: the button takes the focus, so that the field left is read
 // (and a data table's cell being typed into stores its text) before the button acts, and OnOK
 // finds the focus on OK; a field that refuses as it is left stops the button. An Alt key that no
-// button or label takes types nothing. Enter in a cell being typed into only stores its text.
+// button or label takes types nothing, and a greyed button's Alt key does nothing at all
+// (KeyboardRules.h). Enter in a cell being typed into only stores its text.
 // Before OnOK runs, every data table of the dialog is checked for a cell that holds no number
 // (TablesHoldNumbers), so that OnOK reads only numbers. As the dialog opens, its focus is drawn
 // and the box that has it is selected.

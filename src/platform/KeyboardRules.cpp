@@ -1,5 +1,6 @@
 #include "platform/KeyboardRules.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +20,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool TypesText(const QObject* pObject) {
@@ -29,10 +32,32 @@ bool TypesText(const QObject* pObject) {
            qobject_cast<const QComboBox*>(pObject);
 }
 
-bool IsUnownedAltLetter(const QKeyEvent& key) {
+// A letter held with Alt that reached a window as a key, so that no shortcut took it.
+bool IsAltLetter(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
            !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+// The letter a caption underlines ("&Setting" gives s; "&&" is an ampersand shown), in lower
+// case; none when it underlines none.
+QChar UnderlinedLetter(const QString& sCaption) {
+    for (auto n = sCaption.indexOf('&'); n >= 0 && n + 1 < sCaption.size();
+         n = sCaption.indexOf('&', n + 2)) {
+        if (sCaption.at(n + 1) != '&')
+            return sCaption.at(n + 1).toLower();
+    }
+    return {};
+}
+
+// Whether a button the window shows underlines the letter, enabled or not. A greyed button keeps
+// its letter: the key does nothing then, as on a desktop, rather than going on to a menu or a box.
+bool ShowsButtonWithLetter(const QWidget& window, QChar letter) {
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [&window, letter](const QAbstractButton* p) {
+        return p->window() == &window && p->isVisibleTo(&window) &&
+               UnderlinedLetter(p->text()) == letter;
+    });
 }
 
 // Gives the window a main-window menu was opened from the keyboard back once the menus are left
@@ -63,9 +88,9 @@ private:
     QPointer<QWidget> m_pOrigin;
 };
 
-// For a key pressed in a window that stands over the main window and leaves it usable, opens the
-// main window's menu whose title underlines the key's letter; false when there is none.
-bool OpenMainWindowMenu(const QWidget& widget, const QKeyEvent& key) {
+// For a letter pressed with Alt in a window that stands over the main window and leaves it usable,
+// opens the main window's menu whose title underlines it; false when there is none.
+bool OpenMainWindowMenu(const QWidget& widget, QChar letter) {
     QWidget* pWindow = widget.window();
     if (qobject_cast<const QMainWindow*>(pWindow) || QApplication::activeModalWidget() ||
         !pWindow->parentWidget())
@@ -74,11 +99,8 @@ bool OpenMainWindowMenu(const QWidget& widget, const QKeyEvent& key) {
     auto* pBar = pMain ? qobject_cast<QMenuBar*>(pMain->menuWidget()) : nullptr;
     if (!pBar)
         return false;
-    const QString sLetter = key.text().toLower();
     for (QAction* pAction : pBar->actions()) {
-        const QString sTitle = pAction->text();
-        const auto n = sTitle.indexOf('&');
-        if (n >= 0 && sTitle.mid(n + 1, 1).toLower() == sLetter && pAction->isVisible() &&
+        if (UnderlinedLetter(pAction->text()) == letter && pAction->isVisible() &&
             pAction->isEnabled()) {
             pMain->activateWindow();
             pBar->setActiveAction(pAction);
@@ -137,10 +159,11 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() == QEvent::KeyPress && pWatched->isWidgetType() &&
-            IsUnownedAltLetter(*static_cast<QKeyEvent*>(pEvent))) {
-            if (OpenMainWindowMenu(*static_cast<QWidget*>(pWatched),
-                                   *static_cast<QKeyEvent*>(pEvent)) ||
-                TypesText(pWatched))
+            IsAltLetter(*static_cast<QKeyEvent*>(pEvent))) {
+            const auto& widget = *static_cast<QWidget*>(pWatched);
+            const QChar letter = static_cast<QKeyEvent*>(pEvent)->text().at(0).toLower();
+            if (ShowsButtonWithLetter(*widget.window(), letter) ||
+                OpenMainWindowMenu(widget, letter) || TypesText(pWatched))
                 return true;
         }
         if (pEvent->type() == QEvent::FocusIn) {

@@ -436,6 +436,74 @@ TEST_F(Dialog, AnAltKeyNoButtonTakesOpensTheMainWindowsMenuFromAWindowThatLeaves
     modal.DoModal();
 }
 
+// The letter of a greyed button does nothing wherever the focus stands: it types nothing into a
+// box or a cell, opens no cell of the table, and opens none of the main window's menus though
+// one underlines it and the window leaves the main window usable. The focus stays where it was.
+TEST_F(Dialog, AGreyedButtonsAltKeyDoesNothing) {
+    QMainWindow mainWindow;
+    mainWindow.menuBar()->addMenu("&Analysis")->addAction("&Run");
+    mainWindow.show();
+    CTableDlg dlg;
+    dlg.setParent(&mainWindow, dlg.windowFlags());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    GetDlgItem(dlg, 1017)->setEnabled(false); // "&Apply"
+    QTableWidget* pTable = dlg.m_pGrid->TableWidget();
+    const struct {
+        const char* pszFocus;
+        std::function<QWidget*()> focus; // the control given the focus
+        QString sText;                   // what it holds, and still holds after the key
+    } cases[] = {
+        {"edit",
+         [&dlg] {
+             auto* pEdit = GetDlgItem<QLineEdit>(dlg, 1012);
+             pEdit->setFocus();
+             pEdit->setText("10");
+             return pEdit;
+         },
+         "10"},
+        {"multi-line box",
+         [&dlg] {
+             auto* pText = GetDlgItem<QPlainTextEdit>(dlg, 1028);
+             pText->setFocus();
+             pText->setPlainText("10");
+             pText->moveCursor(QTextCursor::End);
+             return pText;
+         },
+         "10"},
+        {"cell being typed into", [&dlg] { return TypeIntoOpenCell(*dlg.m_pGrid, 1, 1, "10"); },
+         "10"},
+        {"table",
+         [pTable] {
+             QTest::keyClick(GetFocus(), Qt::Key_Escape); // the editor of the case above
+             pTable->setFocus();
+             pTable->setCurrentCell(0, 1);
+             return pTable;
+         },
+         ""},
+        {"button",
+         [&dlg] {
+             QWidget* pOk = GetDlgItem(dlg, IDOK);
+             pOk->setFocus();
+             return pOk;
+         },
+         "&OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFocus);
+        QWidget* pFocus = c.focus();
+        ASSERT_NE(pFocus, nullptr);
+        QTest::keyClick(pFocus, Qt::Key_A, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GetFocus(), pFocus);
+        EXPECT_EQ(GetControlText(pFocus), c.sText);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(dlg.m_pGrid->GetCells().GetCell(0, 1).GetValue().ToString(), "6");
+    EXPECT_TRUE(dlg.m_found.empty());
+}
+
 // A menu bar left holding the keyboard by Escape shows its chosen title highlighted, as while its
 // menu was open, so that the user sees where the next key goes.
 TEST_F(Dialog, AMenuBarHoldingTheKeyboardShowsItsTitleHighlighted) {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -550,6 +551,41 @@ TEST_F(MainFrame, CtrlSSavesFromTheMainMenu) {
     std::string sError;
     ASSERT_TRUE(ReadProjectFile(*saved, sPath, sError)) << sError;
     EXPECT_EQ(saved->m_sProjectTitle, "Levee 4");
+}
+
+// Before the input is confirmed the main menu's analysis buttons are greyed, and their Alt keys do
+// nothing: Alt+S, Run Staged Construction's letter, does not open the Setting menu that shares it.
+// A letter that no button of the main menu underlines opens the main window's menu.
+TEST_F(MainFrame, AGreyedMainMenuButtonsLetterOpensNoMenu) {
+    MakeFrame();
+    NewProject();
+    Click(*MainMenu(), 1016); // 2D: Input Data is offered, the analyses not yet
+    CStartDlg* pMenu = MainMenu();
+    ASSERT_FALSE(GetDlgItem(*pMenu, 1184)->isEnabled());
+    pMenu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pMenu));
+    QWidget* pFocus = QApplication::focusWidget();
+    ASSERT_NE(pFocus, nullptr);
+    const struct {
+        Qt::Key key;
+        QString sMenu; // the main window's menu it opens
+    } cases[] = {
+        {Qt::Key_S, {}}, // Run &Staged Construction
+        {Qt::Key_A, {}}, // Define Scope of &Analysis, settlement
+        {Qt::Key_D, {}}, // &Define Scope of Analysis, stress
+        {Qt::Key_V, "&View"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        QTest::keyClick(pFocus, c.key, Qt::AltModifier);
+        auto* pOpened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(pOpened ? pOpened->title() : QString(), c.sMenu);
+        if (pOpened) {
+            QTest::keyClick(pOpened, Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(pMenu));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), pFocus);
+    }
 }
 
 TEST_F(MainFrame, AsksToSaveOnlyAChangedProject) {
