@@ -82,24 +82,16 @@ std::vector<CCheckMessage> FinishEmbankmentEditing(CVeldoApp& app, const CEditor
     return messages;
 }
 
-std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
-                                                         const CEditorResult& result,
-                                                         const CInputCounts& counts,
-                                                         double dLengthFactor) {
+std::vector<CCheckMessage> FinishSimpleEditing(CVeldoApp& app, CSimpleEditor eEditor,
+                                               const CEditorResult& result,
+                                               const CInputCounts& counts, double dLengthFactor) {
     if (result.m_bCancelled || SunkenSimpleSection(app))
         return {};
     if (auto refusal = GenerateComplexGeometry(app))
         return {std::move(*refusal)};
-    return FinishFoundationEditing(app, {}, counts, dLengthFactor);
-}
-
-std::vector<CCheckMessage> FinishSimpleEmbankmentEditing(CVeldoApp& app, const CInputCounts& counts,
-                                                         double dLengthFactor) {
-    if (SunkenSimpleSection(app))
-        return {};
-    if (auto refusal = GenerateComplexGeometry(app))
-        return {std::move(*refusal)};
-    return FinishEmbankmentEditing(app, {}, counts, dLengthFactor);
+    return eEditor == CSimpleEditor::Foundation
+               ? FinishFoundationEditing(app, {}, counts, dLengthFactor)
+               : FinishEmbankmentEditing(app, {}, counts, dLengthFactor);
 }
 
 CEnterChecks CheckSectionOnEnter(CVeldoApp& app, const CInputCounts& counts, int bComplexGeometry,

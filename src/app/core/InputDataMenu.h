@@ -45,22 +45,19 @@ std::vector<CCheckMessage> FinishEmbankmentEditing(CVeldoApp& app, const CEditor
                                                    const CInputCounts& counts,
                                                    double dLengthFactor);
 
-// After the simple foundation editor of a 2D project with simple geometry closed. Cancelled, it
-// stored nothing, so nothing is regenerated or checked. Otherwise the complex section is
-// regenerated from the simple one (GenerateComplexGeometry) and then finished as after the other
-// foundation editors, with no code. A refused regeneration is the one message: the complex
-// section is still the one last built, and a check of it would report on layers the user no
-// longer has.
-std::vector<CCheckMessage> FinishSimpleFoundationEditing(CVeldoApp& app,
-                                                         const CEditorResult& result,
-                                                         const CInputCounts& counts,
-                                                         double dLengthFactor);
+// The two simple editors of a 2D project with simple geometry.
+enum class CSimpleEditor { Foundation, Embankment };
 
-// After the simple embankment editor closed, whatever it returned: the complex section is
-// regenerated and finished as after the other embankment editors, a refused regeneration being
-// the one message, as above.
-std::vector<CCheckMessage> FinishSimpleEmbankmentEditing(CVeldoApp& app, const CInputCounts& counts,
-                                                         double dLengthFactor);
+// After a simple editor closed. Cancelled, it stored nothing, and a simple section whose ground
+// reaches the lowest crest has been warned of by the editor (Warning No.1110) and is refused by
+// the menu's OK: neither is rebuilt nor checked, and nothing is said. Otherwise the complex
+// section is regenerated from the simple one (GenerateComplexGeometry) and then finished as
+// after the other editors of that part, with no code (FinishFoundationEditing,
+// FinishEmbankmentEditing). A refused regeneration is the one message: the complex section is
+// still the one last built, and a check of it would report on layers the user no longer has.
+std::vector<CCheckMessage> FinishSimpleEditing(CVeldoApp& app, CSimpleEditor eEditor,
+                                               const CEditorResult& result,
+                                               const CInputCounts& counts, double dLengthFactor);
 
 // The checks that run on every Enter once the simple embankment and the counts passed: the
 // complex geometry of a 2D project with simple geometry (bComplexGeometry 0) is regenerated,

@@ -336,10 +336,11 @@ void CModifyInputDlg::OnFoundationGeometry() {
     } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         SetGeometryCounts(false);
         // The section is checked on the complex tables, so they are first rebuilt from the
-        // soils the editor gave; a Cancel changed nothing and leaves them as they are.
+        // soils the editor gave. A Cancel, or ground the editor warned reaches the lowest crest,
+        // leaves them as they are and says nothing.
         const CEditorResult simple = OpenInputEditor(CInputEditor::FoundationSimple);
-        ShowMessages(
-            FinishSimpleFoundationEditing(theApp, simple, Counts(), m_factors.m_dLengthFactor));
+        ShowMessages(FinishSimpleEditing(theApp, CSimpleEditor::Foundation, simple, Counts(),
+                                         m_factors.m_dLengthFactor));
         return;
     } else if (IsKnownGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
@@ -361,10 +362,13 @@ void CModifyInputDlg::OnEmbankmentGeometry() {
     } else if (nType == kGeometry2D && m_bComplexGeometry == 0) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);
         SetGeometryCounts(false);
-        OpenInputEditor(CInputEditor::EmbankmentSimple, m_nEmbankLayers);
-        // Rebuilt whatever the editor returned; an embankment that does not fit is reported
-        // here and refused again by OK.
-        ShowMessages(FinishSimpleEmbankmentEditing(theApp, Counts(), m_factors.m_dLengthFactor));
+        // As after the simple foundation editor: rebuilt from the crests the editor gave and
+        // checked, unless it was cancelled or left an embankment sunken into the ground. An
+        // embankment that does not fit is reported here and refused again by OK.
+        const CEditorResult simple =
+            OpenInputEditor(CInputEditor::EmbankmentSimple, m_nEmbankLayers);
+        ShowMessages(FinishSimpleEditing(theApp, CSimpleEditor::Embankment, simple, Counts(),
+                                         m_factors.m_dLengthFactor));
         return;
     } else if (IsEmbankmentGeometry(nType)) {
         UpdateFootprintNodes(theApp, m_factors.m_dLengthFactor);

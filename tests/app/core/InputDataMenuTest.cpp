@@ -130,8 +130,8 @@ TEST(InputDataMenu, EmbankmentEditorCodeIsReportedInsteadOfTheGeometryCheck) {
     EXPECT_EQ(messages[0], NumberedMessage(CAppMessage::EmbankmentGamma, {2}));
 }
 
-// After a simple editor the complex section is regenerated and checked, unless the foundation
-// editor was cancelled, the embankment does not fit on the ground, or the ground reaches the
+// After a simple editor the complex section is regenerated and checked, unless the editor was
+// cancelled, the embankment does not fit on the ground, or the ground reaches the
 // lowest crest (101 m), which the editor has warned of and the menu's OK refuses. The complex
 // section was built with soil 2 at 100.5 m, above soil 1 at 100 m (Warning No.1008 at the centre
 // line, 100 m); the simple one now has soil 2 at 100.6 m, so a regeneration shows in the tables.
@@ -153,6 +153,7 @@ TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
         {"foundation refused", false, false, false, {kIllogical}},
         {"foundation sunken", false, false, true, {}, true},
         {"embankment", true, false, true, {kLayerBelow}},
+        {"embankment cancelled", true, true, true, {}},
         {"embankment refused", true, false, false, {kIllogical}},
         {"embankment sunken", true, false, true, {}, true},
     };
@@ -168,9 +169,9 @@ TEST(InputDataMenu, SimpleEditorsRegenerateTheSectionBeforeItIsChecked) {
             app->m_dEmbankCrest[0] = 100.0;
         CEditorResult result;
         result.m_bCancelled = c.bCancelled;
-        const auto messages =
-            c.bEmbankment ? FinishSimpleEmbankmentEditing(*app, kDefaultCounts, 1.0)
-                          : FinishSimpleFoundationEditing(*app, result, kDefaultCounts, 1.0);
+        const auto messages = FinishSimpleEditing(
+            *app, c.bEmbankment ? CSimpleEditor::Embankment : CSimpleEditor::Foundation, result,
+            kDefaultCounts, 1.0);
         EXPECT_EQ(messages, c.expected);
         const bool bRegenerated = !c.bCancelled && c.bFits && !c.bSunken;
         EXPECT_EQ(app->m_dFoundZAtMergedX[1][1], bRegenerated ? 100.6 : 100.5);

@@ -95,6 +95,15 @@ protected:
         m_pDoc->SetModifiedFlag(false);
     }
 
+    // A fresh 2D project with simple geometry in English units, no box shown yet.
+    static void NewSimpleProject() {
+        CModalRunner::Reset();
+        theApp.ResetProjectData();
+        theApp.m_nUnits = 1;
+        theApp.m_nGeometryType = 1;
+        theApp.m_bComplexGeometry = 0;
+    }
+
     CInputEditorDoubles m_editors;
     QWidget m_mainWindow;
     std::unique_ptr<CVeldoDoc> m_pDoc;
@@ -347,11 +356,7 @@ TEST_F(ModifyInputDlg, SimpleFoundationEditorIsCheckedOnTheSoilsItGave) {
     const Case cases[] = {{320.0, 330.0, true}, {330.0, 320.0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dGiven);
-        CModalRunner::Reset();
-        theApp.ResetProjectData();
-        theApp.m_nUnits = 1;
-        theApp.m_nGeometryType = 1;
-        theApp.m_bComplexGeometry = 0;
+        NewSimpleProject();
         theApp.m_dFoundElevCL[1] = c.dBefore * kMetresPerFoot;
         ASSERT_FALSE(GenerateComplexGeometry(theApp)); // as the last OK of the menu built it
         CInputEditorDoubles editors;
@@ -419,25 +424,37 @@ TEST_F(ModifyInputDlg, ASectionThatCannotBeRebuiltIsReportedAloneAfterASimpleEdi
             NumberAndText(NumberedMessage(CEditorMessage::EmbankmentTopUnreachable)), kNoRebuild));
 }
 
-// Cancel in the simple foundation editor stored nothing, so the menu neither rebuilds nor checks
-// the section. Soil 2 is raised in the simple input behind the section's back, so that a rebuild
-// would show in the section and be warned of.
-TEST_F(ModifyInputDlg, CancelInTheSimpleFoundationEditorLeavesTheSectionAlone) {
-    theApp.m_nUnits = 1;
-    theApp.m_bComplexGeometry = 0;
-    ASSERT_FALSE(GenerateComplexGeometry(theApp));
-    const double dSectionSoil2 = theApp.m_dFoundZAtMergedX[1][1];
-    theApp.m_dFoundElevCL[1] = 329.0 / kFeetPerMetre;
-    CModalRunner::Expect("IDD_MODIFY_GEOMETRY_FOUND_SIMPLE", [](QDialog& editor) {
-        TypeIntoCell(*GetDlgItem<CDatatbl5>(editor, 1016), 1, 0, "330");
-        Press(editor, Qt::Key_Escape);
-    });
-    Run([](QDialog& dialog) {
-        Click(dialog, 1041);
-        Press(dialog, Qt::Key_Escape);
-    });
-    EXPECT_THAT(Messages(), IsEmpty());
-    EXPECT_EQ(theApp.m_dFoundZAtMergedX[1][1], dSectionSoil2);
+// Cancel in a simple editor stored nothing, so the menu neither rebuilds nor checks the section.
+// Soil 2 is raised in the simple input behind the section's back, so that a rebuild would show in
+// the section and be warned of. Each editor has a value typed into its table before Escape.
+TEST_F(ModifyInputDlg, CancelInASimpleEditorLeavesTheSectionAlone) {
+    const struct {
+        const char* pszEditor;
+        int nButton;
+        const char* pszTyped; // into row 2 of the editor's table, ft
+    } editors[] = {
+        {"IDD_MODIFY_GEOMETRY_FOUND_SIMPLE", 1041, "330"},
+        {"IDD_MODIFY_GEOMETRY_EMBANK_SIMPLE", 1042, "340"},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.pszEditor);
+        NewSimpleProject();
+        ASSERT_FALSE(GenerateComplexGeometry(theApp));
+        const double dSectionSoil2 = theApp.m_dFoundZAtMergedX[1][1];
+        const double dCrest2 = theApp.m_dEmbankCrest[1];
+        theApp.m_dFoundElevCL[1] = 329.0 / kFeetPerMetre;
+        CModalRunner::Expect(e.pszEditor, [&e](QDialog& editor) {
+            TypeIntoCell(*GetDlgItem<CDatatbl5>(editor, 1016), 1, 0, e.pszTyped);
+            Press(editor, Qt::Key_Escape);
+        });
+        Run([&e](QDialog& dialog) {
+            Click(dialog, e.nButton);
+            Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(theApp.m_dFoundZAtMergedX[1][1], dSectionSoil2);
+        EXPECT_EQ(theApp.m_dEmbankCrest[1], dCrest2);
+    }
 }
 
 TEST_F(ModifyInputDlg, EachButtonOpensItsDialogAndMarksTheInputTouched) {
