@@ -7,12 +7,15 @@
 #include "platform/ModalRunner.h"
 #include "platform/Services.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 class CScriptedDialogTest : public ::testing::Test {
 protected:
@@ -53,6 +56,19 @@ inline QString Text(const QDialog& dialog, int nId) {
 inline void Press(QDialog& dialog, Qt::Key key) {
     QWidget* pTarget = GetFocus();
     QTest::keyClick(pTarget ? pTarget : &dialog, key);
+}
+
+// Presses Alt and a letter where the keyboard focus is, and waits as long as a button it took
+// shows itself pressed: it clicks once released, so that what the button does has been done.
+inline void PressAltKey(QDialog& dialog, Qt::Key letter) {
+    QWidget* pTarget = GetFocus();
+    QTest::keyClick(pTarget ? pTarget : &dialog, letter, Qt::AltModifier);
+    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&buttons] {
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [](const QAbstractButton* p) { return p->isDown(); });
+    }));
+    QCoreApplication::processEvents();
 }
 
 // Replaces the text of edit nId by typing sText into it, key by key, as a user does: the edit

@@ -211,7 +211,8 @@ TEST_F(ModifyInputDlg, CountsOutOfRangeAreRefusedWhenLeavingTheEdit) {
 }
 
 // A count that is no number is refused as the focus leaves it for a button pressed by its Alt
-// key: one message, and the button does nothing (no editor or dialog opens, the menu stays).
+// key: one message, and the button does nothing (no editor or dialog opens, the menu stays), also
+// once the time a button let through would take to click has passed.
 TEST_F(ModifyInputDlg, AButtonsAltKeyIsStoppedByACountRefusedAsItIsLeft) {
     m_editors.Install(CInputEditor::Soils01To20);
     for (const Qt::Key key : {Qt::Key_O, Qt::Key_M, Qt::Key_G}) {
@@ -220,8 +221,7 @@ TEST_F(ModifyInputDlg, AButtonsAltKeyIsStoppedByACountRefusedAsItIsLeft) {
         CModalRunner::Expect("MessageBox", KeyScript(Qt::Key_Return));
         Run([key](QDialog& dialog) {
             TypeCount(dialog, 1012, "abc");
-            QTest::keyClick(GetFocus(), key, Qt::AltModifier);
-            QCoreApplication::processEvents();
+            PressAltKey(dialog, key);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1012));
             Click(dialog, IDCANCEL);
