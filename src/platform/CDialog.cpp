@@ -212,6 +212,10 @@ int GetFocusedDlgCtrlID(const QWidget& dialog) {
     return 0;
 }
 
+void DrawFirstFocus(QWidget& window) {
+    new CFirstFocusWatch(&window);
+}
+
 CDialog::CDialog(std::string sTemplateName, std::string sHelpTopic, QWidget* pParent)
     : QDialog(pParent), m_sTemplateName(std::move(sTemplateName)),
       m_sHelpTopic(std::move(sHelpTopic)) {
@@ -370,7 +374,7 @@ void CDialog::showEvent(QShowEvent* pEvent) {
     if (!m_bShown) {
         m_bShown = true;
         if (isWindow())
-            new CFirstFocusWatch(this);
+            DrawFirstFocus(*this);
     }
     QDialog::showEvent(pEvent);
 }

@@ -111,6 +111,10 @@ QWidget* GetFocus();
 // window inside the control (the cell view of a data table, a cell being edited); 0 when the
 // focus is on none of its controls.
 int GetFocusedDlgCtrlID(const QWidget& dialog);
+// Draws the focus of a window about to show as soon as it has one, as after a key, and selects
+// the text of the box it goes to; unless a click gave it. Every dialog does so; a window that is
+// no dialog of the program (a message box) asks for it.
+void DrawFirstFocus(QWidget& window);
 
 class CDialog : public QDialog {
     Q_OBJECT

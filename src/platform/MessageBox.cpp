@@ -42,6 +42,8 @@ int AfxMessageBox(const std::string& sText, unsigned nType) {
     const QMessageBox::StandardButtons buttons = ButtonsOf(nType);
     QMessageBox box(IconOf(nType), QCoreApplication::applicationName(),
                     QString::fromStdString(sText), buttons);
+    // The focus is drawn on the default button, so that the user sees what Enter presses.
+    DrawFirstFocus(box);
     switch (CModalRunner::Run(box, "MessageBox")) {
     case QMessageBox::Ok:
         return IDOK;

@@ -1,13 +1,21 @@
 // The numbered message box and the warning box as callers use them: caption by code, the
-// texts shown, the resource label, the colours, and what the warning box tells its caller.
+// texts shown, the resource label, the colours, and what the warning box tells its caller; and
+// the focus every message box, the plain one too, opens with.
 #include "app/core/AppMessages.h"
 #include "app/core/InputChecks.h"
 #include "app/gui/kit/CPolicingDlg.h"
 #include "app/gui/kit/CWarningDlg.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageLabel.h"
 #include "support/ProjectDialogTest.h"
 
+#include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -133,6 +141,79 @@ TEST_F(NumberedMessage, TheWarningBoxTellsWhetherToReturnToChange) {
         EXPECT_EQ(dlg.m_bReturnToChange, c.bReturnToChange) << c.how;
     }
     EXPECT_EQ(CModalRunner::Shown()[0].sCaption, "Warning . . .");
+}
+
+// The contrast of two colours as accessibility guides measure it, from 1 (the same) to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How far the frame of a button stands out from the ground of its window: the largest contrast
+// with the window's colour of a pixel of the button's outer edge.
+double FrameContrast(QWidget& window, const QWidget& button) {
+    const QImage image = window.grab().toImage();
+    const QColor ground = window.palette().color(QPalette::Window);
+    const QRect frame(button.mapTo(&window, QPoint(0, 0)), button.size());
+    double dContrast = 1.0;
+    for (int x = frame.left() + 3; x < frame.right() - 2; ++x) {
+        for (const int y : {frame.top(), frame.bottom()})
+            dContrast = std::max(dContrast, Contrast(image.pixelColor(x, y), ground));
+    }
+    for (int y = frame.top() + 3; y < frame.bottom() - 2; ++y) {
+        for (const int x : {frame.left(), frame.right()})
+            dContrast = std::max(dContrast, Contrast(image.pixelColor(x, y), ground));
+    }
+    return dContrast;
+}
+
+// Every message box opens with the focus on its default button, its frame drawn so that it stands
+// out from the box by 3 to 1 at least, the least a focus mark needs to be seen: the numbered
+// message's RETURN and the warning's "OK, Continue" on their dark blue, the plain box's OK or Yes.
+TEST_F(NumberedMessage, EveryMessageBoxOpensWithTheFocusDrawnOnItsDefaultButton) {
+    const struct {
+        const char* pszBox;
+        const char* pszName; // the modal's name
+        std::function<void()> show;
+        QString sDefault; // the default button's caption
+    } cases[] = {
+        {"numbered message", "IDD_POLICING", [] { ShowPolicingMessage("text", "Error No.1305"); },
+         "&RETURN"},
+        {"warning", "IDD_WARNING",
+         [] {
+             CWarningDlg dlg;
+             dlg.m_sErrorNo = "Warning No.2001";
+             dlg.DoModal();
+         },
+         "&OK, Continue"},
+        {"message box", "MessageBox", [] { AfxMessageBox("Cannot open the file."); }, "OK"},
+        {"question", "MessageBox", [] { AfxMessageBox("Save changes?", MB_YESNOCANCEL); }, "&Yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszBox);
+        QString sFocus;
+        bool bDrawn = false;
+        double dContrast = 0.0;
+        CModalRunner::Expect(c.pszName, [&sFocus, &bDrawn, &dContrast](QDialog& box) {
+            bDrawn = box.testAttribute(Qt::WA_KeyboardFocusChange);
+            if (auto* pButton = qobject_cast<QAbstractButton*>(box.focusWidget())) {
+                sFocus = pButton->text();
+                dContrast = FrameContrast(box, *pButton);
+            }
+            Press(box, Qt::Key_Escape);
+        });
+        c.show();
+        EXPECT_EQ(sFocus, c.sDefault);
+        EXPECT_TRUE(bDrawn);
+        EXPECT_GE(dContrast, 3.0);
+    }
 }
 
 } // namespace

@@ -20,6 +20,11 @@ CNumberedMessageDlg::CNumberedMessageDlg(std::string sTemplateName, const QStrin
     setWindowTitle(sCaption);
     setFont(QFont("Arial", nPointSize));
     SetDialogColors(kMessageBlue, kMessageYellow);
+    // The focus frame of a button is drawn in the highlight colour, which hardly shows on the dark
+    // blue: in the message's yellow the user sees which button Enter presses.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Highlight, ToQColor(kMessageYellow));
+    setPalette(colors);
 
     // Messages are text, never markup, wrapped without parting a label from its number.
     auto* pMessage = AddControl<CMessageLabel>(kWhatIsWrong, QString());
