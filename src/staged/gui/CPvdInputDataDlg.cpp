@@ -472,6 +472,13 @@ void CPvdInputDataDlg::OnGridCellEdited() {
     }
 }
 
+void CPvdInputDataDlg::RefuseFactors(const CCheckMessage& message) {
+    ShowPolicingMessage(message, this);
+    // Error No.1305 tells the user to press "Modify Input" next to F(n): Enter or Space does it.
+    if (message == NumberedMessage(CStagedMessage::DrainDiameter))
+        GotoDlgCtrl(kModifyFn);
+}
+
 void CPvdInputDataDlg::OnOK() {
     if (!UpdateData(true))
         return;
@@ -484,7 +491,7 @@ void CPvdInputDataDlg::OnOK() {
     const int nFocus = GetDlgCtrlID(GetFocus());
     const double dDiameter = InfluenceDiameterShown();
     if (theApp.m_bDwComputed == 0) {
-        ShowPolicingMessage(NumberedMessage(CStagedMessage::DrainDiameter), this);
+        RefuseFactors(NumberedMessage(CStagedMessage::DrainDiameter));
         return;
     }
     if (nFocus == kSpacingSquare || nFocus == kSpacingTriangle) {
@@ -502,7 +509,7 @@ void CPvdInputDataDlg::OnOK() {
     const CDrainValue fn =
         CheckPvdInput(dDiameter / m_dLengthFactor, theApp.m_dDw, theApp.m_dFs, theApp.m_nUnits);
     if (fn.m_message) {
-        ShowPolicingMessage(*fn.m_message, this);
+        RefuseFactors(*fn.m_message);
         return;
     }
     if (const auto fault = CheckPvdLayers(

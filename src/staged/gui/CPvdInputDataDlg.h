@@ -18,6 +18,7 @@
 
 class CDatatbl5;
 class QGridLayout;
+struct CCheckMessage;
 
 class CPvdInputDataDlg : public CDialog {
 public:
@@ -57,6 +58,8 @@ private:
     void FillLayerGrid();
     // D of the chosen pattern, display units.
     double InfluenceDiameterShown() const;
+    // Shows a refusal of OK; one that asks for F(n)'s button leaves the focus there.
+    void RefuseFactors(const CCheckMessage& message);
 
     CDatatbl5* m_pGrid;
     QGridLayout* m_pGridHeadings; // the statics over the grid's columns

@@ -81,14 +81,17 @@ TEST_F(PvdInputDataDlg, ShowsTheDiameterOfEachPatternInTheProjectUnits) {
 }
 
 // A cancelled dw dialog still counts as opened; OK then refuses the dw of 0 that would make F(n)
-// infinite, and stores F(n) once the dw dialog has given a dw.
+// infinite, and stores F(n) once the dw dialog has given a dw. Each refusal leaves the focus on
+// the button next to F(n) that it names, so that Enter opens the dw dialog.
 TEST_F(PvdInputDataDlg, StoresFnOnceTheDwDialogHasGivenADw) {
     CModalRunner::Expect("IDD_PVD_INPUT_DATA", [](QDialog& dialog) {
         Click(dialog, IDOK);
-        Click(dialog, kModifyFn);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kModifyFn);
+        Press(dialog, Qt::Key_Return);
         EXPECT_EQ(theApp.m_bDwComputed, 1);
         Click(dialog, IDOK);
-        Click(dialog, kModifyFn);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kModifyFn);
+        Press(dialog, Qt::Key_Return);
         Click(dialog, IDOK);
     });
     CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
