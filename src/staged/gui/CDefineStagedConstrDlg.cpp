@@ -254,6 +254,8 @@ bool CDefineStagedConstrDlg::OnInitDialog() {
         GetDlgItem(nId)->setEnabled(false);
     }
     ShowStageControls(false);
+    // The first field, the section's position, rather than the first button met, "+1".
+    GotoDlgCtrl(kSectionPos);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "settlement/gui/CConsolidationDataDlg.h"
 #include "settlement/gui/CSubLayersCvDlg.h"
+#include "staged/gui/CDefineStagedConstrDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -120,6 +121,15 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
              return OpenModal<CModifyGeometryEmbankSimpleDlg>("IDD_MODIFY_GEOMETRY_EMBANK_SIMPLE");
          },
          1020, "10"},
+        // The section's position, not "+1", the first button it walks.
+        {"staged construction",
+         [] {
+             SetEmbankment(theApp, 20.0, 90.0, 110.0, {{95.0, 102.0}, {105.0, 102.0}});
+             theApp.m_nUnits = 0;
+             theApp.m_dSettleFromX = 100.0;
+         },
+         [] { return OpenModal<CDefineStagedConstrDlg>("IDD_DEFINE_STAGED_CONSTR"); }, 1046,
+         "100.000"},
     };
     for (const auto& c : cases) {
         theApp.ResetProjectData();
