@@ -101,15 +101,17 @@ constexpr CControlPlace kPanelBack[] = {
     {kReadoutZ, K::Text, "", 72, 255, 72, 8},
 };
 constexpr CControlPlace kNodeStatusRow[] = {{kNodeStatus, K::Text, "", 160, 262, 250, 18}};
+// Tab walks them as they read: the section and TRUNCATE beside it, each pick button before its
+// edit, the count, then the runs.
 constexpr CControlPlace kPanelFront[] = {
     {kAtX, K::Edit, "", 464, 46, 44, 12},
     {kAtY, K::Edit, "", 464, 60, 44, 12},
-    {kFrom, K::Edit, "", 482, 99, 40, 12},
-    {kTo, K::Edit, "", 482, 115, 40, 12},
-    {kNodeCount, K::Edit, "", 514, 137, 24, 12},
     {kTruncate, K::Button, "", 512, 46, 26, 26},
     {kPickFrom, K::PushCheck, "From", 436, 98, 26, 14},
+    {kFrom, K::Edit, "", 482, 99, 40, 12},
     {kPickTo, K::PushCheck, "To", 436, 114, 26, 14},
+    {kTo, K::Edit, "", 482, 115, 40, 12},
+    {kNodeCount, K::Edit, "", 514, 137, 24, 12},
     {kCalcElastic, K::Button, "Immediate  Settlement", 436, 161, 98, 16},
     {kCalcSettle, K::Button, "Consolidation  Settlement", 436, 180, 98, 16},
     {kCalcTimeRate, K::Button, "Time  Rate", 436, 223, 98, 16},

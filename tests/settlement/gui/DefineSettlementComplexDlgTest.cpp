@@ -46,6 +46,7 @@ constexpr int kAtX = 1143;
 constexpr int kAtY = 1142;
 constexpr int kFromLabel = 1079;
 constexpr int kPickFrom = 1044;
+constexpr int kPickTo = 1045;
 constexpr int kHidePanel = 1078;
 constexpr int kPrintScreen = 32792;
 constexpr int kCalcSettle = 1121;
@@ -373,6 +374,20 @@ TEST_F(SettlementDlg, TimeRateAfterAMovedNodeComputesAtTheNewNode) {
     });
 }
 
+// Tab walks the panel as it reads: each pick button before its edit, the count, then the runs.
+TEST_F(SettlementDlg, TabWalksTheNodeLineAsItReads) {
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        GetDlgItem(dialog, kPickFrom)->setFocus(Qt::TabFocusReason);
+        std::vector<int> walked;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(GetFocus(), Qt::Key_Tab);
+            walked.push_back(GetDlgCtrlID(GetFocus()));
+        }
+        EXPECT_THAT(walked, ::testing::ElementsAre(kFrom, kPickTo, kTo, kNodeCount, kCalcElastic,
+                                                   kCalcSettle));
+    });
+}
+
 TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegreesBack) {
     // The time-rate dialog gets the node of the line shown: X 100 m at section Y 0 in the X-Z
     // view, Y -5 m at section X 100 m in the Y-Z view.
@@ -519,14 +534,17 @@ TEST_F(SettlementDlg, OkStoresTheLinesInMetresAndEnterWalksTheEdits) {
     EXPECT_NEAR(theApp.m_dSettleFromY, -5.0, 1e-12);
 }
 
-// Tab from From X to the node count: each box is typed over, though leaving the one before
-// rewrites the boxes of the panel.
+// Tab (past the To pick) or Enter from From X to the node count: each box is typed over, though
+// leaving the one before rewrites the boxes of the panel.
 TEST_F(SettlementDlg, ABoxReachedByTabOrEnterIsTypedOver) {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         Open([key](CDefineSettlementComplexDlg& dialog) {
             QTest::mouseClick(GetDlgItem(dialog, kFrom), Qt::LeftButton);
-            for (const int nId : {kTo, kNodeCount}) {
+            const std::vector<int> walk = key == Qt::Key_Tab
+                                              ? std::vector<int>{kPickTo, kTo, kNodeCount}
+                                              : std::vector<int>{kTo, kNodeCount};
+            for (const int nId : walk) {
                 Press(dialog, key);
                 QCoreApplication::processEvents(); // the box left is read and the panel rewritten
                 ASSERT_EQ(GetDlgCtrlID(GetFocus()), nId);
