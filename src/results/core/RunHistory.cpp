@@ -106,7 +106,7 @@ CHistoryCase LastRunCase(const CVeldoApp& app, CRunHistoryKind eKind, const CHis
         dActual += run.dLayerU[j] * dLayerSc * dLengthFactor * 0.01;
     }
     row.dSc = dSc * dLengthFactor;
-    row.dDays = bStaged ? run.dCaseDays : app.m_dTimeRateResultDays;
+    row.dDays = run.dCaseDays;
     row.dActual = dActual;
     row.dUave = bStaged && run.dMinLayerU > 100.0 ? 0.0 : run.dMinLayerU;
     return row;

@@ -45,21 +45,23 @@ void CommitHistory(CVeldoApp& app, CRunHistoryKind eKind, const CHistoryRows& ro
 struct CHistoryRunInput {
     double dCaseX = 0.0; // display length: X of the opener's vertical section
     double dCaseY = 0.0; // display length
-    // Average degree of consolidation of each foundation layer from the last time-rate or stage
-    // computation, %.
+    // Average degree of consolidation of each foundation layer from the opener's last time-rate or
+    // stage computation, %.
     std::array<double, kMaxFoundLayers> dLayerU{};
     double dMinLayerU = 0.0; // %, see MinConsolidatingLayerU
-    double dCaseDays = 0.0;  // staged: days of all stages together
+    // The days dLayerU was reached at: the period of that time-rate computation, or all stages
+    // together.
+    double dCaseDays = 0.0;
 };
 
 // The smallest of dLayerU over the consolidating foundation layers; 0 when none consolidates.
 double MinConsolidatingLayerU(const CVeldoApp& app,
                               const std::array<double, kMaxFoundLayers>& dLayerU);
 
-// The case the last run makes, in display units, with an empty remark. Settlement runs: Sc of the
-// first node of the section, the days of the last time-rate computation, the actual settlement
+// The case the last run makes, in display units, with an empty remark, and the days given.
+// Settlement runs: Sc of the first node of the section and the actual settlement
 // sum(U_j x Sc_j) / 100 of the layers at that node. Staged runs: Sc and the actual settlement from
-// the layers' settlements under the current stage, the days given, and U above 100 taken as 0.
+// the layers' settlements under the current stage, and U above 100 taken as 0.
 CHistoryCase LastRunCase(const CVeldoApp& app, CRunHistoryKind eKind, const CHistoryRunInput& run,
                          double dLengthFactor);
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 constexpr int kMoveFrom = 1318;
@@ -172,6 +173,8 @@ bool CRunHistoryDlg::OnInitDialog() {
     }
     RefillHistoryGrid();
     CDialog::OnInitDialog();
+    GetDlgItem(kSaveCase)->setEnabled(m_bCanSaveLastRun == 1);
+    GetDlgItem(kOkToSave)->setEnabled(m_bCanSaveLastRun == 1);
     return true;
 }
 
@@ -259,10 +262,19 @@ void CRunHistoryDlg::OnOK() {
         EndDialog(IDOK);
         return;
     }
-    for (const auto& [nFrom, nTo] : kEnterCycle) {
-        if (pFocus == GetDlgItem(nFrom)) {
-            GotoDlgCtrl(nTo);
-            return;
+    const auto next = [](int nId) {
+        for (const auto& [nFrom, nTo] : kEnterCycle) {
+            if (nFrom == nId)
+                return nTo;
         }
+        return 0;
+    };
+    int nNext = next(GetDlgCtrlID(pFocus));
+    // A greyed field of the cycle is passed over.
+    for (std::size_t i = 0;
+         nNext != 0 && !GetDlgItem(nNext)->isEnabled() && i < std::size(kEnterCycle); ++i)
+        nNext = next(nNext);
+    if (nNext != 0) {
+        GotoDlgCtrl(nNext);
     }
 }

@@ -10,8 +10,10 @@
 // every button. Enter in one of the four number fields moves to the next; Enter on OK commits.
 //
 // The opener sets the case members (the section's position in display units, the layers'
-// degrees of consolidation of its last computation and their minimum over the consolidating
-// layers, and, for the staged runs, the days of all stages) and reads nothing back.
+// degrees of consolidation of its last computation, their minimum over the consolidating layers
+// and the days they were reached at) and reads nothing back. An opener whose fields no longer
+// show the section of its last run clears m_bCanSaveLastRun: "OK to Save" and its case number are
+// greyed, and the other cases can still be moved, deleted and remarked.
 
 #include "platform/CDialog.h"
 #include "results/core/RunHistory.h"
@@ -26,7 +28,8 @@ public:
     double m_dCaseY = 0.0;                           // display length
     std::array<double, kMaxFoundLayers> m_dLayerU{}; // %
     double m_dMinLayerU = 0.0;                       // %
-    double m_dCaseDays = 0.0;                        // staged runs: days of all stages
+    double m_dCaseDays = 0.0;                        // days the degrees were reached at
+    int m_bCanSaveLastRun = 1;
 
 protected:
     CRunHistoryDlg(CRunHistoryKind eKind, QWidget* pParent);

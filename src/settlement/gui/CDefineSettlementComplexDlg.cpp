@@ -255,6 +255,8 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
         GetDlgItem(kCalcSettle)->setEnabled(false);
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
     }
+    // The user starts with the nodes: From, where the Enter walk starts, ready to be typed over.
+    GotoDlgCtrl(kFrom);
     return true;
 }
 
@@ -410,9 +412,12 @@ void CDefineSettlementComplexDlg::OnCalcSettle() {
     if (outcome.eEnd == CRunEnd::Returned || outcome.eEnd == CRunEnd::Refused) {
         return; // nothing of the dialog's changed
     }
-    // The run wrote over the last run's settlements: only a completed run has results.
+    // The run wrote over the last run's settlements: only a completed run has results, and the
+    // degrees of a time rate at the last run's node are not this run's.
     const std::string sStatus = GetControlText(GetDlgItem(kStatus)).toStdString();
     m_lastRun.reset();
+    m_dLayerUave.fill(0.0);
+    m_dLayerUaveDays = 0.0;
     if (outcome.eEnd == CRunEnd::Completed) {
         m_lastRun = section;
         m_sRunStatus = sStatus;
@@ -480,7 +485,6 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
     if (!m_pResults->Shown()) {
         return;
     }
-    m_sStatus = " ";
     if (m_view.m_line.nNodes > 1) {
         GetDlgItem(kCalcTimeRate)->setEnabled(false);
         UpdateData(false);
@@ -505,6 +509,7 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
     // The degrees of the last run there, whatever the button, for the history of runs.
     std::copy(timeRate.m_run.m_dUCombined.begin(), timeRate.m_run.m_dUCombined.end(),
               m_dLayerUave.begin());
+    m_dLayerUaveDays = timeRate.m_run.m_dDaysAssessed;
 }
 
 void CDefineSettlementComplexDlg::OnOK() {
@@ -601,5 +606,9 @@ void CDefineSettlementComplexDlg::OnHistory() {
     history.m_dCaseY = m_view.m_bRotated ? dFrom : m_view.m_dSectionY;
     history.m_dLayerU = m_dLayerUave;
     history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
+    history.m_dCaseDays = m_dLayerUaveDays;
+    // The last run is saved under the node the fields show only while it is that node's.
+    m_pResults->Check();
+    history.m_bCanSaveLastRun = m_pResults->Shown() ? 1 : 0;
     history.DoModal();
 }

@@ -50,8 +50,9 @@ public:
     int m_bElasticOnly = 0;           // consolidation off, immediate settlement on
     int m_bRunDone = 0;               // a run finished here: the main menu enables printing
     // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
-    // opened here; 0 before.
+    // opened at the node of the last 1D run, and the days it reached; 0 before one.
     std::array<double, kMaxFoundLayers> m_dLayerUave{};
+    double m_dLayerUaveDays = 0.0;
 
     // Exchanged with the controls, besides the view's line and section.
     int m_bPickFrom = 0;

@@ -8,6 +8,7 @@
 #include "editors/gui/CModifyGeometryFoundSimpleDlg.h"
 #include "editors/gui/CModifyWaterComplexDlg.h"
 #include "settlement/gui/CConsolidationDataDlg.h"
+#include "settlement/gui/CDefineSettlementComplexDlg.h"
 #include "settlement/gui/CSubLayersCvDlg.h"
 #include "staged/gui/CDefineStagedConstrDlg.h"
 #include "stress/gui/CDefineStressComplexDlg.h"
@@ -81,6 +82,16 @@ TEST_F(OpeningFocus, StandsOnTheFirstControlTheUserActsOn) {
          },
          [] { return OpenModal<CDefineStressComplexDlg>("IDD_DEFINE_STRESS_COMPLEX"); }, 1046,
          "95.000"},
+        // From, not TRUNCATE beside the greyed section of a 2D embankment.
+        {"settlement",
+         [] {
+             SetFlatModel(theApp);
+             theApp.m_nUnits = 0;
+             theApp.m_nGeometryType = 1;
+             theApp.m_dSettleFromX = 95.0;
+         },
+         [] { return OpenModal<CDefineSettlementComplexDlg>("IDD_DEFINE_SETTLEMENT_COMPLEX"); },
+         1046, "95.000"},
         {"computations manager, consolidation", [] { theApp.m_bCalcConsolidation = 1; },
          [] { return OpenModal<CModifyFoundSoilsDlg>("IDD_MODIFY_FOUND_SOILS"); }, 1210, ""},
         {"computations manager, no consolidation", [] { theApp.m_bCalcConsolidation = 0; },

@@ -12,8 +12,9 @@ namespace {
 constexpr double kFt = 3.28084;
 
 // Two consolidating layers; the settlement run left Sc 0.25 m at the first node, layer
-// settlements 0.1 and 0.15 m there, a time-rate run of 365 days; the staged run's current stage
-// settles the layers by 0.3 and 0.2 m. The opener reports U of 50 and 80 %.
+// settlements 0.1 and 0.15 m there; the staged run's current stage settles the layers by 0.3 and
+// 0.2 m. The opener reports U of 50 and 80 % after 200 days; the project's last time-rate run, of
+// 365 days, may have been at another node, and is not the case's.
 std::unique_ptr<CVeldoApp> RunProject() {
     auto pApp = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *pApp;
@@ -50,17 +51,17 @@ TEST(RunHistory, TheLastRunMakesTheCaseOfEachTwin) {
         double dFactor, dMinU;
         CHistoryCase expected;
     } cases[] = {
-        {"settlement, SI", CRunHistoryKind::Settlement, 1.0, 50.0, {100, 0, 0.25, 365, 0.17, 50}},
+        {"settlement, SI", CRunHistoryKind::Settlement, 1.0, 50.0, {100, 0, 0.25, 200, 0.17, 50}},
         {"settlement, English",
          CRunHistoryKind::Settlement,
          kFt,
          50.0,
-         {100, 0, 0.25 * kFt, 365, 0.17 * kFt, 50}},
+         {100, 0, 0.25 * kFt, 200, 0.17 * kFt, 50}},
         {"settlement keeps U above 100",
          CRunHistoryKind::Settlement,
          1.0,
          120.0,
-         {100, 0, 0.25, 365, 0.17, 120}},
+         {100, 0, 0.25, 200, 0.17, 120}},
         {"staged, SI", CRunHistoryKind::Staged, 1.0, 50.0, {100, 0, 0.5, 200, 0.31, 50}},
         {"staged, U above 100 is 0",
          CRunHistoryKind::Staged,
@@ -93,7 +94,7 @@ TEST(RunHistory, CommitsDisplayLengthsInMetresAndLeavesDaysAndDegreesAsTheyAre) 
     EXPECT_NEAR(pApp->m_dSettleHistX[1], 30.48, 1e-4); // 100 ft
     EXPECT_NEAR(pApp->m_dSettleHistSc[1], 0.25, 1e-12);
     EXPECT_NEAR(pApp->m_dSettleHistActual[1], 0.17, 1e-12);
-    EXPECT_EQ(pApp->m_dSettleHistDays[1], 365.0);
+    EXPECT_EQ(pApp->m_dSettleHistDays[1], 200.0);
     EXPECT_EQ(pApp->m_dSettleHistUave[1], 50.0);
     EXPECT_EQ(pApp->m_sSettleHistDesc[1], "embankment stage 1");
     // The other history is not touched.
@@ -104,7 +105,7 @@ TEST(RunHistory, CommitsDisplayLengthsInMetresAndLeavesDaysAndDegreesAsTheyAre) 
     CommitHistory(*pApp, CRunHistoryKind::Staged, rows, 1.0);
     const CHistoryRows again = LoadHistory(*pApp, CRunHistoryKind::Staged, kFt);
     EXPECT_NEAR(again[1].dX, 100.0 * kFt, 1e-9);
-    EXPECT_EQ(again[1].dDays, 365.0);
+    EXPECT_EQ(again[1].dDays, 200.0);
     EXPECT_EQ(again[1].sRemark, "embankment stage 1");
 }
 

@@ -30,8 +30,8 @@ constexpr int kGrid = 1164;
 class RunHistoryDialogs : public CResultDialogTest {
 protected:
     // The last runs: the settlement run left Sc 0.25 m at the first node and layer settlements
-    // 0.1 and 0.15 m there after 365 days of time rate; the staged run's current stage settles
-    // the layers by 0.3 and 0.2 m.
+    // 0.1 and 0.15 m there; the staged run's current stage settles the layers by 0.3 and 0.2 m.
+    // The project's last time rate, of 365 days, is not the opener's (SetCase).
     void SetUp() override {
         CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 2;
@@ -42,7 +42,8 @@ protected:
         theApp.m_dStageLayerSc[0] = 0.3;
         theApp.m_dStageLayerSc[1] = 0.2;
     }
-    // The opener's members: the section at X 100, Y 0; U of 50 and 80 %, the lower 50.
+    // The opener's members: the section at X 100, Y 0; U of 50 and 80 %, the lower 50, reached
+    // after 200 days.
     static void SetCase(CRunHistoryDlg& dlg, double dMinU) {
         dlg.m_dCaseX = 100.0;
         dlg.m_dCaseY = 0.0;
@@ -82,7 +83,7 @@ TEST_F(RunHistoryDialogs, OkToSaveStoresTheLastRunOfEachTwin) {
          "IDD_HISTORY_SETTLE",
          "History -- Settlement Analysis",
          50.0,
-         {"100.00", "0.00", "0.250", "365.0", "0.170", "50.0", ""},
+         {"100.00", "0.00", "0.250", "200.0", "0.170", "50.0", ""},
          "2",
          theApp.m_dSettleHistSc,
          0.25},
@@ -129,7 +130,7 @@ TEST_F(RunHistoryDialogs, EnglishUnitsShowFeetAndStoreMetres) {
         Click(dialog, kOkToSave);
         // 0.25 m = 0.82021 ft, 0.17 m = 0.5577428 ft; X stays as the opener gave it.
         EXPECT_EQ(Row(dialog, 1),
-                  (QStringList{"100.00", "0.00", "0.820", "365.0", "0.558", "50.0", ""}));
+                  (QStringList{"100.00", "0.00", "0.820", "200.0", "0.558", "50.0", ""}));
         EXPECT_EQ(Grid(dialog)->TableWidget()->horizontalHeaderItem(0)->text(), "X\n\n\n\n[ ft ]");
         Click(dialog, IDOK);
     });
@@ -137,7 +138,7 @@ TEST_F(RunHistoryDialogs, EnglishUnitsShowFeetAndStoreMetres) {
     EXPECT_NEAR(theApp.m_dSettleHistX[1], 30.48, 1e-4); // 100 ft
     EXPECT_NEAR(theApp.m_dSettleHistSc[1], 0.25, 1e-12);
     EXPECT_NEAR(theApp.m_dSettleHistActual[1], 0.17, 1e-12);
-    EXPECT_EQ(theApp.m_dSettleHistDays[1], 365.0);
+    EXPECT_EQ(theApp.m_dSettleHistDays[1], 200.0);
     EXPECT_TRUE(doc.IsModified()) << "OK asks for the project to be saved";
 }
 
@@ -217,6 +218,21 @@ TEST_F(RunHistoryDialogs, EnterWalksTheNumberFieldsAndACaseAbove15IsRefused) {
         Press(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// An opener whose fields show no run of theirs greys the save; Enter passes over its number.
+TEST_F(RunHistoryDialogs, WithoutALastRunOfItsNodesTheSaveIsGreyedAndPassedOver) {
+    CHistorySettleDlg dlg;
+    SetCase(dlg, 50.0);
+    dlg.m_bCanSaveLastRun = 0;
+    CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& dialog) {
+        EXPECT_FALSE(GetDlgItem(dialog, kOkToSave)->isEnabled());
+        GetDlgItem(dialog, kDeleteCase)->setFocus();
+        Press(dialog, Qt::Key_Return);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kMoveFrom));
+        Press(dialog, Qt::Key_Escape);
+    });
+    dlg.DoModal();
 }
 
 } // namespace

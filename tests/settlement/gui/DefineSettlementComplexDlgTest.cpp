@@ -4,6 +4,7 @@
 // printing rule after a run.
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
+#include "results/gui/CHistorySettleDlg.h"
 #include "staged/gui/CTimeRateDlg.h"
 
 #include "app/gui/CStartDlg.h"
@@ -348,12 +349,49 @@ TEST_F(SettlementDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
             EXPECT_EQ(dialog.m_b1DResultsReady, c.bKept ? 1 : 0);
             EXPECT_EQ(GetDlgItem(dialog, kCalcTimeRate)->isEnabled(), c.bKept && c.nNodes == 1);
             EXPECT_EQ(GetDlgItem(dialog, kShowToScale)->isEnabled(), c.bKept);
-            // Time Rate, pressed, clears the status in any case.
-            if (c.leave != Qt::Key_unknown) {
-                EXPECT_EQ(Text(dialog, kStatus), c.bKept ? sRunStatus : " ");
-            }
+            EXPECT_EQ(Text(dialog, kStatus), c.bKept ? sRunStatus : " ");
         });
     }
+}
+
+// The history saves the last run only under its own node, and with the degrees and days of a
+// time rate at that node: "OK to Save" is greyed while the fields show another node, and a new
+// run drops the time rate of the last.
+TEST_F(SettlementDlg, HistorySavesTheLastRunOnlyUnderItsOwnNode) {
+    theApp.m_dTimeRateDays = 103.0;
+    theApp.m_dTimeRateU = 0.0;
+    theApp.m_nUe0Source = 0;
+    theApp.m_dCv[0] = 0.02;
+    theApp.m_nDrainage[0] = 0;
+    constexpr int kSaveCase = 1363;
+    constexpr int kOkToSave = 1364;
+    CModalRunner::Expect("IDD_TIME_RATE", [](QDialog& dialog) {
+        Click(dialog, 1155); // Calculate
+        Click(dialog, IDCANCEL);
+    });
+    const struct {
+        bool bCanSave;
+        bool bDegrees; // those of the time rate at the node, after its 103 days
+    } histories[] = {{true, true}, {false, true}, {true, false}};
+    for (const auto& h : histories) {
+        CModalRunner::Expect("IDD_HISTORY_SETTLE", [&h](QDialog& dialog) {
+            auto& history = static_cast<CHistorySettleDlg&>(dialog);
+            EXPECT_EQ(GetDlgItem(dialog, kOkToSave)->isEnabled(), h.bCanSave);
+            EXPECT_EQ(GetDlgItem(dialog, kSaveCase)->isEnabled(), h.bCanSave);
+            EXPECT_EQ(history.m_dLayerU[0] > 0.0, h.bDegrees);
+            EXPECT_EQ(history.m_dCaseDays, h.bDegrees ? 103.0 : 0.0);
+            Click(dialog, IDCANCEL);
+        });
+    }
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        Click(dialog, kCalcTimeRate);
+        Command(dialog, kHistory);
+        EditAndLeave(dialog, kFrom, "97.5", Qt::Key_Return, 0);
+        Command(dialog, kHistory);
+        Click(dialog, kCalcSettle);
+        Command(dialog, kHistory);
+    });
 }
 
 // After a move the time rate waits for a run at the new node and then goes on from that one.
