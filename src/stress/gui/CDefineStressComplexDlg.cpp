@@ -184,11 +184,17 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
         Place(pGrey, FromDialogUnits(c.symbol));
     }
     // Tab reaches the boxes where they stand, below CALCULATE STRESS and above the water box and
-    // TRUNCATE, rather than after Cancel.
+    // TRUNCATE, rather than after Cancel, and walks them as they read, row by row.
+    std::vector<const CComponentBox*> reading;
+    for (const CComponentBox& c : kComponentBoxes)
+        reading.push_back(&c);
+    std::stable_sort(reading.begin(), reading.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->box.top(), a->box.left()) < std::pair(b->box.top(), b->box.left());
+    });
     QWidget* pBefore = GetDlgItem(kCalcStress);
-    for (const CComponentBox& c : kComponentBoxes) {
-        setTabOrder(pBefore, GetDlgItem(c.nBox));
-        pBefore = GetDlgItem(c.nBox);
+    for (const CComponentBox* c : reading) {
+        setTabOrder(pBefore, GetDlgItem(c->nBox));
+        pBefore = GetDlgItem(c->nBox);
     }
     QWidget* pIdLabel = AddDialogIdLabel(); // the one text on the drawing itself
     pIdLabel->setAutoFillBackground(true);

@@ -352,11 +352,15 @@ TEST_F(StressDlg, TabReachesTheComponentBoxesBelowCalculate) {
         Click(dialog, kCalcStress);
         ASSERT_EQ(dialog.m_bResultsValid, 1);
         GetDlgItem(dialog, kCalcStress)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(GetFocus(), Qt::Key_Tab);
-        EXPECT_EQ(GetDlgCtrlID(GetFocus()), 1061); // the first, dSigma-z
-        GetDlgItem(dialog, 1087)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(GetFocus(), Qt::Key_Tab);
-        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kWaterBox);
+        std::vector<int> walked;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(GetFocus(), Qt::Key_Tab);
+            walked.push_back(GetDlgCtrlID(GetFocus()));
+        }
+        // Row by row: dSigma-z, tau-xy; dSigma-x, tau-yz; dSigma-y, tau-zx; the two tau-max;
+        // the overburden.
+        EXPECT_THAT(walked, ::testing::ElementsAre(1061, 1070, 1062, 1072, 1063, 1071, 1389, 1390,
+                                                   1087, kWaterBox));
     });
 }
 
