@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,23 @@ TEST_F(AccuracyDlg, DefaultThenOkStoresTheDefaultPositions) {
     CDefineAccuracyDlg accuracy;
     EXPECT_EQ(accuracy.DoModal(), IDOK);
     EXPECT_EQ(theApp.m_nAccuracy, (CFixedArray<int, 4>{0, 0, 0, 91}));
+}
+
+// DEFAULT shows the thickness unrounded, 3.28084 ft: the box shows all of it.
+TEST_F(AccuracyDlg, TheUnroundedDefaultThicknessShowsWhole) {
+    theApp.m_nUnits = 1;
+    CModalRunner::Expect("IDD_DEFINE_ACCURACY", [](QDialog& dialog) {
+        Click(dialog, 1004);
+        auto* pBox = GetDlgItem<QLineEdit>(dialog, 1125);
+        ASSERT_EQ(pBox->text(), "3.28084");
+        // The text stands inside the frame less the edit's margin of two pixels each side.
+        const int nFrame = pBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pBox);
+        EXPECT_LE(pBox->fontMetrics().horizontalAdvance(pBox->text()),
+                  pBox->width() - 2 * nFrame - 4);
+        Click(dialog, IDCANCEL);
+    });
+    CDefineAccuracyDlg accuracy;
+    accuracy.DoModal();
 }
 
 TEST_F(AccuracyDlg, CancelStoresNothing) {

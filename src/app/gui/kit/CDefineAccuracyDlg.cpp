@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +78,9 @@ CDefineAccuracyDlg::CDefineAccuracyDlg(QWidget* pParent)
     // dZ follows the slider alone: the box shows it and takes no typing.
     auto* pDZ = AddControl<QLineEdit>(kSubLayerDZ);
     SetReadOnly(pDZ);
-    pDZ->setMaximumWidth(50);
+    // Wide enough for the unrounded thickness DEFAULT shows in feet, 3.28084, and the 32.8 ft of
+    // the thickest sub-layer.
+    pDZ->setMaximumWidth(std::max(50, pDZ->fontMetrics().horizontalAdvance("32.80840") + 12));
     pGrid->addWidget(pDZ, 10, 3);
     pGrid->addWidget(AddControl<QLabel>(kUnitLabel, QString()), 10, 4);
     pGrid->addWidget(new QLabel("Veldo uses dZ or layer thickness, whichever is smaller.\n"
