@@ -461,6 +461,17 @@ bool CDatatbl5::HandleKey(QKeyEvent* pKey) {
         QApplication::sendEvent(m_pTable, &replaced);
         return true;
     }
+    // Ctrl+Home and Ctrl+End go to the first and the last cell with the selection, as every other
+    // key that moves the current cell does; the view would move the current cell alone, leaving
+    // the highlight behind.
+    const bool bHome = pKey->key() == Qt::Key_Home;
+    if ((bHome || pKey->key() == Qt::Key_End) && modifiers == Qt::ControlModifier &&
+        m_pTable->rowCount() > 0 && m_pTable->columnCount() > 0) {
+        m_pTable->setCurrentCell(bHome ? 0 : m_pTable->rowCount() - 1,
+                                 bHome ? 0 : m_pTable->columnCount() - 1,
+                                 QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
     return false;
 }
 

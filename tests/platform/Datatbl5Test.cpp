@@ -425,6 +425,29 @@ TEST_F(Datatbl5Fixture, AKeyOnACellThatCannotBeTypedIntoActsOnlyAsAClick) {
 // A row removed under the current cell leaves the current cell in its place, on the row that
 // moved up into it or, for the last row, on the new last row; a current cell on another row
 // stays with its row.
+// The cell drawn as selected is the current one, however a key moved it there.
+TEST_F(Datatbl5Fixture, TheSelectionFollowsTheCurrentCellOfEveryKey) {
+    Fill({1, 2, 3});
+    QTableWidget* pTable = m_grid.TableWidget();
+    pTable->setFocus();
+    pTable->setCurrentCell(0, 0);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::pair<int, int> cell;
+    } cases[] = {{Qt::Key_Down, Qt::NoModifier, {1, 0}},
+                 {Qt::Key_End, Qt::ControlModifier, {2, 1}},
+                 {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
+                 {Qt::Key_End, Qt::NoModifier, {0, 1}}};
+    for (const auto& c : cases) {
+        QTest::keyClick(pTable, c.key, c.modifiers);
+        const QModelIndexList selected = pTable->selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1) << c.key;
+        EXPECT_EQ(std::pair(selected[0].row(), selected[0].column()), c.cell) << c.key;
+        EXPECT_EQ(std::pair(pTable->currentRow(), pTable->currentColumn()), c.cell) << c.key;
+    }
+}
+
 TEST_F(Datatbl5Fixture, ACurrentCellOnARemovedRowStaysInItsPlace) {
     const struct {
         int nCurrentRow;
