@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace {
 constexpr int kMoveFrom = 1318;
@@ -262,19 +261,12 @@ void CRunHistoryDlg::OnOK() {
         EndDialog(IDOK);
         return;
     }
-    const auto next = [](int nId) {
-        for (const auto& [nFrom, nTo] : kEnterCycle) {
-            if (nFrom == nId)
-                return nTo;
+    for (const auto& [nFrom, nTo] : kEnterCycle) {
+        if (pFocus == GetDlgItem(nFrom)) {
+            // The save's case number, greyed without a run of the opener's nodes, is passed over
+            // to the field after it.
+            GotoDlgCtrl(GetDlgItem(nTo)->isEnabled() ? nTo : kMoveFrom);
+            return;
         }
-        return 0;
-    };
-    int nNext = next(GetDlgCtrlID(pFocus));
-    // A greyed field of the cycle is passed over.
-    for (std::size_t i = 0;
-         nNext != 0 && !GetDlgItem(nNext)->isEnabled() && i < std::size(kEnterCycle); ++i)
-        nNext = next(nNext);
-    if (nNext != 0) {
-        GotoDlgCtrl(nNext);
     }
 }

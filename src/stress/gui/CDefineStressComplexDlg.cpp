@@ -727,14 +727,14 @@ void CDefineStressComplexDlg::ViewTurned() {
 }
 
 void CDefineStressComplexDlg::OnResultsStressIncrease() {
-    ShowResults(CStressResultsItem::StressIncrease);
+    OpenResultTable(CStressResultsItem::StressIncrease);
 }
 
 void CDefineStressComplexDlg::OnResultsOverburden() {
-    ShowResults(CStressResultsItem::Overburden);
+    OpenResultTable(CStressResultsItem::Overburden);
 }
 
-void CDefineStressComplexDlg::ShowResults(CStressResultsItem eItem) {
+void CDefineStressComplexDlg::OpenResultTable(CStressResultsItem eItem) {
     m_pResults->Check();
     if (m_pResults->Shown()) {
         ShowStressResults(eItem, *m_lastRun);

@@ -107,7 +107,7 @@ private:
     void OnDefineDomain();
     void OnResultsStressIncrease();
     void OnResultsOverburden();
-    void ShowResults(CStressResultsItem eItem);
+    void OpenResultTable(CStressResultsItem eItem);
 
     bool m_bRunning = false;
     std::optional<CStressRunInput> m_lastRun; // the input of the last completed run
