@@ -3,8 +3,17 @@
 // holds its input or its analysis; a section that is not offered is never printed, so its box
 // is always unticked as well as disabled. The rules are re-applied after every change of the
 // ticks, which keeps that true whatever the user clicks.
+//
+// The three result sections (immediate, ultimate and creep results) are offered only while their
+// results are current (ResultInput.h): never beside input they were not computed from, and never
+// where no run computed them. The report prints them on the same condition, whatever the ticks
+// the project holds, and can be printed at all only while one of them is.
+
+#include "app/core/ResultRecord.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 class CVeldoApp;
 
@@ -37,6 +46,16 @@ struct CPrintSelectionState {
 
 // Whether the project holds section nEntry ticked for printing.
 bool IsPrintSectionTicked(const CVeldoApp& app, int nEntry);
+
+// The kind of results a section prints; none for the sections of input and histories.
+std::optional<CResultKind> PrintSectionResults(int nEntry);
+// Whether the report prints result section nEntry: ticked in the project and offered now.
+bool PrintsResultSection(const CVeldoApp& app, int nEntry);
+// Why a result section cannot be printed, to follow its caption: "(not run)" or "(not computed
+// for the current input)"; "" while its results are current, and for the other sections.
+std::string PrintSectionResultsNote(const CVeldoApp& app, int nEntry);
+// Whether File/Print and Print Preview are possible: one result section at least is current.
+bool ReportCanBePrinted(const CVeldoApp& app);
 
 // Whether a section is offered, given the project and the current ticks: the sub-sections of
 // the consolidation data follow the "Consolidation Data" box, the creep results follow the

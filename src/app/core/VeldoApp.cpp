@@ -41,7 +41,6 @@ void CVeldoApp::SetDefaults() {
     m_nReserved1 = m_nReserved2 = m_nReserved3 = m_nReserved4 = m_nReserved5 = m_nReserved6 = 0;
     m_bDocOpen = 1;
     m_sFilePath.clear();
-    m_bCanPrint = 0;
     m_bPrintSection.fill(1);
     m_bPrintBlackWhite = 0;
     m_bPrintLogo = 0;
@@ -326,7 +325,6 @@ void CVeldoApp::ClearResults() {
     m_dStageUe.Clear();
     m_dSubLayerBoundaryZ.fill(0.0);
     m_dSu.Clear();
-    m_bCreepResultsReady = 0;
     m_dCreepH.fill(0.0);
     m_dCreepTotal = 0.0;
     m_dElasticSpare1.fill(0.0);
@@ -342,4 +340,6 @@ void CVeldoApp::ClearResults() {
     m_dTimeRateResultDays = 0.0;
     m_dTimeRateResultUave = 0.0;
     m_nElasticNodes = 1;
+    m_nSettleRunNodes = 0;
+    m_resultRecords.fill(CResultRecord{});
 }

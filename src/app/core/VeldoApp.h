@@ -17,6 +17,7 @@
 
 #include "app/core/AppDataFolder.h"
 #include "app/core/FixedArrays.h"
+#include "app/core/ResultRecord.h"
 
 #include <array>
 #include <string>
@@ -148,7 +149,6 @@ public:
     int m_nReserved6 = 0;
     int m_bDocOpen = 0;
     std::string m_sFilePath;
-    int m_bCanPrint = 0;
     CFixedArray<int, 20> m_bPrintSection{}; // report sections chosen, [16]..[19] unused
     int m_bPrintBlackWhite = 0;
     int m_bPrintLogo = 0;
@@ -424,7 +424,6 @@ public:
     double m_dFrCoefTwoWay = 0.0; // 1/m2
 
     // ---- Creep -------------------------------------------------------------------------------
-    int m_bCreepResultsReady = 0;
     int m_bCalcCreep = 0;
     double m_dCreepT2T1 = 0.0;
     CFixedArray<double, kMaxFoundLayers> m_dCalphaOverCc{};
@@ -474,6 +473,11 @@ public:
     double m_dTimeRateResultDays = 0.0; // days
     double m_dTimeRateResultUave = 0.0; // %
     int m_nElasticNodes = 0;
+    int m_nSettleRunNodes = 0; // nodes of the last one-dimensional run, whose m_dNode... hold it
+
+    // ---- The input each kind of result was computed from (ResultInput.h) ---------------------
+    CFixedArray<CResultRecord, kResultKinds> m_resultRecords{};
+    int m_nResultRuns = 0; // runs that kept results, counted to number them
 
     // Every result back to its default: the project file keeps none, so a project opened starts
     // with none rather than those of the project open before.

@@ -2,6 +2,7 @@
 
 #include "app/core/DesktopPrograms.h"
 #include "app/core/NumberText.h"
+#include "app/core/PrintSelection.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CVeldoDoc.h"
@@ -345,7 +346,7 @@ void CMainFrame::UpdateCommandUI() {
         FindAction(nId)->setVisible(bDoc);
     }
     findChild<QAction*>("documentSeparator")->setVisible(bDoc);
-    const bool bCanPrint = bDoc && theApp.m_bCanPrint != 0 && m_printReport != nullptr;
+    const bool bCanPrint = bDoc && ReportCanBePrinted(theApp) && m_printReport != nullptr;
     FindAction(ID_FILE_PRINT)->setEnabled(bCanPrint);
     FindAction(ID_FILE_PRINT_PREVIEW)->setEnabled(bCanPrint);
     m_pSettingMenu->menuAction()->setVisible(bDoc);

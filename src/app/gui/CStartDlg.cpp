@@ -180,7 +180,6 @@ void CStartDlg::ShowButtons() {
 }
 
 void CStartDlg::OnGeometryChosen(int nType) {
-    theApp.m_bCanPrint = 0;
     ApplyGeometryChosen(m_buttons);
     ShowButtons();
     MarkActiveDocumentChanged();
@@ -203,7 +202,6 @@ void CStartDlg::On3D() {
 
 void CStartDlg::OnInputData() {
     MarkActiveDocumentChanged();
-    theApp.m_bCanPrint = 0;
     CModifyInputDlg dlg;
     const int nResult = dlg.DoModal();
     ApplyInputDataEnded(m_buttons, nResult == IDOK, theApp);
@@ -214,19 +212,11 @@ void CStartDlg::OnInputData() {
 void CStartDlg::OnStressAnalysis() {
     CDefineStressComplexDlg stress;
     stress.DoModal();
-    // Closed by OK or Cancel, a run made in it makes the report printable.
-    if (stress.m_bRunDone == 1) {
-        theApp.m_bCanPrint = 1;
-    }
 }
 
 void CStartDlg::OnSettlementAnalysis() {
     CDefineSettlementComplexDlg settlement;
     settlement.DoModal();
-    // Closed by OK or Cancel, a run made in it makes the report printable.
-    if (settlement.m_bRunDone == 1) {
-        theApp.m_bCanPrint = 1;
-    }
     ApplySettlementDialogClosed(m_buttons, theApp);
     ShowButtons();
 }
@@ -238,9 +228,6 @@ void CStartDlg::OnStagedConstruction() {
     }
     CDefineStagedConstrDlg dlg(this);
     dlg.DoModal();
-    if (dlg.RunMade() == 1) {
-        theApp.m_bCanPrint = 1;
-    }
 }
 
 void CStartDlg::OnToggleDialogIds() {

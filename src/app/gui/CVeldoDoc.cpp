@@ -89,7 +89,6 @@ void CVeldoDoc::TakePath(const std::string& sPath) {
 void CVeldoDoc::OnCloseDocument() {
     m_pStartDlg.reset();
     theApp.m_bDocOpen = 0;
-    theApp.m_bCanPrint = 0;
 }
 
 QString CVeldoDoc::GetTitle() const {

@@ -94,8 +94,8 @@ CHistoryCase LastRunCase(const CVeldoApp& app, CRunHistoryKind eKind, const CHis
                          double dLengthFactor) {
     const bool bStaged = eKind == CRunHistoryKind::Staged;
     CHistoryCase row;
-    row.dX = run.dCaseX;
-    row.dY = run.dCaseY;
+    row.dX = bStaged ? run.dCaseX : app.m_dNodeX[0] * dLengthFactor;
+    row.dY = bStaged ? run.dCaseY : app.m_dNodeY[0] * dLengthFactor;
     double dSc = bStaged ? 0.0 : app.m_dNodeSc[0];
     double dActual = 0.0;
     for (int j = 0; j < LayerCount(app); ++j) {

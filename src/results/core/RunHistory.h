@@ -43,8 +43,10 @@ void CommitHistory(CVeldoApp& app, CRunHistoryKind eKind, const CHistoryRows& ro
 
 // What the opener of a history dialog knows of its last run.
 struct CHistoryRunInput {
-    double dCaseX = 0.0; // display length: X of the opener's vertical section
-    double dCaseY = 0.0; // display length
+    // Staged runs: where the opener's vertical section stands, display lengths. A settlement
+    // case stands where the first node of the one-dimensional run stood.
+    double dCaseX = 0.0;
+    double dCaseY = 0.0;
     // Average degree of consolidation of each foundation layer from the opener's last time-rate or
     // stage computation, %.
     std::array<double, kMaxFoundLayers> dLayerU{};
@@ -59,7 +61,7 @@ double MinConsolidatingLayerU(const CVeldoApp& app,
                               const std::array<double, kMaxFoundLayers>& dLayerU);
 
 // The case the last run makes, in display units, with an empty remark, and the days given.
-// Settlement runs: Sc of the first node of the section and the actual settlement
+// Settlement runs: the first node of the last one-dimensional run, its Sc and the actual settlement
 // sum(U_j x Sc_j) / 100 of the layers at that node. Staged runs: Sc and the actual settlement from
 // the layers' settlements under the current stage, and U above 100 taken as 0.
 CHistoryCase LastRunCase(const CVeldoApp& app, CRunHistoryKind eKind, const CHistoryRunInput& run,

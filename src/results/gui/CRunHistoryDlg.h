@@ -9,11 +9,12 @@
 // project (marking it changed) and Cancel drops. Remarks typed into the table are kept through
 // every button. Enter in one of the four number fields moves to the next; Enter on OK commits.
 //
-// The opener sets the case members (the section's position in display units, the layers'
+// The opener sets the case members (the staged section's position in display units, the layers'
 // degrees of consolidation of its last computation, their minimum over the consolidating layers
-// and the days they were reached at) and reads nothing back. An opener whose fields no longer
-// show the section of its last run clears m_bCanSaveLastRun: "OK to Save" and its case number are
-// greyed, and the other cases can still be moved, deleted and remarked.
+// and the days they were reached at) and reads nothing back; a settlement case stands at the first
+// node of the project's last one-dimensional run. An opener whose last run's results are not
+// current clears m_bCanSaveLastRun: "OK to Save" and its case number are greyed, and the other
+// cases can still be moved, deleted and remarked.
 
 #include "platform/CDialog.h"
 #include "results/core/RunHistory.h"
@@ -24,8 +25,8 @@ class CDatatbl5;
 
 class CRunHistoryDlg : public CDialog {
 public:
-    double m_dCaseX = 0.0;                           // display length
-    double m_dCaseY = 0.0;                           // display length
+    double m_dCaseX = 0.0;                           // display length, staged runs
+    double m_dCaseY = 0.0;                           // display length, staged runs
     std::array<double, kMaxFoundLayers> m_dLayerU{}; // %
     double m_dMinLayerU = 0.0;                       // %
     double m_dCaseDays = 0.0;                        // days the degrees were reached at

@@ -3,6 +3,7 @@
 #include "app/core/InputChecks.h"
 #include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/RunFormat.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
@@ -289,8 +290,6 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         m_ui.Show(*message);
         return {CRunEnd::Refused};
     }
-    m_app.m_bCreepResultsReady = 0;
-
     const int nLayers = m_app.m_nFoundLayers;
     const bool bSingleLayerModel = m_app.m_nConsolLayerModel == 1;
     if (m_app.m_bLayerConsolidates[nLayers - 1] == 1) {
@@ -310,6 +309,7 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
     }
 
     m_ui.SetProgressText(" ");
+    DropResults(m_app, CResultKind::Ultimate);
     FillAll(m_app.m_dLayerSc, 0.0);
     if (const auto message = CheckNodeCount(section.nNodes)) {
         m_ui.Show(*message);
@@ -359,6 +359,8 @@ CConsolidationOutcome CConsolidationRun::Run(const CSettlementSection& section) 
         return {CRunEnd::Stopped, nNodes};
     }
 
+    m_app.m_nSettleRunNodes = nNodes;
+    KeepResults(m_app, CResultKind::Ultimate);
     const double dLargest =
         *std::max_element(m_app.m_dNodeSc.begin(), m_app.m_dNodeSc.begin() + nNodes);
     const double dOrdinate = section.nAlongY == 1 ? section.dSectionX : section.dFrom;

@@ -12,8 +12,9 @@
 //
 // Reads the consolidation data of the project; writes m_dNodeSc, m_dNodeX/Y/Z, m_dLayerSc,
 // m_dNodeLayerSc, m_dNodeLayerTopZ, the σ'o/σ'p/ΔσZ top and bottom arrays,
-// m_dSubLayerBoundaryZ and m_bCreepResultsReady. Nodes are computed in parallel; what is
-// written, shown and returned is what a run node after node would give, failures included.
+// m_dSubLayerBoundaryZ, m_nSettleRunNodes and the record of the input of its results
+// (ResultInput.h). Nodes are computed in parallel; what is written, shown and returned is what a
+// run node after node would give, failures included.
 
 #include "app/core/RunInterface.h"
 #include "settlement/core/SettlementSection.h"

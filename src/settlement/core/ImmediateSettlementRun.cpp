@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/NodeParallel.h"
 #include "settlement/core/SettlementMessages.h"
@@ -56,6 +57,7 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
     const int nNodes = std::max(section.nNodes, 1);
     // The rows the results dialog and the report read; set as the run starts writing them, so
     // that a run not started leaves the last run's results read for the last run's nodes.
+    DropResults(m_app, CResultKind::Immediate);
     m_app.m_nElasticNodes = nNodes;
     const CVeldoApp& app = m_app;
     const double dHi = app.m_dElasticHi;
@@ -123,7 +125,10 @@ bool CImmediateSettlementRun::Run(const CSettlementSection& section) {
             m_app.m_dElasticNodeHi[i] = dHi;
             m_app.m_dElasticNodeGroundZ[i] = r.dGround;
         });
-    if (fault)
+    if (fault) {
         m_ui.Show(*fault);
-    return !fault;
+        return false;
+    }
+    KeepResults(m_app, CResultKind::Immediate);
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "settlement/core/SecondaryCompression.h"
 
+#include "app/core/ResultInput.h"
 #include "settlement/core/SettlementMessages.h"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ CCreepTable CreepRows(const CVeldoApp& app, double dLengthFactor) {
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop,
                                         double dLengthFactor) {
-    // The rows' input as it stands; thickness and creep are worked out here and stored.
+    // The rows' input as it stands; thickness and creep are worked out here and stored, over
+    // the creep of any vertical computed before.
+    DropResults(app, CResultKind::Creep);
     CCreepTable table = CreepRows(app, dLengthFactor);
     const double dLogTime = std::log10(app.m_dCreepT2T1);
     table.dTotal = 0.0;

@@ -34,7 +34,8 @@ struct CCreepTable {
 };
 
 // The creep of the first m_nFoundLayers layers with tops layerTop[0..L-1] (m, [0] the ground)
-// at the vertical, in display lengths; also stores m_dCreepSs, m_dCreepH and m_dCreepTotal (m).
+// at the vertical, in display lengths; also stores m_dCreepSs, m_dCreepH and m_dCreepTotal (m),
+// which no longer hold the creep of the last time rate's node (CResultKind::Creep).
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop,
                                         double dLengthFactor);

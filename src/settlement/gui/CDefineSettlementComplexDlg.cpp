@@ -1,6 +1,7 @@
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/ButtonFaces.h"
@@ -151,7 +152,8 @@ CDefineSettlementComplexDlg::CDefineSettlementComplexDlg(QWidget* pParent)
     KeepRunResults(
         [this] {
             const std::optional<CSettlementSection> shown = SectionOnScreen();
-            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals);
+            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals) &&
+                   ResultsCurrent(theApp, CResultKind::Ultimate);
         },
         [this](bool bShown) { ShowLineResults(bShown); }, {kFrom, kTo, kNodeCount, kAtX, kAtY});
 }
@@ -198,9 +200,9 @@ void CDefineSettlementComplexDlg::BuildMenu() {
 void CDefineSettlementComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
-    MenuItem(kResultsElastic)->setEnabled(m_bElasticResultsReady == 1);
+    MenuItem(kResultsElastic)->setEnabled(ElasticResultsShown());
     m_pResults->Check();
-    MenuItem(kResults1D)->setEnabled(m_b1DResultsReady == 1);
+    MenuItem(kResults1D)->setEnabled(m_pResults->Shown());
 }
 
 void CDefineSettlementComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -233,7 +235,6 @@ bool CDefineSettlementComplexDlg::OnInitDialog() {
     }
     m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_sStatus = " ";
-    m_b1DResultsReady = 0;
     const int nType = theApp.m_nGeometryType;
     if (!IsFootingGeometry(nType)) {
         m_view.m_dSectionY = 0.0; // the X-Z section of an embankment lies at Y = 0
@@ -340,7 +341,6 @@ void CDefineSettlementComplexDlg::OnLButtonUp(int x, int /*y*/) {
 // Written to their controls one by one: an exchange would write the edits over what the user is
 // typing.
 void CDefineSettlementComplexDlg::ShowLineResults(bool bShown) {
-    m_b1DResultsReady = bShown ? 1 : 0;
     m_sStatus = bShown ? m_sRunStatus : " ";
     SetControlText(GetDlgItem(kStatus), QString::fromStdString(m_sStatus));
     GetDlgItem(kCalcTimeRate)->setEnabled(bShown && m_bElasticOnly == 0);
@@ -423,7 +423,6 @@ void CDefineSettlementComplexDlg::OnCalcSettle() {
         m_sRunStatus = sStatus;
         m_dMaxNodeSc = outcome.dLargestSettlement;
         m_nLastRunNodes = outcome.nNodes;
-        m_bRunDone = 1;
     }
     m_pResults->Check(true);
     m_sStatus = sStatus;
@@ -444,7 +443,7 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
     CElasticInputDlg input(this);
     input.m_bAlongY = m_view.m_bRotated ? 1 : 0;
     input.m_nPoints = std::max(line.nNodes, 1);
-    input.m_bElasticResultsReady = m_bElasticResultsReady;
+    input.m_bElasticResultsReady = ElasticResultsShown() ? 1 : 0;
     input.m_dFromX = m_view.Metres(m_view.m_bRotated ? m_view.m_dSectionX : line.dFrom);
     input.m_dToX = m_view.Metres(line.dTo);
     input.m_dFromY = m_view.Metres(line.dFrom);
@@ -473,7 +472,6 @@ void CDefineSettlementComplexDlg::OnCalcElastic() {
     results.m_nNodes = theApp.m_nElasticNodes;
     results.DoModal();
     m_bElasticResultsReady = 1;
-    m_bRunDone = 1;
 }
 
 void CDefineSettlementComplexDlg::OnCalcTimeRate() {
@@ -575,6 +573,9 @@ CViewLine CDefineSettlementComplexDlg::BirdseyeNodes() const {
 
 void CDefineSettlementComplexDlg::OnModifyInfo() {
     ModifyInfo(0);
+    // Data changed there takes away the results computed from it; data put back as it was, or
+    // nothing changed, leaves them.
+    m_pResults->Check();
 }
 
 void CDefineSettlementComplexDlg::ViewTurned() {
@@ -591,24 +592,28 @@ void CDefineSettlementComplexDlg::OnResults1D() {
     results.DoModal();
 }
 
+bool CDefineSettlementComplexDlg::ElasticResultsShown() const {
+    return m_bElasticResultsReady == 1 && ResultsCurrent(theApp, CResultKind::Immediate);
+}
+
 void CDefineSettlementComplexDlg::OnResultsElastic() {
+    if (!ElasticResultsShown())
+        return;
     CElasticResultsDlg results(this);
     results.m_nNodes = theApp.m_nElasticNodes;
     results.DoModal();
 }
 
 void CDefineSettlementComplexDlg::OnHistory() {
-    // The case is the first node of the run: From along the line of the view shown, on the
-    // section it lies in (an embankment's X-Z section lies at Y = 0, a footing's where it is set).
+    // The case is the first node of the project's last one-dimensional run, with its settlement,
+    // whatever the fields show since, and while that run's results are current only. The degrees
+    // are those of the time rate at that node while its results are current.
     CHistorySettleDlg history(this);
-    const double dFrom = m_view.m_line.dFrom;
-    history.m_dCaseX = m_view.m_bRotated ? m_view.m_dSectionX : dFrom;
-    history.m_dCaseY = m_view.m_bRotated ? dFrom : m_view.m_dSectionY;
-    history.m_dLayerU = m_dLayerUave;
-    history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
-    history.m_dCaseDays = m_dLayerUaveDays;
-    // The last run is saved under the node the fields show only while it is that node's.
-    m_pResults->Check();
-    history.m_bCanSaveLastRun = m_pResults->Shown() ? 1 : 0;
+    if (ResultsCurrent(theApp, CResultKind::TimeRate)) {
+        history.m_dLayerU = m_dLayerUave;
+        history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
+        history.m_dCaseDays = m_dLayerUaveDays;
+    }
+    history.m_bCanSaveLastRun = ResultsCurrent(theApp, CResultKind::Ultimate) ? 1 : 0;
     history.DoModal();
 }

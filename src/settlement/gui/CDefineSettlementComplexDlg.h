@@ -15,7 +15,9 @@
 // input meanwhile, and shows their messages and questions in front of itself.
 //
 // The 1D run's results (its status, Time Rate, the settlement curve, Results / "Settlements --
-// 1D") are shown only while the fields show the section the run computed (CRunResultsRule).
+// 1D") are shown only while the fields show the section the run computed (CRunResultsRule) and
+// the project holds the input it was computed from (ResultInput.h); the immediate run's only
+// while the project does.
 
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CSectionRunDlg.h"
@@ -46,9 +48,7 @@ public:
     double m_dMaxNodeSc = -1000000.0; // m, largest node settlement of the last 1D run
     int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
     int m_bElasticResultsReady = 0;   // an immediate-settlement run was made
-    int m_b1DResultsReady = 0;        // a 1D run was made and the fields show its section
     int m_bElasticOnly = 0;           // consolidation off, immediate settlement on
-    int m_bRunDone = 0;               // a run finished here: the main menu enables printing
     // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
     // opened at the node of the last 1D run, and the days it reached; 0 before one.
     std::array<double, kMaxFoundLayers> m_dLayerUave{};
@@ -95,6 +95,9 @@ private:
     void StoreAndClose();
 
     void OnModifyInfo();
+    // Whether Results / "Elastic Settlement" shows the immediate run made here: while its results
+    // are current.
+    bool ElasticResultsShown() const;
     void OnResults1D();
     void OnResultsElastic();
     void OnHistory();

@@ -1,5 +1,6 @@
 #include "staged/core/StagedSession.h"
 
+#include "app/core/ResultInput.h"
 #include "app/core/UnitFactors.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -472,9 +473,9 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
 
     m_dPrevStageDSz = m_app.m_dDepthDSz;
     m_bStageResults = 1;
-    m_bRunMade = 1;
     m_bRerun = 0;
     ComputeStageConsolidationDegree(s);
+    KeepResults(m_app, CResultKind::Staged);
     return EStageOutcome::Computed;
 }
 

@@ -84,7 +84,6 @@ public:
     double m_dElapsedDays = 0.0;    // end of the last computed stage, from the start of stage 1
     double m_dStageStartDays = 0.0; // start of the last computed stage
     int m_bStageResults = 0;        // a stage has been computed
-    int m_bRunMade = 0;             // a stage has been computed (printing can be offered)
     int m_bRerun = 0;               // a rerun of stage m_nStageCount + 1 is pending
 
     // Working state and results of the last computed stage.

@@ -2,6 +2,7 @@
 
 #include "app/core/InputChecks.h"
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/UnitFactors.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -512,6 +513,10 @@ CTimeRateRun::CCalculation CTimeRateRun::Calculate(double x, double y) {
     // Settlement at the assessed time needs the settlement of the same pressures.
     calculation.bDegrees =
         (m_nUe0SourceUsed != 1 || ComputeUserUe0Settlement()) && ComputeLayerConsolidationDegree();
+    if (calculation.bDegrees)
+        KeepResults(m_app, CResultKind::TimeRate);
+    else
+        DropResults(m_app, CResultKind::TimeRate);
     return calculation;
 }
 

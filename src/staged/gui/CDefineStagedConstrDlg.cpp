@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -227,7 +228,7 @@ void CDefineStagedConstrDlg::BuildMenu() {
 void CDefineStagedConstrDlg::OnInitMenuPopup() {
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType == kGeometry3D && m_bStarted == 0);
     MenuItem(kModifyInfo)->setEnabled(m_bStarted == 0);
-    MenuItem(kStagedResultsItem)->setEnabled(m_pSession->m_bStageResults == 1);
+    MenuItem(kStagedResultsItem)->setEnabled(StageResultsCurrent());
     MenuItem(kCompleteConsolidation)->setEnabled(theApp.m_bCalcPvd == 1);
 }
 
@@ -415,10 +416,17 @@ void CDefineStagedConstrDlg::OnHistoryOfRuns() {
         static_cast<std::ptrdiff_t>(std::clamp(s.m_nStageCount, 0, kHistoryStages));
     history.m_dCaseDays =
         std::accumulate(s.m_dStageDaysList.begin(), s.m_dStageDaysList.begin() + nStages, 0.0);
+    history.m_bCanSaveLastRun = StageResultsCurrent() ? 1 : 0;
     history.DoModal();
 }
 
+bool CDefineStagedConstrDlg::StageResultsCurrent() const {
+    return m_pSession->m_bStageResults == 1 && ResultsCurrent(theApp, CResultKind::Staged);
+}
+
 void CDefineStagedConstrDlg::OnResults() {
+    if (!StageResultsCurrent())
+        return;
     const CStagedSession& s = *m_pSession;
     // The views are given the X of the analysed vertical, also in the Y-Z view.
     const double dResultX = s.SectionX() * m_units.m_dLengthFactor;
@@ -485,6 +493,9 @@ void CDefineStagedConstrDlg::OnModifyInfo() {
 
 void CDefineStagedConstrDlg::AccuracyTaken() {
     m_pSession->TakeAccuracy();
+    // The stages computed so far were computed with the accuracy left.
+    if (!StageResultsCurrent())
+        GetDlgItem(kResults)->setEnabled(false);
 }
 
 void CDefineStagedConstrDlg::OnCompleteConsolidation() {

@@ -29,8 +29,6 @@ public:
     explicit CDefineStagedConstrDlg(QWidget* pParent = nullptr);
     ~CDefineStagedConstrDlg() override;
 
-    // A stage has been computed: the main menu then offers printing.
-    int RunMade() const { return m_pSession->m_bRunMade; }
     const CStagedSession& Session() const { return *m_pSession; }
     // Draws the section on the client rectangle of the last paint: the layers loaded in the
     // stage being defined filled, the others outlined, the analysed vertical marked.
@@ -60,6 +58,8 @@ private:
     void OnNextStep();
     void OnHistoryOfRuns();
     void OnResults();
+    // Whether a stage was computed here and the project holds the input it was computed from.
+    bool StageResultsCurrent() const;
     void OnPlusOne();
     void OnMinusOne();
     void OnModifyInfo();

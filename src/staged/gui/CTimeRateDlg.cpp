@@ -2,6 +2,7 @@
 
 #include "app/core/InfoFlags.h"
 #include "app/core/NumberText.h"
+#include "app/core/ResultInput.h"
 #include "app/core/UnitWords.h"
 #include "app/core/VeldoApp.h"
 #include "app/gui/kit/CPolicingDlg.h"
@@ -293,6 +294,24 @@ void CTimeRateDlg::OnModifyUe0Input() {
     CUserUe0Dlg dlg(m_run.m_dPointX, this);
     dlg.DoModal();
     m_run.InvalidateProfile();
+    // Pressures changed there take away the results of the last run; put back as they were, or
+    // left alone, they leave them.
+    if (m_nUe0SourceShown >= 0 && !ResultsCurrent(theApp, CResultKind::TimeRate))
+        HideRunResults();
+}
+
+void CTimeRateDlg::HideRunResults() {
+    m_dUeMaxShown = kNoUeMax;
+    m_nUe0SourceShown = -1;
+    m_bResultsShown = 0;
+    m_sTabulatedCaption = kNotTabulated;
+    m_sShearCaption = kNotTabulated;
+    for (const int nId : {kTabulatedResults, kDisplayUTime, kShearResults})
+        GetDlgItem(nId)->setEnabled(false);
+    // The captions only: what is typed in the edits stays as it is.
+    SetControlText(GetDlgItem(kTabulatedResults), kNotTabulated);
+    SetControlText(GetDlgItem(kShearResults), kNotTabulated);
+    update();
 }
 
 void CTimeRateDlg::OnDisplayUTime() {
@@ -337,8 +356,9 @@ void CTimeRateDlg::OnTimeRateEquation() {
 
 void CTimeRateDlg::OnCreepResults() {
     const auto nLayers = static_cast<std::size_t>(LayerCount());
+    // The creep at this node goes with the one-dimensional run the time rate went on from.
     if (OpenCreepResults(m_run.m_dPointX, std::span(m_run.m_dLayerTop).first(nLayers), this))
-        theApp.m_bCreepResultsReady = 1;
+        KeepResults(theApp, CResultKind::Creep);
 }
 
 void CTimeRateDlg::OnPrintScreen() {
@@ -433,7 +453,7 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
                    "   When PVD strips are invoked, distribution   ");
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.35 * nHeight),
                    "                    of Ue is not computed.              ");
-    } else if (!m_bRunning && f.dPixelsPerMetre > 0.0) {
+    } else if (!m_bRunning && f.dPixelsPerMetre > 0.0 && m_nUe0SourceShown >= 0) {
         DrawIsochroneLines(dc, f);
     }
 

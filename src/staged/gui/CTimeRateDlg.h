@@ -99,6 +99,8 @@ private:
     void OnTabulatedResults();
     void OnShearResults();
     bool TargetRefused();
+    // The plot and the result buttons as before any run: the input of the last one changed.
+    void HideRunResults();
     void ShowReadouts();
 
     CUnitFactors m_units;

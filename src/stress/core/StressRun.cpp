@@ -1,5 +1,7 @@
 #include "stress/core/StressRun.h"
 
+#include "app/core/ResultInput.h"
+
 #include "app/core/NumberText.h"
 #include "app/core/ProjectModes.h"
 #include "stress/core/ContourInterval.h"
@@ -194,5 +196,6 @@ CStressRunResult RunStressAnalysis(CVeldoApp& app, const CStressRunInput& in,
         for (int k = 0; k < kContouredComponents; ++k)
             result.dContourStep[k] =
                 ChooseContourInterval(result.dComponentMax[k], in.dStressFactor);
+    KeepResults(app, CResultKind::Stress);
     return result;
 }

@@ -627,7 +627,6 @@ void CDefineStressComplexDlg::OnCalcStress() {
         m_dComponentMax = result.dComponentMax;
         m_dContourStep = result.dContourStep;
     }
-    m_bRunDone = 1;
     UpdateData(false);
     m_pResults->Check(true);
 }

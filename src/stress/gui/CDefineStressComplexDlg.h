@@ -48,7 +48,6 @@ public:
     std::array<double, 12> m_dNodeResult{}; // τzx at 4, τyz at 5
     std::array<double, kContouredComponents> m_dContourStep{};
     int m_bResultsValid = 0;
-    int m_bRunDone = 0;
 
     // Exchanged with the controls, besides the view's line and section.
     double m_dFromZ = 0.0;

@@ -210,6 +210,9 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_EQ(a.m_nDepthPoints[50], 1);
     EXPECT_EQ(a.m_dCreepSs[49], 0.03);
     EXPECT_EQ(a.m_nElasticNodes, 1);
+    EXPECT_EQ(a.m_nSettleRunNodes, 0);
+    for (const CResultRecord& record : a.m_resultRecords)
+        EXPECT_EQ(record.m_bKept, 0);
     EXPECT_EQ(a.m_dStageUe[49][49][10][399], 0.0);
     EXPECT_EQ(a.m_dUe[49][10][399], 0.0);
     EXPECT_EQ(a.m_dSettleHistSc[14], 0.0);
@@ -227,7 +230,6 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_EQ(a.m_bHideDialogIds, 1);
     EXPECT_EQ(a.m_bCaretUnitLabels, 0);
     EXPECT_EQ(a.m_bDocOpen, 1);
-    EXPECT_EQ(a.m_bCanPrint, 0);
     EXPECT_EQ(a.m_bPrintSection[0], 1);
     EXPECT_EQ(a.m_bPrintSection[19], 1);
     EXPECT_TRUE(a.m_sCompanyName.empty());
@@ -280,6 +282,8 @@ TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
     a.m_dSu[0][0][0] = 8;
     a.m_dCreepSs[49] = 1;
     a.m_nElasticNodes = 50;
+    a.m_nSettleRunNodes = 5;
+    a.m_resultRecords[2].m_bKept = 1;
     a.m_sStageHistDesc[14] = "row";
     a.m_sShowReserved7 = "NOSHOW";
     a.m_nUnits = 0;

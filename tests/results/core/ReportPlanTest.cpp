@@ -4,6 +4,7 @@
 #include "results/core/report/ReportPlan.h"
 
 #include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,16 @@ protected:
             App().m_nEmbPtsSaved[a] = points[a];
         }
     }
+    // Current results of an immediate run of nElasticNodes nodes and of a one-dimensional run of
+    // nSettleNodes with the creep at its node.
+    void KeepRuns(int nElasticNodes, int nSettleNodes) {
+        App().m_bCalcElastic = App().m_bCalcCreep = 1;
+        App().m_nElasticNodes = nElasticNodes;
+        App().m_nSettleRunNodes = nSettleNodes;
+        for (CResultKind eKind :
+             {CResultKind::Immediate, CResultKind::Ultimate, CResultKind::Creep})
+            KeepResults(App(), eKind);
+    }
     // Remarks are planned in lines of ten characters.
     std::vector<CPlannedPage> Plan() {
         return PlanReportPages(App(), [](const std::string& sRemark) {
@@ -63,16 +74,15 @@ TEST_F(ReportPlan, EveryTickGivesTenPagesInTheirOrder) {
     SetFoundationPoints({5, 5});
     SetEmbankmentPoints({3, 3});
     App().m_nPhreaticPoints = 5;
-    App().m_nElasticNodes = 1;
-    App().m_nSettlePointsX = 5;
+    KeepRuns(1, 1);
     const std::vector<CPlannedPage> expected = {
         {P::ProjectIdentification},
         {P::InputTables},
         {P::Geometry},
         {P::ConsolidationInput},
         {P::ImmediateSettlement, 0, 1},
-        // The creep results fit below the five nodes.
-        {P::UltimateSettlement, 0, 5, 0, true},
+        // The creep results fit below the node.
+        {P::UltimateSettlement, 0, 1, 0, true},
         {P::FoundationGeometryTable, 0, 2},
         {P::EmbankmentGeometryTable, 0, 2},
         {P::SettlementHistory, 0, 15},
@@ -181,20 +191,66 @@ TEST_F(ReportPlan, SettlementPagesSplitTheirNodes) {
         SetUp();
         Tick({kPrintElasticResults, kPrintUltimateResults});
         App().m_nFoundLayers = c.nFoundLayers;
-        App().m_nElasticNodes = c.nElasticNodes;
-        App().m_nSettlePointsX = c.nSettlePoints;
+        KeepRuns(c.nElasticNodes, c.nSettlePoints);
         std::vector<CPlannedPage> pages = Plan();
         pages.erase(pages.begin()); // the input page
         EXPECT_EQ(pages, c.pages) << c.nFoundLayers << " layers, " << c.nElasticNodes;
     }
 }
 
-TEST_F(ReportPlan, UltimatePagesFollowTheNodesOfTheXzSection) {
-    // A Y-Z run leaves its nodes in m_nSettlePointsY; the pages still count m_nSettlePointsX.
-    Tick({kPrintUltimateResults});
+TEST_F(ReportPlan, SettlementPagesListTheNodesTheirRunComputed) {
+    // The node counts the settlement dialog holds (for its two views) are not those of the run.
+    Tick({kPrintElasticResults, kPrintUltimateResults});
+    KeepRuns(2, 3);
     App().m_nSettlePointsX = 5;
     App().m_nSettlePointsY = 40;
-    EXPECT_EQ(Plan().back(), (CPlannedPage{P::UltimateSettlement, 0, 5}));
+    const std::vector<CPlannedPage> pages = Plan();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1], (CPlannedPage{P::ImmediateSettlement, 0, 2}));
+    EXPECT_EQ(pages[2], (CPlannedPage{P::UltimateSettlement, 0, 3}));
+}
+
+TEST_F(ReportPlan, ResultSectionsAreLeftOutWhileTheirResultsAreNotCurrent) {
+    struct CCase {
+        const char* sWhat;
+        void (*change)(CVeldoApp&);
+        std::vector<CReportPage> results; // the result pages left in the plan
+    };
+    const CCase cases[] = {
+        {"nothing changed", [](CVeldoApp&) {}, {P::ImmediateSettlement, P::UltimateSettlement}},
+        {"a compression index changed",
+         [](CVeldoApp& a) { a.m_dCc[0] = 0.3; },
+         {P::ImmediateSettlement}},
+        {"a modulus changed",
+         [](CVeldoApp& a) { a.m_dYoungModulus[1] = 9000.0; },
+         {P::UltimateSettlement}},
+        {"a unit weight changed", [](CVeldoApp& a) { a.m_dFoundUnitWeight[0] += 1.0; }, {}},
+        {"no settlement run",
+         [](CVeldoApp& a) {
+             DropResults(a, CResultKind::Ultimate);
+             DropResults(a, CResultKind::Immediate);
+         },
+         {}},
+        {"a project opened", [](CVeldoApp& a) { a.ClearResults(); }, {}},
+        {"units and a title changed",
+         [](CVeldoApp& a) {
+             a.m_nUnits = 1 - a.m_nUnits;
+             a.m_sProjectTitle = "Another title";
+         },
+         {P::ImmediateSettlement, P::UltimateSettlement}},
+    };
+    for (const CCase& c : cases) {
+        SetUp();
+        Tick({kPrintElasticResults, kPrintUltimateResults, kPrintCreepResults});
+        KeepRuns(1, 1);
+        c.change(App());
+        std::vector<CReportPage> results;
+        for (const CPlannedPage& page : Plan()) {
+            if (page.m_ePage != P::InputTables)
+                results.push_back(page.m_ePage);
+        }
+        EXPECT_EQ(results, c.results) << c.sWhat;
+    }
 }
 
 TEST_F(ReportPlan, CreepTableIsPrintedOnceWhereItFits) {
@@ -205,12 +261,9 @@ TEST_F(ReportPlan, CreepTableIsPrintedOnceWhereItFits) {
     };
     const CCase cases[] = {
         {5, 1, true, {{P::UltimateSettlement, 0, 1, 0, true}}},
-        // A creep tick kept while 25 nodes fill the page: a page of its own.
-        {5, 25, true, {{P::UltimateSettlement, 0, 25}, {P::CreepResults}}},
-        // Two node pages: the table goes below the last one only.
-        {5, 30, true, {{P::UltimateSettlement, 0, 25}, {P::UltimateSettlement, 25, 30, 0, true}}},
         {50, 1, true, {{P::UltimateSettlement, 0, 1, 0, true}}},
-        {48, 3, true, {{P::UltimateSettlement, 0, 3}, {P::CreepResults}}},
+        // The creep is tabulated below the settlement of a single node only.
+        {5, 25, true, {{P::UltimateSettlement, 0, 25}}},
         {5, 1, false, {}},
     };
     for (const CCase& c : cases) {
@@ -218,7 +271,7 @@ TEST_F(ReportPlan, CreepTableIsPrintedOnceWhereItFits) {
         Tick({kPrintCreepResults});
         App().m_bPrintSection[kPrintUltimateResults] = c.bUltimateTicked ? 1 : 0;
         App().m_nFoundLayers = c.nLayers;
-        App().m_nSettlePointsX = c.nNodes;
+        KeepRuns(1, c.nNodes);
         std::vector<CPlannedPage> pages = Plan();
         pages.erase(pages.begin()); // the input page
         EXPECT_EQ(pages, c.pages) << c.nLayers << " layers, " << c.nNodes << " nodes";
@@ -356,8 +409,7 @@ TEST_F(ReportPlan, DamagedCountsStayWithinTheDataModel) {
     App().m_nFoundLayers = INT_MAX;
     App().m_nEmbankLayers = -7;
     App().m_nPhreaticPoints = INT_MIN;
-    App().m_nElasticNodes = INT_MAX;
-    App().m_nSettlePointsX = -1;
+    KeepRuns(INT_MAX, -1);
     for (int a = 0; a < kMaxFoundLayers; ++a) {
         App().m_nFoundPtsSaved[a] = a % 2 == 0 ? INT_MAX : -3;
     }

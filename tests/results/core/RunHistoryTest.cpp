@@ -11,16 +11,19 @@ namespace {
 
 constexpr double kFt = 3.28084;
 
-// Two consolidating layers; the settlement run left Sc 0.25 m at the first node, layer
-// settlements 0.1 and 0.15 m there; the staged run's current stage settles the layers by 0.3 and
-// 0.2 m. The opener reports U of 50 and 80 % after 200 days; the project's last time-rate run, of
-// 365 days, may have been at another node, and is not the case's.
+// Two consolidating layers; the settlement run left Sc 0.25 m at its first node, at X = 100 m and
+// Y = 2 m, layer settlements 0.1 and 0.15 m there; the staged run's current stage settles the
+// layers by 0.3 and 0.2 m. The opener reports U of 50 and 80 % after 200 days; the project's last
+// time-rate run, of 365 days, may have been at another node, and is not the case's.
 std::unique_ptr<CVeldoApp> RunProject() {
     auto pApp = std::make_unique<CVeldoApp>();
     CVeldoApp& a = *pApp;
     CProjectBuilder(a).FoundationLayers(2).Consolidates(0).Consolidates(1);
     a.m_dNodeSc[0] = 0.25;
+    a.m_dNodeX[0] = 100.0;
+    a.m_dNodeY[0] = 2.0;
     a.m_dNodeSc[1] = 9.0; // another node: not the section's first
+    a.m_dNodeX[1] = 110.0;
     a.m_dLayerSc[0][0] = 0.1;
     a.m_dLayerSc[1][0] = 0.15;
     a.m_dLayerSc[0][1] = 7.0;
@@ -30,6 +33,7 @@ std::unique_ptr<CVeldoApp> RunProject() {
     return pApp;
 }
 
+// The opener's vertical: where a staged case stands; a settlement case stands at its run's node.
 CHistoryRunInput RunInput(double dX, double dMinU) {
     CHistoryRunInput run;
     run.dCaseX = dX;
@@ -51,27 +55,27 @@ TEST(RunHistory, TheLastRunMakesTheCaseOfEachTwin) {
         double dFactor, dMinU;
         CHistoryCase expected;
     } cases[] = {
-        {"settlement, SI", CRunHistoryKind::Settlement, 1.0, 50.0, {100, 0, 0.25, 200, 0.17, 50}},
+        {"settlement, SI", CRunHistoryKind::Settlement, 1.0, 50.0, {100, 2, 0.25, 200, 0.17, 50}},
         {"settlement, English",
          CRunHistoryKind::Settlement,
          kFt,
          50.0,
-         {100, 0, 0.25 * kFt, 200, 0.17 * kFt, 50}},
+         {100 * kFt, 2 * kFt, 0.25 * kFt, 200, 0.17 * kFt, 50}},
         {"settlement keeps U above 100",
          CRunHistoryKind::Settlement,
          1.0,
          120.0,
-         {100, 0, 0.25, 200, 0.17, 120}},
-        {"staged, SI", CRunHistoryKind::Staged, 1.0, 50.0, {100, 0, 0.5, 200, 0.31, 50}},
+         {100, 2, 0.25, 200, 0.17, 120}},
+        {"staged, SI", CRunHistoryKind::Staged, 1.0, 50.0, {55, 0, 0.5, 200, 0.31, 50}},
         {"staged, U above 100 is 0",
          CRunHistoryKind::Staged,
          1.0,
          100.5,
-         {100, 0, 0.5, 200, 0.31, 0}},
+         {55, 0, 0.5, 200, 0.31, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CHistoryCase row = LastRunCase(*pApp, c.eKind, RunInput(100.0, c.dMinU), c.dFactor);
+        const CHistoryCase row = LastRunCase(*pApp, c.eKind, RunInput(55.0, c.dMinU), c.dFactor);
         EXPECT_DOUBLE_EQ(row.dX, c.expected.dX);
         EXPECT_DOUBLE_EQ(row.dY, c.expected.dY);
         EXPECT_DOUBLE_EQ(row.dSc, c.expected.dSc);
@@ -91,7 +95,7 @@ TEST(RunHistory, CommitsDisplayLengthsInMetresAndLeavesDaysAndDegreesAsTheyAre) 
     EXPECT_NEAR(rows[1].dActual, 0.5577428, 1e-9);
     rows[1].sRemark = "embankment stage 1";
     CommitHistory(*pApp, CRunHistoryKind::Settlement, rows, kFt);
-    EXPECT_NEAR(pApp->m_dSettleHistX[1], 30.48, 1e-4); // 100 ft
+    EXPECT_NEAR(pApp->m_dSettleHistX[1], 100.0, 1e-12); // the run's node
     EXPECT_NEAR(pApp->m_dSettleHistSc[1], 0.25, 1e-12);
     EXPECT_NEAR(pApp->m_dSettleHistActual[1], 0.17, 1e-12);
     EXPECT_EQ(pApp->m_dSettleHistDays[1], 200.0);
@@ -104,7 +108,7 @@ TEST(RunHistory, CommitsDisplayLengthsInMetresAndLeavesDaysAndDegreesAsTheyAre) 
     // And back: the staged history of the same values loads in feet.
     CommitHistory(*pApp, CRunHistoryKind::Staged, rows, 1.0);
     const CHistoryRows again = LoadHistory(*pApp, CRunHistoryKind::Staged, kFt);
-    EXPECT_NEAR(again[1].dX, 100.0 * kFt, 1e-9);
+    EXPECT_NEAR(again[1].dX, 100.0 * kFt * kFt, 1e-9);
     EXPECT_EQ(again[1].dDays, 200.0);
     EXPECT_EQ(again[1].sRemark, "embankment stage 1");
 }

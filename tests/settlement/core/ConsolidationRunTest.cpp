@@ -4,6 +4,7 @@
 // the remainder slice is evaluated 0.0015 m below its middle.
 #include "settlement/core/ConsolidationRun.h"
 #include "app/core/AppMessages.h"
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 #include "settlement/core/ConsolidationSoil.h"
 #include "settlement/core/ConsolidationStrain.h"
@@ -425,11 +426,11 @@ TEST(ConsolidationRun, WalksAConsolidatingLowestLayerTenKilometres) {
 TEST(ConsolidationRun, ReturnsToChangeWithoutTouchingResults) {
     CClay4 f;
     f.app->m_bLayerConsolidates[1] = 1;
-    f.app->m_bCreepResultsReady = 1;
+    KeepResults(*f.app, CResultKind::Ultimate);
     f.app->m_dLayerSc[0][0] = 3.0;
     f.ui.m_bContinue = false;
     EXPECT_EQ(f.Run().eEnd, CRunEnd::Returned);
-    EXPECT_EQ(f.app->m_bCreepResultsReady, 0);
+    EXPECT_EQ(ResultState(*f.app, CResultKind::Ultimate), CResultState::Current);
     EXPECT_EQ(f.app->m_dLayerSc[0][0], 3.0);
     EXPECT_TRUE(f.ui.m_progress.empty());
     EXPECT_EQ(f.stress.StressCalls(), 0);

@@ -11,6 +11,7 @@
 
 #include "staged/core/StagedSession.h"
 
+#include "app/core/ResultInput.h"
 #include "settlement/core/SettlementMessages.h"
 #include "staged/core/ConsolidationGrid.h"
 #include "staged/core/ConsolidationReference.h"
@@ -109,8 +110,8 @@ TEST(StagedSession, TwoStagesCarryTheExcessPressureOfTheFirstIntoTheSecond) {
         ASSERT_EQ(s->OnNextStep([] { FAIL() << "no drains, no rerun"; }), ENext::NextStage);
     }
     EXPECT_EQ(f.app->m_dStageEndDays[0][0], 0.0);
-    EXPECT_EQ(s->m_bRunMade, 1);
     EXPECT_EQ(s->m_bStageResults, 1);
+    EXPECT_TRUE(ResultsCurrent(*f.app, CResultKind::Staged));
     // The stage layers are the ones calculated; the sand below gets no settlement.
     EXPECT_EQ(s->m_nStageTopLayerList[1], 1);
     EXPECT_EQ(f.app->m_dStageLayerSc[1], 0.0);
@@ -431,7 +432,8 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
         c.setUp(f, *s);
         const int nCount = s->m_nStageCount;
         const double dElapsed = s->m_dElapsedDays;
-        const int bRunMade = s->m_bRunMade;
+        const int bStageResults = s->m_bStageResults;
+        const CResultState eResults = ResultState(*f.app, CResultKind::Staged);
         const auto layerSc = f.app->m_dStageLayerSc;
         const auto lists = s->m_nStageTopLayerList;
         f.ui.m_messages.clear();
@@ -446,8 +448,8 @@ TEST(StagedSession, RefusedStageRecordsNothing) {
         EXPECT_TRUE(f.ui.m_warnings.empty());
         EXPECT_EQ(s->m_nStageCount, nCount);
         EXPECT_EQ(s->m_dElapsedDays, dElapsed);
-        EXPECT_EQ(s->m_bRunMade, bRunMade);
-        EXPECT_EQ(s->m_bStageResults, bRunMade);
+        EXPECT_EQ(s->m_bStageResults, bStageResults);
+        EXPECT_EQ(ResultState(*f.app, CResultKind::Staged), eResults);
         EXPECT_EQ(f.app->m_dStageLayerSc, layerSc);
         EXPECT_EQ(s->m_nStageTopLayerList, lists);
     }

@@ -85,18 +85,17 @@ void PlanImmediatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) 
     }
 }
 
-// Planned from the nodes of an X-Z section whatever section the last run took. The creep table
-// is printed once, below the nodes of the last page when it fits there, else on a page of its
-// own after it.
+// The nodes of the last one-dimensional run, as many as it computed. The creep table is printed
+// once, below the nodes of the last page when it fits there, else on a page of its own after it.
 void PlanUltimatePages(std::vector<CPlannedPage>& pages, const CVeldoApp& app) {
-    const int nNodes = Clamped(app.m_nSettlePointsX, kSettleNodes);
+    const int nNodes = Clamped(app.m_nSettleRunNodes, kSettleNodes);
     if (nNodes <= kUltimateNodesPerPage) {
         pages.push_back({CReportPage::UltimateSettlement, 0, nNodes});
     } else {
         pages.push_back({CReportPage::UltimateSettlement, 0, kUltimateNodesPerPage});
         pages.push_back({CReportPage::UltimateSettlement, kUltimateNodesPerPage, nNodes});
     }
-    if (!IsPrintSectionTicked(app, kPrintCreepResults)) {
+    if (!PrintsResultSection(app, kPrintCreepResults)) {
         return;
     }
     CPlannedPage& last = pages.back();
@@ -212,10 +211,10 @@ std::vector<CPlannedPage> PlanReportPages(const CVeldoApp& app, const CRemarkLin
     if (IsPrintSectionTicked(app, kPrintConsolidationData)) {
         pages.push_back({CReportPage::ConsolidationInput});
     }
-    if (IsPrintSectionTicked(app, kPrintElasticResults)) {
+    if (PrintsResultSection(app, kPrintElasticResults)) {
         PlanImmediatePages(pages, app);
     }
-    if (IsPrintSectionTicked(app, kPrintUltimateResults)) {
+    if (PrintsResultSection(app, kPrintUltimateResults)) {
         PlanUltimatePages(pages, app);
     }
     if (IsPrintSectionTicked(app, kPrintFoundationTable)) {

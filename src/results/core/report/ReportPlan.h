@@ -4,11 +4,12 @@
 // once when a print or preview starts and kept for the whole job, so every page of one job
 // follows one plan even when the pages are drawn again later (a preview repaints).
 //
-// The sections follow the ticks of m_bPrintSection. The three input tables share one page
-// when their counts allow, else the two layer tables share one, else each gets its own. The
-// tabulated geometry lists one line per boundary point and fills its pages by the 55-line
-// rule; a layer whose rows do not fit on one page goes on in pages of its own. A run history
-// takes as many pages as its rows, remarks wrapped, fill.
+// The sections follow the ticks of m_bPrintSection; a result section is left out while its
+// results are not current (PrintSelection.h), and lists the nodes its run computed. The three
+// input tables share one page when their counts allow, else the two layer tables share one, else
+// each gets its own. The tabulated geometry lists one line per boundary point and fills its pages
+// by the 55-line rule; a layer whose rows do not fit on one page goes on in pages of its own. A
+// run history takes as many pages as its rows, remarks wrapped, fill.
 //
 // The report reads counts held to the data model's limits (Report...Count below), so that a
 // damaged project file can neither index beyond an array nor ask for endless pages.

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 
 struct CSectionBox {
@@ -111,6 +113,14 @@ bool CPrintSelectComplexDlg::OnInitDialog() {
     SetControlText(GetDlgItem(1229), bFootings
                                          ? "Tabulated Geometry :   Input of Footings Data"
                                          : "Tabulated Geometry :   Input of Embankment Soils");
+    // A result section greyed for its results says why, so that a box left unticked is no
+    // surprise.
+    for (const CSectionBox& box : kSectionBoxes) {
+        const std::string sNote = PrintSectionResultsNote(theApp, box.nEntry);
+        if (!sNote.empty())
+            SetControlText(GetDlgItem(box.nId), QString::fromStdString(std::string(box.sCaption) +
+                                                                        "  " + sNote));
+    }
     return true;
 }
 

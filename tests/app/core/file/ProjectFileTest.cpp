@@ -87,7 +87,7 @@ TEST_P(ProjectFileVersions, ReadsItsItemsAndKeepsNewerMembers) {
     app->m_sFilePath = "/projects/open.2VL";
     app->m_dStressGrid[3][4][5] = 7.5;
     app->m_dStageUe[1][2][3][4] = -2.25;
-    app->m_bCanPrint = 1;
+    app->m_nSettleRunNodes = 3;
 
     // Reserved items carry other values than the writer's: they are read and ignored.
     const std::string file = GeneratedFile(29, layout, stored, true);
@@ -103,7 +103,7 @@ TEST_P(ProjectFileVersions, ReadsItsItemsAndKeepsNewerMembers) {
     EXPECT_EQ(app->m_sFilePath, "/projects/open.2VL");
     EXPECT_EQ(app->m_dStressGrid[3][4][5], 7.5);
     EXPECT_EQ(app->m_dStageUe[1][2][3][4], -2.25);
-    EXPECT_EQ(app->m_bCanPrint, 1);
+    EXPECT_EQ(app->m_nSettleRunNodes, 3);
     EXPECT_EQ(app->m_sUpdateLabel, "Update #18.1");
 }
 
