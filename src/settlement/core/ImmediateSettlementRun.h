@@ -7,8 +7,9 @@
 // layer, which has no bottom, is integrated down to Hi.
 //
 // Reads the merged foundation grid, m_dFoundPoisson, m_dYoungModulus and m_dElasticHi; writes
-// m_nElasticNodes, m_dElasticLayerSettlement and m_dElasticNodeX/Y/Hi/GroundZ. Nodes are computed
-// in parallel with the result of a run node after node.
+// m_nElasticNodes, m_dElasticLayerSettlement, m_dElasticNodeX/Y/Hi/GroundZ and the record of the
+// input of its results (ResultInput.h). Nodes are computed in parallel with the result of a run
+// node after node.
 
 #include "app/core/RunInterface.h"
 #include "settlement/core/SettlementSection.h"

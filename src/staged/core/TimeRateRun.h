@@ -9,8 +9,10 @@
 // source of the initial pressures), the point and the layer tops there, the grid spacing and
 // the per-layer degrees; members keep the names the dialog uses. Results go into the project:
 // m_nDepthPoints, the depth arrays m_dDepthZ/DSz/U0/Sigma0, m_dUe, m_dUeArea, m_dDeltaT,
-// m_nTimeIterations, m_dSu and m_dLayerScUserUe. Stresses come from the stress source only; the
-// run shows nothing itself but sends its numbered messages to the run interface.
+// m_nTimeIterations, m_dSu and m_dLayerScUserUe, with the record of the input they were computed
+// from once the degrees of the period reached are too (ResultInput.h). Stresses come from the
+// stress source only; the run shows nothing itself but sends its numbered messages to the run
+// interface.
 //
 // A run is refused before anything is written when its input cannot be computed (a target
 // degree outside 0 to 100 %, a consolidating lowest layer, days not above 0, Cv not above 0 or
