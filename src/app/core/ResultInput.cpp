@@ -119,6 +119,19 @@ struct CFingerprintVisitor {
     unsigned nParts;
     CHasher& hasher;
 
+    // The integration counts and tolerance of the stress engine belong to the section; the
+    // thickness of the slices of the consolidation walk (the last slider) to the consolidation
+    // data, so that a new slice thickness leaves stresses alone.
+    void AddAccuracy(int nItem) {
+        hasher.AddWord(static_cast<std::uint64_t>(nItem));
+        for (std::size_t n = 0; n < app.m_nAccuracy.size(); ++n) {
+            const unsigned nPart =
+                n + 1 < app.m_nAccuracy.size() ? kSectionPart : kConsolidationPart;
+            if ((nPart & nParts) != 0)
+                hasher.Add(app.m_nAccuracy[n]);
+        }
+    }
+
     template <class... Parts>
     void Item(int nItem, int /*nFromVersion*/, const char* pszSubject, const Parts&... parts) {
         const unsigned nItemPart = SubjectPart(pszSubject);
@@ -128,6 +141,10 @@ struct CFingerprintVisitor {
             unsigned nPart = nItemPart;
             if (std::find(excluded.begin(), excluded.end(), &value) != excluded.end())
                 nPart = kNoPart;
+            if (static_cast<const void*>(&value) == &app.m_nAccuracy) {
+                AddAccuracy(nItem);
+                return;
+            }
             if ((nPart & nParts) == 0)
                 return;
             hasher.AddWord(static_cast<std::uint64_t>(nItem));

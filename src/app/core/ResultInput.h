@@ -9,9 +9,9 @@
 // The fingerprint is taken over the project file's own list of items (ProjectItems.h), in the
 // parts a kind reads:
 // - the section: geometry, footings, foundation and embankment layers with their boundaries,
-//   groundwater and the integration accuracy; every kind reads it;
-// - the consolidation data with the sub-layers: the one-dimensional, time-rate, creep and staged
-//   runs;
+//   groundwater and the accuracy of the stress integration; every kind reads it;
+// - the consolidation data with the sub-layers and the slice thickness of the consolidation walk:
+//   the one-dimensional, time-rate, creep and staged runs;
 // - the immediate-settlement data (E, Hi): the immediate run;
 // - the creep data (Cα/Cc, t2/t1): the creep;
 // - the drainage and strength data (user-defined initial excess pore pressures, drains, shear

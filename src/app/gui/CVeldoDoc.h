@@ -33,8 +33,8 @@ public:
     // Writes theApp to the file. The path becomes the document's (and m_sFilePath) only once
     // the file is completely written; a failure is reported and changes nothing.
     bool OnSaveDocument(const std::string& sPath);
-    // Destroys the main menu, lowers m_bDocOpen and clears m_bCanPrint, so that a project
-    // opened next does not offer to print the results of this one.
+    // Destroys the main menu and lowers m_bDocOpen. The results go with the project: one opened
+    // or made next starts without them.
     void OnCloseDocument();
 
     // The main menu of the open project (nullptr before New or Open has made it).

@@ -103,7 +103,8 @@ constexpr CControlPlace kPanelBack[] = {
 };
 constexpr CControlPlace kNodeStatusRow[] = {{kNodeStatus, K::Text, "", 160, 262, 250, 18}};
 // Tab walks them as they read: the section and TRUNCATE beside it, each pick button before its
-// edit, the count, then the runs.
+// edit, the count, the runs, the settlement curve's boxes under Time Rate, then the scale box and
+// the buttons at the foot.
 constexpr CControlPlace kPanelFront[] = {
     {kAtX, K::Edit, "", 464, 46, 44, 12},
     {kAtY, K::Edit, "", 464, 60, 44, 12},
@@ -116,6 +117,8 @@ constexpr CControlPlace kPanelFront[] = {
     {kCalcElastic, K::Button, "Immediate  Settlement", 436, 161, 98, 16},
     {kCalcSettle, K::Button, "Consolidation  Settlement", 436, 180, 98, 16},
     {kCalcTimeRate, K::Button, "Time  Rate", 436, 223, 98, 16},
+    {kShowExaggerated, K::Check, "Show exaggerated scale", 436, 248, 100, 10},
+    {kShowToScale, K::Check, "Show to figure scale", 436, 260, 100, 10},
     {kSaveScale, K::Button, "Save Scale", 16, 242, 51, 14},
     {kZoomOut, K::Button, "", 24, 258, 17, 14},
     {kZoomIn, K::Button, "", 42, 258, 18, 14},
@@ -123,8 +126,6 @@ constexpr CControlPlace kPanelFront[] = {
     {kBackToSavedScale, K::Button, "&Back to Saved Scale", 68, 274, 75, 14},
     {IDOK, K::Button, "&OK", 315, 279, 50, 14},
     {IDCANCEL, K::Button, "&Cancel", 369, 279, 50, 14},
-    {kShowExaggerated, K::Check, "Show exaggerated scale", 436, 248, 100, 10},
-    {kShowToScale, K::Check, "Show to figure scale", 436, 260, 100, 10},
     {kPanelsOnOff, K::PushCheck, "On/Off", 502, 0, 28, 12},
 };
 
@@ -266,17 +267,15 @@ CSettlementSection CDefineSettlementComplexDlg::MakeSection() const {
 }
 
 std::optional<CSettlementSection> CDefineSettlementComplexDlg::SectionOnScreen() const {
-    auto shown = [this](int nId, double dValue) {
-        return PeekNumber(GetDlgItem(nId), dValue, kCoordinateDecimals);
-    };
-    const std::optional<double> dFrom = shown(kFrom, m_view.m_line.dFrom);
-    const std::optional<double> dTo = shown(kTo, m_view.m_line.dTo);
+    const auto shown = PeekCoordinates({{kFrom, m_view.m_line.dFrom},
+                                        {kTo, m_view.m_line.dTo},
+                                        {kAtX, m_view.m_dSectionX},
+                                        {kAtY, m_view.m_dSectionY}});
     const std::optional<int> nNodes = PeekInt(GetDlgItem(kNodeCount));
-    const std::optional<double> dAtX = shown(kAtX, m_view.m_dSectionX);
-    const std::optional<double> dAtY = shown(kAtY, m_view.m_dSectionY);
-    if (!dFrom || !dTo || !nNodes || !dAtX || !dAtY)
+    if (!shown || !nNodes)
         return std::nullopt;
-    return SectionAt({*dFrom, *dTo, *nNodes}, *dAtX, *dAtY);
+    const auto& [dFrom, dTo, dAtX, dAtY] = *shown;
+    return SectionAt({dFrom, dTo, *nNodes}, dAtX, dAtY);
 }
 
 CSettlementSection CDefineSettlementComplexDlg::SectionAt(const CViewLine& line, double dSectionX,

@@ -12,7 +12,7 @@ class CElasticInputDlg : public CDialog {
 public:
     explicit CElasticInputDlg(QWidget* pParent = nullptr);
 
-    int m_bElasticResultsReady = 0; // a run of the settlement dialog has completed
+    int m_bElasticResultsReady = 0; // the last immediate run's results are current
     double m_dFromX = 0.0;          // m; the X of a line along Y
     double m_dToX = 0.0;            // m
     double m_dFromY = 0.0;          // m

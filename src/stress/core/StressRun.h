@@ -73,9 +73,11 @@ using CStressProgress = std::function<void(int nDone, int nTotal)>;
 std::vector<CStressNode> PlaceStressNodes(const CStressRunInput& in);
 
 // Whether a run of input b computes at the nodes a run of input a computed at, as the stress
-// dialog shows them: the same node mode, view, counts the mode uses and integration, and the same
-// node points, lines and sections to nDecimals decimals of display units, the only digits the
-// user sees.
+// dialog shows them: the same node mode, view, length unit, integration and node counts the mode
+// uses, and every coordinate the same to nDecimals decimals of display units, the only digits the
+// user sees: From and To X and Z, the Y line (held in m, compared in display units) and both
+// sections, whether the mode places nodes by them or not. To is compared as each input holds it,
+// not tied to From here: an input whose mode ties To to From holds it tied (the dialog's do).
 bool SameNodesShown(const CStressRunInput& a, const CStressRunInput& b, int nDecimals);
 
 // Runs the nodes and fills m_dStressGrid: row 0 is cleared first, the whole grid in grid mode;

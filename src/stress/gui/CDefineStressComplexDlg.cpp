@@ -1,6 +1,7 @@
 #include "stress/gui/CDefineStressComplexDlg.h"
 
 #include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/core/RunFormat.h"
 #include "app/core/SectionMapping.h"
 #include "app/core/UnitWords.h"
@@ -141,6 +142,16 @@ const CComponentBox kComponentBoxes[] = {
 };
 constexpr int kOverburdenBox = 1087;
 
+// The member a box's tick is exchanged with.
+using CTick = int D::*;
+CTick TickMember(int nBox) {
+    if (nBox == kWaterBox)
+        return &D::m_bShowWater;
+    return std::find_if(std::begin(kComponentBoxes), std::end(kComponentBoxes),
+                        [nBox](const CComponentBox& c) { return c.nBox == nBox; })
+        ->pShown;
+}
+
 // Which To coordinate the node mode ties to From: a horizontal line or a point fixes To Z, a
 // vertical line or a point To X.
 bool TiesZ(int nMode) {
@@ -219,7 +230,8 @@ CDefineStressComplexDlg::CDefineStressComplexDlg(QWidget* pParent)
     KeepRunResults(
         [this] {
             const std::optional<CStressRunInput> shown = InputOnScreen();
-            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals);
+            return m_lastRun && shown && SameNodesShown(*m_lastRun, *shown, kCoordinateDecimals) &&
+                   ResultsCurrent(theApp, CResultKind::Stress);
         },
         [this](bool bShown) { ShowRunResults(bShown); },
         {kFromX, kToX, kFromZ, kToZ, kSectionX, kSectionY});
@@ -257,8 +269,8 @@ void CDefineStressComplexDlg::OnInitMenuPopup() {
     UpdateSurchargeItems();
     MenuItem(kRotate)->setEnabled(theApp.m_nGeometryType != kGeometry2D);
     m_pResults->Check();
-    MenuItem(kResultsStressIncrease)->setEnabled(m_bResultsValid != 0);
-    MenuItem(kResultsOverburden)->setEnabled(m_bResultsValid != 0);
+    MenuItem(kResultsStressIncrease)->setEnabled(m_pResults->Shown());
+    MenuItem(kResultsOverburden)->setEnabled(m_pResults->Shown());
 }
 
 void CDefineStressComplexDlg::DoDataExchange(CDataExchange& dx) {
@@ -365,7 +377,6 @@ void CDefineStressComplexDlg::ClearResultDisplay() {
     GetDlgItem(kWaterBox)->setEnabled(false);
     GetDlgItem<QAbstractButton>(kWaterBox)->setChecked(false);
     m_bShowWater = 0;
-    m_bResultsValid = 0;
     GetDlgItem(kPlaneLabelXZ)->setEnabled(false);
     GetDlgItem(kPlaneLabelYZ)->setEnabled(false);
 }
@@ -373,7 +384,6 @@ void CDefineStressComplexDlg::ClearResultDisplay() {
 void CDefineStressComplexDlg::ShowRunResults(bool bShown) {
     if (bShown) {
         EnableResultDisplay();
-        m_bResultsValid = 1;
     } else {
         ClearResultDisplay();
     }
@@ -389,6 +399,13 @@ void CDefineStressComplexDlg::EnableResultDisplay() {
     GetDlgItem(kWaterBox)->setEnabled(WaterBoxAllowed());
     GetDlgItem(kPlaneLabelXZ)->setEnabled(true);
     GetDlgItem(kPlaneLabelYZ)->setEnabled(true);
+    // The results of the same run come back as the user left them: the box ticked for them
+    // shows its component again.
+    if (m_nTickedBox != 0) {
+        GetDlgItem<QAbstractButton>(m_nTickedBox)->setChecked(true);
+        this->*TickMember(m_nTickedBox) = 1;
+        LockOtherBoxes(m_nTickedBox, true);
+    }
 }
 
 bool CDefineStressComplexDlg::WaterBoxAllowed() const {
@@ -508,6 +525,13 @@ void CDefineStressComplexDlg::OnComponentBox(int nBox) {
         return;
     }
     const bool bChecked = GetDlgItem<QAbstractButton>(nBox)->isChecked();
+    m_nTickedBox = bChecked ? nBox : 0;
+    LockOtherBoxes(nBox, bChecked);
+    Repaint();
+}
+
+// One component is shown at a time: a ticked box disables the others until it is unticked.
+void CDefineStressComplexDlg::LockOtherBoxes(int nBox, bool bChecked) {
     for (const CComponentBox& c : kComponentBoxes) {
         if (c.nBox == nBox) {
             continue;
@@ -525,7 +549,6 @@ void CDefineStressComplexDlg::OnComponentBox(int nBox) {
             GetDlgItem(kWaterBox)->setEnabled(true);
         }
     }
-    Repaint();
 }
 
 void CDefineStressComplexDlg::PanelsShown(bool bShown) {
@@ -542,18 +565,16 @@ CStressRunInput CDefineStressComplexDlg::MakeRunInput() const {
 }
 
 std::optional<CStressRunInput> CDefineStressComplexDlg::InputOnScreen() const {
-    auto shown = [this](int nId, double dValue) {
-        return PeekNumber(GetDlgItem(nId), dValue, kCoordinateDecimals);
-    };
-    const std::optional<double> dFromX = shown(kFromX, m_view.m_line.dFrom);
-    const std::optional<double> dToX = shown(kToX, m_view.m_line.dTo);
-    const std::optional<double> dFromZ = shown(kFromZ, m_dFromZ);
-    const std::optional<double> dToZ = shown(kToZ, m_dToZ);
-    const std::optional<double> dAtX = shown(kSectionX, m_view.m_dSectionX);
-    const std::optional<double> dAtY = shown(kSectionY, m_view.m_dSectionY);
-    if (!dFromX || !dToX || !dFromZ || !dToZ || !dAtX || !dAtY)
+    const auto shown = PeekCoordinates({{kFromX, m_view.m_line.dFrom},
+                                        {kToX, m_view.m_line.dTo},
+                                        {kFromZ, m_dFromZ},
+                                        {kToZ, m_dToZ},
+                                        {kSectionX, m_view.m_dSectionX},
+                                        {kSectionY, m_view.m_dSectionY}});
+    if (!shown)
         return std::nullopt;
-    return RunInputAt(*dFromX, *dToX, *dFromZ, *dToZ, *dAtX, *dAtY);
+    const auto& [dFromX, dToX, dFromZ, dToZ, dAtX, dAtY] = *shown;
+    return RunInputAt(dFromX, dToX, dFromZ, dToZ, dAtX, dAtY);
 }
 
 // The node points are tied as the node mode asks; in the Y-Z view they are the Y line the run
@@ -596,8 +617,9 @@ void CDefineStressComplexDlg::OnCalcStress() {
         ShowPolicingMessage(*fault, this);
         return;
     }
-    // The run writes over the stresses of the last one.
+    // The run writes over the stresses of the last one; its boxes start unticked.
     m_lastRun.reset();
+    m_nTickedBox = 0;
     m_pResults->Check(true);
 
     CStressRunResult result;

@@ -12,7 +12,8 @@
 // The run goes on a worker thread: the dialog keeps painting and shows the progress, takes no
 // input meanwhile, and takes the results when the run ends. They are shown (the component boxes,
 // the plane labels, the result items) only while the fields show the nodes the run computed
-// (CRunResultsRule).
+// (CRunResultsRule) and the project holds the input it was computed from (ResultInput.h); shown
+// again, they come back with the box the user had ticked over them.
 
 #include "app/gui/kit/CSectionRunDlg.h"
 #include "stress/core/StressEngine.h"
@@ -47,7 +48,6 @@ public:
     int m_nNodeMode = 0;
     std::array<double, 12> m_dNodeResult{}; // τzx at 4, τyz at 5
     std::array<double, kContouredComponents> m_dContourStep{};
-    int m_bResultsValid = 0;
 
     // Exchanged with the controls, besides the view's line and section.
     double m_dFromZ = 0.0;
@@ -88,6 +88,7 @@ private:
     void ShowRunResults(bool bShown);
     void ClearResultDisplay();
     void EnableResultDisplay();
+    void LockOtherBoxes(int nBox, bool bChecked);
     bool WaterBoxAllowed() const;
 
     void OnPaint(CDC& dc) override;
@@ -110,4 +111,5 @@ private:
 
     bool m_bRunning = false;
     std::optional<CStressRunInput> m_lastRun; // the input of the last completed run
+    int m_nTickedBox = 0; // the box ticked over the results of m_lastRun; 0 none
 };

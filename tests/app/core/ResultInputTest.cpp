@@ -54,7 +54,9 @@ TEST(ResultInput, EachInputChangeTakesAwayTheResultsOfTheRunsThatReadIt) {
         {"the unit weight of water", [](CVeldoApp& a) { a.m_dGammaWater = 10.0; }, kAll},
         {"the analysis type", [](CVeldoApp& a) { a.m_nGeometryType = 2; }, kAll},
         {"the crest length", [](CVeldoApp& a) { a.m_dEmbCrestLengthY = 55.0; }, kAll},
-        {"the accuracy", [](CVeldoApp& a) { a.m_nAccuracy[3] = 40; }, kAll},
+        {"the accuracy of the stress integration", [](CVeldoApp& a) { a.m_nAccuracy[0] = 40; },
+         kAll},
+        {"the slice thickness", [](CVeldoApp& a) { a.m_nAccuracy[3] = 40; }, kConsolidating},
         // The consolidation data.
         {"a compression index", [](CVeldoApp& a) { a.m_dCc[0] = 0.3; }, kConsolidating},
         {"an OCR", [](CVeldoApp& a) { a.m_dOcr[0] = 2.0; }, kConsolidating},

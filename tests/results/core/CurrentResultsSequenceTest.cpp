@@ -122,17 +122,12 @@ struct CRuns {
     std::optional<CStressRunInput> stress;
 };
 
+// An X-Z section with the project's accuracy, as the settlement dialog makes it, at random nodes.
 CSettlementSection RandomSection(const CVeldoApp& app, std::mt19937& rng) {
-    const CAccuracySettings acc = AccuracyFromSliders(app.m_nAccuracy);
-    CSettlementSection s;
+    CSettlementSection s = run_mutation::Section(app, 0);
     s.dFrom = std::uniform_int_distribution<int>(0, 2)(rng) + 99.0;
     s.dTo = s.dFrom + 2.0;
     s.nNodes = std::uniform_int_distribution<int>(1, 3)(rng);
-    s.dSectionX = 100.0;
-    s.nIncrements1 = acc.nIncX;
-    s.nIncrements2 = acc.nIncY;
-    s.dTolerance = acc.dTolerance;
-    s.dSliceThickness = acc.dSubLayerDZ;
     return s;
 }
 

@@ -1,12 +1,14 @@
 // The settlement analysis dialog: the consolidation and immediate runs from the dialog (on a
 // worker thread, with their boxes in front of the dialog), the time-rate restriction, the two
-// views with their node lines, OK's store and focus cycle, the captions, and the main menu's
-// printing rule after a run.
+// views with their node lines, OK's store and focus cycle, the captions, the results shown only
+// while their nodes and input stand, the history of runs, and the report a run makes printable.
 #include "settlement/gui/CDefineSettlementComplexDlg.h"
 
 #include "results/gui/CHistorySettleDlg.h"
 #include "staged/gui/CTimeRateDlg.h"
 
+#include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "platform/CDC.h"
@@ -16,6 +18,7 @@
 #include "settlement/core/SettlementMessages.h"
 #include "settlement/core/StressSource.h"
 #include "support/Clay4.h"
+#include "support/GridTyping.h"
 #include "support/ProjectDialogTest.h"
 #include "support/RecordedDrawing.h"
 #include "support/RecordingRunInterface.h"
@@ -57,12 +60,16 @@ constexpr int kStatus = 1060;
 constexpr int kShowExaggerated = 1127;
 constexpr int kShowToScale = 1128;
 constexpr int kNodeStatus = 1263;
+constexpr int kSaveScale = 1023;
 constexpr int kRotate = 32800;
 constexpr int kModifyInfo = 32799;
 constexpr int kResultsElastic = 32795;
 constexpr int kResults1D = 32798;
 constexpr int kHistory = 32805;
 constexpr int kReturnToChange = 1139;
+constexpr int kSaveCase = 1363; // the history's "Save last run as case #"
+constexpr int kOkToSave = 1364;
+constexpr int kHistoryTable = 1164;
 constexpr double kFeetPerMetre = 3.28084;
 
 // Clay-4 under its large footing, the node line at its centre (X 100 m), a Y line of three
@@ -135,6 +142,60 @@ const CPen kToScalePen(PS_SOLID, 1, RGB(255, 0, 0));
 const CPen kExaggeratedPen(PS_SOLID, 3, RGB(179, 89, 0));
 const CPen kNodeMarkPen(PS_SOLID, 3, RGB(255, 0, 0));
 
+// Opens every popup of the menu bar, as a click on it does: the items are brought up to date.
+void OpenMenus(QDialog& dialog) {
+    for (QMenu* pMenu : dialog.findChildren<QMenu*>())
+        emit pMenu->aboutToShow();
+}
+
+bool ItemEnabled(QDialog& dialog, int nId) {
+    OpenMenus(dialog);
+    return dialog.findChild<QAction*>(QString::number(nId))->isEnabled();
+}
+
+// Chooses menu item nId with the mouse: its popup opens and the item is clicked, and no control
+// of the dialog loses the focus, so no field is read.
+void ChooseWithMouse(QDialog& dialog, int nId) {
+    OpenMenus(dialog);
+    Command(dialog, nId);
+}
+
+// A visit to an input editor from the computations manager: the manager's button that opens it,
+// the editor, its table, the cell typed into with the text, and the editor's button that closes
+// it.
+struct CEditorVisit {
+    int nOpener;
+    const char* pszEditor;
+    int nTable;
+    int nRow;
+    int nColumn;
+    const char* pszTyped;
+    int nClose;
+};
+CEditorVisit CcOfLayer1(const char* pszTyped, int nClose = IDOK) {
+    return {1111, "IDD_CONSOLIDATION_DATA", 1108, 0, 3, pszTyped, nClose};
+}
+CEditorVisit EOfLayer1(const char* pszTyped) {
+    return {1206, "IDD_ELASTIC_INPUT_DATA", 1244, 0, 0, pszTyped, IDOK};
+}
+
+// Setting / "Modify Info for Settlement Calculations": the computations manager, closed with
+// nClose after the visits to the editors it opens.
+void ModifyInfo(QDialog& dialog, const std::vector<CEditorVisit>& visits, int nClose = IDOK) {
+    CModalRunner::Expect("IDD_MODIFY_FOUND_SOILS", [visits, nClose](QDialog& manager) {
+        for (const CEditorVisit& v : visits) {
+            CModalRunner::Expect(v.pszEditor, [v](QDialog& editor) {
+                TypeIntoCell(*GetDlgItem<CDatatbl5>(editor, v.nTable), v.nRow, v.nColumn,
+                             v.pszTyped);
+                Click(editor, v.nClose);
+            });
+            Click(manager, v.nOpener);
+        }
+        Click(manager, nClose);
+    });
+    Command(dialog, kModifyInfo);
+}
+
 TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishUnits) {
     auto core = std::make_unique<CVeldoApp>();
     SetClay4UnderFooting(*core);
@@ -161,8 +222,7 @@ TEST_F(SettlementDlg, ClayFourRunThroughTheDialogEqualsTheCoreRunInSiAndEnglishU
             // In feet From is 328.084 ft, which gives X 100 m back within rounding.
             EXPECT_NEAR(theApp.m_dNodeSc[0], dCore, 1e-12);
             EXPECT_NEAR(dialog.m_dMaxNodeSc, dCore, 1e-12);
-            EXPECT_EQ(dialog.m_bRunDone, 1);
-            EXPECT_EQ(dialog.m_b1DResultsReady, 1);
+            EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Ultimate));
             EXPECT_TRUE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
             EXPECT_TRUE(GetDlgItem(dialog, kShowToScale)->isEnabled());
             // The dialog draws the profile of the run to scale: at the node, X 100 m under the
@@ -195,7 +255,7 @@ TEST_F(SettlementDlg, WarningOfTheWorkerRunIsAnsweredInFrontOfTheDialog) {
     Open([](CDefineSettlementComplexDlg& dialog) {
         Click(dialog, kCalcSettle);
         // Returning to change leaves everything as it was.
-        EXPECT_EQ(dialog.m_bRunDone, 0);
+        EXPECT_EQ(ResultState(theApp, CResultKind::Ultimate), CResultState::NotRun);
         EXPECT_EQ(Text(dialog, kStatus), " ");
         EXPECT_FALSE(GetDlgItem(dialog, kShowToScale)->isEnabled());
     });
@@ -222,10 +282,11 @@ TEST_F(SettlementDlg, ImmediateRunOnTheWorkerShowsItsResultsAndMarksTheRun) {
     Open([&core](CDefineSettlementComplexDlg& dialog) {
         Click(dialog, kCalcElastic);
         EXPECT_EQ(dialog.m_bElasticResultsReady, 0);
+        EXPECT_EQ(ResultState(theApp, CResultKind::Immediate), CResultState::NotRun);
         EXPECT_EQ(theApp.m_nElasticNodes, 4);
         Click(dialog, kCalcElastic);
         EXPECT_EQ(dialog.m_bElasticResultsReady, 1);
-        EXPECT_EQ(dialog.m_bRunDone, 1);
+        EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Immediate));
         EXPECT_FALSE(GetDlgItem(dialog, kNodeStatus)->isVisible());
         EXPECT_EQ(dialog.m_sNodeStatus,
                   "\nCumulative Settlement is computed along Verical section through node # 1");
@@ -343,10 +404,9 @@ TEST_F(SettlementDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
         Open([&c](CDefineSettlementComplexDlg& dialog) {
             Click(dialog, kCalcSettle);
             const QString sRunStatus = Text(dialog, kStatus);
-            ASSERT_EQ(dialog.m_b1DResultsReady, 1);
+            ASSERT_TRUE(GetDlgItem(dialog, kShowToScale)->isEnabled());
             EditAndLeave(dialog, kFrom, c.typed, c.leave, kCalcTimeRate);
             EXPECT_NE(GetFocus(), GetDlgItem(dialog, kFrom));
-            EXPECT_EQ(dialog.m_b1DResultsReady, c.bKept ? 1 : 0);
             EXPECT_EQ(GetDlgItem(dialog, kCalcTimeRate)->isEnabled(), c.bKept && c.nNodes == 1);
             EXPECT_EQ(GetDlgItem(dialog, kShowToScale)->isEnabled(), c.bKept);
             EXPECT_EQ(Text(dialog, kStatus), c.bKept ? sRunStatus : " ");
@@ -354,32 +414,26 @@ TEST_F(SettlementDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
     }
 }
 
-// The history saves the last run only under its own node, and with the degrees and days of a
-// time rate at that node: "OK to Save" is greyed while the fields show another node, and a new
-// run drops the time rate of the last.
-TEST_F(SettlementDlg, HistorySavesTheLastRunOnlyUnderItsOwnNode) {
+// The history saves the last run with the degrees and days of the time rate at its node, which
+// stand while the run's results do, whatever node the fields show; a new run drops them.
+TEST_F(SettlementDlg, HistoryTakesTheTimeRateAtTheRunsNodeUntilTheNextRun) {
     theApp.m_dTimeRateDays = 103.0;
     theApp.m_dTimeRateU = 0.0;
     theApp.m_nUe0Source = 0;
     theApp.m_dCv[0] = 0.02;
     theApp.m_nDrainage[0] = 0;
-    constexpr int kSaveCase = 1363;
-    constexpr int kOkToSave = 1364;
     CModalRunner::Expect("IDD_TIME_RATE", [](QDialog& dialog) {
         Click(dialog, 1155); // Calculate
         Click(dialog, IDCANCEL);
     });
-    const struct {
-        bool bCanSave;
-        bool bDegrees; // those of the time rate at the node, after its 103 days
-    } histories[] = {{true, true}, {false, true}, {true, false}};
-    for (const auto& h : histories) {
-        CModalRunner::Expect("IDD_HISTORY_SETTLE", [&h](QDialog& dialog) {
+    // Those of the time rate at the node, after its 103 days: after it, after From moved, after
+    // the run at the new From.
+    for (const bool bDegrees : {true, true, false}) {
+        CModalRunner::Expect("IDD_HISTORY_SETTLE", [bDegrees](QDialog& dialog) {
             auto& history = static_cast<CHistorySettleDlg&>(dialog);
-            EXPECT_EQ(GetDlgItem(dialog, kOkToSave)->isEnabled(), h.bCanSave);
-            EXPECT_EQ(GetDlgItem(dialog, kSaveCase)->isEnabled(), h.bCanSave);
-            EXPECT_EQ(history.m_dLayerU[0] > 0.0, h.bDegrees);
-            EXPECT_EQ(history.m_dCaseDays, h.bDegrees ? 103.0 : 0.0);
+            EXPECT_TRUE(GetDlgItem(dialog, kOkToSave)->isEnabled());
+            EXPECT_EQ(history.m_dLayerU[0] > 0.0, bDegrees);
+            EXPECT_EQ(history.m_dCaseDays, bDegrees ? 103.0 : 0.0);
             Click(dialog, IDCANCEL);
         });
     }
@@ -412,17 +466,20 @@ TEST_F(SettlementDlg, TimeRateAfterAMovedNodeComputesAtTheNewNode) {
     });
 }
 
-// Tab walks the panel as it reads: each pick button before its edit, the count, then the runs.
-TEST_F(SettlementDlg, TabWalksTheNodeLineAsItReads) {
+// Tab walks the panel as it reads: each pick button before its edit, the count, the runs, the
+// settlement curve's boxes right under Time Rate, then the scale box.
+TEST_F(SettlementDlg, TabWalksThePanelAsItReads) {
     Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle); // enables Time Rate and the boxes
         GetDlgItem(dialog, kPickFrom)->setFocus(Qt::TabFocusReason);
         std::vector<int> walked;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(GetFocus(), Qt::Key_Tab);
             walked.push_back(GetDlgCtrlID(GetFocus()));
         }
         EXPECT_THAT(walked, ::testing::ElementsAre(kFrom, kPickTo, kTo, kNodeCount, kCalcElastic,
-                                                   kCalcSettle));
+                                                   kCalcSettle, kCalcTimeRate, kShowExaggerated,
+                                                   kShowToScale, kSaveScale));
     });
 }
 
@@ -493,7 +550,7 @@ TEST_F(SettlementDlg, RotationSwapsTheNodeLinesAndDropsTheProfilesOfTheOtherLine
         EXPECT_FALSE(GetDlgItem(dialog, kAtY)->isVisible());
         // The X-Z run's settlements belong to the X line, not to the three nodes shown now.
         EXPECT_EQ(dialog.m_bShowExaggerated, 0);
-        EXPECT_EQ(dialog.m_b1DResultsReady, 0);
+        EXPECT_EQ(Text(dialog, kStatus), " ");
         EXPECT_FALSE(GetDlgItem(dialog, kShowExaggerated)->isEnabled());
         // No profile is drawn, only the marks of the three nodes on the ground.
         const CDCRecorder picture = Paint(dialog);
@@ -636,12 +693,10 @@ TEST_F(SettlementDlg, ElasticResultsOpenOnlyAfterAnImmediateRun) {
     Open([](CDefineSettlementComplexDlg& dialog) {
         auto* pItem = dialog.findChild<QAction*>(QString::number(kResultsElastic));
         ASSERT_NE(pItem, nullptr);
-        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
-            emit pMenu->aboutToShow();
+        OpenMenus(dialog);
         EXPECT_FALSE(pItem->isEnabled());
         Click(dialog, kCalcElastic);
-        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
-            emit pMenu->aboutToShow();
+        OpenMenus(dialog);
         EXPECT_TRUE(pItem->isEnabled());
         pItem->trigger();
     });
@@ -680,9 +735,9 @@ TEST_F(SettlementDlg, TheResultsMenuOpensTheTableOfTheRunAndTheHistoryOfRuns) {
         Click(results, IDOK);
     });
     CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& history) {
-        GetDlgItem<QLineEdit>(history, 1363)->setText("1");
-        Click(history, 1364);
-        QTableWidget* pTable = GetDlgItem<CDatatbl5>(history, 1164)->TableWidget();
+        GetDlgItem<QLineEdit>(history, kSaveCase)->setText("1");
+        Click(history, kOkToSave);
+        QTableWidget* pTable = GetDlgItem<CDatatbl5>(history, kHistoryTable)->TableWidget();
         EXPECT_EQ(pTable->item(0, 0)->text(), "100.00");
         EXPECT_EQ(pTable->item(0, 1)->text(), "2.00");
         EXPECT_EQ(pTable->item(0, 2)->text(), QString::number(theApp.m_dNodeSc[0], 'f', 3));
@@ -692,13 +747,11 @@ TEST_F(SettlementDlg, TheResultsMenuOpensTheTableOfTheRunAndTheHistoryOfRuns) {
         auto* pResults = dialog.findChild<QAction*>(QString::number(kResults1D));
         auto* pHistory = dialog.findChild<QAction*>(QString::number(kHistory));
         ASSERT_TRUE(pResults && pHistory);
-        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
-            emit pMenu->aboutToShow();
+        OpenMenus(dialog);
         EXPECT_FALSE(pResults->isEnabled()) << "no run yet";
         EXPECT_TRUE(pHistory->isEnabled());
         Click(dialog, kCalcSettle);
-        for (QMenu* pMenu : dialog.findChildren<QMenu*>())
-            emit pMenu->aboutToShow();
+        OpenMenus(dialog);
         ASSERT_TRUE(pResults->isEnabled());
         pResults->trigger();
         pHistory->trigger();
@@ -707,14 +760,15 @@ TEST_F(SettlementDlg, TheResultsMenuOpensTheTableOfTheRunAndTheHistoryOfRuns) {
     EXPECT_NEAR(theApp.m_dSettleHistSc[0], theApp.m_dNodeSc[0], 1e-12);
 }
 
-TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {
+// A run from the main menu keeps its settlements in the project, current however the dialog
+// closes, and the report, which prints them, can be printed.
+TEST_F(SettlementDlg, ARunFromTheMainMenuMakesTheReportPrintable) {
     QWidget mainWindow;
     auto pDoc = std::make_unique<CVeldoDoc>(&mainWindow);
     theApp.m_sShowHowToHelp = "NOSHOW";
     pDoc->OnNewDocument();
     for (const bool bRun : {false, true}) {
         SetClay4UnderFooting(theApp);
-        theApp.m_bCanPrint = 0;
         CModalRunner::Expect("IDD_DEFINE_SETTLEMENT_COMPLEX", [bRun](QDialog& dialog) {
             if (bRun) {
                 Click(dialog, kCalcSettle);
@@ -722,9 +776,150 @@ TEST_F(SettlementDlg, MainMenuMakesTheReportPrintableAfterARun) {
             Click(dialog, IDCANCEL);
         });
         QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1001), "clicked");
-        EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
+        EXPECT_EQ(ResultsCurrent(theApp, CResultKind::Ultimate), bRun);
+        EXPECT_EQ(ReportCanBePrinted(theApp), bRun);
     }
     pDoc->OnCloseDocument();
+}
+
+// The project a new document starts with, on a 2D section: feet, layer 1 consolidating with
+// Cc 0.6, five nodes from X 95 m (311.680 ft) to 105 m.
+void SetNewProject2D(CVeldoApp& a) {
+    a.ResetProjectData();
+    a.m_nGeometryType = kGeometry2D;
+}
+
+class SettlementDlgNewProject : public SettlementDlg {
+protected:
+    void SetUp() override {
+        SettlementDlg::SetUp();
+        SetNewProject2D(theApp);
+    }
+};
+
+// The computations manager changes the input of the 1D run or leaves it as it was: Cc changed
+// hides the run's results as the manager closes; nothing changed, a change cancelled or a change
+// put back leaves them shown.
+TEST_F(SettlementDlgNewProject, ModifyInfoHidesTheRunsResultsOnlyWhenItChangedTheirInput) {
+    const struct {
+        const char* what;
+        std::vector<CEditorVisit> visits;
+        int nClose; // the manager's
+        bool bKept;
+    } cases[] = {
+        {"Cc changed", {CcOfLayer1("0.3")}, IDOK, false},
+        {"nothing changed", {}, IDOK, true},
+        {"manager cancelled", {}, IDCANCEL, true},
+        {"Cc typed, its editor cancelled", {CcOfLayer1("0.3", IDCANCEL)}, IDOK, true},
+        {"Cc changed and put back", {CcOfLayer1("0.3"), CcOfLayer1("0.6")}, IDOK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetNewProject2D(theApp);
+        Open([&c](CDefineSettlementComplexDlg& dialog) {
+            Click(dialog, kCalcSettle);
+            const QString sRunStatus = Text(dialog, kStatus);
+            ASSERT_NE(sRunStatus, " ");
+            ModifyInfo(dialog, c.visits, c.nClose);
+            EXPECT_EQ(Text(dialog, kStatus), c.bKept ? sRunStatus : " ");
+            EXPECT_EQ(GetDlgItem(dialog, kCalcTimeRate)->isEnabled(), c.bKept);
+            EXPECT_EQ(GetDlgItem(dialog, kShowExaggerated)->isEnabled(), c.bKept);
+            EXPECT_EQ(GetDlgItem(dialog, kShowToScale)->isEnabled(), c.bKept);
+            EXPECT_EQ(ItemEnabled(dialog, kResults1D), c.bKept);
+        });
+    }
+}
+
+// E is input of the immediate run alone: changed in the computations manager after both runs, it
+// greys the immediate results, Results / "Elastic Settlement" and the prompt's "View Previously
+// Calculated Results", and leaves the 1D results shown; put back, both stand.
+TEST_F(SettlementDlg, ModifyInfoChangingEGreysTheImmediateResultsAlone) {
+    constexpr int kViewPrevious = 1252;
+    const struct {
+        const char* what;
+        std::vector<CEditorVisit> visits;
+        bool bImmediateKept;
+    } cases[] = {
+        {"E changed", {EOfLayer1("6000")}, false},
+        {"E changed and put back", {EOfLayer1("6000"), EOfLayer1("5000")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClay4UnderFooting(theApp);
+        CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDOK));
+        CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+        CModalRunner::Expect("IDD_ELASTIC_INPUT", [&c](QDialog& prompt) {
+            EXPECT_EQ(GetDlgItem(prompt, kViewPrevious)->isEnabled(), c.bImmediateKept);
+            Click(prompt, IDCANCEL);
+        });
+        Open([&c](CDefineSettlementComplexDlg& dialog) {
+            Click(dialog, kCalcSettle);
+            Click(dialog, kCalcElastic);
+            ASSERT_TRUE(ItemEnabled(dialog, kResultsElastic));
+            ModifyInfo(dialog, c.visits);
+            EXPECT_EQ(ItemEnabled(dialog, kResultsElastic), c.bImmediateKept);
+            EXPECT_TRUE(ItemEnabled(dialog, kResults1D));
+            EXPECT_TRUE(GetDlgItem(dialog, kShowToScale)->isEnabled());
+            Click(dialog, kCalcElastic);
+        });
+    }
+}
+
+// The history saves the run's first node with its settlement, never a field: opened with the
+// mouse, which reads none, after From was moved (320 ft, Enter) and typed back as the run's
+// (311.68 ft) without leaving it, it saves the node of the run.
+TEST_F(SettlementDlgNewProject, HistorySavesTheRunsNodeWhateverTheFieldsHold) {
+    CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& history) {
+        ASSERT_TRUE(GetDlgItem(history, kOkToSave)->isEnabled());
+        TypeInto(history, kSaveCase, "1");
+        Click(history, kOkToSave);
+        QTableWidget* pTable = GetDlgItem<CDatatbl5>(history, kHistoryTable)->TableWidget();
+        EXPECT_EQ(pTable->item(0, 0)->text(), "311.68");
+        EXPECT_EQ(pTable->item(0, 2)->text(),
+                  QString::number(theApp.m_dNodeSc[0] * kFeetPerMetre, 'f', 3));
+        Click(history, IDOK);
+    });
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Click(dialog, kCalcSettle);
+        EditAndLeave(dialog, kFrom, "320", Qt::Key_Return, 0);
+        TypeInto(dialog, kFrom, "311.68");
+        // Not read yet: the dialog's From is still the one Enter read.
+        ASSERT_EQ(dialog.m_view.m_line.dFrom, 320.0);
+        ChooseWithMouse(dialog, kHistory);
+    });
+    EXPECT_NEAR(theApp.m_dSettleHistX[0], 95.0, 1e-9);
+    EXPECT_NEAR(theApp.m_dSettleHistSc[0], theApp.m_dNodeSc[0], 1e-12);
+}
+
+// The 1D results belong to the project, not to the dialog that ran them: reopened with nothing
+// changed, the dialog's history saves the run's node and settlement; once Cc has changed, it
+// cannot ("Save last run as case #" and "OK to Save" greyed).
+TEST_F(SettlementDlgNewProject, AReopenedDialogsHistorySavesTheRunWhileItsInputStands) {
+    for (const bool bCcChanged : {false, true}) {
+        SCOPED_TRACE(bCcChanged ? "Cc changed" : "nothing changed");
+        SetNewProject2D(theApp);
+        Open([](CDefineSettlementComplexDlg& dialog) {
+            Click(dialog, kCalcSettle);
+            Click(dialog, IDOK);
+        });
+        const bool bCanSave = !bCcChanged;
+        CModalRunner::Expect("IDD_HISTORY_SETTLE", [bCanSave](QDialog& history) {
+            EXPECT_EQ(GetDlgItem(history, kSaveCase)->isEnabled(), bCanSave);
+            EXPECT_EQ(GetDlgItem(history, kOkToSave)->isEnabled(), bCanSave);
+            if (bCanSave) {
+                TypeInto(history, kSaveCase, "1");
+                Click(history, kOkToSave);
+            }
+            Click(history, IDOK);
+        });
+        Open([bCcChanged](CDefineSettlementComplexDlg& dialog) {
+            if (bCcChanged)
+                ModifyInfo(dialog, {CcOfLayer1("0.3")});
+            ChooseWithMouse(dialog, kHistory);
+        });
+        EXPECT_NEAR(theApp.m_dSettleHistX[0], bCanSave ? 95.0 : 0.0, 1e-9);
+        EXPECT_NEAR(theApp.m_dSettleHistSc[0], bCanSave ? theApp.m_dNodeSc[0] : 0.0, 1e-12);
+    }
 }
 
 } // namespace

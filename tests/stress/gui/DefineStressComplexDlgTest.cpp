@@ -1,9 +1,11 @@
 // The stress analysis dialog: runs from the dialog (lines in SI and English units, a 50 x 50
 // grid on a worker thread), the view switch and the node edits, TRUNCATE, the accuracy command,
-// the component boxes and the main menu's printing rule after a run.
+// the component boxes, and the results a run keeps in the project.
 #include "stress/gui/CDefineStressComplexDlg.h"
 
 #include "app/core/AppMessages.h"
+#include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/kit/CBirdEyeDlg.h"
@@ -108,6 +110,12 @@ private:
     std::function<void()> m_fnAfter;
 };
 
+// Whether the dialog shows the results of its run: the plane labels are enabled exactly while it
+// does, whichever component box is ticked.
+bool ResultsShown(const QDialog& dialog) {
+    return GetDlgItem(dialog, 1054)->isEnabled();
+}
+
 // Types into an edit and leaves it for the next one, as the Tab key would.
 void TypeAndLeave(QDialog& dialog, int nId, const QString& sText, int nNextId) {
     GetDlgItem(dialog, nId)->setFocus();
@@ -147,8 +155,8 @@ TEST_F(StressDlg, LineRunFillsRowZeroWithTheEngineValuesInSiAndEnglishUnits) {
             }
             EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
             Click(dialog, kCalcStress);
-            EXPECT_EQ(dialog.m_bRunDone, 1);
-            EXPECT_EQ(dialog.m_bResultsValid, 1);
+            EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Stress));
+            EXPECT_TRUE(ResultsShown(dialog));
             EXPECT_TRUE(GetDlgItem(dialog, 1061)->isEnabled());
             EXPECT_FALSE(GetDlgItem(dialog, kWaterBox)->isEnabled()); // no water in the project
             EXPECT_EQ(Text(dialog, kRunStatus), "");
@@ -203,7 +211,7 @@ TEST_F(StressDlg, GridRunTurnsTheEventLoopAndEqualsTheCoreRun) {
         run = dialog.MakeRunInput();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(dialog.m_bResultsValid, 1);
+        EXPECT_TRUE(ResultsShown(dialog));
         EXPECT_GT(dialog.m_dComponentMax[0], 0.0);
     });
     ASSERT_GE(texts.size(), 2u);
@@ -241,8 +249,8 @@ TEST_F(StressDlg, ACountOnlyADamagedFileHoldsIsRefusedWithoutChangingAnything) {
         EXPECT_THAT(
             CModalRunner::Shown().back().texts,
             ::testing::Contains(NumberedMessage(CStressMessage::NodeCount, {0}).m_sWhatIsWrong));
-        EXPECT_EQ(dialog.m_bRunDone, 0);
-        EXPECT_EQ(dialog.m_bResultsValid, 0);
+        EXPECT_EQ(ResultState(theApp, CResultKind::Stress), CResultState::NotRun);
+        EXPECT_FALSE(ResultsShown(dialog));
     });
     EXPECT_EQ(theApp.m_dStressGrid[0][0][0], 7.0);
 }
@@ -294,17 +302,16 @@ TEST_F(StressDlg, LeavingANodeEditThatMovedTheNodesClearsTheResultsAndTiesToToFr
     theApp.m_nNodeMode = 0;
     Open([](CDefineStressComplexDlg& dialog) {
         Click(dialog, kCalcStress);
-        ASSERT_EQ(dialog.m_bResultsValid, 1);
+        ASSERT_TRUE(ResultsShown(dialog));
         for (const int nId : {kFromX, kFromZ, kToX, IDOK}) {
             GetDlgItem(dialog, nId)->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
         }
-        EXPECT_EQ(dialog.m_bResultsValid, 1);
+        EXPECT_TRUE(ResultsShown(dialog));
         EXPECT_TRUE(GetDlgItem(dialog, 1061)->isEnabled());
         TypeAndLeave(dialog, kFromZ, "96.5", kFromX);
-        EXPECT_EQ(dialog.m_bResultsValid, 0);
+        EXPECT_FALSE(ResultsShown(dialog));
         EXPECT_FALSE(GetDlgItem(dialog, 1061)->isEnabled());
-        EXPECT_FALSE(GetDlgItem(dialog, 1054)->isEnabled());
         EXPECT_EQ(Text(dialog, kToZ), "96.500"); // a horizontal line: To Z = From Z
         EXPECT_EQ(dialog.m_dNodeToZ, 96.5);
     });
@@ -333,11 +340,10 @@ TEST_F(StressDlg, ResultsStandOnlyWhileTheFieldsShowTheNodesOfTheRun) {
         SCOPED_TRACE(c.what);
         Open([&c](CDefineStressComplexDlg& dialog) {
             Click(dialog, kCalcStress);
-            ASSERT_EQ(dialog.m_bResultsValid, 1);
+            ASSERT_TRUE(ResultsShown(dialog));
             EditAndLeave(dialog, kFromZ, c.typed, c.leave, kDSzBox);
-            EXPECT_EQ(dialog.m_bResultsValid, c.bKept ? 1 : 0);
+            EXPECT_EQ(ResultsShown(dialog), c.bKept);
             EXPECT_EQ(GetDlgItem(dialog, kDSzBox)->isEnabled(), c.bKept);
-            EXPECT_EQ(GetDlgItem(dialog, 1054)->isEnabled(), c.bKept); // "(X-Z)"
             // A click on the box shows its component only over the nodes of the run.
             EXPECT_EQ(dialog.m_bShowDSz, c.bKept && c.leave == Qt::Key_unknown ? 1 : 0);
         });
@@ -350,7 +356,7 @@ TEST_F(StressDlg, TabReachesTheComponentBoxesBelowCalculate) {
     theApp.m_bWaterPresent = 1;
     Open([](CDefineStressComplexDlg& dialog) {
         Click(dialog, kCalcStress);
-        ASSERT_EQ(dialog.m_bResultsValid, 1);
+        ASSERT_TRUE(ResultsShown(dialog));
         GetDlgItem(dialog, kCalcStress)->setFocus(Qt::TabFocusReason);
         std::vector<int> walked;
         for (int i = 0; i < 10; ++i) {
@@ -636,7 +642,9 @@ TEST_F(StressDlg, ThePanelsAreSolidGreyAndEveryBoxShowsWhole) {
     });
 }
 
-TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses) {
+// A run from the main menu keeps its stresses in the project, current however the dialog closes;
+// the report has no stress section, so they alone never make it printable.
+TEST_F(StressDlg, ARunFromTheMainMenuKeepsItsResultsButLeavesTheReportUnprintable) {
     QWidget mainWindow;
     auto pDoc = std::make_unique<CVeldoDoc>(&mainWindow);
     theApp.m_sShowHowToHelp = "NOSHOW";
@@ -644,7 +652,6 @@ TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses
     SetFlatModel(theApp);
     SetTrapezoid(theApp);
     for (bool bRun : {false, true}) {
-        theApp.m_bCanPrint = 0;
         CModalRunner::Expect("IDD_DEFINE_STRESS_COMPLEX", [bRun](QDialog& dialog) {
             if (bRun) {
                 Click(dialog, kCalcStress);
@@ -652,7 +659,8 @@ TEST_F(StressDlg, MainMenuMakesTheReportPrintableAfterARunHowEverTheDialogCloses
             Click(dialog, IDCANCEL);
         });
         QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1000), "clicked");
-        EXPECT_EQ(theApp.m_bCanPrint, bRun ? 1 : 0);
+        EXPECT_EQ(ResultsCurrent(theApp, CResultKind::Stress), bRun);
+        EXPECT_FALSE(ReportCanBePrinted(theApp));
     }
     pDoc->OnCloseDocument();
 }

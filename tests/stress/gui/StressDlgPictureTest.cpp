@@ -2,6 +2,7 @@
 // the embankment surcharge profile it computes when a surcharge item is ticked.
 #include "stress/gui/CDefineStressComplexDlg.h"
 
+#include "app/core/ResultInput.h"
 #include "platform/CDC.h"
 #include "support/Clay4.h"
 #include "support/ProjectDialogTest.h"
@@ -9,6 +10,7 @@
 #include "support/ShellTestSupport.h"
 #include "support/StressTestModels.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QImage>
 
@@ -141,7 +143,7 @@ TEST_F(StressDlgPicture, OverburdenAndWaterLegendsOfTheClay4GridReachTheirLarges
         theApp.m_nUnits = nUnits;
         InDialog([nUnits](CDefineStressComplexDlg& dialog) {
             Click(dialog, kCalcStress);
-            ASSERT_EQ(dialog.m_bResultsValid, 1);
+            ASSERT_TRUE(ResultsCurrent(theApp, CResultKind::Stress));
             const double f = dialog.m_units.m_dStressFactor;
             const auto& grid = theApp.m_dStressGrid;
             for (const auto& [nBox, nComponent, dLargest] :
@@ -164,6 +166,49 @@ TEST_F(StressDlgPicture, OverburdenAndWaterLegendsOfTheClay4GridReachTheirLarges
             }
         });
     }
+}
+
+// The results of the run come back as the user left them when its node is typed away and back:
+// the box ticked over them, with its contour bands and their legend. A new run starts with the
+// boxes unticked.
+TEST_F(StressDlgPicture, ANodeTypedAwayAndBackBringsBackTheTickedComponent) {
+    constexpr int kFromZ = 1041;
+    constexpr int kDSzBox = 1061;
+    constexpr int kDSxBox = 1062;
+    theApp.m_nNodeMode = 3;
+    theApp.m_nNodeCount = {5, 5, 5, 5};
+    theApp.m_dStressDomain = {80.0, 120.0, 99.0, 80.0, 0.0, 0.0};
+    const auto polygons = [](CDefineStressComplexDlg& dialog) {
+        const std::vector<CDCRecord> r = Picture(dialog);
+        return std::count_if(r.begin(), r.end(),
+                             [](const CDCRecord& d) { return d.m_eOp == CDCOp::Polygon; });
+    };
+    InDialog([&polygons](CDefineStressComplexDlg& dialog) {
+        auto* pDSz = GetDlgItem<QAbstractButton>(dialog, kDSzBox);
+        Click(dialog, kCalcStress);
+        const auto nWithoutBands = polygons(dialog);
+        Click(dialog, kDSzBox);
+        const auto nWithBands = polygons(dialog);
+        ASSERT_GT(nWithBands, nWithoutBands);
+
+        EditAndLeave(dialog, kFromZ, "96.5", Qt::Key_Return, 0);
+        EXPECT_FALSE(pDSz->isEnabled());
+        EXPECT_FALSE(pDSz->isChecked());
+        EXPECT_FALSE(HasText(Picture(dialog), "Units:  kPa"));
+
+        EditAndLeave(dialog, kFromZ, "99", Qt::Key_Return, 0);
+        EXPECT_TRUE(pDSz->isEnabled());
+        EXPECT_TRUE(pDSz->isChecked());
+        EXPECT_EQ(dialog.m_bShowDSz, 1);
+        EXPECT_FALSE(GetDlgItem(dialog, kDSxBox)->isEnabled()); // one component at a time
+        EXPECT_EQ(polygons(dialog), nWithBands);
+        EXPECT_TRUE(HasText(Picture(dialog), "Units:  kPa"));
+
+        Click(dialog, kCalcStress);
+        EXPECT_FALSE(pDSz->isChecked());
+        EXPECT_TRUE(GetDlgItem(dialog, kDSxBox)->isEnabled());
+        EXPECT_EQ(polygons(dialog), nWithoutBands);
+    });
 }
 
 } // namespace

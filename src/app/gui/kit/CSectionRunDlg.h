@@ -31,12 +31,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -213,6 +216,12 @@ protected:
     void KeepRunResults(std::function<bool()> matches, std::function<void(bool bShown)> show,
                         std::initializer_list<int> inputEdits);
     CRunResultsRule* m_pResults = nullptr;
+    // The coordinates the edits show now, for the rule to compare with a run's nodes as the user
+    // types: each edit with the member it exchanges gives what the exchange would read from it
+    // (PeekNumber, kCoordinateDecimals), in the order given; nothing while one holds no number.
+    template <std::size_t N>
+    std::optional<std::array<double, N>>
+    PeekCoordinates(const std::pair<int, double> (&edits)[N]) const;
 
 private:
     void AddMenuItem(QMenuBar& bar, const char* pszPopup, const char* pszText, int nId,
@@ -235,6 +244,21 @@ private:
     std::map<int, QAction*> m_menuItems;
     std::map<QString, QMenu*> m_popups;
 };
+
+template <std::size_t N>
+std::optional<std::array<double, N>>
+CSectionRunDlg::PeekCoordinates(const std::pair<int, double> (&edits)[N]) const {
+    std::array<double, N> shown{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto& [nId, dValue] = edits[i];
+        const std::optional<double> dShown =
+            PeekNumber(GetDlgItem(nId), dValue, section_run::kCoordinateDecimals);
+        if (!dShown)
+            return std::nullopt;
+        shown[i] = *dShown;
+    }
+    return shown;
+}
 
 template <class D> void CSectionRunDlg::BuildMenu(std::initializer_list<CMenuItem<D>> items) {
     auto* pMenuBar = new QMenuBar(this);
