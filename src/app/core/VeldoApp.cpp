@@ -339,6 +339,7 @@ void CVeldoApp::ClearResults() {
         nodes->fill(0.0);
     m_dTimeRateResultDays = 0.0;
     m_dTimeRateResultUave = 0.0;
+    m_dTimeRateLayerU.fill(0.0);
     m_nElasticNodes = 1;
     m_nSettleRunNodes = 0;
     m_resultRecords.fill(CResultRecord{});

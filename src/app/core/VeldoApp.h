@@ -472,6 +472,8 @@ public:
     // ---- Last-run summaries --------------------------------------------------------------------
     double m_dTimeRateResultDays = 0.0; // days
     double m_dTimeRateResultUave = 0.0; // %
+    // Combined degree of consolidation of each layer at the end of the last time rate's period, %.
+    CFixedArray<double, kMaxFoundLayers> m_dTimeRateLayerU{};
     int m_nElasticNodes = 0;
     int m_nSettleRunNodes = 0; // nodes of the last one-dimensional run, whose m_dNode... hold it
 

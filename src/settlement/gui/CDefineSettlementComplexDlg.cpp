@@ -411,12 +411,9 @@ void CDefineSettlementComplexDlg::OnCalcSettle() {
     if (outcome.eEnd == CRunEnd::Returned || outcome.eEnd == CRunEnd::Refused) {
         return; // nothing of the dialog's changed
     }
-    // The run wrote over the last run's settlements: only a completed run has results, and the
-    // degrees of a time rate at the last run's node are not this run's.
+    // The run wrote over the last run's settlements: only a completed run has results.
     const std::string sStatus = GetControlText(GetDlgItem(kStatus)).toStdString();
     m_lastRun.reset();
-    m_dLayerUave.fill(0.0);
-    m_dLayerUaveDays = 0.0;
     if (outcome.eEnd == CRunEnd::Completed) {
         m_lastRun = section;
         m_sRunStatus = sStatus;
@@ -503,10 +500,6 @@ void CDefineSettlementComplexDlg::OnCalcTimeRate() {
     handOver.dTolerance = m_accuracy.dTolerance;
     CTimeRateDlg timeRate(handOver, this);
     timeRate.DoModal();
-    // The degrees of the last run there, whatever the button, for the history of runs.
-    std::copy(timeRate.m_run.m_dUCombined.begin(), timeRate.m_run.m_dUCombined.end(),
-              m_dLayerUave.begin());
-    m_dLayerUaveDays = timeRate.m_run.m_dDaysAssessed;
 }
 
 void CDefineSettlementComplexDlg::OnOK() {
@@ -606,12 +599,13 @@ void CDefineSettlementComplexDlg::OnResultsElastic() {
 void CDefineSettlementComplexDlg::OnHistory() {
     // The case is the first node of the project's last one-dimensional run, with its settlement,
     // whatever the fields show since, and while that run's results are current only. The degrees
-    // are those of the time rate at that node while its results are current.
+    // are those of the time rate that went on from that run, while its results are current.
     CHistorySettleDlg history(this);
     if (ResultsCurrent(theApp, CResultKind::TimeRate)) {
-        history.m_dLayerU = m_dLayerUave;
-        history.m_dMinLayerU = MinConsolidatingLayerU(theApp, m_dLayerUave);
-        history.m_dCaseDays = m_dLayerUaveDays;
+        std::copy(theApp.m_dTimeRateLayerU.begin(), theApp.m_dTimeRateLayerU.end(),
+                  history.m_dLayerU.begin());
+        history.m_dMinLayerU = MinConsolidatingLayerU(theApp, history.m_dLayerU);
+        history.m_dCaseDays = theApp.m_dTimeRateResultDays;
     }
     history.m_bCanSaveLastRun = ResultsCurrent(theApp, CResultKind::Ultimate) ? 1 : 0;
     history.DoModal();

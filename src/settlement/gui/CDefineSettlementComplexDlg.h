@@ -49,10 +49,6 @@ public:
     int m_nLastRunNodes = 0;          // nodes of the last 1D run, whose m_dNodeSc are shown
     int m_bElasticResultsReady = 0;   // an immediate-settlement run was made
     int m_bElasticOnly = 0;           // consolidation off, immediate settlement on
-    // Combined average degree of consolidation (%) of each layer from the last time-rate dialog
-    // opened at the node of the last 1D run, and the days it reached; 0 before one.
-    std::array<double, kMaxFoundLayers> m_dLayerUave{};
-    double m_dLayerUaveDays = 0.0;
 
     // Exchanged with the controls, besides the view's line and section.
     int m_bPickFrom = 0;

@@ -513,10 +513,14 @@ CTimeRateRun::CCalculation CTimeRateRun::Calculate(double x, double y) {
     // Settlement at the assessed time needs the settlement of the same pressures.
     calculation.bDegrees =
         (m_nUe0SourceUsed != 1 || ComputeUserUe0Settlement()) && ComputeLayerConsolidationDegree();
-    if (calculation.bDegrees)
-        KeepResults(m_app, CResultKind::TimeRate);
-    else
+    if (!calculation.bDegrees) {
         DropResults(m_app, CResultKind::TimeRate);
+        return calculation;
+    }
+    m_app.m_dTimeRateResultDays = m_dDaysAssessed;
+    m_app.m_dTimeRateResultUave = m_dUReached;
+    std::copy(m_dUCombined.begin(), m_dUCombined.end(), m_app.m_dTimeRateLayerU.begin());
+    KeepResults(m_app, CResultKind::TimeRate);
     return calculation;
 }
 

@@ -9,8 +9,9 @@
 // source of the initial pressures), the point and the layer tops there, the grid spacing and
 // the per-layer degrees; members keep the names the dialog uses. Results go into the project:
 // m_nDepthPoints, the depth arrays m_dDepthZ/DSz/U0/Sigma0, m_dUe, m_dUeArea, m_dDeltaT,
-// m_nTimeIterations, m_dSu and m_dLayerScUserUe, with the record of the input they were computed
-// from once the degrees of the period reached are too (ResultInput.h). Stresses come from the
+// m_nTimeIterations, m_dSu and m_dLayerScUserUe; once the degrees of the period reached are
+// computed too, the period, the lowest degree and each layer's degree (m_dTimeRateResultDays,
+// m_dTimeRateResultUave, m_dTimeRateLayerU) with the record of the input (ResultInput.h). Stresses come from the
 // stress source only; the run shows nothing itself but sends its numbered messages to the run
 // interface.
 //

@@ -426,9 +426,9 @@ TEST_F(SettlementDlg, HistoryTakesTheTimeRateAtTheRunsNodeUntilTheNextRun) {
         Click(dialog, 1155); // Calculate
         Click(dialog, IDCANCEL);
     });
-    // Those of the time rate at the node, after its 103 days: after it, after From moved, after
-    // the run at the new From.
-    for (const bool bDegrees : {true, true, false}) {
+    // Those of the time rate at the node, after its 103 days: after it, after From moved, in the
+    // dialog opened again, and no longer after the run at the new From.
+    for (const bool bDegrees : {true, true, true, false}) {
         CModalRunner::Expect("IDD_HISTORY_SETTLE", [bDegrees](QDialog& dialog) {
             auto& history = static_cast<CHistorySettleDlg&>(dialog);
             EXPECT_TRUE(GetDlgItem(dialog, kOkToSave)->isEnabled());
@@ -443,6 +443,10 @@ TEST_F(SettlementDlg, HistoryTakesTheTimeRateAtTheRunsNodeUntilTheNextRun) {
         Command(dialog, kHistory);
         EditAndLeave(dialog, kFrom, "97.5", Qt::Key_Return, 0);
         Command(dialog, kHistory);
+    });
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        Command(dialog, kHistory);
+        EditAndLeave(dialog, kFrom, "97.5", Qt::Key_Return, 0);
         Click(dialog, kCalcSettle);
         Command(dialog, kHistory);
     });
@@ -518,7 +522,7 @@ TEST_F(SettlementDlg, TimeRateOpensAtTheSingleNodeOfEitherViewAndHandsItsDegrees
             // Under the 200 m footing the clay takes nearly the whole 50 kPa: about 77 % after
             // 103 days, as the uniform pressure of the time-rate tests gives.
             EXPECT_NEAR(dCombined, 77.27, 0.1);
-            EXPECT_EQ(dialog.m_dLayerUave[0], dCombined);
+            EXPECT_EQ(theApp.m_dTimeRateLayerU[0], dCombined);
         });
     }
 }
