@@ -182,7 +182,29 @@ private:
     CDatatbl5* m_pGrid;
 };
 
-CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new QTableWidget(this)) {
+// The view of the table's cells. Tab and Shift+Tab, on a cell or in its editor, go on to the next
+// or previous cell that can be typed into, passing over those that cannot; the arrows still walk
+// every cell.
+class CDatatbl5View : public QTableWidget {
+public:
+    explicit CDatatbl5View(CDatatbl5* pGrid) : QTableWidget(pGrid), m_pGrid(pGrid) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction eAction, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        if ((eAction != MoveNext && eAction != MovePrevious) || !current.isValid())
+            return QTableWidget::moveCursor(eAction, modifiers);
+        // Past the last cell to type into the table has already let the key go (TabOut).
+        const std::optional<std::pair<int, int>> cell =
+            m_pGrid->TabTarget(current.row(), current.column(), eAction == MoveNext);
+        return cell ? model()->index(cell->first, cell->second) : current;
+    }
+
+private:
+    CDatatbl5* m_pGrid;
+};
+
+CDatatbl5::CDatatbl5(QWidget* pParent) : QWidget(pParent), m_pTable(new CDatatbl5View(this)) {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pTable);
@@ -336,7 +358,7 @@ bool CDatatbl5::IsTypeable(int nRow, int nColumn) const {
     const CColumn& column = m_columns[nColumn];
     const CCell& cell = m_rows[nRow][nColumn];
     return !column.m_bReadOnly && column.m_eKind != CDatatblColumn::Kind::Picture &&
-           !cell.m_bNotApplicable;
+           !cell.m_bReadOnly && !cell.m_bNotApplicable;
 }
 
 std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCell(int nFromRow) const {
@@ -347,6 +369,17 @@ std::optional<std::pair<int, int>> CDatatbl5::FirstTypeableCell(int nFromRow) co
             if (IsTypeable(r, c))
                 return std::pair{r, c};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> CDatatbl5::TabTarget(int nRow, int nColumn, bool bNext) const {
+    const int nColumns = GetColumnCount();
+    const int nCells = static_cast<int>(m_rows.size()) * nColumns;
+    const int nStep = bNext ? 1 : -1;
+    for (int i = nRow * nColumns + nColumn + nStep; i >= 0 && i < nCells; i += nStep) {
+        if (IsTypeable(i / nColumns, i % nColumns))
+            return std::pair{i / nColumns, i % nColumns};
     }
     return std::nullopt;
 }
@@ -522,17 +555,13 @@ std::optional<bool> CDatatbl5::TabOut(const QKeyEvent& key) const {
         bNext = false;
     else if (key.key() != Qt::Key_Tab)
         return std::nullopt;
-    // No window's shortcut took Ctrl+Tab; a table with nothing to type has nothing to stop at.
-    if ((modifiers & Qt::ControlModifier) || !FirstTypeableCell())
-        return bNext;
-    const int nRows = m_pTable->rowCount();
-    const int nColumns = m_pTable->columnCount();
+    // No window's shortcut took Ctrl+Tab; a table with nothing (more) to type has nothing to stop
+    // at, and one without a current cell no place to go on from.
     const QModelIndex current = m_pTable->currentIndex();
-    if (nRows == 0 || nColumns == 0 || !current.isValid())
+    if ((modifiers & Qt::ControlModifier) || !current.isValid() ||
+        !TabTarget(current.row(), current.column(), bNext))
         return bNext;
-    const bool bAtEnd = bNext ? current.row() == nRows - 1 && current.column() == nColumns - 1
-                              : current.row() == 0 && current.column() == 0;
-    return bAtEnd ? std::optional<bool>(bNext) : std::nullopt;
+    return std::nullopt;
 }
 
 void CDatatbl5::LeaveTable(bool bNext) {
@@ -741,6 +770,13 @@ void CDatatblCell::SetValue(const CDatatblVariant& value) {
 void CDatatblCell::SetColor(COLORREF crColor) {
     if (m_pGrid->IsCell(m_nRow, m_nColumn)) {
         m_pGrid->m_rows[m_nRow][m_nColumn].m_crColor = crColor;
+        m_pGrid->ShowCell(m_nRow, m_nColumn);
+    }
+}
+
+void CDatatblCell::SetReadOnly(bool bReadOnly) {
+    if (m_pGrid->IsCell(m_nRow, m_nColumn)) {
+        m_pGrid->m_rows[m_nRow][m_nColumn].m_bReadOnly = bReadOnly;
         m_pGrid->ShowCell(m_nRow, m_nColumn);
     }
 }

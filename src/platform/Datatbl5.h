@@ -7,13 +7,14 @@
 // Columns are laid out by the dialog that owns the table (count, kind, display format such as
 // "0.00", read-only, width); headings may hold "\r" to start a second line.
 //
-// A cell can be typed into unless its column is read-only or of pictures, or the cell is not
-// applicable. Tab and Shift+Tab go from cell to cell, also from an open cell editor (which stores
-// its text first), and leave the table at its last cell and its first: the focus goes on to the
-// next or previous control of the window. A table none of whose cells can be typed into (a table of
-// results) lets them go at once; the arrows, Page Up/Down, Home and End walk its cells. Ctrl+Tab
-// and Ctrl+Shift+Tab leave at once, unless the window takes them for itself (a property sheet turns
-// its pages).
+// A cell can be typed into unless its column is read-only or of pictures, or the cell is read-only
+// or not applicable. Tab and Shift+Tab go, row by row, from one cell that can be typed into to the
+// next, also from an open cell editor (which stores its text first), passing over the cells that
+// cannot; they leave the table after the last cell to type into and before the first: the focus
+// goes on to the next or previous control of the window. A table none of whose cells can be typed
+// into (a table of results) they leave at once. The arrows, Page Up/Down, Home and End walk every
+// cell. Ctrl+Tab and Ctrl+Shift+Tab leave at once, unless the window takes them for itself (a
+// property sheet turns its pages).
 //
 // The focus coming into the table by the keyboard (Tab, Shift+Tab, an Alt key) lands on its first
 // cell that can be typed into, unless the current cell is one, so that what the user types goes
@@ -140,6 +141,8 @@ public:
     CDatatblVariant GetValue() const;
     void SetValue(const CDatatblVariant& value);
     void SetColor(COLORREF crColor);
+    // A read-only cell shows its value and cannot be edited, as a cell of a read-only column.
+    void SetReadOnly(bool bReadOnly);
     // A not-applicable cell shows the table's not-applicable text and cannot be edited.
     void SetNotApplicable(bool bNotApplicable);
 
@@ -249,6 +252,7 @@ private:
     friend class CDatatblCell;
     friend class CDatatblCells;
     friend class CDatatbl5Delegate;
+    friend class CDatatbl5View;
 
     struct CColumn {
         CDatatblColumn::Kind m_eKind = CDatatblColumn::Kind::Number;
@@ -259,6 +263,7 @@ private:
     struct CCell {
         CDatatblVariant m_value;
         std::optional<COLORREF> m_crColor;
+        bool m_bReadOnly = false;
         bool m_bNotApplicable = false;
     };
 
@@ -268,6 +273,9 @@ private:
     // The first cell, row by row from nFromRow and round to the rows above it, that the user may
     // type into; nothing when there is none.
     std::optional<std::pair<int, int>> FirstTypeableCell(int nFromRow = 0) const;
+    // Where Tab (bNext) or Shift+Tab goes from cell (nRow, nColumn): the next or previous cell, row
+    // by row, that the user may type into; nothing past the last such cell or before the first.
+    std::optional<std::pair<int, int>> TabTarget(int nRow, int nColumn, bool bNext) const;
     int InsertRowAt(int nPosition, const std::vector<CDatatblVariant>& values);
     bool RemoveRowAt(int nRow);
     void ShowCell(int nRow, int nColumn);
@@ -284,8 +292,8 @@ private:
     // the view neither opens an editor nor jumps to a cell whose text begins with it.
     bool RefuseTyping(const QKeyEvent& key) const;
     // Whether a key takes the focus out of the table, and which way (true: on to the next
-    // control): Tab at the last cell, Shift+Tab at the first, either anywhere in a table with no
-    // cell to type into, Ctrl with either anywhere.
+    // control): Tab with no cell to type into after the current one, Shift+Tab with none before
+    // it, Ctrl with either anywhere.
     std::optional<bool> TabOut(const QKeyEvent& key) const;
     // The focus came into the table: by the keyboard, onto a cell that can be typed into.
     void EnterTable(Qt::FocusReason eReason);

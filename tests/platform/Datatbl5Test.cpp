@@ -367,11 +367,11 @@ TEST_F(Datatbl5Fixture, ReportsRowHeaderClicksAndMouseDownCells) {
 
 // Space does what a click does where only a click acts: on a picture cell it raises MouseDown at
 // that cell, on a cell of a read-only column it clicks the row's number; in a cell the user types
-// into it raises neither. A character typed where nothing can be typed opens no editor, changes
-// no cell and moves to no cell, not even to one whose text begins with it ("3" to the 3 and the
-// 30 below).
+// into, or one made read-only alone, it raises neither. A character typed where nothing can be
+// typed opens no editor, changes no cell and moves to no cell, not even to one whose text begins
+// with it ("3" to the 3 and the 30 below).
 TEST_F(Datatbl5Fixture, AKeyOnACellThatCannotBeTypedIntoActsOnlyAsAClick) {
-    enum class CKind { Typeable, ReadOnlyColumn, NotApplicable, Picture };
+    enum class CKind { Typeable, ReadOnlyColumn, ReadOnlyCell, NotApplicable, Picture };
     Fill({1, 2, 3});
     m_grid.GetColumns().GetColumn(0).SetKind(CDatatblColumn::Kind::Picture);
     std::vector<std::pair<int, int>> clicked;
@@ -393,15 +393,18 @@ TEST_F(Datatbl5Fixture, AKeyOnACellThatCannotBeTypedIntoActsOnlyAsAClick) {
     } cases[] = {
         {"Space on a picture", CKind::Picture, Qt::Key_Space, {{0, 0}}, {}},
         {"Space on a read-only column", CKind::ReadOnlyColumn, Qt::Key_Space, {}, {"29:0"}},
+        {"Space on a read-only cell", CKind::ReadOnlyCell, Qt::Key_Space, {}, {}},
         {"Space on a cell not applicable", CKind::NotApplicable, Qt::Key_Space, {}, {}},
         {"Space on a cell to type into", CKind::Typeable, Qt::Key_Space, {}, {}},
         {"3 on a picture", CKind::Picture, Qt::Key_3, {}, {}},
         {"3 on a read-only column", CKind::ReadOnlyColumn, Qt::Key_3, {}, {}},
+        {"3 on a read-only cell", CKind::ReadOnlyCell, Qt::Key_3, {}, {}},
         {"3 on a cell not applicable", CKind::NotApplicable, Qt::Key_3, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
         m_grid.GetColumns().GetColumn(1).SetReadOnly(c.eKind == CKind::ReadOnlyColumn);
+        m_grid.GetCells().GetCell(0, 1).SetReadOnly(c.eKind == CKind::ReadOnlyCell);
         m_grid.GetCells().GetCell(0, 1).SetNotApplicable(c.eKind == CKind::NotApplicable);
         const int nColumn = c.eKind == CKind::Picture ? 0 : 1;
         pTable->setCurrentCell(0, nColumn);

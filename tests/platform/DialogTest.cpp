@@ -527,10 +527,11 @@ TEST_F(Dialog, AMenuBarHoldingTheKeyboardShowsItsTitleHighlighted) {
               pBar->palette().color(QPalette::Highlight));
 }
 
-// Tab and Shift+Tab walk a table's cells and leave it at its last cell and its first; a table
-// with no cell to type into (a read-only column and one of cells not applicable, as in a table of
-// results) they leave at once.
+// Tab and Shift+Tab walk a table's cells that can be typed into, passing over the others, and
+// leave it after the last of them and before the first; a table with no cell to type into (a
+// read-only column and one of cells not applicable, as in a table of results) they leave at once.
 TEST_F(Dialog, TabLeavesATableAtItsEnds) {
+    enum class CLocked { None, FirstColumn, Everything }; // the cells that cannot be typed into
     const struct {
         const char* pszKeys;
         int nRow, nColumn;    // the current cell
@@ -539,7 +540,7 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
         Qt::KeyboardModifiers modifiers;
         int nFocus;                  // the control that has the focus then
         std::pair<int, int> current; // the table's current cell then
-        bool bNothingToType = false;
+        CLocked eLocked = CLocked::None;
     } cases[] = {
         {"Tab at the last cell", 1, 1, nullptr, Qt::Key_Tab, {}, 1017, {1, 1}},
         {"Tab in the last cell's editor", 1, 1, "9", Qt::Key_Tab, {}, 1017, {1, 1}},
@@ -584,7 +585,7 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
          {},
          1017,
          {0, 0},
-         true},
+         CLocked::Everything},
         {"Shift+Tab at the last cell, nothing to type",
          1,
          1,
@@ -593,13 +594,50 @@ TEST_F(Dialog, TabLeavesATableAtItsEnds) {
          Qt::ShiftModifier,
          1028,
          {1, 1},
-         true},
+         CLocked::Everything},
+        {"Tab over a read-only cell",
+         0,
+         1,
+         nullptr,
+         Qt::Key_Tab,
+         {},
+         1148,
+         {1, 1},
+         CLocked::FirstColumn},
+        {"Shift+Tab over a read-only cell",
+         1,
+         1,
+         nullptr,
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1148,
+         {0, 1},
+         CLocked::FirstColumn},
+        {"Shift+Tab at the first cell to type into, after a read-only one",
+         0,
+         1,
+         nullptr,
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1028,
+         {0, 1},
+         CLocked::FirstColumn},
+        {"Shift+Tab in the editor of the first cell to type into",
+         0,
+         1,
+         "3",
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         1028,
+         {0, 1},
+         CLocked::FirstColumn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszKeys);
         CTableDlg dlg;
-        if (c.bNothingToType) {
+        if (c.eLocked != CLocked::None)
             dlg.m_pGrid->GetColumns().GetColumn(0).SetReadOnly(true);
+        if (c.eLocked == CLocked::Everything) {
             for (int r = 0; r < 2; ++r)
                 dlg.m_pGrid->GetCells().GetCell(r, 1).SetNotApplicable(true);
         }

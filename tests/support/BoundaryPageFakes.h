@@ -31,10 +31,14 @@ public:
     void SetCellColor(int nRow, int nColumn, CColorRef crColor) override {
         m_cellColors[{nRow, nColumn}] = crColor;
     }
+    void SetCellReadOnly(int nRow, int nColumn, bool bReadOnly) override {
+        m_readOnlyCells[{nRow, nColumn}] = bReadOnly;
+    }
     void SetRowSelected(int, bool) override {}
     void ClearRows() override {
         m_rows.clear();
         m_cellColors.clear();
+        m_readOnlyCells.clear();
     }
     void InsertRow(int nPosition, double dX, double dZ) override {
         if (m_nMaxRows > 0 && RowCount() >= m_nMaxRows)
@@ -80,11 +84,16 @@ public:
         const auto it = m_cellColors.find({nRow, nColumn});
         return it == m_cellColors.end() ? std::nullopt : std::optional<CColorRef>(it->second);
     }
+    bool IsReadOnly(int nRow, int nColumn) const {
+        const auto it = m_readOnlyCells.find({nRow, nColumn});
+        return it != m_readOnlyCells.end() && it->second;
+    }
 
     std::vector<std::array<CCell, 2>> m_rows;
     std::map<int, CColorRef> m_columnColors;
     std::map<int, std::string> m_headings;
     std::map<std::pair<int, int>, CColorRef> m_cellColors;
+    std::map<std::pair<int, int>, bool> m_readOnlyCells;
     int m_nMaxRows = 0;
     mutable int m_nMissingRowReads = 0; // reads of rows the table does not have
 };

@@ -57,7 +57,7 @@ void CBoundaryPageCore::InitialiseCommon() {
     m_table.SetMaxRows(m_config.m_nCapacity);
 }
 
-void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
+void CBoundaryPageCore::FillPointTable(bool bHeadings) {
     // A count beyond the arrays (a damaged project) is read only as far as they go.
     m_nPoints = std::clamp(WorkingCount(m_nLayerIndex), 0, m_config.m_nCapacity);
     m_nDrawnPoints = m_nPoints;
@@ -69,8 +69,7 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
     m_table.ClearRows();
     m_table.SetFillOption(true);
     m_table.SetColumnColor(0, kXColumnColor);
-    if (!bLevelColours)
-        m_table.SetColumnColor(1, kZColumnColor);
+    m_table.SetColumnColor(1, kZColumnColor);
     if (bHeadings) {
         const std::string sUnit = "\r" + ScreenLengthLabel(m_nUnits);
         m_table.SetColumnHeading(0, "X" + sUnit);
@@ -82,11 +81,9 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings, bool bLevelColours) {
         m_table.InsertRow(-2, xs[k] * m_dLengthFactor, zs[k] * m_dLengthFactor);
         m_pointRows.push_back(i);
     }
-    if (nPoints > 0) {
-        if (bLevelColours)
-            m_table.SetCellColor(0, 1, kZColumnColor);
+    if (nPoints > 0)
         m_table.SetRowSelected(0, false);
-    }
+    ShowLevelledZ();
     m_table.SetRedraw(true);
 }
 
@@ -158,6 +155,25 @@ bool CBoundaryPageCore::IsLevelGround() const {
 void CBoundaryPageCore::LevelGround() {
     const auto zs = WorkingZ(0);
     std::fill(zs.begin(), zs.end(), zs[0]);
+}
+
+bool CBoundaryPageCore::LevelsOwnPoints() const {
+    return m_nLayerIndex == 0 && IsLevelGround();
+}
+
+void CBoundaryPageCore::ShowLevelledZ() {
+    if (!LevelsOwnPoints())
+        return;
+    const int nRows = m_table.RowCount();
+    const std::optional<double> level = nRows > 0 ? m_table.Value(0, 1) : std::nullopt;
+    for (int r = 0; r < nRows; ++r) {
+        const bool bLevelled = r > 0;
+        m_table.SetCellColor(r, 1, bLevelled ? kLevelledZColor : kZColumnColor);
+        m_table.SetCellReadOnly(r, 1, bLevelled);
+        // A row the user inserted, blank, holds the level too, so that its point is read.
+        if (bLevelled && level)
+            m_table.SetValue(r, 1, *level);
+    }
 }
 
 // ---- Reference node -----------------------------------------------------------------------------
@@ -266,6 +282,7 @@ void CBoundaryPageCore::OnGridChanged() {
     if (!m_config.m_bFirstPage)
         m_nPoints = std::clamp(WorkingCount(m_nLayerIndex), 0, m_config.m_nCapacity);
     m_nEditMode = kModeNone;
+    ShowLevelledZ(); // a row inserted or deleted by the keys
     m_view.Repaint();
 }
 
@@ -276,6 +293,7 @@ void CBoundaryPageCore::OnGridKeyDown(int nKeyCode) {
 }
 
 void CBoundaryPageCore::OnGridCellChanged() {
+    ShowLevelledZ(); // the first Z cell may have set another level
     m_view.ReadFields();
     m_view.Repaint();
 }
@@ -292,7 +310,7 @@ void CBoundaryPageCore::OnActivate() {
     if (m_config.m_bFirstPage)
         ExtendWorkingZ(1); // the other layers, which their pages may have changed
     else
-        FillPointTable(false, false);
+        FillPointTable(false);
     m_nEditMode = kModeNone;
     m_view.Repaint();
 }
@@ -400,8 +418,7 @@ void CBoundaryPageCore::OnEditNodeByMouse(int x, int y) {
     const int nPicked = PickPoint(map, x, y);
     if (m_nEditMode == kModeDelete && nPicked >= 0) {
         m_table.RemoveRow(TableRowOfPoint(nPicked));
-        if (IsLevelGround())
-            GreyLevelledZ(m_table.RowCount() - 1);
+        ShowLevelledZ();
         m_view.Repaint();
         m_view.SetFocusTo(m_config.m_nFocusAfterMouseEdit);
         m_nEditMode = kModeNone;
@@ -419,12 +436,8 @@ void CBoundaryPageCore::AddPoint(double dX, double dZ) {
         m_view.ShowMessage(NumberedMessage(CAppMessage::BoundaryFull, {nCapacity}));
         return;
     }
-    const bool bLevel = IsLevelGround();
-    if (bLevel) {
+    if (IsLevelGround())
         dZ = GroundZ(0); // where the user clicks vertically does not matter on level ground
-        if (m_table.RowCount() > 0)
-            m_table.SetCellColor(0, 1, kZColumnColor);
-    }
     // The merges and every elevation lookup take a boundary's points as ascending in X: the new
     // point goes before the first row lying to its right.
     const int nRows = m_table.RowCount();
@@ -436,11 +449,7 @@ void CBoundaryPageCore::AddPoint(double dX, double dZ) {
             break;
         }
     }
-    const int nPointsBefore = m_nPoints;
     m_table.InsertRow(nPosition, dX * m_dLengthFactor, dZ * m_dLengthFactor);
-    if (bLevel)
-        GreyLevelledZ(m_config.m_bGreyToLastRowAfterAdd ? m_table.RowCount() - 1
-                                                        : nPointsBefore - 1);
     EndMouseEdit();
 }
 
@@ -458,18 +467,10 @@ void CBoundaryPageCore::MovePoints(const CSectionMapping& map, double dX, double
 }
 
 void CBoundaryPageCore::EndMouseEdit() {
+    ShowLevelledZ(); // an added point, or a move of the first one
     m_view.SetFocusTo(m_config.m_nFocusAfterMouseEdit);
     m_nEditMode = kModeNone;
     m_view.Repaint();
-}
-
-void CBoundaryPageCore::GreyLevelledZ(int nLastRow) {
-    const int nRows = m_table.RowCount();
-    if (nRows == 0)
-        return;
-    m_table.SetCellColor(0, 1, kZColumnColor);
-    for (int r = 1; r <= std::min(nLastRow, nRows - 1); ++r)
-        m_table.SetCellColor(r, 1, kLevelledZColor);
 }
 
 bool CBoundaryPageCore::ShowMousePosition(int x, int y) {

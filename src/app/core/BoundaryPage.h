@@ -75,6 +75,8 @@ public:
     virtual void SetColumnColor(int nColumn, CColorRef crColor) = 0;
     virtual void SetColumnHeading(int nColumn, const std::string& sHeading) = 0;
     virtual void SetCellColor(int nRow, int nColumn, CColorRef crColor) = 0;
+    // A read-only cell shows its value and takes no typing.
+    virtual void SetCellReadOnly(int nRow, int nColumn, bool bReadOnly) = 0;
     virtual void SetRowSelected(int nRow, bool bSelected) = 0;
     virtual void ClearRows() = 0;
     // Inserts a row (X, Z) before nPosition; -2, or a position past the end, appends.
@@ -121,7 +123,8 @@ struct CBoundaryPageConfig {
     int m_nLayerIndex = 0;     // 0-based layer or soil
     bool m_bFirstPage = false; // holds the sheet's reference node and scale
     int m_nCapacity = 0;       // points the layer's boundary holds: 100 or 114
-    // Geometry types for which this page holds the ground surface (soil 1) level.
+    // Geometry types for which this page holds the ground surface (soil 1) level at its first
+    // point's Z.
     std::vector<int> m_flatSurfaceTypes;
     std::string m_sHelpTopic;       // F1 topic, the name of its page
     int m_nFocusAfterMouseEdit = 0; // the field that takes the focus after a mouse edit
@@ -129,9 +132,6 @@ struct CBoundaryPageConfig {
     // "Next node >" stops at the page's own last point (the page of soil 1, whose own points are
     // the ground surface) instead of at the ground surface's count.
     bool m_bNextNodeBoundByPage = false;
-    // After a mouse addition on a level ground the Z cells are greyed down to the last row
-    // (page of soil 1), or only those of the rows counted before the addition.
-    bool m_bGreyToLastRowAfterAdd = false;
     // The table never loses its last counted point: the first point is kept when the last row
     // goes and put back when the table is read with no rows (first foundation pages).
     bool m_bKeepsOnePoint = false;
@@ -223,8 +223,8 @@ protected:
     // The units and everything a page sets when it is first shown, before its fields and table.
     void InitialiseCommon();
     // Rebuilds the table from the own row of the working arrays; m_nPoints takes the working
-    // count. With bLevelColours only the first Z cell keeps the Z column's colour.
-    void FillPointTable(bool bHeadings, bool bLevelColours);
+    // count. The Z cells that the level ground overrides show it (ShowLevelledZ).
+    void FillPointTable(bool bHeadings);
     // Copies the first m_nPoints rows (never a row the table no longer has) into the own row,
     // leaving out a row with a cell that holds no number (the points after it close up); false
     // when a row was left out.
@@ -247,6 +247,9 @@ protected:
     void SetReferenceNode(int nNode);
     bool IsLevelGround() const;
     void LevelGround();
+    // Whether the levelling overrides this page's own points: it edits the ground surface (row 0
+    // of the working arrays), held level.
+    bool LevelsOwnPoints() const;
     std::string ReferenceNodeText() const;
     const CBoundaryPageCore* FirstPage() const { return m_pFirstPage ? m_pFirstPage : this; }
     // The other pages take the first page's reference as they open and before every paint: they
@@ -284,7 +287,11 @@ private:
     void AddPoint(double dX, double dZ);
     void MovePoints(const CSectionMapping& map, double dX, double dZ);
     void EndMouseEdit();
-    void GreyLevelledZ(int nLastRow);
+    // Where this page's own points are levelled, the Z cells after the first, whose values the
+    // level replaces, show that level greyed and take no typing; the first Z cell, which sets
+    // it, keeps the Z column's colour and takes typing. Run whenever the rows or the level may
+    // have changed, so that every row, however it came, is shown alike.
+    void ShowLevelledZ();
     void Zoom(double dFactor);
     // Next node (+1) or Prev node (-1): one node on, where there is one.
     void StepReferenceNode(int nStep);

@@ -113,7 +113,7 @@ void CEmbankPageCore::OnInitDialog() {
     } else {
         TakeSheetReference();
     }
-    FillPointTable(true, false);
+    FillPointTable(true);
     m_view.ShowFields();
 }
 
@@ -178,7 +178,7 @@ void CEmbankPageCore::OnPlotTemplateSlope() {
         m_app.GroundElevationAt(1, m_dX1 / m_dLengthFactor, m_nLayerIndex) * m_dLengthFactor;
     m_dGroundZ2 =
         m_app.GroundElevationAt(2, m_dX2 / m_dLengthFactor, m_nLayerIndex) * m_dLengthFactor;
-    FillPointTable(false, false);
+    FillPointTable(false);
     m_view.ShowFields();
     m_view.Repaint();
 }

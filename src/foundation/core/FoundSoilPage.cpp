@@ -44,7 +44,6 @@ CBoundaryPageConfig FoundSoilPageConfig(int nSoil) {
         config.m_flatSurfaceTypes = {kGeometryFootings, kGeometry3D};
         config.m_sCaption = "Foundation -- Upper boundary of top layer";
         config.m_bNextNodeBoundByPage = true;
-        config.m_bGreyToLastRowAfterAdd = true;
     } else if (config.m_bFirstPage) {
         config.m_flatSurfaceTypes = {kGeometry3D};
     }
@@ -121,7 +120,7 @@ void CFoundSoilPageCore::OnInitDialog() {
     m_sUnitWeightLabel = UnitWeightLabel(m_nUnits, m_app.m_bCaretUnitLabels);
     if (bFirst)
         ExtendWorkingZ(0);
-    FillPointTable(true, bFirst && IsLevelGround());
+    FillPointTable(true);
     // The node is a row of the table on the page of soil 1: it is placed once the rows are in.
     if (bFirst)
         SetReferenceNode(ClampedNode(m_app.m_nRefNode));
@@ -159,7 +158,7 @@ void CFoundSoilPageCore::OnPlotTemplateProblem() {
     // Cancel leaves no trace of it.
     m_bTemplateApplied = 1;
     // The table shows display units like every fill, feet included.
-    FillPointTable(false, false);
+    FillPointTable(false);
     SetReferenceNode(1);
     m_view.ShowFields();
     m_view.Repaint();

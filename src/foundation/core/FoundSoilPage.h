@@ -5,7 +5,8 @@
 // (m_dFoundXWork, m_dFoundZWork, m_nFoundPtsWork). The first pages of the three sheets (soils 1,
 // 21 and 41) also hold the reference node, which walks the working ground surface (soil 1), save
 // the scale, load the template problem, never let their table lose its last point, and hold the
-// ground surface level for their flat-surface geometry types.
+// ground surface level for their flat-surface geometry types: at its first point's Z, which on
+// soil 1's own page is the one Z cell that takes typing.
 
 #include "app/core/BoundaryPage.h"
 #include "app/core/SectionScene.h"

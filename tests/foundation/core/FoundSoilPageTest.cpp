@@ -2,12 +2,14 @@
 // flat-surface types, the kept point, the padding of the other soils, the reference node and the
 // template problem.
 #include "foundation/core/FoundSoilPage.h"
+#include "app/core/ProjectModes.h"
 #include "foundation/core/FoundationSession.h"
 #include "support/BoundaryPageFakes.h"
 #include "support/SoilEditorProject.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -54,14 +56,74 @@ TEST(FoundSoilFirstPage, HoldsTheGroundLevelForItsOwnFlatSurfaceTypes) {
     const Case cases[] = {{0, 0, true},   {0, 2, true},  {0, 1, false}, {0, -1, false},
                           {20, 0, false}, {20, 2, true}, {40, 2, true}, {40, 1, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nSoil) + " " + std::to_string(c.nGeometryType));
         CFirstPage page(c.nSoil, c.nGeometryType);
-        // Only the first Z cell keeps the Z colour where the ground is held level.
-        EXPECT_EQ(page.Table().m_columnColors.count(1) == 0, c.bLevel) << c.nSoil;
+        // On soil 1's own page the level replaces the Z of its points after the first, whose cells
+        // show it greyed and take no typing; the other pages keep their own Z cells as they are.
+        const bool bOwnLevelled = c.bLevel && c.nSoil == 0;
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(page.Table().IsReadOnly(r, 1), bOwnLevelled && r > 0) << r;
+            EXPECT_EQ(page.Table().CellColor(r, 1) == kLevelledZColor, bOwnLevelled && r > 0) << r;
+        }
+        EXPECT_EQ(page.Table().Z(2), bOwnLevelled ? 100.0 : 97.0 - c.nSoil);
         page.Page().ReadGridIntoLayer();
         const auto& ground = page.m_app->m_dFoundZWork[0];
-        EXPECT_EQ(ground[2], c.bLevel ? 100.0 : 97.0) << c.nSoil << " " << c.nGeometryType;
+        EXPECT_EQ(ground[2], c.bLevel ? 100.0 : 97.0);
         EXPECT_EQ(ground[114], c.bLevel ? 100.0 : 97.0);
-        EXPECT_EQ(page.Table().Z(c.nSoil == 0 ? 2 : 0), c.nSoil == 0 ? 97.0 : 100.0 - c.nSoil);
+    }
+}
+
+// On soil 1's page of a level ground the first point's Z is the level of every point: whatever
+// edit came last, the Z cells after the first show that level, greyed, and take no typing, the
+// first keeps the Z colour and takes typing, and the ground read from the table is level there.
+TEST(FoundSoilFirstPage, TheLevelledZCellsShowTheLevelAfterEveryEdit) {
+    CFirstPage page(0, kGeometryFootings); // (90, 100), (100, 98), (110, 97)
+    auto& p = page.Page();
+    auto& table = page.Table();
+    auto clickAt = [&p](void (CFoundSoilPageCore::*arm)(), double dX, double dZ) {
+        p.OnPaint(500, 400);
+        const CSectionMapping map = p.Mapping();
+        (p.*arm)();
+        p.OnEditNodeByMouse(CSectionMapping::Pixel(map.XOf(dX)),
+                            CSectionMapping::Pixel(map.YOf(dZ)));
+    };
+    const struct {
+        const char* pszEdit;
+        std::function<void()> edit;
+        int nRows;
+        double dLevel;
+    } edits[] = {
+        {"none, as the table opens", [] {}, 3, 100.0},
+        {"the first Z typed",
+         [&] {
+             table.Type(0, 1, 7.0);
+             p.OnGridCellChanged();
+         },
+         3, 7.0},
+        {"a point added with the mouse",
+         [&] { clickAt(&CFoundSoilPageCore::OnPointAdd, 95.0, 50.0); }, 4, 7.0},
+        {"a blank row inserted by the keys",
+         [&] {
+             table.InsertBlankRow(2);
+             p.OnGridChanged();
+         },
+         5, 7.0},
+        {"the first point deleted with the mouse",
+         [&] { clickAt(&CFoundSoilPageCore::OnPointDelete, 90.0, 7.0); }, 4, 7.0},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.pszEdit);
+        e.edit();
+        p.ReadGridIntoLayer();
+        ASSERT_EQ(table.RowCount(), e.nRows);
+        for (int r = 0; r < e.nRows; ++r) {
+            EXPECT_EQ(table.IsReadOnly(r, 1), r > 0) << r;
+            EXPECT_EQ(table.CellColor(r, 1), r > 0 ? kLevelledZColor : kZColumnColor) << r;
+            EXPECT_EQ(table.Z(r), e.dLevel) << r;
+        }
+        const int nPoints = page.m_app->m_nFoundPtsWork[0];
+        for (int i = 0; i < nPoints; ++i)
+            EXPECT_EQ(page.m_app->m_dFoundZWork[0][static_cast<std::size_t>(i)], e.dLevel) << i;
     }
 }
 
@@ -74,8 +136,11 @@ TEST(FoundSoilFirstPage, AMouseAdditionOnLevelGroundTakesTheGroundElevation) {
     EXPECT_EQ(page.Table().X(1), 95.0);
     EXPECT_EQ(page.Table().Z(1), 100.0);
     EXPECT_EQ(page.Table().CellColor(0, 1), kZColumnColor);
-    for (int r = 1; r < 4; ++r)
+    EXPECT_FALSE(page.Table().IsReadOnly(0, 1));
+    for (int r = 1; r < 4; ++r) {
         EXPECT_EQ(page.Table().CellColor(r, 1), kLevelledZColor) << r;
+        EXPECT_TRUE(page.Table().IsReadOnly(r, 1)) << r;
+    }
 }
 
 TEST(FoundSoilFirstPage, KeepsOnePointWhenItsTableEmpties) {

@@ -1,6 +1,7 @@
 // The foundation soil editors as a user opens them: their tabs, the captions their pages set,
 // the labels of the fields, the Enter walk, the refused close box and move, and a
 // half-typed number.
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
 #include "foundation/gui/CFoundSoilSheet.h"
 #include "foundation/gui/CSoils01To20Dlg.h"
@@ -229,6 +230,52 @@ TEST_F(FoundSoilEditor, TheMouseReadsOutThePositionAndAddsAPoint) {
     editor.DoModal();
     // Cancelled: the point is in no row that the merges and drawings read.
     EXPECT_EQ(theApp.m_nFoundPtsWork[1], theApp.m_nFoundPtsSaved[1]);
+}
+
+// Checks the Z cells of the top soil's table: those after the first are grey and a key typed on
+// them opens no editor where bLevel holds the ground level, and each of them takes typing where
+// it does not.
+void ExpectLevelledZCells(CDatatbl5& grid, bool bLevel) {
+    QTableWidget* pTable = grid.TableWidget();
+    ASSERT_GT(pTable->rowCount(), 1);
+    for (int r = 0; r < pTable->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        const bool bLevelled = bLevel && r > 0;
+        EXPECT_EQ(pTable->item(r, 1)->background().color() == QColor(192, 192, 192), bLevelled);
+        pTable->setFocus();
+        pTable->setCurrentCell(r, 1);
+        QTest::keyClick(pTable, Qt::Key_7);
+        QWidget* pEditor = pTable->indexWidget(pTable->currentIndex());
+        EXPECT_EQ(pEditor == nullptr, bLevelled) << "a cell editor opened, or none";
+        if (pEditor)
+            QTest::keyClick(pEditor, Qt::Key_Escape);
+    }
+}
+
+// Multiple footings and approximate 3D hold the top soil level at its first point's Z, which
+// replaces the Z of its other points: their cells are grey and take no typing as the editor
+// opens and after a point is added with the mouse. In 2D every Z cell takes typing.
+TEST_F(FoundSoilEditor, TheTopSoilsLevelledZCellsAreGreyAndTakeNoTyping) {
+    for (const int nType : {kGeometryFootings, kGeometry3D, kGeometry2D}) {
+        SCOPED_TRACE(nType);
+        theApp.m_nGeometryType = nType;
+        theApp.m_nGeomFoundationLayers = 2;
+        CModalRunner::Expect("PropertySheet", [nType](QDialog& dialog) {
+            CFoundSoilPage& page = Sheet(dialog).Page(0);
+            CDatatbl5& grid = *page.GetDlgItem<CDatatbl5>(kIdPointTable);
+            const bool bLevel = nType != kGeometry2D;
+            ExpectLevelledZCells(grid, bLevel);
+            page.repaint();
+            const int nRows = grid.GetRows().GetCount();
+            Click(page, 1203); // Add
+            QTest::mouseClick(&page, Qt::LeftButton, {}, page.DrawingArea().center());
+            ASSERT_EQ(grid.GetRows().GetCount(), nRows + 1);
+            ExpectLevelledZCells(grid, bLevel);
+            Click(dialog, IDCANCEL);
+        });
+        CSoils01To20Dlg editor;
+        editor.DoModal();
+    }
 }
 
 // In feet the table shows X and Z with the same two decimals (the default points lie at 90 to

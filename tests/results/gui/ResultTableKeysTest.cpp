@@ -1,6 +1,7 @@
 // The keys of the result dialogs with a table of results: Tab and Shift+Tab leave the table at
 // once, wherever its current cell stands, since none of its cells can be typed into; Alt+E and
-// Alt+P export it, as "Export to Excel" and "Print / Save as Text" do.
+// Alt+P export it, as "Export to Excel" and "Print / Save as Text" do, and Alt+R closes the
+// dialog, as a click on RETURN does.
 #include "results/core/StressResultNodes.h"
 #include "results/gui/CCreepResultsDlg.h"
 #include "results/gui/CResultsSettlement1DDlg.h"
@@ -55,34 +56,34 @@ protected:
     CStressRunInput m_stressRun;
 };
 
-TEST_F(ResultTableKeys, TabLeavesATableOfResultsAtOnceAndAltKeysExportIt) {
+TEST_F(ResultTableKeys, TabLeavesATableOfResultsAtOnceAndAltKeysExportAndCloseIt) {
     const struct {
         const char* pszTemplate;
         int nGrid;
         char cLetter;
-        std::function<void(const CStressRunInput&)> open;
+        std::function<int(const CStressRunInput&)> open; // the dialog's result
     } cases[] = {
         {"IDD_RESULTS_SETTLEMENT_1D", 1126, 'B',
          [](const CStressRunInput&) {
              CResultsSettlement1DDlg dlg;
              dlg.m_nNodes = 3;
-             dlg.DoModal();
+             return dlg.DoModal();
          }},
         {"IDD_CREEP_RESULTS", 1243, 'J',
          [](const CStressRunInput&) {
              CCreepResultsDlg dlg(kTops);
-             dlg.DoModal();
+             return dlg.DoModal();
          }},
         {"IDD_RESULTS_STRESS_SIMPLE_MULTI", 1062, 'F',
          [](const CStressRunInput& run) {
              CResultsStressSimpleMultiDlg dlg;
              FillStressResultNodes(dlg, run, 1);
-             dlg.DoModal();
+             return dlg.DoModal();
          }},
         {"IDD_RESULTS_TIMERATE_TABLE", 1164, 'I',
          [](const CStressRunInput&) {
              CResultsTimeRateTableDlg dlg;
-             dlg.DoModal();
+             return dlg.DoModal();
          }},
     };
     for (const auto& c : cases) {
@@ -103,7 +104,7 @@ TEST_F(ResultTableKeys, TabLeavesATableOfResultsAtOnceAndAltKeysExportIt) {
                 EXPECT_TRUE(dialog.isVisible());
             }
             pTable->setFocus(Qt::MouseFocusReason);
-            for (const Qt::Key key : {Qt::Key_E, Qt::Key_P}) {
+            for (const Qt::Key key : {Qt::Key_E, Qt::Key_P, Qt::Key_R}) {
                 QTest::keyClick(GetFocus(), key, Qt::AltModifier);
                 // The button clicks once it has been shown pressed.
                 const auto buttons = dialog.findChildren<QPushButton*>();
@@ -112,9 +113,11 @@ TEST_F(ResultTableKeys, TabLeavesATableOfResultsAtOnceAndAltKeysExportIt) {
                                         [](const QPushButton* p) { return p->isDown(); });
                 }));
             }
-            Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.isVisible()) << "Alt+R left the dialog open";
+            if (dialog.isVisible())
+                Click(dialog, IDOK);
         });
-        c.open(m_stressRun);
+        EXPECT_EQ(c.open(m_stressRun), IDOK);
         const std::string sLetter(1, c.cLetter);
         EXPECT_EQ(m_services.m_shell.m_paths,
                   (std::vector<std::string>{m_folder.File("TemporaryExcel" + sLetter + ".xls"),

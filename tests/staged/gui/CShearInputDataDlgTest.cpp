@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +84,41 @@ TEST_F(ShearInputDataDlg, RefusesNegativeValuesNamingTheLastLayerAndStoresNothin
         EXPECT_EQ(theApp.m_dShearS[j], j == 2 ? 0.3 : 0.25) << j;
         EXPECT_EQ(theApp.m_dShearM[j], 0.8) << j;
     }
+}
+
+// Tab and Shift+Tab walk the S and m cells of the layers that consolidate, passing over the
+// ticks and the "N/A" of layer 3, which does not; Shift+Tab from layer 1's S and Tab from layer
+// 5's m leave the table for the buttons.
+TEST_F(ShearInputDataDlg, TabWalksTheCellsToTypeIntoAndLeavesAtTheirEnds) {
+    const struct {
+        const char* pszKeys;
+        std::pair<int, int> from; // the current cell
+        Qt::Key key;
+        int nFocus;             // the control that has the focus then
+        std::pair<int, int> to; // the table's current cell then
+    } cases[] = {
+        {"Shift+Tab from layer 1's S", {0, 1}, Qt::Key_Backtab, IDCANCEL, {0, 1}},
+        {"Tab from layer 1's m", {0, 2}, Qt::Key_Tab, kGrid, {1, 1}},
+        {"Shift+Tab from layer 2's S", {1, 1}, Qt::Key_Backtab, kGrid, {0, 2}},
+        {"Tab from layer 2's m", {1, 2}, Qt::Key_Tab, kGrid, {3, 1}},
+        {"Shift+Tab from layer 4's S", {3, 1}, Qt::Key_Backtab, kGrid, {1, 2}},
+        {"Tab from layer 5's m", {4, 2}, Qt::Key_Tab, IDOK, {4, 2}},
+    };
+    CModalRunner::Expect("IDD_SHEAR_INPUT_DATA", [&cases](QDialog& dialog) {
+        QTableWidget* pTable = GetDlgItem<CDatatbl5>(dialog, kGrid)->TableWidget();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.pszKeys);
+            pTable->setFocus();
+            pTable->setCurrentCell(c.from.first, c.from.second);
+            QTest::keyClick(pTable, c.key,
+                            c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(GetFocusedDlgCtrlID(dialog), c.nFocus);
+            EXPECT_EQ(std::pair(pTable->currentRow(), pTable->currentColumn()), c.to);
+        }
+        Click(dialog, IDCANCEL);
+    });
+    CShearInputDataDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 } // namespace

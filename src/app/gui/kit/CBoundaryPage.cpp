@@ -206,6 +206,10 @@ void CBoundaryPage::SetCellColor(int nRow, int nColumn, CColorRef crColor) {
     m_pGrid->GetCells().GetCell(nRow, nColumn).SetColor(crColor);
 }
 
+void CBoundaryPage::SetCellReadOnly(int nRow, int nColumn, bool bReadOnly) {
+    m_pGrid->GetCells().GetCell(nRow, nColumn).SetReadOnly(bReadOnly);
+}
+
 void CBoundaryPage::SetRowSelected(int nRow, bool bSelected) {
     m_pGrid->GetRows().GetItem(nRow).SetSelected(bSelected);
 }

@@ -49,6 +49,7 @@ public:
     void SetColumnColor(int nColumn, CColorRef crColor) override;
     void SetColumnHeading(int nColumn, const std::string& sHeading) override;
     void SetCellColor(int nRow, int nColumn, CColorRef crColor) override;
+    void SetCellReadOnly(int nRow, int nColumn, bool bReadOnly) override;
     void SetRowSelected(int nRow, bool bSelected) override;
     void ClearRows() override;
     void InsertRow(int nPosition, double dX, double dZ) override;
