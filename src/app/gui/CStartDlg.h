@@ -1,8 +1,9 @@
 #pragma once
 // IDD_START, "MAIN MENU": the modeless hub of an open project. The user chooses the analysis
 // type, opens the input-data menu and starts the stress, settlement and staged-construction
-// analyses. The analyses are offered only after the input-data menu was confirmed, and a
-// completed run makes the report printable (m_bCanPrint).
+// analyses. The analyses are offered only after the input-data menu was confirmed. Whether the
+// report can be printed is not the menu's to say: the main window asks whether results of a run
+// are current for the input as it stands (ReportCanBePrinted).
 
 #include "app/core/MainMenuRules.h"
 #include "platform/CDialog.h"

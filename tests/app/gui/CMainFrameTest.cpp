@@ -2,6 +2,10 @@
 // offer, and the Setting menu's information boxes.
 #include "app/gui/CMainFrame.h"
 #include "app/core/InfoFlags.h"
+#include "app/core/NumberText.h"
+#include "app/core/PrintSelection.h"
+#include "app/core/ProjectModes.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/CSplashWnd.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CStartNoticeDlg.h"
@@ -12,6 +16,7 @@
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +30,30 @@
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <cctype>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr CResultKind kResultKindsKept[] = {CResultKind::Stress,    CResultKind::Ultimate,
+                                            CResultKind::Immediate, CResultKind::Creep,
+                                            CResultKind::TimeRate,  CResultKind::Staged};
+
+// The results of a one-dimensional run of nNodes nodes as the run leaves them, for the project as
+// it stands.
+void KeepOneDimensionalRun(int nNodes = 1) {
+    theApp.m_nSettleRunNodes = nNodes;
+    KeepResults(theApp, CResultKind::Ultimate);
+}
+
+// The whole text of a PDF file, page after page.
+std::string PdfText(const QString& sPdf) {
+    return CommandOutput("pdftotext -raw '" + sPdf.toStdString() + "' -");
+}
 
 class MainFrame : public CProjectDialogTest {
 protected:
@@ -242,6 +268,26 @@ TEST_F(MainFrame, PrintSwitchesPrintTheReportWithoutAClickAndEndWithoutTheMainWi
     EXPECT_EQ(counter.m_nMainMenus, 0);
 }
 
+// A project printed from the command line has just been opened, and no run has computed its
+// results: the report prints its input, and none of the result sections it holds ticked.
+TEST_F(MainFrame, APrintSwitchPrintsNoResultSectionOfTheProjectJustOpened) {
+    const std::string sPath = m_folder.File("Dam.2VL");
+    WriteTestProject(sPath, [](CVeldoApp& app) {
+        app.m_sShowHowToHelp = "NOSHOW";
+        app.m_nGeometryType = kGeometry2D;
+        app.m_bCalcElastic = 1;
+        app.m_bCalcCreep = 1;
+        app.m_bPrintSection.fill(1);
+    });
+    const std::string sPdf = m_folder.File("default.pdf");
+    m_services.m_printers.m_printers = {{"", sPdf}};
+    ASSERT_EQ(InitInstance({"/p", sPath}, "/nonexistent/bin").m_nExitCode, 0);
+    const std::string sReport = PdfText(QString::fromStdString(sPdf));
+    EXPECT_THAT(sReport, ::testing::HasSubstr("INPUT DATA FOR CONSOLIDATION"));
+    for (const char* sResults : {"IMMEDIATE SETTLEMENT", "ULTIMATE SETTLEMENT", "SECONDARY"})
+        EXPECT_THAT(sReport, ::testing::Not(::testing::HasSubstr(sResults)));
+}
+
 TEST_F(MainFrame, APrintSwitchWithoutItsProjectOrPrinterSaysWhyAndEndsWithAFailure) {
     const std::string sPath = m_folder.File("Dam.2VL");
     WriteTestProject(sPath, [](CVeldoApp& app) { app.m_sShowHowToHelp = "NOSHOW"; });
@@ -318,24 +364,24 @@ TEST_F(MainFrame, OffersNewOpenAndEveryRecentFileOnlyWhileNoProjectIsOpen) {
     }
     EXPECT_TRUE(m_pFrame->FindAction(ID_FILE_SAVE)->isVisible());
     EXPECT_EQ(VisibleMenus(), QStringList({"&File", "&View", "&Setting", "&Help"}));
-    theApp.m_bCanPrint = 1;
+    KeepOneDimensionalRun();
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
     EXPECT_EQ(m_pFrame->GetActiveDocument(), nullptr);
     EXPECT_EQ(MainMenu(), nullptr);
     EXPECT_EQ(theApp.m_bDocOpen, 0);
-    EXPECT_EQ(theApp.m_bCanPrint, 0);
+    EXPECT_FALSE(Enabled(ID_FILE_PRINT)) << "no project to print";
     for (int nId : ids) {
         EXPECT_TRUE(Enabled(nId)) << nId;
     }
 }
 
-TEST_F(MainFrame, PrintFollowsCanPrintAndPrintsTheReport) {
+TEST_F(MainFrame, PrintFollowsTheResultsAndPrintsTheReport) {
     MakeFrame();
     NewProject();
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
     EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_FALSE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
-    theApp.m_bCanPrint = 1;
+    KeepOneDimensionalRun(5);
     EXPECT_TRUE(Enabled(ID_FILE_PRINT));
     EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(m_pFrame->findChild<QAction*>("toolbar57607")->isEnabled());
@@ -361,9 +407,148 @@ TEST_F(MainFrame, PrintFollowsCanPrintAndPrintsTheReport) {
     });
     m_pFrame->FindAction(ID_FILE_PRINT_PREVIEW)->trigger();
 
-    theApp.m_bCanPrint = 0;
+    theApp.m_dCc[0] = 0.3;
     EXPECT_FALSE(Enabled(ID_FILE_PRINT));
     EXPECT_FALSE(Enabled(ID_FILE_PRINT_PREVIEW));
+}
+
+// The analysis type chosen and the input confirmed, as the main menu offers the analyses.
+void Choose2DAndConfirmTheInput() {
+    Click(*MainMenu(), 1016);
+    CModalRunner::Expect("IDD_MODIFY_INPUT", ClickScript(IDOK));
+    Click(*MainMenu(), 1003);
+}
+
+// Input Data > Select Units: the other unit system.
+void SwitchUnits() {
+    CModalRunner::Expect("IDD_MODIFY_INPUT", [](QDialog& dialog) {
+        Click(dialog, 1017);
+        Click(dialog, IDOK);
+    });
+    CModalRunner::Expect("IDD_MODIFY_UNITS", [](QDialog& dialog) {
+        Click(dialog, theApp.m_nUnits == 0 ? 1011 : 1010);
+        Click(dialog, IDOK);
+    });
+    Click(*MainMenu(), 1003);
+}
+
+// File/Print and Print Preview are offered while the report has results to print: those of a
+// settlement run for the input as it stands. Input changed takes them away and put back brings
+// them back; the units values are shown in, which no run reads, leave them; the stress grid is
+// no part of the report.
+TEST_F(MainFrame, PrintAndPreviewAreOfferedWhileAResultOfTheReportIsCurrent) {
+    MakeFrame();
+    NewProject();
+    Choose2DAndConfirmTheInput();
+    const struct {
+        const char* sStep;
+        std::function<void()> step;
+        bool bOffered;
+    } steps[] = {
+        {"nothing run", [] {}, false},
+        {"a stress run", [] { KeepResults(theApp, CResultKind::Stress); }, false},
+        {"a settlement run", [] { KeepOneDimensionalRun(); }, true},
+        {"the units switched", [] { SwitchUnits(); }, true},
+        {"Cc changed", [] { theApp.m_dCc[0] = 0.3; }, false},
+        {"Cc put back", [] { theApp.m_dCc[0] = 0.6; }, true},
+        {"a unit weight changed", [] { theApp.m_dFoundUnitWeight[0] += 1.0; }, false},
+        {"an immediate run",
+         [] {
+             theApp.m_nElasticNodes = 1;
+             KeepResults(theApp, CResultKind::Immediate);
+         },
+         true},
+        {"the units switched back", [] { SwitchUnits(); }, true},
+        {"a modulus changed", [] { theApp.m_dYoungModulus[0] *= 2.0; }, false},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        EXPECT_EQ(Enabled(ID_FILE_PRINT), s.bOffered) << s.sStep;
+        EXPECT_EQ(Enabled(ID_FILE_PRINT_PREVIEW), s.bOffered) << s.sStep;
+    }
+}
+
+// The node rows of the ultimate settlement page in a report's text: the lines that start with a
+// node number between its title and its note.
+std::vector<std::string> UltimateNodeRows(const std::string& sReport) {
+    const std::size_t nTitle = sReport.find("ULTIMATE SETTLEMENT, Sc");
+    if (nTitle == std::string::npos)
+        return {};
+    const std::size_t nNote = sReport.find("*Note:", nTitle);
+    std::istringstream lines(sReport.substr(nTitle, nNote - nTitle));
+    std::vector<std::string> rows;
+    for (std::string sLine; std::getline(lines, sLine);) {
+        if (!sLine.empty() && std::isdigit(static_cast<unsigned char>(sLine[0])))
+            rows.push_back(sLine);
+    }
+    return rows;
+}
+
+// The report of the default 2D section after a one-dimensional and an immediate run at its first
+// node, 311.68 ft: the ultimate settlement lists the one node the run computed, whatever node
+// count the dialog was left with. Once a compression index changed it is left out, its box
+// greyed with why, while the immediate settlement, which reads none, still prints; with the index
+// put back it is offered again.
+TEST_F(MainFrame, ReportPrintsTheResultsOfTheRunsForTheInputAsItStands) {
+    constexpr int kFrom = 1046;
+    constexpr int kNodeCount = 1124;
+    constexpr int kCalcSettle = 1121;
+    constexpr int kCalcElastic = 1261;
+    constexpr int kUltimateBox = 1240;
+    constexpr double kFeetPerMetre = 3.28084;
+    MakeFrame();
+    NewProject();
+    theApp.m_bCalcElastic = 1;
+    Choose2DAndConfirmTheInput();
+    CModalRunner::Expect("IDD_DEFINE_SETTLEMENT_COMPLEX", [](QDialog& dialog) {
+        EXPECT_EQ(Text(dialog, kFrom), "311.680");
+        TypeInto(dialog, kNodeCount, "1");
+        Click(dialog, kCalcSettle);
+        CModalRunner::Expect("IDD_ELASTIC_INPUT", ClickScript(IDOK));
+        CModalRunner::Expect("IDD_ELASTIC_RESULTS", ClickScript(IDOK));
+        Click(dialog, kCalcElastic);
+        TypeInto(dialog, kNodeCount, "5");
+        Click(dialog, IDOK);
+    });
+    Click(*MainMenu(), 1001);
+    ASSERT_EQ(theApp.m_nSettlePointsX, 5);
+    const std::string sSc = FixedText(theApp.m_dNodeSc[0] * kFeetPerMetre, 2);
+    ASSERT_NE(sSc, "0.00");
+
+    // Prints the report with the ultimate settlement's box as the selection shows it, ticked
+    // if bTick, and returns its text.
+    const auto print = [this](const std::string& sName, const std::string& sCaption, bool bOffered,
+                              bool bTick) {
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [=](QDialog& dialog) {
+            EXPECT_EQ(Text(dialog, kUltimateBox).toStdString(), sCaption);
+            EXPECT_EQ(GetDlgItem(dialog, kUltimateBox)->isEnabled(), bOffered);
+            auto* pBox = GetDlgItem<QAbstractButton>(dialog, kUltimateBox);
+            if (pBox->isChecked() != bTick)
+                Click(dialog, kUltimateBox);
+            Click(dialog, IDOK);
+        });
+        const QString sPdf = QString::fromStdString(m_folder.File(sName));
+        ExpectPrintToPdf(sPdf);
+        EXPECT_TRUE(Enabled(ID_FILE_PRINT));
+        m_pFrame->FindAction(ID_FILE_PRINT)->trigger();
+        return PdfText(sPdf);
+    };
+    const std::string sUltimate = "Ultimate Consolidation Settlement Results";
+    // Node 1 at X 311.68, Y 0.00 on the ground at 328.08 ft, settling Sc, then its final Z.
+    const auto runNode =
+        ::testing::ElementsAre(::testing::StartsWith("1 311.68 0.00 328.08 " + sSc + " "));
+    const std::string sRun = print("run.pdf", sUltimate, true, true);
+    EXPECT_THAT(UltimateNodeRows(sRun), runNode);
+    EXPECT_THAT(sRun, ::testing::HasSubstr("IMMEDIATE SETTLEMENT, Si"));
+
+    theApp.m_dCc[0] = 0.3;
+    const std::string sChanged =
+        print("changed.pdf", sUltimate + "  (not computed for the current input)", false, false);
+    EXPECT_THAT(sChanged, ::testing::Not(::testing::HasSubstr("ULTIMATE SETTLEMENT")));
+    EXPECT_THAT(sChanged, ::testing::HasSubstr("IMMEDIATE SETTLEMENT, Si"));
+
+    theApp.m_dCc[0] = 0.6;
+    EXPECT_THAT(UltimateNodeRows(print("put back.pdf", sUltimate, true, true)), runNode);
 }
 
 // Greyed, a button shows no black: the enabled face's outline is black.
@@ -399,8 +584,8 @@ TEST_F(MainFrame, ToolbarPrintButtonsFollowTheFileMenu) {
     check(false, "no project");
     NewProject();
     check(false, "nothing run yet");
-    theApp.m_bCanPrint = 1;
-    check(true, "a run done");
+    KeepOneDimensionalRun();
+    check(true, "a settlement run");
     m_pFrame->FindAction(ID_FILE_CLOSE)->trigger();
     check(false, "closed");
 }
@@ -412,7 +597,7 @@ TEST_F(MainFrame, ToolbarPrintButtonsFollowTheFileMenu) {
 TEST_F(MainFrame, PrintsOnThePaperChosenInPrintSetupOrThePrintDialog) {
     MakeFrame();
     NewProject();
-    theApp.m_bCanPrint = 1;
+    KeepOneDimensionalRun();
     m_pFrame->UpdateCommandUI();
     CModalRunner::Expect("PrintSetupDialog", [](QDialog& dialog) {
         auto* pPaper = dialog.findChild<QComboBox*>("paperSize");
@@ -515,7 +700,9 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxesAndNoOth
     theApp.m_dNodeSc[2] = 0.43;
     theApp.m_dStressGrid[0][1][2] = 48.05;
     theApp.m_dLayerSc[0][2] = 0.21;
-    theApp.m_bCreepResultsReady = 1;
+    theApp.m_nSettleRunNodes = 3;
+    for (const CResultKind eKind : kResultKindsKept)
+        KeepResults(theApp, eKind);
     Open(sPath + ".2VL"); // the how-to notice is off in the file
     ASSERT_NE(m_pFrame->GetActiveDocument(), nullptr);
     EXPECT_EQ(theApp.m_sProjectTitle, "Levee 3");
@@ -523,7 +710,9 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxesAndNoOth
     EXPECT_EQ(theApp.m_dNodeSc[2], 0.0);
     EXPECT_EQ(theApp.m_dStressGrid[0][1][2], 0.0);
     EXPECT_EQ(theApp.m_dLayerSc[0][2], 0.0);
-    EXPECT_EQ(theApp.m_bCreepResultsReady, 0);
+    EXPECT_EQ(theApp.m_nSettleRunNodes, 0);
+    for (const CResultKind eKind : kResultKindsKept)
+        EXPECT_EQ(ResultState(theApp, eKind), CResultState::NotRun) << static_cast<int>(eKind);
     for (const std::string* pFlag :
          {&theApp.m_sShowWaitNote, &theApp.m_sShowReserved2, &theApp.m_sShowStagedHelp,
           &theApp.m_sShowHowToHelp, &theApp.m_sShowSimpleComplexHelp, &theApp.m_sShowCvNote,

@@ -1,6 +1,8 @@
 // The main menu: its enabling rules, the analysis type, the dialogs that are not there yet,
 // and the dialog-label toggle.
 #include "app/gui/CStartDlg.h"
+#include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/CVeldoDoc.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -8,6 +10,13 @@
 #include <QAbstractButton>
 
 namespace {
+
+// The results of a one-dimensional run of one node as the run leaves them, for the project as it
+// stands.
+void KeepOneDimensionalRun() {
+    theApp.m_nSettleRunNodes = 1;
+    KeepResults(theApp, CResultKind::Ultimate);
+}
 
 class StartDlg : public CProjectDialogTest {
 protected:
@@ -46,11 +55,9 @@ TEST_F(StartDlg, NewProjectOffersNothingUntilATypeIsChosen) {
     EXPECT_EQ(Menu().windowTitle(), "MAIN MENU");
     EXPECT_TRUE(Menu().isVisible());
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, false}));
-    theApp.m_bCanPrint = 1;
     Click(Menu(), 1016);
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(theApp.m_nGeometryType, 1);
-    EXPECT_EQ(theApp.m_bCanPrint, 0);
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_TRUE(GetDlgItem<QAbstractButton>(Menu(), 1016)->isChecked());
 }
@@ -70,6 +77,19 @@ TEST_F(StartDlg, RadioGroupRunsFootings2DAnd3D) {
     }
 }
 
+// The results of a 2D section are not those of its approximate 3D twin, and are again once the
+// section is 2D again.
+TEST_F(StartDlg, AnotherAnalysisTypeTakesTheResultsAwayUntilChosenBack) {
+    theApp.m_nGeometryType = 1;
+    Open();
+    KeepOneDimensionalRun();
+    const std::pair<int, bool> clicks[] = {{1017, false}, {1016, true}};
+    for (const auto& [nRadio, bPrintable] : clicks) {
+        Click(Menu(), nRadio);
+        EXPECT_EQ(ReportCanBePrinted(theApp), bPrintable) << nRadio;
+    }
+}
+
 TEST_F(StartDlg, ShowsTheHowToNoticeFirstWhileItsFlagIsShow) {
     theApp.m_sShowHowToHelp = "SHOW";
     CModalRunner::Expect("IDD_HELP_HOWTO", [](QDialog& dialog) {
@@ -83,18 +103,41 @@ TEST_F(StartDlg, ShowsTheHowToNoticeFirstWhileItsFlagIsShow) {
 TEST_F(StartDlg, InputDataMenuOffersTheAnalysesOnlyWhenConfirmed) {
     theApp.m_nGeometryType = 2;
     Open();
-    theApp.m_bCanPrint = 1;
     CModalRunner::Expect("IDD_MODIFY_INPUT", KeyScript(Qt::Key_Escape));
     Click(Menu(), 1003);
     EXPECT_EQ(CModalRunner::Shown().back().sCaption, "Input Data Menu -- Approximate 3D Geometry");
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(theApp.m_bCanPrint, 0);
     EXPECT_TRUE(m_pDoc->IsModified());
 
     CModalRunner::Expect("IDD_MODIFY_INPUT", ClickScript(IDOK));
     Click(Menu(), 1003);
     // Default choices: consolidation of independent layers, so staged construction too.
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, true}));
+}
+
+// The input-data menu looked into, or left with the units switched, changes no input a run read:
+// the report stays printable.
+TEST_F(StartDlg, InputDataMenuLeavesTheResultsOfTheInputItShows) {
+    theApp.m_nGeometryType = 1;
+    Open();
+    CModalRunner::Expect("IDD_MODIFY_INPUT", ClickScript(IDOK));
+    Click(Menu(), 1003);
+    KeepOneDimensionalRun();
+    CModalRunner::Expect("IDD_MODIFY_INPUT", KeyScript(Qt::Key_Escape));
+    Click(Menu(), 1003);
+    EXPECT_TRUE(ReportCanBePrinted(theApp)) << "looked into";
+
+    CModalRunner::Expect("IDD_MODIFY_INPUT", [](QDialog& dialog) {
+        Click(dialog, 1017);
+        Click(dialog, IDOK);
+    });
+    CModalRunner::Expect("IDD_MODIFY_UNITS", [](QDialog& dialog) {
+        Click(dialog, 1010); // SI
+        Click(dialog, IDOK);
+    });
+    Click(Menu(), 1003);
+    EXPECT_EQ(theApp.m_nUnits, 0);
+    EXPECT_TRUE(ReportCanBePrinted(theApp)) << "units switched";
 }
 
 TEST_F(StartDlg, IddTogglesTheLabelsAndShowsTheUpdateTag) {
@@ -131,7 +174,7 @@ TEST_F(StartDlg, SettlementDialogClosedOffersStagedForIndependentLayers) {
     // The button is disabled until input is confirmed; its handler is what the table governs.
     QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(Menu(), 1001), "clicked");
     EXPECT_TRUE(GetDlgItem(Menu(), 1184)->isEnabled());
-    EXPECT_EQ(theApp.m_bCanPrint, 0);
+    EXPECT_FALSE(ReportCanBePrinted(theApp)) << "no run was made";
 }
 
 } // namespace

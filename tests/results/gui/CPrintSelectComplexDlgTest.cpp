@@ -1,9 +1,15 @@
-// The print selection: the sections offered, the captions of the analysis type, "&DEFAULT", the
+// The print selection: the sections offered, the captions of the analysis type, the result
+// sections offered while their results are current and saying why when not, "&DEFAULT", the
 // boxes that govern sub-sections, and what OK and Escape store.
 #include "results/gui/report/CPrintSelectComplexDlg.h"
+#include "results/gui/ResultsKept.h"
 #include "support/ProjectDialogTest.h"
 
 #include <QAbstractButton>
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -23,14 +29,14 @@ TEST_F(PrintSelect, NewProjectOffersOnlyTheSectionsItHolds) {
     CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Selection");
         for (const auto& [nId, nEntry] : kBoxes) {
-            // A new project has no drains, strength gain, creep, elastic run or water.
+            // A new project has no drains, strength gain, creep, water or results.
             const bool bOff = nEntry == 5 || nEntry == 6 || nEntry == 7 || nEntry == 8 ||
-                              nEntry == 11 || nEntry == 15;
+                              nEntry == 11 || nEntry == 14 || nEntry == 15;
             EXPECT_EQ(GetDlgItem(dialog, nId)->isEnabled(), !bOff) << nId;
             EXPECT_EQ(Ticked(dialog, nId), !bOff) << nId;
         }
-        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1241)),
-                  "Calculated Secondary Comprassion (Creep) Results");
+        EXPECT_EQ(GetControlText(GetDlgItem(dialog, 1240)),
+                  "Ultimate Consolidation Settlement Results  (not run)");
         EXPECT_FALSE(GetDlgItem(dialog, IDCANCEL)->isVisible());
         Click(dialog, IDOK);
     });
@@ -69,11 +75,12 @@ TEST_F(PrintSelect, CaptionsFollowTheAnalysisType) {
 }
 
 TEST_F(PrintSelect, DefaultTicksOnlyOfferedSectionsReturnsToColourAndKeepsTheLogo) {
-    // Five settlement points with creep results: the creep results are never offered; the
-    // single-layer model withdraws the creep input.
-    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
-    theApp.m_nSettlePointsX = 5;
+    // Creep results beside a run of five nodes are never offered; the single-layer model
+    // withdraws the creep input.
+    theApp.m_bCalcCreep = 1;
     theApp.m_nConsolLayerModel = 1;
+    KeepUltimateResults(theApp, 5);
+    KeepResults(theApp, CResultKind::Creep);
     CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
         Click(dialog, 1236); // black and white
         Click(dialog, 1334); // logo
@@ -98,8 +105,9 @@ TEST_F(PrintSelect, DefaultTicksOnlyOfferedSectionsReturnsToColourAndKeepsTheLog
 
 TEST_F(PrintSelect, GoverningBoxesWithdrawAndOfferTheirSubSections) {
     theApp.m_bCalcPvd = 1;
-    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
-    theApp.m_nSettlePointsX = 1;
+    theApp.m_bCalcCreep = 1;
+    KeepUltimateResults(theApp, 1);
+    KeepResults(theApp, CResultKind::Creep);
     CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
         EXPECT_TRUE(GetDlgItem(dialog, 1241)->isEnabled());
         Click(dialog, 1228); // untick consolidation data
@@ -125,9 +133,12 @@ TEST_F(PrintSelect, GoverningBoxesWithdrawAndOfferTheirSubSections) {
     EXPECT_EQ(theApp.m_bPrintSection[15], 1);
 }
 
-TEST_F(PrintSelect, MoreThanOneSettlementPointKeepsCreepResultsWithdrawn) {
-    theApp.m_bCalcCreep = theApp.m_bCreepResultsReady = 1;
-    theApp.m_nSettlePointsX = 5;
+TEST_F(PrintSelect, ARunOfMoreThanOneNodeKeepsCreepResultsWithdrawn) {
+    theApp.m_bCalcCreep = 1;
+    KeepUltimateResults(theApp, 5);
+    KeepResults(theApp, CResultKind::Creep);
+    // The dialog's node count since is not the run's.
+    theApp.m_nSettlePointsX = 1;
     CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
         EXPECT_FALSE(GetDlgItem(dialog, 1241)->isEnabled());
         Click(dialog, 1240);
@@ -139,6 +150,68 @@ TEST_F(PrintSelect, MoreThanOneSettlementPointKeepsCreepResultsWithdrawn) {
     CPrintSelectComplexDlg dlg;
     dlg.DoModal();
     EXPECT_EQ(theApp.m_bPrintSection[15], 0);
+}
+
+// A result section is offered, ticked, while its results are current; otherwise greyed and
+// unticked, its caption saying why: no run yet, or input changed since the run (the creep's own,
+// or that of the one-dimensional run it went on from, or that run made again).
+TEST_F(PrintSelect, ResultSectionsFollowTheirResultsAndSayWhyNot) {
+    constexpr int kImmediate = 1233;
+    constexpr int kUltimate = 1240;
+    constexpr int kCreep = 1241;
+    const std::map<int, std::string> captions = {
+        {kImmediate, "Elastic (Immediate) Settlement Results"},
+        {kUltimate, "Ultimate Consolidation Settlement Results"},
+        {kCreep, "Calculated Secondary Comprassion (Creep) Results"},
+    };
+    const std::string sNotRun = "  (not run)";
+    const std::string sStale = "  (not computed for the current input)";
+    const auto run1D = [] { KeepUltimateResults(theApp, 1); };
+    const auto runCreep = [] {
+        KeepUltimateResults(theApp, 1);
+        KeepResults(theApp, CResultKind::Creep);
+    };
+    const struct {
+        const char* sName;
+        std::function<void()> runs;
+        std::function<void()> changes; // after the runs
+        int nBox;
+        std::string sNote; // empty: current
+    } cases[] = {
+        {"1D not run", [] {}, [] {}, kUltimate, sNotRun},
+        {"1D current", run1D, [] {}, kUltimate, ""},
+        {"Cc changed", run1D, [] { theApp.m_dCc[0] = 0.3; }, kUltimate, sStale},
+        {"immediate not run", run1D, [] {}, kImmediate, sNotRun},
+        {"immediate current", [] { KeepImmediateResults(theApp, 1); }, [] {}, kImmediate, ""},
+        {"E changed", [] { KeepImmediateResults(theApp, 1); },
+         [] { theApp.m_dYoungModulus[0] *= 2.0; }, kImmediate, sStale},
+        {"creep current", runCreep, [] {}, kCreep, ""},
+        {"Calpha/Cc changed", runCreep, [] { theApp.m_dCalphaOverCc[0] += 0.01; }, kCreep, sStale},
+        {"Cc changed under the creep", runCreep, [] { theApp.m_dCc[0] = 0.3; }, kCreep, sStale},
+        {"1D run again", runCreep, run1D, kCreep, sStale},
+        {"creep not run", run1D, [] {}, kCreep, sNotRun},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        theApp.ResetProjectData();
+        theApp.m_bCalcElastic = 1;
+        theApp.m_bCalcCreep = 1;
+        c.runs();
+        c.changes();
+        std::string sCaption;
+        bool bEnabled = false;
+        bool bTicked = false;
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [&](QDialog& dialog) {
+            sCaption = GetControlText(GetDlgItem(dialog, c.nBox)).toStdString();
+            bEnabled = GetDlgItem(dialog, c.nBox)->isEnabled();
+            bTicked = Ticked(dialog, c.nBox);
+            Press(dialog, Qt::Key_Escape);
+        });
+        CPrintSelectComplexDlg().DoModal();
+        EXPECT_EQ(sCaption, captions.at(c.nBox) + c.sNote);
+        EXPECT_EQ(bEnabled, c.sNote.empty());
+        EXPECT_EQ(bTicked, c.sNote.empty());
+    }
 }
 
 } // namespace

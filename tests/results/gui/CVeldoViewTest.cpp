@@ -5,6 +5,7 @@
 #include "app/core/AscTime.h"
 #include "app/core/PrintSelection.h"
 #include "results/gui/ReportViewTest.h"
+#include "results/gui/ResultsKept.h"
 #include "results/gui/report/ReportPage.h"
 
 #include <QPageSize>
@@ -18,7 +19,8 @@ namespace {
 using ReportView = CReportViewTest;
 
 // The project of the ten-page report: every tick, 2 foundation and 2 embankment layers, 5
-// phreatic points, 1 elastic node and 5 settlement points of a complex 2D section.
+// phreatic points of a complex 2D section, and the current results of an immediate run of 1
+// node and a one-dimensional run of 5.
 void SetTenPageProject() {
     for (int& bTicked : theApp.m_bPrintSection) {
         bTicked = 1;
@@ -28,8 +30,9 @@ void SetTenPageProject() {
     theApp.m_nFoundLayers = 2;
     theApp.m_nEmbankLayers = 2;
     theApp.m_nPhreaticPoints = 5;
-    theApp.m_nElasticNodes = 1;
-    theApp.m_nSettlePointsX = 5;
+    theApp.m_bCalcElastic = 1;
+    KeepImmediateResults(theApp, 1);
+    KeepUltimateResults(theApp, 5);
 }
 
 TEST_F(ReportView, PrintsTheTenPagesWithTheirNumbersRightAligned) {

@@ -5,6 +5,7 @@
 #include "results/core/report/ReportText.h"
 #include "results/core/report/SettlementPageLayout.h"
 #include "results/gui/ReportViewTest.h"
+#include "results/gui/ResultsKept.h"
 #include "support/ProjectBuilder.h"
 #include "support/StressTestModels.h"
 
@@ -465,7 +466,6 @@ TEST_F(ReportSettlementPages, HugeSettlementsKeepToTheirColumns) {
     theApp.m_dElasticNodeGroundZ[0] = 100.0;
     theApp.m_dElasticLayerSettlement[0][0] = 1e13;
     theApp.m_dElasticLayerSettlement[0][1] = 0.0123;
-    theApp.m_nSettlePointsX = 1;
     theApp.m_dNodeX[0] = 100.0;
     theApp.m_dNodeZ[0] = 50.0;
     theApp.m_dNodeSc[0] = 1e13;
@@ -515,7 +515,6 @@ TEST_F(ReportSettlementPages, HugeSettlementsKeepToTheirColumns) {
 // One node and five layers; the third does not consolidate, the fourth has no thickness.
 void OneNodeWithCreep() {
     CProjectBuilder(theApp).Units(0).FoundationLayers(5);
-    theApp.m_nSettlePointsX = 1;
     theApp.m_dNodeX[0] = 100.0;
     theApp.m_dNodeZ[0] = 50.0;
     theApp.m_dNodeSc[0] = 0.25;
@@ -589,14 +588,34 @@ TEST_F(ReportSettlementPages, CreepRatioAndTotalKeepToThePage) {
     ExpectTextsApart({total}, "total");
 }
 
-TEST_F(ReportSettlementPages, CreepTablePrintsOnceInTheReport) {
-    // 26 nodes kept with a creep tick: two node pages, the table on the second only.
-    OneNodeWithCreep();
-    theApp.m_nSettlePointsX = 26;
-    Prepare();
-    const CDCRecorder recorder = PrintPages(1, m_info.m_nMaxPage);
-    EXPECT_EQ(TextsStartingWith(recorder, "ULTIMATE SETTLEMENT").size(), 2u);
-    EXPECT_EQ(TextsStartingWith(recorder, "SECONDARY SETTLEMENT").size(), 1u);
+// The creep table follows the ultimate settlement of its node once, while the creep is current:
+// not after its input changed, nor beside a run of more nodes.
+TEST_F(ReportSettlementPages, CreepTablePrintsOnceWhileItsResultsAreCurrent) {
+    const struct {
+        const char* sName;
+        std::function<void()> after; // what follows the runs
+        std::size_t nUltimatePages;
+        std::size_t nCreepTables;
+    } cases[] = {
+        {"current", [] {}, 1, 1},
+        {"Calpha/Cc changed", [] { theApp.m_dCalphaOverCc[0] = 0.05; }, 1, 0},
+        {"t2/t1 changed", [] { theApp.m_dCreepT2T1 = 100.0; }, 1, 0},
+        // 26 nodes: two node pages, the creep of a single node no more.
+        {"a run of 26 nodes", [] { KeepUltimateResults(theApp, 26); }, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        theApp.ResetProjectData();
+        OneNodeWithCreep();
+        theApp.m_bCalcCreep = 1;
+        KeepUltimateResults(theApp, 1);
+        KeepResults(theApp, CResultKind::Creep);
+        c.after();
+        Prepare();
+        const CDCRecorder recorder = PrintPages(1, m_info.m_nMaxPage);
+        EXPECT_EQ(TextsStartingWith(recorder, "ULTIMATE SETTLEMENT").size(), c.nUltimatePages);
+        EXPECT_EQ(TextsStartingWith(recorder, "SECONDARY SETTLEMENT").size(), c.nCreepTables);
+    }
 }
 
 } // namespace

@@ -29,12 +29,15 @@ constexpr int kGrid = 1164;
 
 class RunHistoryDialogs : public CResultDialogTest {
 protected:
-    // The last runs: the settlement run left Sc 0.25 m at the first node and layer settlements
-    // 0.1 and 0.15 m there; the staged run's current stage settles the layers by 0.3 and 0.2 m.
-    // The project's last time rate, of 365 days, is not the opener's (SetCase).
+    // The last runs: the settlement run's first node stood at X 30.48 m (100 ft), Y 0, where it
+    // left Sc 0.25 m and layer settlements 0.1 and 0.15 m; the staged run's current stage settles
+    // the layers by 0.3 and 0.2 m. The project's last time rate, of 365 days, is not the opener's
+    // (SetCase).
     void SetUp() override {
         CResultDialogTest::SetUp();
         theApp.m_nFoundLayers = 2;
+        theApp.m_dNodeX[0] = 30.48;
+        theApp.m_dNodeY[0] = 0.0;
         theApp.m_dNodeSc[0] = 0.25;
         theApp.m_dLayerSc[0][0] = 0.1;
         theApp.m_dLayerSc[1][0] = 0.15;
@@ -42,8 +45,8 @@ protected:
         theApp.m_dStageLayerSc[0] = 0.3;
         theApp.m_dStageLayerSc[1] = 0.2;
     }
-    // The opener's members: the section at X 100, Y 0; U of 50 and 80 %, the lower 50, reached
-    // after 200 days.
+    // The opener's members: the section at X 100, Y 0, which a settlement case does not take;
+    // U of 50 and 80 %, the lower 50, reached after 200 days.
     static void SetCase(CRunHistoryDlg& dlg, double dMinU) {
         dlg.m_dCaseX = 100.0;
         dlg.m_dCaseY = 0.0;
@@ -77,13 +80,13 @@ TEST_F(RunHistoryDialogs, OkToSaveStoresTheLastRunOfEachTwin) {
         const CFixedArray<double, kHistoryRows>& storedSc;
         double dStoredSc;
     } cases[] = {
-        // actual = (50 x 0.1 + 80 x 0.15) / 100 = 0.17 m.
+        // At the run's first node; actual = (50 x 0.1 + 80 x 0.15) / 100 = 0.17 m.
         {"settlement",
          [] { return std::make_unique<CHistorySettleDlg>(); },
          "IDD_HISTORY_SETTLE",
          "History -- Settlement Analysis",
          50.0,
-         {"100.00", "0.00", "0.250", "200.0", "0.170", "50.0", ""},
+         {"30.48", "0.00", "0.250", "200.0", "0.170", "50.0", ""},
          "2",
          theApp.m_dSettleHistSc,
          0.25},
@@ -128,7 +131,7 @@ TEST_F(RunHistoryDialogs, EnglishUnitsShowFeetAndStoreMetres) {
     CModalRunner::Expect("IDD_HISTORY_SETTLE", [](QDialog& dialog) {
         Type(dialog, kSaveCase, "2");
         Click(dialog, kOkToSave);
-        // 0.25 m = 0.82021 ft, 0.17 m = 0.5577428 ft; X stays as the opener gave it.
+        // 0.25 m = 0.82021 ft, 0.17 m = 0.5577428 ft; the node's 30.48 m = 100 ft.
         EXPECT_EQ(Row(dialog, 1),
                   (QStringList{"100.00", "0.00", "0.820", "200.0", "0.558", "50.0", ""}));
         EXPECT_EQ(Grid(dialog)->TableWidget()->horizontalHeaderItem(0)->text(), "X\n\n\n\n[ ft ]");

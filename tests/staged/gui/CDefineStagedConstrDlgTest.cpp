@@ -3,6 +3,8 @@
 // the stage state and the controls as they were, the end after 50 stages, and what OK stores.
 #include "staged/gui/CDefineStagedConstrDlg.h"
 
+#include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/CStartDlg.h"
 #include "app/gui/CVeldoDoc.h"
 #include "platform/CDC.h"
@@ -145,8 +147,8 @@ TEST_F(DefineStagedConstrDlg, TwoStagesOfClay4ReachTheirSettlements) {
     });
     CDefineStagedConstrDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.RunMade(), 1);
-    // OK records the stages computed as the loading history.
+    // OK records the stages computed as the loading history, which leaves their results current.
+    EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Staged));
     EXPECT_EQ(theApp.m_nStages, 2);
     EXPECT_EQ(theApp.m_nStageLayers[1], 1);
     EXPECT_EQ(theApp.m_dStageDays[1], 103.0);
@@ -477,7 +479,9 @@ TEST_F(DefineStagedConstrDlg, CompleteConsolidationBeforeARerunAndDeletingTheLoa
     EXPECT_EQ(theApp.m_dStageDays[0], 365.0);
 }
 
-TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfterAStage) {
+// The report prints no result of a staged run: a stage computed keeps its results without
+// making the report printable.
+TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndKeepsTheStagesComputed) {
     theApp.m_sShowHowToHelp = "NOSHOW";
     QWidget mainWindow;
     CVeldoDoc doc(&mainWindow);
@@ -492,7 +496,8 @@ TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndOffersPrintingAfte
     });
     // The button is enabled by the analysis type; its handler is what is tested here.
     QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1184), "clicked");
-    EXPECT_EQ(theApp.m_bCanPrint, 1);
+    EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Staged));
+    EXPECT_FALSE(ReportCanBePrinted(theApp));
     doc.OnCloseDocument();
 }
 

@@ -9,6 +9,7 @@
 #include "staged/gui/CShearResultsDlg.h"
 #include "staged/gui/CUserUe0Dlg.h"
 
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 #include "platform/CDC.h"
 #include "support/Clay4.h"
@@ -22,6 +23,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -103,30 +105,37 @@ TEST_F(TimeRateDlg, Clay4CaseRunsOnAWorkerThreadAndFillsTheResults) {
     EXPECT_TRUE(NumberedMessages().empty());
 }
 
-// Cα/Cc 0.04 and t2/t1 10 on the 4 m clay: Ss = 0.04 x 0.5 / 2.2 x 4 x log10(10) m.
+// The one-dimensional run of one node the dialog is opened from, as it leaves its results.
+void KeepOneNodeRun() {
+    theApp.m_nSettleRunNodes = 1;
+    KeepResults(theApp, CResultKind::Ultimate);
+}
+
+// Cα/Cc 0.04 and t2/t1 10 on the 4 m clay: Ss = 0.04 x 0.5 / 2.2 x 4 x log10(10) m. The creep is
+// kept with the one-dimensional run at the point.
 TEST_F(TimeRateDlg, CreepButtonShowsTheCreepOfTheLayersAtThePoint) {
     theApp.m_bCalcCreep = 1;
     theApp.m_dCalphaOverCc[0] = 0.04;
     theApp.m_dCreepT2T1 = 10.0;
-    theApp.m_bCreepResultsReady = 0;
+    KeepOneNodeRun();
+    ASSERT_EQ(ResultState(theApp, CResultKind::Creep), CResultState::NotRun);
     Open([](CTimeRateDlg& dlg) {
         ASSERT_TRUE(Enabled(dlg, kCreepResults));
         CModalRunner::Expect("IDD_CREEP_RESULTS", ClickScript(IDOK));
         Click(dlg, kCreepResults);
     });
-    EXPECT_EQ(theApp.m_bCreepResultsReady, 1);
+    EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Creep));
     EXPECT_NEAR(theApp.m_dCreepH[0], 4.0, 1e-9);
     EXPECT_NEAR(theApp.m_dCreepTotal, 0.04 * 0.5 / 2.2 * 4.0, 1e-9);
     EXPECT_TRUE(NumberedMessages().empty());
 
     // Stored creep data the run refuses are named, and no results open.
     theApp.m_dCreepT2T1 = 0.5;
-    theApp.m_bCreepResultsReady = 0;
     Open([](CTimeRateDlg& dlg) {
         CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
         Click(dlg, kCreepResults);
     });
-    EXPECT_EQ(theApp.m_bCreepResultsReady, 0);
+    EXPECT_FALSE(ResultsCurrent(theApp, CResultKind::Creep));
     const auto messages = NumberedMessages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().first, "Error No.1332");
@@ -336,6 +345,49 @@ TEST_F(TimeRateDlg, PlotBeforeAndAfterTheRun) {
         EXPECT_TRUE(HasText(after, "60.0"));
         EXPECT_TRUE(HasText(after, "Results displayed for User Input Ue"));
     });
+}
+
+// Pressures changed in their dialog after a run take its results away: the tables, the plot
+// against time, the strengths and the isochrones. Cancelled, left as they were or put back, they
+// leave them.
+TEST_F(TimeRateDlg, ChangedPressuresTakeAwayTheResultsOfTheRun) {
+    const struct {
+        const char* sName;
+        std::vector<const char*> typed; // into the first pressure, in turn
+        int nEnd;
+        bool bKept;
+    } cases[] = {
+        {"changed", {"80"}, IDOK, false},
+        {"cancelled", {"80"}, IDCANCEL, true},
+        {"left as they were", {}, IDOK, true},
+        {"put back", {"80", "50"}, IDOK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        theApp.ResetProjectData();
+        SetClay4TimeRate(theApp);
+        theApp.m_bCalcShearStrength = 1;
+        theApp.m_dShearS[0] = 0.25;
+        theApp.m_dShearM[0] = 0.8;
+        KeepOneNodeRun();
+        Open([&c](CTimeRateDlg& dlg) {
+            Click(dlg, kCalculate);
+            ASSERT_TRUE(Enabled(dlg, kShearResults));
+            ASSERT_EQ(Ops(Draw(dlg), CDCOp::Polyline).size(), 11u);
+            CModalRunner::Expect("IDD_USER_Ue0", [&c](QDialog& ue0) {
+                for (const char* sTyped : c.typed)
+                    TypeIntoCell(*GetDlgItem<CDatatbl5>(ue0, 1180), 0, 1, sTyped);
+                Click(ue0, c.nEnd);
+            });
+            Click(dlg, kModifyUe0Input);
+            for (const int nId : {kTabulatedResults, kDisplayUTime, kShearResults})
+                EXPECT_EQ(Enabled(dlg, nId), c.bKept) << nId;
+            const QString sNone = "Not Tabulated, yet";
+            EXPECT_EQ(Text(dlg, kTabulatedResults) == sNone, !c.bKept);
+            EXPECT_EQ(Text(dlg, kShearResults) == sNone, !c.bKept);
+            EXPECT_EQ(Ops(Draw(dlg), CDCOp::Polyline).size(), c.bKept ? 11u : 0u);
+        });
+    }
 }
 
 TEST_F(TimeRateDlg, ASectionWithoutHeightDrawsAnEmptyFrame) {

@@ -66,8 +66,9 @@ public:
     std::string OnFilePrint(QWidget* pParent, QPrinter& setup, const QString& sDocName);
     // The command line's print: every page on the printer named sPrinterName, or the default
     // printer when it is empty, on Letter, without a dialog: the sections printed are those the
-    // project holds ticked, as when the print selection is left with Escape. A missing printer,
-    // or a job that cannot be printed, is reported; false then.
+    // project holds ticked, as when the print selection is left with Escape, less the result
+    // sections, whose results a project just opened does not have. A missing printer, or a job
+    // that cannot be printed, is reported; false then.
     bool OnFilePrintDirect(const std::string& sPrinterName, const QString& sDocName);
     // File/Print Preview: selection and plan, then the preview of every page on the setup's
     // paper.
