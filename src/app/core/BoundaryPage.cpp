@@ -76,9 +76,12 @@ void CBoundaryPageCore::FillPointTable(bool bHeadings) {
         m_table.SetColumnHeading(1, "Z" + sUnit);
     }
     m_pointRows.clear();
+    m_filledRows.clear();
     for (int i = 0; i < nPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        m_table.InsertRow(-2, xs[k] * m_dLengthFactor, zs[k] * m_dLengthFactor);
+        const CFilledRow row{{xs[k] * m_dLengthFactor, zs[k] * m_dLengthFactor}, {xs[k], zs[k]}};
+        m_table.InsertRow(-2, row.shown[0], row.shown[1]);
+        m_filledRows.push_back(row);
         m_pointRows.push_back(i);
     }
     if (nPoints > 0)
@@ -94,6 +97,13 @@ bool CBoundaryPageCore::ReadRowsIntoLayer() {
     const auto xs = WorkingX(m_nLayerIndex);
     const auto zs = WorkingZ(m_nLayerIndex);
     m_pointRows.clear();
+    const auto metres = [this](int nRow, int nColumn, double dShown) {
+        const auto r = static_cast<std::size_t>(nRow);
+        const auto c = static_cast<std::size_t>(nColumn);
+        if (r < m_filledRows.size() && m_filledRows[r].shown[c] == dShown)
+            return m_filledRows[r].metres[c];
+        return dShown / m_dLengthFactor;
+    };
     for (int i = 0; i < n; ++i) {
         const auto x = m_table.Value(i, 0);
         const auto z = m_table.Value(i, 1);
@@ -102,8 +112,8 @@ bool CBoundaryPageCore::ReadRowsIntoLayer() {
         if (!x || !z)
             continue;
         const std::size_t k = m_pointRows.size();
-        xs[k] = *x / m_dLengthFactor;
-        zs[k] = *z / m_dLengthFactor;
+        xs[k] = metres(i, 0, *x);
+        zs[k] = metres(i, 1, *z);
         m_pointRows.push_back(i);
     }
     return static_cast<int>(m_pointRows.size()) == n;

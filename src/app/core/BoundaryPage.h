@@ -32,6 +32,7 @@
 #include "app/core/InputChecks.h"
 #include "app/core/SectionMapping.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -227,7 +228,9 @@ protected:
     void FillPointTable(bool bHeadings);
     // Copies the first m_nPoints rows (never a row the table no longer has) into the own row,
     // leaving out a row with a cell that holds no number (the points after it close up); false
-    // when a row was left out.
+    // when a row was left out. A cell that still shows what the fill put there gives back the
+    // metres it showed, not its value divided by the factor again, which can differ in the last
+    // bit: a table looked at and left changes nothing.
     bool ReadRowsIntoLayer();
     // The table row of point nPoint of the last copy.
     int TableRowOfPoint(int nPoint) const;
@@ -303,6 +306,12 @@ private:
 
     const CBoundaryPageCore* m_pFirstPage;
     std::vector<int> m_pointRows; // the table row of each point of the last copy
+    // What the last fill put into each row: the values shown and the metres they came from.
+    struct CFilledRow {
+        std::array<double, 2> shown;
+        std::array<double, 2> metres;
+    };
+    std::vector<CFilledRow> m_filledRows;
     // On the page that edits the ground, the table row whose point the origin took; -1 once rows
     // came or went, so that the next read takes the node's point again.
     int m_nDrawnRefRow = -1;

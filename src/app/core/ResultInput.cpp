@@ -39,12 +39,13 @@ unsigned PartsRead(CResultKind eKind) {
     return kNoPart;
 }
 
-// The part an item of that subject holds, before the exceptions of MemberPart.
+// The part an item of that subject holds, but for the members of MembersOfNoPart. The simple
+// cross-section is what the simple editors make the layers' polylines from; the runs read those.
 unsigned SubjectPart(std::string_view sSubject) {
     namespace s = project_items::subject;
-    for (const char* pszSection : {s::kGeometry, s::kGroundwater, s::kFootings, s::kFoundLayers,
-                                   s::kEmbankLayers, s::kEmbankGeometry, s::kSimpleSection,
-                                   s::kNodes, s::kFoundBoundaries, s::kEmbankBoundaries}) {
+    for (const char* pszSection :
+         {s::kGeometry, s::kGroundwater, s::kFootings, s::kFoundLayers, s::kEmbankLayers,
+          s::kEmbankGeometry, s::kNodes, s::kFoundBoundaries, s::kEmbankBoundaries}) {
         if (sSubject == pszSection)
             return kSectionPart;
     }
@@ -65,16 +66,43 @@ unsigned SubjectPart(std::string_view sSubject) {
 
 // The members of the input items that no run reads, or that are a run's own settings kept with
 // its results, or results: they belong to no part. The degree taken as complete consolidation
-// only decides whether a staged run offers a rerun; it changes no number computed.
-std::array<const void*, 28> MembersOfNoPart(const CVeldoApp& a) {
-    return {
-        &a.m_bInputTouched, &a.m_nGeometryReserved, &a.m_sFoundDescription, &a.m_sEmbankDescription,
-        &a.m_dStressDomain, &a.m_nNodeMode,         &a.m_nNodeCount,        &a.m_dDrawScale,
-        &a.m_dGeomSpare1,   &a.m_dGeomSpare2,       &a.m_dIsometricScale,   &a.m_dBirdEyeScale,
-        &a.m_bPrintLogo,    &a.m_dSettleFromX,      &a.m_dSettleToX,        &a.m_nSettlePointsX,
-        &a.m_dSettleFromY,  &a.m_dSettleToY,        &a.m_nSettlePointsY,    &a.m_dSectionX,
-        &a.m_dSectionY,     &a.m_dTimeRateDays,     &a.m_dTimeRateU,        &a.m_nUe0Source,
-        &a.m_dCreepSs,      &a.m_bFsVisited,        &a.m_bFrVisited,        &a.m_dUaveComplete};
+// only decides whether a staged run offers a rerun; it changes no number computed. The phreatic
+// polyline reaches the runs merged onto the foundation's abscissae (m_dWaterZAtMergedX).
+std::array<const void*, 33> MembersOfNoPart(const CVeldoApp& a) {
+    return {&a.m_bInputTouched,      &a.m_nGeometryReserved, &a.m_sFoundDescription,
+            &a.m_sEmbankDescription, &a.m_dStressDomain,     &a.m_nNodeMode,
+            &a.m_nNodeCount,         &a.m_dDrawScale,        &a.m_dGeomSpare1,
+            &a.m_dGeomSpare2,        &a.m_dIsometricScale,   &a.m_dBirdEyeScale,
+            &a.m_bPrintLogo,         &a.m_dSettleFromX,      &a.m_dSettleToX,
+            &a.m_nSettlePointsX,     &a.m_dSettleFromY,      &a.m_dSettleToY,
+            &a.m_nSettlePointsY,     &a.m_dSectionX,         &a.m_dSectionY,
+            &a.m_dTimeRateDays,      &a.m_dTimeRateU,        &a.m_nUe0Source,
+            &a.m_dCreepSs,           &a.m_bFsVisited,        &a.m_bFrVisited,
+            &a.m_dUaveComplete,      &a.m_dPhreaticX,        &a.m_dPhreaticZ,
+            &a.m_dSimpleWaterX,      &a.m_dSimpleWaterZ,     &a.m_dSimpleWaterZAtX};
+}
+
+// How many leading slots of row nRow of a point list the runs read, or -1 for a member that is no
+// point list. Past them lies padding that an editor rewrites when it commits its lists (the last
+// abscissa plus 1000, say): hashed, it would take results away from an editor closed with nothing
+// changed. The 1-based lists are taken from slot 0 on, their sentinel included.
+int SlotsRead(const CVeldoApp& a, const void* pMember, std::size_t nRow) {
+    if (pMember == &a.m_dFoundXWork || pMember == &a.m_dFoundZWork)
+        return a.m_nFoundPtsWork[nRow];
+    if (pMember == &a.m_dFoundXSaved || pMember == &a.m_dFoundZSaved)
+        return a.m_nFoundPtsSaved[nRow] + 1;
+    if (pMember == &a.m_dFoundMergedX || pMember == &a.m_dFoundZAtMergedX ||
+        pMember == &a.m_dWaterZAtMergedX)
+        return a.m_nFoundMergedX + 1;
+    if (pMember == &a.m_dEmbXWork || pMember == &a.m_dEmbZWork)
+        return a.m_nEmbPtsWork[nRow];
+    if (pMember == &a.m_dEmbXSaved || pMember == &a.m_dEmbZSaved)
+        return a.m_nEmbPtsSaved[nRow];
+    if (pMember == &a.m_dEmbMergedX || pMember == &a.m_dEmbZAtMergedX)
+        return a.m_nEmbMergedX;
+    if (pMember == &a.m_dPressureZ || pMember == &a.m_dPressureU)
+        return a.m_nPressurePoints;
+    return -1;
 }
 
 // 64-bit words mixed in one at a time (a multiply and a shift each): no cryptography is needed,
@@ -122,6 +150,22 @@ struct CFingerprintVisitor {
     // The integration counts and tolerance of the stress engine belong to the section; the
     // thickness of the slices of the consolidation walk (the last slider) to the consolidation
     // data, so that a new slice thickness leaves stresses alone.
+    // The slots of a point list the runs read, row by row.
+    template <class T, std::size_t N> void AddPointList(const std::array<T, N>& list) {
+        const auto slots = [](int nRead, std::size_t nSize) {
+            return static_cast<std::size_t>(std::clamp(nRead, 0, static_cast<int>(nSize)));
+        };
+        if constexpr (std::is_arithmetic_v<T>) {
+            hasher.AddBytes(list.data(), sizeof(T) * slots(SlotsRead(app, &list, 0), N));
+        } else {
+            for (std::size_t nRow = 0; nRow < N; ++nRow) {
+                const auto& row = list[nRow];
+                hasher.AddBytes(row.data(),
+                                sizeof(row[0]) * slots(SlotsRead(app, &list, nRow), row.size()));
+            }
+        }
+    }
+
     void AddAccuracy(int nItem) {
         hasher.AddWord(static_cast<std::uint64_t>(nItem));
         for (std::size_t n = 0; n < app.m_nAccuracy.size(); ++n) {
@@ -148,6 +192,13 @@ struct CFingerprintVisitor {
             if ((nPart & nParts) == 0)
                 return;
             hasher.AddWord(static_cast<std::uint64_t>(nItem));
+            using T = std::remove_cvref_t<decltype(value)>;
+            if constexpr (detail::CIsStdArray<T>::value) {
+                if (SlotsRead(app, &value, 0) >= 0) {
+                    AddPointList(value);
+                    return;
+                }
+            }
             hasher.Add(value);
         };
         project_items::ForEachMember(member, parts...);

@@ -261,8 +261,6 @@ void CTimeRateDlg::OnCalculate() {
     m_dUeMaxShown = m_run.m_dUeMax;
     m_nUe0SourceShown = m_run.m_nUe0SourceUsed;
     m_bResultsShown = m_run.m_bResultsComputed;
-    theApp.m_dTimeRateResultDays = m_run.m_dDaysAssessed;
-    theApp.m_dTimeRateResultUave = m_run.m_dUReached;
     m_sTabulatedCaption = TabulatedResultsCaption(m_run.m_dDaysAssessed);
     m_sShearCaption = ShearResultsCaption(DrainsOn());
     UpdateData(false);

@@ -50,6 +50,9 @@ TEST(ResultInput, EachInputChangeTakesAwayTheResultsOfTheRunsThatReadIt) {
          kAll},
         {"a footing's load", [](CVeldoApp& a) { a.m_dFootingQ[0] = 150.0; }, kAll},
         {"a boundary point", [](CVeldoApp& a) { a.m_dFoundZSaved[1][2] -= 0.5; }, kAll},
+        {"a point the runs walk", [](CVeldoApp& a) { a.m_dFoundXWork[0][4] += 1.0; }, kAll},
+        {"an embankment point", [](CVeldoApp& a) { a.m_dEmbZWork[0][1] += 1.0; }, kAll},
+        {"a water pressure", [](CVeldoApp& a) { a.m_dPressureU[0] = 5.0; }, kAll},
         {"the water table", [](CVeldoApp& a) { a.m_dWaterZAtMergedX[3] = 97.0; }, kAll},
         {"the unit weight of water", [](CVeldoApp& a) { a.m_dGammaWater = 10.0; }, kAll},
         {"the analysis type", [](CVeldoApp& a) { a.m_nGeometryType = 2; }, kAll},
@@ -77,7 +80,17 @@ TEST(ResultInput, EachInputChangeTakesAwayTheResultsOfTheRunsThatReadIt) {
         {"drains installed", [](CVeldoApp& a) { a.m_bPvdInstalled[0] = 1; }, kDraining},
         {"a drain's width", [](CVeldoApp& a) { a.m_dDrainWidth = 0.2; }, kDraining},
         {"a strength ratio", [](CVeldoApp& a) { a.m_dShearS[0] = 0.3; }, kDraining},
-        // What no run reads.
+        // What no run reads: padding past the points of a list, which editors rewrite, and what the
+        // runs read only as the editors derive it (the merged water table, the layers' polylines).
+        {"padding past a soil's last point",
+         [](CVeldoApp& a) { a.m_dFoundXWork[0][5] = 1085.0; },
+         {}},
+        {"padding past an embankment's last point",
+         [](CVeldoApp& a) { a.m_dEmbXWork[0][2] = 1121.0; },
+         {}},
+        {"a water-pressure row past the last", [](CVeldoApp& a) { a.m_dPressureZ[1] = 1e7; }, {}},
+        {"the phreatic polyline", [](CVeldoApp& a) { a.m_dPhreaticZ[2] = 80.0; }, {}},
+        {"the simple cross-section", [](CVeldoApp& a) { a.m_dSimpleSectionX[2] = 70.0; }, {}},
         {"the units", [](CVeldoApp& a) { a.m_nUnits = 1 - a.m_nUnits; }, {}},
         {"the caret unit labels", [](CVeldoApp& a) { a.m_bCaretUnitLabels = 1; }, {}},
         {"the project title", [](CVeldoApp& a) { a.m_sProjectTitle = "Levee 7"; }, {}},
