@@ -43,7 +43,9 @@ TEST_F(PrintSelect, NewProjectOffersOnlyTheSectionsItHolds) {
     CPrintSelectComplexDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     for (const auto& [nId, nEntry] : kBoxes) {
-        EXPECT_EQ(theApp.m_bPrintSection[nEntry], Ticked(dlg, nId) ? 1 : 0) << nId;
+        // The result sections, greyed for want of a run, keep the project's choice for later.
+        const bool bResults = nEntry == 8 || nEntry == 14 || nEntry == 15;
+        EXPECT_EQ(theApp.m_bPrintSection[nEntry], bResults || Ticked(dlg, nId) ? 1 : 0) << nId;
     }
     EXPECT_EQ(theApp.m_bPrintSection[5], 0);
     EXPECT_EQ(theApp.m_bPrintSection[16], 1); // entries 16-19 are not the dialog's
@@ -211,6 +213,34 @@ TEST_F(PrintSelect, ResultSectionsFollowTheirResultsAndSayWhyNot) {
         EXPECT_EQ(sCaption, captions.at(c.nBox) + c.sNote);
         EXPECT_EQ(bEnabled, c.sNote.empty());
         EXPECT_EQ(bTicked, c.sNote.empty());
+    }
+}
+
+// The box of a section greyed for its results keeps the choice the project holds for it, as it
+// was before they went, so that once a run makes them current again they print as chosen.
+TEST_F(PrintSelect, ASectionGreyedForItsResultsKeepsItsTickForWhenTheyAreCurrent) {
+    constexpr int kUltimate = 1240;
+    for (const int bChosen : {1, 0}) {
+        theApp.ResetProjectData();
+        theApp.m_bPrintSection[kPrintUltimateResults] = bChosen;
+        KeepUltimateResults(theApp, 1);
+        theApp.m_dCc[0] = 0.3; // the results go
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [](QDialog& dialog) {
+            EXPECT_FALSE(Ticked(dialog, kUltimate));
+            Click(dialog, IDOK);
+        });
+        CPrintSelectComplexDlg().DoModal();
+        EXPECT_EQ(theApp.m_bPrintSection[kPrintUltimateResults], bChosen);
+        EXPECT_FALSE(PrintsResultSection(theApp, kPrintUltimateResults));
+
+        KeepUltimateResults(theApp, 1); // a run of the input as it stands
+        CModalRunner::Expect("IDD_PRINT_SELECT_COMPLEX", [bChosen](QDialog& dialog) {
+            EXPECT_TRUE(GetDlgItem(dialog, kUltimate)->isEnabled());
+            EXPECT_EQ(Ticked(dialog, kUltimate), bChosen == 1);
+            Click(dialog, IDOK);
+        });
+        CPrintSelectComplexDlg().DoModal();
+        EXPECT_EQ(PrintsResultSection(theApp, kPrintUltimateResults), bChosen == 1);
     }
 }
 

@@ -118,8 +118,8 @@ bool CPrintSelectComplexDlg::OnInitDialog() {
     for (const CSectionBox& box : kSectionBoxes) {
         const std::string sNote = PrintSectionResultsNote(theApp, box.nEntry);
         if (!sNote.empty())
-            SetControlText(GetDlgItem(box.nId), QString::fromStdString(std::string(box.sCaption) +
-                                                                        "  " + sNote));
+            SetControlText(GetDlgItem(box.nId),
+                           QString::fromStdString(std::string(box.sCaption) + "  " + sNote));
     }
     return true;
 }
@@ -163,7 +163,10 @@ void CPrintSelectComplexDlg::OnOK() {
         return;
     }
     for (int n = 0; n < kPrintSelectionEntries; ++n) {
-        theApp.m_bPrintSection[n] = m_state.bTicked[n];
+        // A section greyed only until its results are computed for the input as it stands keeps
+        // the user's choice for then; the report leaves it out meanwhile.
+        if (PrintSectionResultsNote(theApp, n).empty())
+            theApp.m_bPrintSection[n] = m_state.bTicked[n];
     }
     theApp.m_bPrintBlackWhite = m_bPrintBlackWhite;
     theApp.m_bPrintLogo = m_bPrintLogo;
