@@ -7,7 +7,8 @@
 // The three result sections (immediate, ultimate and creep results) are offered only while their
 // results are current (ResultInput.h): never beside input they were not computed from, and never
 // where no run computed them. The report prints them on the same condition, whatever the ticks
-// the project holds, and can be printed at all only while one of them is.
+// the project holds, and can be printed at all only while one of them is. The project keeps its
+// tick of such a section meanwhile, for when its results are current again.
 
 #include "app/core/ResultRecord.h"
 

@@ -2,8 +2,9 @@
 // IDD_PRINT_SELECT_COMPLEX, "Print Selection": the sections of the printed report, colour or
 // black and white, and the logo. Only the sections for which the project holds the input or
 // the analysis are offered; the others are unticked and disabled, also after "&DEFAULT" and
-// after the boxes that govern sub-sections are clicked. OK stores the choices; Escape keeps the
-// stored ones.
+// after the boxes that govern sub-sections are clicked. A result section greyed for want of
+// current results says why after its caption. OK stores the choices, but for the sections greyed
+// for their results, whose stored choice waits for them; Escape keeps the stored ones.
 
 #include "app/core/PrintSelection.h"
 #include "platform/CDialog.h"
