@@ -224,25 +224,32 @@ const CResultRecord& Record(const CVeldoApp& app, CResultKind eKind) {
     return app.m_resultRecords[static_cast<std::size_t>(eKind)];
 }
 
-// The kind whose results a kind's results go on from, if any.
-bool HasBase(CResultKind eKind, CResultKind& eBase) {
-    if (eKind == CResultKind::TimeRate || eKind == CResultKind::Creep) {
-        eBase = CResultKind::Ultimate;
-        return true;
-    }
-    return false;
+// Whether a kind's results go on from those of the one-dimensional run: the time rate from its
+// layer settlements at the node, the creep with the time rate at that node.
+bool GoesOnFromUltimate(CResultKind eKind) {
+    return eKind == CResultKind::TimeRate || eKind == CResultKind::Creep;
+}
+
+// The nodes of the last one-dimensional run. With the input its fingerprint takes, they are the
+// whole of what its results were computed from: a run made again at them, of the same input,
+// leaves what went on from the last one standing.
+std::uint64_t UltimateNodes(const CVeldoApp& app) {
+    CHasher hasher;
+    const int nNodes = std::clamp(app.m_nSettleRunNodes, 0, kSettleNodes);
+    hasher.AddWord(static_cast<std::uint64_t>(nNodes));
+    const auto n = static_cast<std::size_t>(nNodes);
+    hasher.AddBytes(app.m_dNodeX.data(), n * sizeof(double));
+    hasher.AddBytes(app.m_dNodeY.data(), n * sizeof(double));
+    return hasher.Value();
 }
 
 } // namespace
 
 void KeepResults(CVeldoApp& app, CResultKind eKind) {
-    CResultKind eBase{};
-    const int nBaseRun = HasBase(eKind, eBase) ? Record(app, eBase).m_nRun : 0;
     CResultRecord& record = Record(app, eKind);
     record.m_bKept = 1;
     record.m_nFingerprint = InputFingerprint(app, eKind);
-    record.m_nRun = ++app.m_nResultRuns;
-    record.m_nBaseRun = nBaseRun;
+    record.m_nBaseNodes = GoesOnFromUltimate(eKind) ? UltimateNodes(app) : 0;
 }
 
 void DropResults(CVeldoApp& app, CResultKind eKind) {
@@ -255,9 +262,8 @@ CResultState ResultState(const CVeldoApp& app, CResultKind eKind) {
         return CResultState::NotRun;
     if (record.m_nFingerprint != InputFingerprint(app, eKind))
         return CResultState::Stale;
-    CResultKind eBase{};
-    if (HasBase(eKind, eBase) &&
-        (record.m_nBaseRun != Record(app, eBase).m_nRun || !ResultsCurrent(app, eBase)))
+    if (GoesOnFromUltimate(eKind) &&
+        (!ResultsCurrent(app, CResultKind::Ultimate) || record.m_nBaseNodes != UltimateNodes(app)))
         return CResultState::Stale;
     return CResultState::Current;
 }

@@ -21,9 +21,9 @@
 // settings, which its results keep themselves: the nodes of the stress and settlement runs, the
 // days and target degree of the time rate, the stages of the staged construction.
 //
-// Results that go on from those of another run (the time rate from the one-dimensional
-// settlements at its node, the creep computed with that time rate) are current only while that
-// run's results are, and are those of that very run.
+// Results that go on from those of the one-dimensional run (the time rate from its settlements at
+// the node, the creep computed with that time rate) are current only while that run's results
+// are, and are those of a run at the same nodes.
 
 #include "app/core/ResultRecord.h"
 

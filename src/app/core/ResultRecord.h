@@ -19,6 +19,7 @@ inline constexpr int kResultKinds = 6;
 struct CResultRecord {
     int m_bKept = 0;                  // a run of the kind stored its results
     std::uint64_t m_nFingerprint = 0; // InputFingerprint of the kind when it stored them
-    int m_nRun = 0;                   // the run that stored them, numbered over all kinds
-    int m_nBaseRun = 0;               // the run whose results these went on from; 0 for none
+    // Time rate and creep: the nodes of the one-dimensional run they went on from, as
+    // InputFingerprint takes them (ResultInput.cpp).
+    std::uint64_t m_nBaseNodes = 0;
 };

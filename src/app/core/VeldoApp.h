@@ -479,7 +479,6 @@ public:
 
     // ---- The input each kind of result was computed from (ResultInput.h) ---------------------
     CFixedArray<CResultRecord, kResultKinds> m_resultRecords{};
-    int m_nResultRuns = 0; // runs that kept results, counted to number them
 
     // Every result back to its default: the project file keeps none, so a project opened starts
     // with none rather than those of the project open before.

@@ -63,8 +63,12 @@ TEST(PrintSelection, EachRuleWithdrawsItsSections) {
          false},
         {"moduli changed: ultimate", [](CVeldoApp& a) { a.m_dYoungModulus[1] *= 2.0; },
          kPrintUltimateResults, true},
-        {"a new settlement run: creep of the last one",
-         [](CVeldoApp& a) { KeepResults(a, CResultKind::Ultimate); }, kPrintCreepResults, false},
+        {"a settlement run at another node: creep of the last one",
+         [](CVeldoApp& a) {
+             a.m_dNodeX[0] += 5.0;
+             KeepResults(a, CResultKind::Ultimate);
+         },
+         kPrintCreepResults, false},
         {"no settlement run", [](CVeldoApp& a) { DropResults(a, CResultKind::Ultimate); },
          kPrintUltimateResults, false},
         {"no creep", [](CVeldoApp& a) { a.m_bCalcCreep = 0; }, kPrintCreepResults, false},

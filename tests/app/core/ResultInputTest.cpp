@@ -139,7 +139,7 @@ TEST(ResultInput, ResultsNotKeptWereNotRun) {
     EXPECT_EQ(ResultState(*app, K::Stress), CResultState::NotRun);
 }
 
-TEST(ResultInput, TimeRateAndCreepBelongToTheOneDimensionalRunTheyWentOn) {
+TEST(ResultInput, TimeRateAndCreepBelongToTheOneDimensionalRunAtTheirNode) {
     struct CCase {
         const char* sWhat;
         std::function<void(CVeldoApp&)> afterwards;
@@ -149,14 +149,28 @@ TEST(ResultInput, TimeRateAndCreepBelongToTheOneDimensionalRunTheyWentOn) {
         {"nothing since", [](CVeldoApp&) {}, CResultState::Current},
         {"another immediate run", [](CVeldoApp& a) { KeepResults(a, K::Immediate); },
          CResultState::Current},
-        // A run at other nodes, even of the same input, is not the run they went on from.
-        {"a new one-dimensional run", [](CVeldoApp& a) { KeepResults(a, K::Ultimate); },
+        // A run made again at the same nodes of the same input computes what they went on from.
+        {"the one-dimensional run made again", [](CVeldoApp& a) { KeepResults(a, K::Ultimate); },
+         CResultState::Current},
+        {"a one-dimensional run at another node",
+         [](CVeldoApp& a) {
+             a.m_dNodeX[0] += 1.0;
+             KeepResults(a, K::Ultimate);
+         },
+         CResultState::Stale},
+        {"a one-dimensional run of two nodes",
+         [](CVeldoApp& a) {
+             a.m_nSettleRunNodes = 2;
+             KeepResults(a, K::Ultimate);
+         },
          CResultState::Stale},
         {"a one-dimensional run stopped", [](CVeldoApp& a) { DropResults(a, K::Ultimate); },
          CResultState::Stale},
     };
     for (const CCase& c : cases) {
         const auto app = std::make_unique<CVeldoApp>();
+        app->m_nSettleRunNodes = 1;
+        app->m_dNodeX[0] = 95.0;
         KeepResults(*app, K::Ultimate);
         KeepResults(*app, K::TimeRate);
         KeepResults(*app, K::Creep);

@@ -156,7 +156,7 @@ TEST_F(PrintSelect, ARunOfMoreThanOneNodeKeepsCreepResultsWithdrawn) {
 
 // A result section is offered, ticked, while its results are current; otherwise greyed and
 // unticked, its caption saying why: no run yet, or input changed since the run (the creep's own,
-// or that of the one-dimensional run it went on from, or that run made again).
+// or that of the one-dimensional run it went on from, or a run made again at another node).
 TEST_F(PrintSelect, ResultSectionsFollowTheirResultsAndSayWhyNot) {
     constexpr int kImmediate = 1233;
     constexpr int kUltimate = 1240;
@@ -190,7 +190,13 @@ TEST_F(PrintSelect, ResultSectionsFollowTheirResultsAndSayWhyNot) {
         {"creep current", runCreep, [] {}, kCreep, ""},
         {"Calpha/Cc changed", runCreep, [] { theApp.m_dCalphaOverCc[0] += 0.01; }, kCreep, sStale},
         {"Cc changed under the creep", runCreep, [] { theApp.m_dCc[0] = 0.3; }, kCreep, sStale},
-        {"1D run again", runCreep, run1D, kCreep, sStale},
+        {"1D run again", runCreep, run1D, kCreep, ""},
+        {"1D run at another node", runCreep,
+         [] {
+             theApp.m_dNodeX[0] += 5.0;
+             KeepUltimateResults(theApp, 1);
+         },
+         kCreep, sStale},
         {"creep not run", run1D, [] {}, kCreep, sNotRun},
     };
     for (const auto& c : cases) {
