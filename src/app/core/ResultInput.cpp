@@ -147,9 +147,6 @@ struct CFingerprintVisitor {
     unsigned nParts;
     CHasher& hasher;
 
-    // The integration counts and tolerance of the stress engine belong to the section; the
-    // thickness of the slices of the consolidation walk (the last slider) to the consolidation
-    // data, so that a new slice thickness leaves stresses alone.
     // The slots of a point list the runs read, row by row.
     template <class T, std::size_t N> void AddPointList(const std::array<T, N>& list) {
         const auto slots = [](int nRead, std::size_t nSize) {
@@ -166,6 +163,9 @@ struct CFingerprintVisitor {
         }
     }
 
+    // The integration counts and tolerance of the stress engine belong to the section; the
+    // thickness of the slices of the consolidation walk (the last slider) to the consolidation
+    // data, so that a new slice thickness leaves stresses alone.
     void AddAccuracy(int nItem) {
         hasher.AddWord(static_cast<std::uint64_t>(nItem));
         for (std::size_t n = 0; n < app.m_nAccuracy.size(); ++n) {
@@ -182,14 +182,13 @@ struct CFingerprintVisitor {
         const auto excluded = MembersOfNoPart(app);
         auto member = [&](const auto& m) {
             const auto& value = m.get(app);
-            unsigned nPart = nItemPart;
-            if (std::find(excluded.begin(), excluded.end(), &value) != excluded.end())
-                nPart = kNoPart;
             if (static_cast<const void*>(&value) == &app.m_nAccuracy) {
                 AddAccuracy(nItem);
                 return;
             }
-            if ((nPart & nParts) == 0)
+            const bool bNoPart =
+                std::find(excluded.begin(), excluded.end(), &value) != excluded.end();
+            if (bNoPart || (nItemPart & nParts) == 0)
                 return;
             hasher.AddWord(static_cast<std::uint64_t>(nItem));
             using T = std::remove_cvref_t<decltype(value)>;
@@ -204,17 +203,6 @@ struct CFingerprintVisitor {
         project_items::ForEachMember(member, parts...);
     }
 };
-
-} // namespace
-
-std::uint64_t InputFingerprint(const CVeldoApp& app, CResultKind eKind) {
-    CHasher hasher;
-    CFingerprintVisitor visitor{app, PartsRead(eKind), hasher};
-    project_items::VisitProjectItems(visitor);
-    return hasher.Value();
-}
-
-namespace {
 
 CResultRecord& Record(CVeldoApp& app, CResultKind eKind) {
     return app.m_resultRecords[static_cast<std::size_t>(eKind)];
@@ -244,6 +232,13 @@ std::uint64_t UltimateNodes(const CVeldoApp& app) {
 }
 
 } // namespace
+
+std::uint64_t InputFingerprint(const CVeldoApp& app, CResultKind eKind) {
+    CHasher hasher;
+    CFingerprintVisitor visitor{app, PartsRead(eKind), hasher};
+    project_items::VisitProjectItems(visitor);
+    return hasher.Value();
+}
 
 void KeepResults(CVeldoApp& app, CResultKind eKind) {
     CResultRecord& record = Record(app, eKind);
