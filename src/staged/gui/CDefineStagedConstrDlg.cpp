@@ -388,9 +388,10 @@ void CDefineStagedConstrDlg::OnNextStep() {
         FillLoadingGrid();
         GetDlgItem(kStart)->setEnabled(false);
         GetDlgItem(kNextStep)->setEnabled(false);
-        for (int nId : {kAddLayer, kRemoveLayer, kCalculate, kResults}) {
+        for (int nId : {kAddLayer, kRemoveLayer, kCalculate}) {
             GetDlgItem(nId)->setEnabled(true);
         }
+        GetDlgItem(kResults)->setEnabled(StageResultsCurrent());
         ShowStageControls(true);
         GetDlgItem(kAddLayer)->setEnabled(m_pSession->m_nTopLoadLayer < theApp.m_nEmbankLayers);
         Repaint();
