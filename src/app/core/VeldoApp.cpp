@@ -124,7 +124,7 @@ void CVeldoApp::SetDefaults() {
     m_dSimpleWaterZ = {100, 101, 102.5, 104, 104, 104, 104, 104, 104, 104};
     m_dSimpleWaterZAtX.fill(-1000000.0);
 
-    // Foundation geometry. Slot 0 of the merged and phreatic arrays has no default.
+    // Foundation geometry. Slot 0 of the phreatic arrays has no default: the water editor sets it.
     m_nRefNode = 2;
     m_nFoundMergedX = 5;
     m_nFoundPtsSaved.fill(5);
@@ -141,6 +141,9 @@ void CVeldoApp::SetDefaults() {
     // gives, no pressure at the ground's elevation, rather than one at Z = 0, 100 m below it.
     m_dPressureZ.fill(m_dRefZ);
     m_dPressureU.fill(0.0);
+    // The merged abscissae lie between their sentinel and the padding as the soil editors commit
+    // them, so that their first commit of the new project's soils leaves them as they are.
+    m_dFoundMergedX[0] = -100000.0;
     for (int j = 1; j < kFoundSlots; ++j) {
         m_dFoundMergedX[j] = 85.0 + 5.0 * j;
         m_dPhreaticX[j] = 85.0 + 5.0 * j;
@@ -148,9 +151,12 @@ void CVeldoApp::SetDefaults() {
         m_dWaterZAtMergedX[j] = 90.0;
     }
     for (int i = 0; i < kMaxFoundLayers; ++i) {
+        // The working points 0, 1, ... are the committed points 1, 2, ... (slot 0 of a committed
+        // list is its sentinel), as a soil editor copies them when it opens: the input-data menu
+        // merges the same section from either.
         for (int j = 0; j < kFoundSlots; ++j) {
             m_dFoundXSaved[i][j] = 85.0 + 5.0 * j;
-            m_dFoundXWork[i][j] = 85.0 + 5.0 * j;
+            m_dFoundXWork[i][j] = 90.0 + 5.0 * j;
         }
         m_dFoundZAtMergedX[i].fill(100.0 - i);
         m_dFoundZSaved[i].fill(100.0 - i);

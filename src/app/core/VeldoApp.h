@@ -28,8 +28,10 @@ inline constexpr int kMaxEmbankLayers = 20;
 inline constexpr int kMaxFootings = 100;
 inline constexpr int kFoundSlots = 115;   // slots per foundation boundary, merged list, water
 inline constexpr int kEmbankPoints = 100; // points per embankment boundary and merged list
-inline constexpr int kStressNodes = 50;   // stress grid is kStressNodes x kStressNodes
-inline constexpr int kSettleNodes = 50;   // nodes along a settlement section
+// The engines scan entries 0..99 of the merged foundation abscissae, whatever their count.
+inline constexpr int kMergedScan = 100;
+inline constexpr int kStressNodes = 50; // stress grid is kStressNodes x kStressNodes
+inline constexpr int kSettleNodes = 50; // nodes along a settlement section
 inline constexpr int kSubLayers = 10;
 inline constexpr int kUserUe0Points = 10;
 inline constexpr int kDepthPoints = 400; // depth points per consolidating layer

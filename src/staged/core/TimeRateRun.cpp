@@ -520,7 +520,7 @@ CTimeRateRun::CCalculation CTimeRateRun::Calculate(double x, double y) {
     m_app.m_dTimeRateResultDays = m_dDaysAssessed;
     m_app.m_dTimeRateResultUave = m_dUReached;
     std::copy(m_dUCombined.begin(), m_dUCombined.end(), m_app.m_dTimeRateLayerU.begin());
-    KeepResults(m_app, CResultKind::TimeRate);
+    KeepResults(m_app, CResultKind::TimeRate, {m_nUe0SourceUsed});
     return calculation;
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-// Scans of the merged foundation list look at entries 0..99 only.
-constexpr int kMergedScan = 100;
 constexpr double kFloor = -1000000.0; // lower boundary of the lowest foundation layer
 
 int FoundLayerCount(const CVeldoApp& app) {

@@ -14,9 +14,6 @@ namespace {
 
 using A = CAppMessage;
 
-// The merged foundation lists are scanned at entries 0..99 whatever their count.
-constexpr int kMergedScan = 100;
-
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }

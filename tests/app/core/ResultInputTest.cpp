@@ -2,94 +2,126 @@
 // results away, and which never do.
 #include "app/core/ResultInput.h"
 
+#include "app/core/ProjectModes.h"
 #include "app/core/VeldoApp.h"
+#include "app/core/file/ProjectItems.h"
+#include "support/StaleResults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
 using K = CResultKind;
-constexpr K kAllKinds[] = {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged};
 
-// Every kind of result kept from the project as it stands, the time rate and the creep from the
-// one-dimensional run.
+// Every kind of result kept from a 2D project with a water table as it stands.
 std::unique_ptr<CVeldoApp> ProjectWithEveryResult() {
     auto app = std::make_unique<CVeldoApp>();
-    app->m_nGeometryType = 1;
-    for (K eKind : kAllKinds)
-        KeepResults(*app, eKind);
+    app->m_nGeometryType = kGeometry2D;
+    app->m_bWaterPresent = 1;
+    KeepEveryResult(*app);
     return app;
 }
 
-std::set<K> StaleKinds(const CVeldoApp& app) {
-    std::set<K> stale;
-    for (K eKind : kAllKinds) {
-        if (ResultState(app, eKind) != CResultState::Current)
-            stale.insert(eKind);
-    }
-    return stale;
-}
-
 TEST(ResultInput, EachInputChangeTakesAwayTheResultsOfTheRunsThatReadIt) {
-    const std::set<K> kAll(std::begin(kAllKinds), std::end(kAllKinds));
+    const std::set<K> kAll(std::begin(kAllResultKinds), std::end(kAllResultKinds));
+    // The time rate and the creep go with the one-dimensional run they went on from.
     const std::set<K> kConsolidating = {K::Ultimate, K::Creep, K::TimeRate, K::Staged};
-    const std::set<K> kDraining = {K::TimeRate, K::Staged};
+    const std::set<K> kMarching = {K::TimeRate, K::Staged};
     struct CCase {
         const char* sWhat;
         std::function<void(CVeldoApp&)> change;
         std::set<K> stale;
     };
     const CCase cases[] = {
-        // The section: every run reads it.
+        // The section: every run but the creep reads it; the creep, the foundation's grid.
         {"a soil's unit weight", [](CVeldoApp& a) { a.m_dFoundUnitWeight[0] = 18.0; }, kAll},
-        {"an embankment layer's unit weight", [](CVeldoApp& a) { a.m_dEmbankUnitWeight[0] = 40.0; },
+        {"a merged abscissa of the foundation", [](CVeldoApp& a) { a.m_dFoundMergedX[2] += 1.0; },
          kAll},
-        {"a footing's load", [](CVeldoApp& a) { a.m_dFootingQ[0] = 150.0; }, kAll},
-        {"a boundary point", [](CVeldoApp& a) { a.m_dFoundZSaved[1][2] -= 0.5; }, kAll},
-        {"a point the runs walk", [](CVeldoApp& a) { a.m_dFoundXWork[0][4] += 1.0; }, kAll},
-        {"an embankment point", [](CVeldoApp& a) { a.m_dEmbZWork[0][1] += 1.0; }, kAll},
-        {"a water pressure", [](CVeldoApp& a) { a.m_dPressureU[0] = 5.0; }, kAll},
-        {"the water table", [](CVeldoApp& a) { a.m_dWaterZAtMergedX[3] = 97.0; }, kAll},
-        {"the unit weight of water", [](CVeldoApp& a) { a.m_dGammaWater = 10.0; }, kAll},
-        {"the analysis type", [](CVeldoApp& a) { a.m_nGeometryType = 2; }, kAll},
-        {"the crest length", [](CVeldoApp& a) { a.m_dEmbCrestLengthY = 55.0; }, kAll},
-        {"the accuracy of the stress integration", [](CVeldoApp& a) { a.m_nAccuracy[0] = 40; },
-         kAll},
+        {"a layer boundary", [](CVeldoApp& a) { a.m_dFoundZAtMergedX[1][2] -= 0.5; }, kAll},
+        {"an embankment layer's unit weight",
+         [](CVeldoApp& a) { a.m_dEmbankUnitWeight[0] = 40.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"an embankment point",
+         [](CVeldoApp& a) { a.m_dEmbZWork[0][1] += 1.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the water table",
+         [](CVeldoApp& a) { a.m_dWaterZAtMergedX[3] = 97.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        // Stored by the water editor, merged onto the section by the input-data menu's OK.
+        {"the phreatic surface",
+         [](CVeldoApp& a) { a.m_dPhreaticZ[2] = 80.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the unit weight of water",
+         [](CVeldoApp& a) { a.m_dGammaWater = 10.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the water given as pressures",
+         [](CVeldoApp& a) { a.m_nWaterMode = kWaterPressures; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the analysis type",
+         [](CVeldoApp& a) { a.m_nGeometryType = kGeometry3D; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the crest length",
+         [](CVeldoApp& a) { a.m_dEmbCrestLengthY = 55.0; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
+        {"the accuracy of the stress integration",
+         [](CVeldoApp& a) { a.m_nAccuracy[0] = 40; },
+         {K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate, K::Staged}},
         {"the slice thickness", [](CVeldoApp& a) { a.m_nAccuracy[3] = 40; }, kConsolidating},
-        // The consolidation data.
+        // The compressibility.
         {"a compression index", [](CVeldoApp& a) { a.m_dCc[0] = 0.3; }, kConsolidating},
         {"an OCR", [](CVeldoApp& a) { a.m_dOcr[0] = 2.0; }, kConsolidating},
-        {"a drainage face", [](CVeldoApp& a) { a.m_nDrainage[0] = 1; }, kConsolidating},
         {"a sub-layer's Cc", [](CVeldoApp& a) { a.m_dSubLayerCc[0][1] = 0.9; }, kConsolidating},
-        {"consolidation asked for", [](CVeldoApp& a) { a.m_bCalcConsolidation = 0; },
-         kConsolidating},
-        {"Cv varying", [](CVeldoApp& a) { a.m_bCvVaries = 1; }, kConsolidating},
-        // The immediate-settlement data.
+        {"a sub-layer's OCR",
+         [](CVeldoApp& a) { a.m_dSubLayerOcr[0][1] = 1.5; },
+         {K::Ultimate, K::Creep, K::TimeRate}},
+        // What marches the pore pressure in time.
+        {"a Cv", [](CVeldoApp& a) { a.m_dCv[0] = 0.5; }, kMarching},
+        {"Cv varying", [](CVeldoApp& a) { a.m_bCvVaries = 1; }, kMarching},
+        {"a Cv at a time", [](CVeldoApp& a) { a.m_dCvAtTime[0][3] = 0.5; }, {K::TimeRate}},
+        {"a stage's Cv", [](CVeldoApp& a) { a.m_dCvStageTable[0][3] = 0.5; }, {K::Staged}},
+        {"a sub-layer's Cv", [](CVeldoApp& a) { a.m_dSubLayerCv[0][1] = 0.5; }, {K::TimeRate}},
+        {"a drainage face", [](CVeldoApp& a) { a.m_nDrainage[0] = 1; }, kMarching},
+        {"the difference scheme", [](CVeldoApp& a) { a.m_nFdScheme = 1; }, kMarching},
+        {"drains installed", [](CVeldoApp& a) { a.m_bPvdInstalled[0] = 1; }, kMarching},
+        {"a drain's width", [](CVeldoApp& a) { a.m_dDrainWidth = 0.2; }, kMarching},
+        {"a strength ratio", [](CVeldoApp& a) { a.m_dShearS[0] = 0.3; }, kMarching},
+        // The immediate-settlement and creep data.
         {"a Young's modulus", [](CVeldoApp& a) { a.m_dYoungModulus[1] = 10000.0; }, {K::Immediate}},
         {"Hi", [](CVeldoApp& a) { a.m_dElasticHi = 90.0; }, {K::Immediate}},
-        // The creep data.
         {"a Calpha / Cc", [](CVeldoApp& a) { a.m_dCalphaOverCc[0] = 0.1; }, {K::Creep}},
         {"t2 / t1", [](CVeldoApp& a) { a.m_dCreepT2T1 = 20.0; }, {K::Creep}},
-        // The drainage and strength data.
-        {"a user-defined initial pressure", [](CVeldoApp& a) { a.m_dUserUe0[0][0] = 12.0; },
-         kDraining},
-        {"drains installed", [](CVeldoApp& a) { a.m_bPvdInstalled[0] = 1; }, kDraining},
-        {"a drain's width", [](CVeldoApp& a) { a.m_dDrainWidth = 0.2; }, kDraining},
-        {"a strength ratio", [](CVeldoApp& a) { a.m_dShearS[0] = 0.3; }, kDraining},
-        // What no run reads: padding past the points of a list, which editors rewrite, and what the
-        // runs read only as the editors derive it (the merged water table, the layers' polylines).
-        {"padding past a soil's last point",
-         [](CVeldoApp& a) { a.m_dFoundXWork[0][5] = 1085.0; },
+        // What no run of this project reads.
+        {"the footings of a project of an embankment",
+         [](CVeldoApp& a) { a.m_dFootingQ[0] = 1.0; },
+         {}},
+        {"the user's initial pressures, while the time rate starts from the load",
+         [](CVeldoApp& a) { a.m_dUserUe0[0][0] = 12.0; },
+         {}},
+        {"a water pressure while the water is a table",
+         [](CVeldoApp& a) { a.m_dPressureU[0] = 5.0; },
+         {}},
+        {"an accuracy that gives the same integration count",
+         [](CVeldoApp& a) { a.m_nAccuracy[0] = 1; },
+         {}},
+        {"consolidation asked for", [](CVeldoApp& a) { a.m_bCalcConsolidation = 0; }, {}},
+        {"strength gain asked for", [](CVeldoApp& a) { a.m_bCalcShearStrength = 1; }, {}},
+        {"the layer of sub-layers", [](CVeldoApp& a) { a.m_nInhomogeneousLayer = 2; }, {}},
+        {"a working point of a soil", [](CVeldoApp& a) { a.m_dFoundXWork[0][2] += 1.0; }, {}},
+        {"a committed point of a soil", [](CVeldoApp& a) { a.m_dFoundZSaved[1][2] -= 0.5; }, {}},
+        {"the count of merged abscissae", [](CVeldoApp& a) { a.m_nFoundMergedX = 7; }, {}},
+        {"the ground nodes under the embankment",
+         [](CVeldoApp& a) { a.m_nEmbGroundNodeIndex[0][3] = -1; },
          {}},
         {"padding past an embankment's last point",
          [](CVeldoApp& a) { a.m_dEmbXWork[0][2] = 1121.0; },
          {}},
-        {"a water-pressure row past the last", [](CVeldoApp& a) { a.m_dPressureZ[1] = 1e7; }, {}},
-        {"the phreatic polyline", [](CVeldoApp& a) { a.m_dPhreaticZ[2] = 80.0; }, {}},
+        {"a phreatic point past the last", [](CVeldoApp& a) { a.m_dPhreaticZ[7] = 80.0; }, {}},
         {"the simple cross-section", [](CVeldoApp& a) { a.m_dSimpleSectionX[2] = 70.0; }, {}},
         {"the units", [](CVeldoApp& a) { a.m_nUnits = 1 - a.m_nUnits; }, {}},
         {"the caret unit labels", [](CVeldoApp& a) { a.m_bCaretUnitLabels = 1; }, {}},
@@ -116,6 +148,65 @@ TEST(ResultInput, EachInputChangeTakesAwayTheResultsOfTheRunsThatReadIt) {
     }
 }
 
+// A footing project reads its footings and no embankment.
+TEST(ResultInput, AFootingProjectReadsTheFootingsAndNoEmbankment) {
+    const auto app = std::make_unique<CVeldoApp>();
+    app->m_nGeometryType = kGeometryFootings;
+    KeepEveryResult(*app);
+    app->m_dEmbankUnitWeight[0] = 40.0;
+    app->m_dEmbZWork[0][1] += 1.0;
+    EXPECT_EQ(StaleKinds(*app), std::set<K>{});
+    app->m_dFootingB[0] = 3.0;
+    EXPECT_EQ(StaleKinds(*app),
+              (std::set<K>{K::Stress, K::Ultimate, K::Immediate, K::Creep, K::TimeRate}));
+}
+
+// The time rate keeps the source of the initial excess pore pressures it started from: its
+// results are current while the project stores that source, and read the user's pressures only
+// when they started from them.
+TEST(ResultInput, TheTimeRateIsCurrentWhileTheProjectStoresTheSourceItStartedFrom) {
+    const auto app = ProjectWithEveryResult();
+    KeepResults(*app, K::TimeRate, {1}); // a run from the user's pressures, not stored yet
+    EXPECT_EQ(ResultState(*app, K::TimeRate), CResultState::Stale);
+    EXPECT_EQ(ResultState(*app, K::TimeRate, {1}), CResultState::Current);
+    app->m_nUe0Source = 1; // stored by the time-rate dialog's RETURN
+    EXPECT_EQ(ResultState(*app, K::TimeRate), CResultState::Current);
+    app->m_dUserUe0[0][0] = 12.0;
+    EXPECT_EQ(ResultState(*app, K::TimeRate), CResultState::Stale);
+    app->m_nUe0Source = 0;
+    app->m_dUserUe0[0][0] = 0.0;
+    KeepResults(*app, K::TimeRate, {0});
+    app->m_dUserUe0[0][0] = 12.0;
+    EXPECT_EQ(ResultState(*app, K::TimeRate), CResultState::Current);
+    app->m_nUe0Source = 1;
+    EXPECT_EQ(ResultState(*app, K::TimeRate), CResultState::Stale);
+}
+
+// The items of the project file whose members are not known to be read or not.
+struct CUnknownMembers {
+    const CVeldoApp& app;
+    std::vector<std::string> items;
+    int nItem = 0;
+
+    template <class... Parts> void Item(int nNumber, int, const char*, const Parts&... parts) {
+        nItem = nNumber;
+        project_items::ForEachMember(*this, parts...);
+    }
+    template <class Member> void operator()(const Member& member) {
+        if (!KindsReading(app, &member.get(app), {}))
+            items.push_back("item " + std::to_string(nItem));
+    }
+};
+
+// Every member of the project file's items is known to be read by some runs or by none, so that
+// a member added to the file is put in the fingerprints of the runs that read it.
+TEST(ResultInput, EveryMemberOfTheProjectFileIsKnownToBeReadOrNot) {
+    const auto app = std::make_unique<CVeldoApp>();
+    CUnknownMembers visitor{*app, {}};
+    project_items::VisitProjectItems(visitor);
+    EXPECT_EQ(visitor.items, std::vector<std::string>{});
+}
+
 TEST(ResultInput, InputPutBackMakesTheResultsCurrentAgain) {
     const auto app = ProjectWithEveryResult();
     app->m_dCc[0] = 0.3;
@@ -129,7 +220,7 @@ TEST(ResultInput, InputPutBackMakesTheResultsCurrentAgain) {
 
 TEST(ResultInput, ResultsNotKeptWereNotRun) {
     const auto app = std::make_unique<CVeldoApp>();
-    for (K eKind : kAllKinds)
+    for (K eKind : kAllResultKinds)
         EXPECT_EQ(ResultState(*app, eKind), CResultState::NotRun);
     KeepResults(*app, K::Immediate);
     DropResults(*app, K::Immediate);

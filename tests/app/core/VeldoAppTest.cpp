@@ -124,12 +124,14 @@ void ExpectDefaults(const CVeldoApp& a) {
     EXPECT_EQ(a.m_dSimpleWaterZ[2], 102.5);
     EXPECT_EQ(a.m_dSimpleWaterZAtX[114], -1000000.0);
 
-    // Boundaries: 85 + 5j, 100 - i, 99 + 2j, 102 + i.
+    // Boundaries: 85 + 5j, 100 - i, 99 + 2j, 102 + i; the working points are the committed points
+    // 1, 2, ..., and the merged abscissae have their sentinel.
+    EXPECT_EQ(a.m_dFoundMergedX[0], -100000.0);
     EXPECT_EQ(a.m_dFoundMergedX[1], 90.0);
     EXPECT_EQ(a.m_dFoundMergedX[114], 655.0);
     EXPECT_EQ(a.m_dFoundXSaved[7][0], 85.0);
     EXPECT_EQ(a.m_dFoundXSaved[49][114], 655.0);
-    EXPECT_EQ(a.m_dFoundXWork[0][2], 95.0);
+    EXPECT_EQ(a.m_dFoundXWork[0][2], 100.0);
     EXPECT_EQ(a.m_dFoundZAtMergedX[1][0], 99.0);
     EXPECT_EQ(a.m_dFoundZSaved[49][50], 51.0);
     EXPECT_EQ(a.m_dFoundZWork[2][3], 98.0);
@@ -242,8 +244,7 @@ TEST(VeldoApp, ConstructionGivesEveryGroupItsDefault) {
     ExpectDefaults(*app);
     EXPECT_EQ(app->m_sUpdateLabel, "Update #18.1");
     EXPECT_EQ(app->m_sFileUpdateLabel, "***");
-    // Members without a default start at zero; four of them are saved in the project file.
-    EXPECT_EQ(app->m_dFoundMergedX[0], 0.0);
+    // Members without a default start at zero; three of them are saved in the project file.
     EXPECT_EQ(app->m_dPhreaticX[0], 0.0);
     EXPECT_EQ(app->m_dPhreaticZ[0], 0.0);
     EXPECT_EQ(app->m_dWaterZAtMergedX[0], 0.0);
@@ -265,7 +266,7 @@ TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
     a.m_dStressDomain[5] = 1;
     a.m_nAccuracy[3] = 5;
     a.m_dFoundXSaved[7][0] = -100000.0;
-    a.m_dFoundMergedX[0] = -100000.0; // no default: File/New leaves it
+    a.m_dFoundMergedX[0] = -10000.0; // the sentinel of a generated section
     a.m_dPhreaticZ[0] = 12.5;
     a.m_dEmbZWork[1][99] = 0;
     a.m_nEmbGroundNodeIndex[19][99] = 4;
@@ -301,7 +302,6 @@ TEST(VeldoApp, ResetRestoresDefaultsAndKeepsWhatFileNewKeeps) {
     EXPECT_EQ(a.m_sStartDir, "/start");
     EXPECT_EQ(a.m_sUpdateLabel, "Update #18.1");
     EXPECT_EQ(a.m_sFileUpdateLabel, "Update #17");
-    EXPECT_EQ(a.m_dFoundMergedX[0], -100000.0);
     EXPECT_EQ(a.m_dPhreaticZ[0], 12.5);
     EXPECT_EQ(a.m_dSu[0][0][0], 0.0);
 }
