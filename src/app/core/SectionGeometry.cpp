@@ -37,8 +37,11 @@ double Interpolate(double x0, double z0, double x1, double z1, double x) {
 }
 
 // Elevation at x of a ground line given by its first 100 abscissae xs and elevations zs, the
-// search and interpolation done on coordinates scaled by f and the result scaled back. Outside
-// the searched entries it is the elevation of entry 0.
+// segment searched, and abscissae too close to interpolate between told, on coordinates scaled
+// by f. The elevation itself is interpolated in metres: scaled there and back it could differ in
+// the last bit with the units, and an embankment's ends would take other elevations each time
+// the footprint is updated in the other unit system. Outside the searched entries it is the
+// elevation of entry 0.
 template <class A> double GroundLineElevation(const A& xs, const A& zs, double x, double f) {
     const double xf = x * f;
     int j = 0;
@@ -47,13 +50,9 @@ template <class A> double GroundLineElevation(const A& xs, const A& zs, double x
     if (j == 0 || j == kSearchedEntries)
         return zs[0];
     const auto hi = static_cast<std::size_t>(j);
-    const double x0 = xs[hi - 1] * f;
-    const double z0 = zs[hi - 1] * f;
-    const double x1 = xs[hi] * f;
-    const double z1 = zs[hi] * f;
-    if (std::fabs(x1 - x0) < kCloseAbscissae)
-        return z0 / f;
-    return Interpolate(x0, z0, x1, z1, xf) / f;
+    if (std::fabs(xs[hi] * f - xs[hi - 1] * f) < kCloseAbscissae)
+        return zs[hi - 1];
+    return Interpolate(xs[hi - 1], zs[hi - 1], xs[hi], zs[hi], x);
 }
 
 // Stores a layer end's ground elevation: end 1 left, end 2 right, anything else nowhere.

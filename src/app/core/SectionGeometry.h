@@ -37,7 +37,7 @@ double EmbankLayerTopElevationAt(double x, int nLayer);
 
 // Recomputes where each of the 20 embankment layers meets the committed ground line
 // (m_dEmbZ1, m_dEmbZ2) and marks its ground nodes. For footings and approximate 3D the ground
-// row of the merged foundation grid is first made level at its entry 1. The search and the
-// interpolation run in the calling dialog's display units (dLengthFactor times m), so its
-// 0.00001 guard applies to display units; results are stored in m.
+// row of the merged foundation grid is first made level at its entry 1. The search runs in the
+// calling dialog's display units (dLengthFactor times m), so its 0.00001 guard applies to display
+// units; the elevations are interpolated and stored in m, the same in either unit system.
 void UpdateFootprintNodes(CVeldoApp& app, double dLengthFactor);

@@ -35,3 +35,11 @@ std::string UnitLabel(std::string_view caretForm, int bCaretUnitLabels) {
     }
     return label;
 }
+
+double StoredValue(double dShown, double dFactor, std::span<const double> stored) {
+    for (const double dStored : stored) {
+        if (dStored * dFactor == dShown)
+            return dStored;
+    }
+    return dShown / dFactor;
+}

@@ -2,6 +2,7 @@
 // Display units. Values are stored in SI; a dialog shows stored value x factor and stores an
 // entered value / factor. All factors are 1 in SI.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ struct CUnitFactors {
 void SetUnitFactors(CUnitFactors& factors, int nUnits);
 // The factors of the unit system, as SetUnitFactors fills them.
 CUnitFactors UnitFactorsOf(int nUnits);
+
+// The SI value of a value an editor shows in display units as dShown: that of the stored values
+// which shows as it, so that a value shown and given back unchanged is stored as it was (dividing
+// by the factor again can differ in the last bit), else dShown / dFactor.
+double StoredValue(double dShown, double dFactor, std::span<const double> stored);
 
 // A unit label in the form the project asks for. The label is written in the caret form
 // ("lb/ft^2"); with bCaretUnitLabels 0 the powers become superscripts after a blank

@@ -6,8 +6,10 @@
 #include "editors/core/EditorMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 void SortWaterRows(std::vector<CWaterRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const CWaterRow& a, const CWaterRow& b) {
@@ -24,6 +26,21 @@ std::optional<CCheckMessage> CheckGammaWater(double dGammaShown, int nUnits, int
     return WaterUnitWeightMessage(nUnits, bCaretUnitLabels != 0);
 }
 
+namespace {
+
+// The points a water table stored shows, from slot nFirst on, for a table given back unchanged.
+template <std::size_t N>
+std::vector<double> StoredPoints(const std::array<double, N>& values, int nPoints, int nFirst) {
+    const int nEnd = std::clamp(nFirst + nPoints, nFirst, static_cast<int>(N));
+    return {values.begin() + nFirst, values.begin() + nEnd};
+}
+
+double StoredGamma(const CVeldoApp& app, double dGammaShown, const CUnitFactors& factors) {
+    return StoredValue(dGammaShown, factors.m_dUnitWeightFactor, std::span(&app.m_dGammaWater, 1));
+}
+
+} // namespace
+
 std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPresent,
                                                    std::vector<CWaterRow> rows, double dGammaShown,
                                                    const CUnitFactors& factors) {
@@ -32,15 +49,18 @@ std::optional<CCheckMessage> CommitPhreaticSurface(CVeldoApp& app, bool bWaterPr
     if (rows.size() > static_cast<std::size_t>(kMaxPhreaticPoints))
         return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPhreaticPoints});
     app.m_bWaterPresent = bWaterPresent ? 1 : 0;
-    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeightFactor;
+    app.m_dGammaWater = StoredGamma(app, dGammaShown, factors);
     if (rows.empty())
         return std::nullopt;
     SortWaterRows(rows);
     const int m = static_cast<int>(rows.size());
+    const double F = factors.m_dLengthFactor;
+    const auto xs = StoredPoints(app.m_dPhreaticX, app.m_nPhreaticPoints, 1);
+    const auto zs = StoredPoints(app.m_dPhreaticZ, app.m_nPhreaticPoints, 1);
     for (int k = 1; k <= kMaxPhreaticPoints; ++k) {
         const CWaterRow& row = rows[std::min(k, m) - 1];
-        app.m_dPhreaticX[k] = k <= m ? row.m_dFirst / factors.m_dLengthFactor : kWaterSlotFiller;
-        app.m_dPhreaticZ[k] = row.m_dSecond / factors.m_dLengthFactor;
+        app.m_dPhreaticX[k] = k <= m ? StoredValue(row.m_dFirst, F, xs) : kWaterSlotFiller;
+        app.m_dPhreaticZ[k] = StoredValue(row.m_dSecond, F, zs);
     }
     app.m_nPhreaticPoints = m;
     return std::nullopt;
@@ -60,14 +80,17 @@ std::optional<CCheckMessage> CommitWaterPressure(CVeldoApp& app, std::vector<CWa
         return NumberedMessage(CEditorMessage::WaterTableFull, {kMaxPressureRows});
     SortWaterRows(rows);
     const int m = static_cast<int>(rows.size());
+    const auto zs = StoredPoints(app.m_dPressureZ, app.m_nPressurePoints, 0);
+    const auto us = StoredPoints(app.m_dPressureU, app.m_nPressurePoints, 0);
     // Slot 114 is written only by a full table.
     for (int i = 0; i < std::max(m, kMaxPressureRows - 1); ++i) {
         const CWaterRow& row = rows[std::min(i, m - 1)];
-        app.m_dPressureZ[i] = i < m ? row.m_dFirst / factors.m_dLengthFactor : kWaterSlotFiller;
-        app.m_dPressureU[i] = row.m_dSecond / factors.m_dStressFactor;
+        app.m_dPressureZ[i] =
+            i < m ? StoredValue(row.m_dFirst, factors.m_dLengthFactor, zs) : kWaterSlotFiller;
+        app.m_dPressureU[i] = StoredValue(row.m_dSecond, factors.m_dStressFactor, us);
     }
     app.m_nPressurePoints = m;
-    app.m_dGammaWater = dGammaShown / factors.m_dUnitWeightFactor;
+    app.m_dGammaWater = StoredGamma(app, dGammaShown, factors);
     return std::nullopt;
 }
 

@@ -2,13 +2,13 @@
 // The rules of the two water editors: the phreatic surface (points X, Z along the section) and
 // the prescribed water pressure lines (rows Z, U), with the unit weight of water.
 //
-// The editors hold their tables in display units; the commits divide by the unit factors and
-// write the project's slots, filling the unused ones so that the walks along the water line
-// that read all slots find ascending, far-away values: phreatic slots n+1..114 get
-// X = 10000001 m and the Z of the last point, pressure slots n..113 get Z = 10000001 m and the
-// U of the last row (slot 114 keeps its value). The walks take the points as ascending X and
-// the rows as ascending Z, so both commits sort the table stably first; points of equal X keep
-// their table order, a vertical step of the water line.
+// The editors hold their tables in display units; the commits divide by the unit factors (a value
+// given back as it was shown is stored as it was) and write the project's slots, filling the unused
+// ones so that the walks along the water line that read all slots find ascending, far-away values:
+// phreatic slots n+1..114 get X = 10000001 m and the Z of the last point, pressure slots n..113 get
+// Z = 10000001 m and the U of the last row (slot 114 keeps its value). The walks take the points as
+// ascending X and the rows as ascending Z, so both commits sort the table stably first; points of
+// equal X keep their table order, a vertical step of the water line.
 
 #include "app/core/NumberedMessage.h"
 #include "app/core/SectionScene.h"

@@ -553,13 +553,12 @@ TEST(SectionGeometry, FootprintUpdateFindsEveryLayerEndInDisplayUnits) {
     }
     const double f = 3.28084;
     UpdateFootprintNodes(*app, f);
-    // (100 f + 4 f (0.000002 f) / (0.000004 f)) / f, about 102.
-    const double expected = (100.0 * f + (104.0 * f - 100.0 * f) * (100.000002 * f - 100.0 * f) /
-                                             (100.000004 * f - 100.0 * f)) /
-                            f;
+    // Past the guard in feet, interpolated in metres: 100 + 4 (0.000002) / (0.000004), about
+    // 102, whatever the unit system.
+    const double expected = 100.0 + (104.0 - 100.0) * (100.000002 - 100.0) / (100.000004 - 100.0);
     EXPECT_NEAR(expected, 102.0, 1e-3);
     for (int L = 0; L < kMaxEmbankLayers; ++L)
-        ExpectClose(app->m_dEmbZ2[L], expected, "interpolated in ft");
+        EXPECT_EQ(app->m_dEmbZ2[L], expected) << "interpolated in m";
 }
 
 } // namespace

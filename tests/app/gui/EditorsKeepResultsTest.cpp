@@ -1,11 +1,8 @@
 // An input editor closed by OK with nothing changed, as a user who only looks does, leaves every
 // result current: an editor that wrote back what it showed, rounded to the digits it shows or
 // rebuilt otherwise, would take the results away although the input is the one they were
-// computed from. The input-data menu itself likewise.
-//
-// The foundation soil sheets of a new project are closed once before: their first OK puts the
-// working polylines of its defaults, which begin a point before the committed ones, in step with
-// them, a change of what the runs read.
+// computed from. The input-data menu itself likewise, and a new project's first OK of an editor:
+// the project's defaults are what the editors write back.
 #include "app/core/InfoFlags.h"
 #include "app/core/ProjectModes.h"
 #include "app/core/ResultInput.h"
@@ -13,19 +10,17 @@
 #include "app/gui/CModifyInputDlg.h"
 #include "app/gui/kit/InputEditors.h"
 #include "support/ProjectDialogTest.h"
+#include "support/StaleResults.h"
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using EditorsKeepResults = CProjectDialogTest;
-
-constexpr CResultKind kAllKinds[] = {CResultKind::Stress,    CResultKind::Ultimate,
-                                     CResultKind::Immediate, CResultKind::Creep,
-                                     CResultKind::TimeRate,  CResultKind::Staged};
 
 // The input as a user leaves it before any run: confirmed in the input-data menu, which derives
 // what the runs read from what the editors hold.
@@ -35,15 +30,6 @@ void ConfirmInput() {
     ASSERT_EQ(dlg.DoModal(), IDOK);
 }
 
-std::vector<int> StaleKinds() {
-    std::vector<int> stale;
-    for (CResultKind eKind : kAllKinds) {
-        if (!ResultsCurrent(theApp, eKind))
-            stale.push_back(static_cast<int>(eKind));
-    }
-    return stale;
-}
-
 TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
     struct CCase {
         const char* sWhat;
@@ -51,7 +37,6 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
         std::function<void(CVeldoApp&)> setUp;
         CInputEditor eEditor;
         const char* pszTemplate;
-        bool bClosedBefore = false;
     };
     const auto none = [](CVeldoApp&) {};
     const auto english = [](CVeldoApp& a) { a.m_nUnits = 1; };
@@ -64,11 +49,39 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
         {"footings, English", kGeometryFootings, english, CInputEditor::MultiFooting,
          "IDD_MODIFY_MULTI_FOOTING"},
         {"water table", kGeometry2D, none, CInputEditor::WaterTable, "IDD_MODIFY_WATER_COMPLEX"},
+        {"a water table through the clay, English", kGeometry2D,
+         [](CVeldoApp& a) {
+             a.m_nUnits = 1;
+             a.m_bWaterPresent = 1;
+             const double x[] = {90.0, 95.3, 100.7, 104.9, 110.0};
+             const double z[] = {99.3, 99.7, 99.1, 98.65, 98.65};
+             for (int j = 0; j < 5; ++j) {
+                 a.m_dPhreaticX[j + 1] = x[j];
+                 a.m_dPhreaticZ[j + 1] = z[j];
+             }
+         },
+         CInputEditor::WaterTable, "IDD_MODIFY_WATER_COMPLEX"},
         {"water pressures", kGeometry2D, [](CVeldoApp& a) { a.m_nWaterMode = kWaterPressures; },
          CInputEditor::WaterPressure, "IDD_MODIFY_WATER_PRESSURE"},
-        {"foundation soils, English", kGeometry2D, english, CInputEditor::Soils01To20,
-         "PropertySheet", true},
-        {"foundation soils, 3D", kGeometry3D, si, CInputEditor::Soils01To20, "PropertySheet", true},
+        {"foundation soils, English", kGeometry2D,
+         [](CVeldoApp& a) {
+             a.m_nUnits = 1;
+             // Elevations that a value in feet divided again does not give back to the last bit
+             // (97 m shows as 318.24148 ft, which gives 97.00000000000001 m).
+             const double x[] = {88.0, 97.0, 102.0, 107.0, 111.0};
+             const double z[] = {99.3, 97.5};
+             for (int i = 0; i < 2; ++i) {
+                 for (int j = 0; j < 5; ++j) {
+                     a.m_dFoundXSaved[i][j + 1] = a.m_dFoundXWork[i][j] = x[j];
+                     a.m_dFoundZSaved[i][j + 1] = a.m_dFoundZWork[i][j] = z[i];
+                 }
+                 a.m_dFoundZAtMergedX[i].fill(z[i]); // as the sheets commit them
+             }
+             a.m_dRefX = x[a.m_nRefNode]; // the reference point, a point of the ground
+             a.m_dRefZ = z[0];
+         },
+         CInputEditor::Soils01To20, "PropertySheet"},
+        {"foundation soils, 3D", kGeometry3D, si, CInputEditor::Soils01To20, "PropertySheet"},
         {"embankment soils", kGeometry3D, english, CInputEditor::Embanks01To20, "PropertySheet"},
         {"consolidation, English", kGeometry2D, english, CInputEditor::Consolidation,
          "IDD_CONSOLIDATION_DATA"},
@@ -104,16 +117,11 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
         c.setUp(theApp);
         ConfirmInput();
         const auto closeByOk = [](QDialog& dialog) { Click(dialog, IDOK); };
-        if (c.bClosedBefore) {
-            CModalRunner::Expect(c.pszTemplate, closeByOk);
-            OpenInputEditor(c.eEditor, theApp.m_nEmbankLayers);
-        }
-        for (CResultKind eKind : kAllKinds)
-            KeepResults(theApp, eKind);
+        KeepEveryResult(theApp);
         CModalRunner::Expect(c.pszTemplate, closeByOk);
         const CEditorResult result = OpenInputEditor(c.eEditor, theApp.m_nEmbankLayers);
         EXPECT_FALSE(result.m_bCancelled);
-        EXPECT_EQ(StaleKinds(), std::vector<int>{});
+        EXPECT_EQ(StaleKinds(theApp), std::set<CResultKind>{});
     }
 }
 
@@ -123,12 +131,11 @@ TEST_F(EditorsKeepResults, TheInputDataMenuClosedWithNothingChangedKeepsEveryRes
         TurnOffAllInfoBoxes(theApp);
         theApp.m_nGeometryType = nGeometry;
         ConfirmInput();
-        for (CResultKind eKind : kAllKinds)
-            KeepResults(theApp, eKind);
+        KeepEveryResult(theApp);
         CModalRunner::Expect("IDD_MODIFY_INPUT", [](QDialog& dialog) { Click(dialog, IDOK); });
         CModifyInputDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDOK) << nGeometry;
-        EXPECT_EQ(StaleKinds(), std::vector<int>{}) << nGeometry;
+        EXPECT_EQ(StaleKinds(theApp), std::set<CResultKind>{}) << nGeometry;
     }
 }
 
