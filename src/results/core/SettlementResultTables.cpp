@@ -146,7 +146,7 @@ std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& ta
     frame.m_titleLines = {
         TitleLine("Calculated Secondary Compression (Creep)", eKind),
         TitleLine("Total Calculated Secondary Compression = ", eKind) +
-            FixedText(bText ? app.m_dCreepTotal * f.m_dLengthFactor : table.dTotal, 3) +
+            FixedText(bText ? table.dTotalMetres * f.m_dLengthFactor : table.dTotal, 3) +
             LengthUnitWord(app) + "."};
     frame.m_sDoubleRule = bText ? "  " + RuleOf('=', 70) : "\t" + RuleOf('=', 52);
     frame.m_sDashRule = bText ? RuleOf('-', 88) : SpreadsheetDashRule(9);

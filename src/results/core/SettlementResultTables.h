@@ -50,9 +50,9 @@ double ElasticNodeTotal(const CVeldoApp& app, int nNode, double dLengthFactor);
 // The lines of export D for node nNode (0-based), without line ends.
 std::vector<std::string> ElasticExport(const CVeldoApp& app, int nNode, CExportKind eKind);
 
-// The lines of export J of a creep table from ComputeSecondaryCompression in the project's
-// display lengths, without line ends. The text file's total is the stored m_dCreepTotal
-// converted back, the spreadsheet's the table's.
+// The lines of export J of a creep table from SecondaryCompressionAt in the project's display
+// lengths, without line ends. The text file's total is the table's in metres converted back,
+// the spreadsheet's the table's.
 // A layer that does not consolidate shows "N/A" in every value field, the lowest layer (which
 // has no bottom) in H and Ss, and every layer in e0 when e0 is not given.
 std::vector<std::string> CreepExport(const CVeldoApp& app, const CCreepTable& table,

@@ -31,8 +31,9 @@ constexpr int kNotGivenFormula = 1503;
 enum Column { Picture, Ratio, Cc, Calpha, E0, H, T2T1, Ss, Columns };
 } // namespace
 
-CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, QWidget* pParent)
-    : CResultTableDlg("IDD_CREEP_RESULTS", "::/Results_Creep.htm", 'J', pParent) {
+CCreepResultsDlg::CCreepResultsDlg(std::span<const double> layerTop, bool bStored, QWidget* pParent)
+    : CResultTableDlg("IDD_CREEP_RESULTS", "::/Results_Creep.htm", 'J', pParent),
+      m_bStored(bStored) {
     std::copy_n(layerTop.begin(), std::min(layerTop.size(), m_dLayerTop.size()),
                 m_dLayerTop.begin());
     setWindowTitle("Results of Calculated Secondary Compression (Creep)");
@@ -83,7 +84,8 @@ bool CCreepResultsDlg::OnInitDialog() {
     CUnitFactors f;
     SetUnitFactors(f, theApp.m_nUnits);
     const bool bE0NotGiven = theApp.m_bE0NotGiven == 1;
-    m_table = ComputeSecondaryCompression(theApp, m_dLayerTop, f.m_dLengthFactor);
+    m_table = m_bStored ? ComputeSecondaryCompression(theApp, m_dLayerTop, f.m_dLengthFactor)
+                        : SecondaryCompressionAt(theApp, m_dLayerTop, f.m_dLengthFactor);
 
     // The column headings carry the units and, when e0 is not given, the ratios to 1 + e0.
     CDatatblRows rows = BeginGridFill(*m_pGrid);
@@ -136,12 +138,13 @@ std::vector<std::string> CCreepResultsDlg::ExportLines(CExportKind eKind) const 
     return CreepExport(theApp, m_table, eKind);
 }
 
-bool OpenCreepResults(double dSectionX, std::span<const double> layerTop, QWidget* pParent) {
+bool OpenCreepResults(double dSectionX, std::span<const double> layerTop, bool bStored,
+                      QWidget* pParent) {
     if (const std::optional<CCheckMessage> fault = CreepRunFault(theApp, dSectionX)) {
         ShowPolicingMessage(*fault, pParent);
         return false;
     }
-    CCreepResultsDlg dlg(layerTop, pParent);
+    CCreepResultsDlg dlg(layerTop, bStored, pParent);
     dlg.DoModal();
     return true;
 }

@@ -24,15 +24,14 @@ CCreepTable CreepRows(const CVeldoApp& app, double dLengthFactor) {
         }
         table.dTotal += row.dSs;
     }
+    table.dTotalMetres = app.m_dCreepTotal;
     return table;
 }
 
-CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
-                                        const std::array<double, kMaxFoundLayers + 1>& layerTop,
-                                        double dLengthFactor) {
-    // The rows' input as it stands; thickness and creep are worked out here and stored, over
-    // the creep of any vertical computed before.
-    DropResults(app, CResultKind::Creep);
+CCreepTable SecondaryCompressionAt(const CVeldoApp& app,
+                                   const std::array<double, kMaxFoundLayers + 1>& layerTop,
+                                   double dLengthFactor) {
+    // The rows' input as it stands; thickness and creep are worked out here.
     CCreepTable table = CreepRows(app, dLengthFactor);
     const double dLogTime = std::log10(app.m_dCreepT2T1);
     table.dTotal = 0.0;
@@ -42,11 +41,22 @@ CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
             row.dH = (layerTop[j] - layerTop[j + 1]) * dLengthFactor;
             row.dSs = dLogTime * row.dCalpha / (1.0 + row.dE0) * row.dH;
         }
-        app.m_dCreepSs[j] = row.dSs / dLengthFactor;
-        app.m_dCreepH[j] = row.dH / dLengthFactor;
         table.dTotal += row.dSs;
     }
-    app.m_dCreepTotal = table.dTotal / dLengthFactor;
+    table.dTotalMetres = table.dTotal / dLengthFactor;
+    return table;
+}
+
+CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
+                                        const std::array<double, kMaxFoundLayers + 1>& layerTop,
+                                        double dLengthFactor) {
+    DropResults(app, CResultKind::Creep);
+    const CCreepTable table = SecondaryCompressionAt(app, layerTop, dLengthFactor);
+    for (int j = 0; j < table.nLayers; ++j) {
+        app.m_dCreepSs[j] = table.rows[j].dSs / dLengthFactor;
+        app.m_dCreepH[j] = table.rows[j].dH / dLengthFactor;
+    }
+    app.m_dCreepTotal = table.dTotalMetres;
     return table;
 }
 

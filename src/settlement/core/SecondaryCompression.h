@@ -30,12 +30,18 @@ struct CCreepRow {
 struct CCreepTable {
     int nLayers = 0;
     std::array<CCreepRow, kMaxFoundLayers> rows{};
-    double dTotal = 0.0; // display length
+    double dTotal = 0.0;       // display length
+    double dTotalMetres = 0.0; // the total converted back, m
 };
 
 // The creep of the first m_nFoundLayers layers with tops layerTop[0..L-1] (m, [0] the ground)
-// at the vertical, in display lengths; also stores m_dCreepSs, m_dCreepH and m_dCreepTotal (m),
-// which no longer hold the creep of the last time rate's node (CResultKind::Creep).
+// at the vertical, in display lengths.
+CCreepTable SecondaryCompressionAt(const CVeldoApp& app,
+                                   const std::array<double, kMaxFoundLayers + 1>& layerTop,
+                                   double dLengthFactor);
+// The same, stored as the project's creep (m_dCreepSs, m_dCreepH and m_dCreepTotal, m), which
+// the report prints below the one-dimensional run, over the creep of any vertical computed
+// before: the caller keeps it (CResultKind::Creep) with the run it goes on from.
 CCreepTable ComputeSecondaryCompression(CVeldoApp& app,
                                         const std::array<double, kMaxFoundLayers + 1>& layerTop,
                                         double dLengthFactor);

@@ -84,8 +84,10 @@ void CStagedResultsDlg::OnTabulatedResults() {
 }
 
 void CStagedResultsDlg::OnCreepResults() {
+    // Shown only: the project's creep is that of the time rate, which the report prints.
     OpenCreepResults(m_dResultX / m_factors.m_dLengthFactor,
-                     std::span(m_dLayerTop).first(static_cast<std::size_t>(LayerCount())), this);
+                     std::span(m_dLayerTop).first(static_cast<std::size_t>(LayerCount())), false,
+                     this);
 }
 
 void CStagedResultsDlg::OnTimeRateEquation() {

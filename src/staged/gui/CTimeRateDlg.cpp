@@ -59,8 +59,6 @@ constexpr int kDefault = 1004;
 constexpr int kNoId = 0;
 
 constexpr const char* kNotTabulated = "Not Tabulated, yet";
-// Until the first run the largest Ue holds this or less.
-constexpr double kNoUeMax = -9999990.0;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -258,18 +256,12 @@ void CTimeRateDlg::OnCalculate() {
         return;
 
     m_dLayerTopShown = m_run.m_dLayerTop;
-    m_dUeMaxShown = m_run.m_dUeMax;
-    m_nUe0SourceShown = m_run.m_nUe0SourceUsed;
-    m_bResultsShown = m_run.m_bResultsComputed;
-    m_sTabulatedCaption = TabulatedResultsCaption(m_run.m_dDaysAssessed);
-    m_sShearCaption = ShearResultsCaption(DrainsOn());
+    m_dRunUeMax = m_run.m_dUeMax;
+    m_nRunUe0Source = m_run.m_nUe0SourceUsed;
+    m_bRunResults = m_run.m_bResultsComputed;
+    m_dRunDays = m_run.m_dDaysAssessed;
     UpdateData(false);
-    update();
-    if (!calculation.bDegrees)
-        return;
-    GetDlgItem(kTabulatedResults)->setEnabled(true);
-    GetDlgItem(kDisplayUTime)->setEnabled(true);
-    GetDlgItem(kShearResults)->setEnabled(m_bShearRequested == 1);
+    ShowRunResults();
 }
 
 void CTimeRateDlg::OnUe0Calculated() {
@@ -294,21 +286,25 @@ void CTimeRateDlg::OnModifyUe0Input() {
     m_run.InvalidateProfile();
     // Pressures changed there take away the results of the last run; put back as they were, or
     // left alone, they leave them.
-    if (m_nUe0SourceShown >= 0 && !ResultsCurrent(theApp, CResultKind::TimeRate))
-        HideRunResults();
+    ShowRunResults();
 }
 
-void CTimeRateDlg::HideRunResults() {
-    m_dUeMaxShown = kNoUeMax;
-    m_nUe0SourceShown = -1;
-    m_bResultsShown = 0;
-    m_sTabulatedCaption = kNotTabulated;
-    m_sShearCaption = kNotTabulated;
-    for (const int nId : {kTabulatedResults, kDisplayUTime, kShearResults})
-        GetDlgItem(nId)->setEnabled(false);
+bool CTimeRateDlg::RunResultsShown() const {
+    // While a run is under way the worker writes the results and their record.
+    return !m_bRunning && m_nRunUe0Source >= 0 &&
+           ResultState(theApp, CResultKind::TimeRate, {m_nRunUe0Source}) == CResultState::Current;
+}
+
+void CTimeRateDlg::ShowRunResults() {
+    const bool bShown = RunResultsShown();
+    m_sTabulatedCaption = bShown ? TabulatedResultsCaption(m_dRunDays) : kNotTabulated;
+    m_sShearCaption = bShown ? ShearResultsCaption(DrainsOn()) : kNotTabulated;
+    GetDlgItem(kTabulatedResults)->setEnabled(bShown);
+    GetDlgItem(kDisplayUTime)->setEnabled(bShown);
+    GetDlgItem(kShearResults)->setEnabled(bShown && m_bShearRequested == 1);
     // The captions only: what is typed in the edits stays as it is.
-    SetControlText(GetDlgItem(kTabulatedResults), kNotTabulated);
-    SetControlText(GetDlgItem(kShearResults), kNotTabulated);
+    SetControlText(GetDlgItem(kTabulatedResults), QString::fromStdString(m_sTabulatedCaption));
+    SetControlText(GetDlgItem(kShearResults), QString::fromStdString(m_sShearCaption));
     update();
 }
 
@@ -323,13 +319,13 @@ void CTimeRateDlg::OnTabulatedResults() {
     if (!DrainsOn()) {
         CResultsTimeRateTableDlg dlg(this);
         dlg.m_nTableMode = 0;
-        dlg.m_bUserUe0 = m_nUe0SourceShown;
+        dlg.m_bUserUe0 = m_nRunUe0Source;
         dlg.DoModal();
         return;
     }
     // Likewise the period the run reached, not the days typed since.
     CPvdResultsTimeRateDlg dlg(this);
-    dlg.m_results = {{0, 1, m_nUe0SourceShown},
+    dlg.m_results = {{0, 1, m_nRunUe0Source},
                      m_run.m_dPeriod,
                      m_run.m_dUh,
                      m_run.m_dUCombined,
@@ -355,7 +351,7 @@ void CTimeRateDlg::OnTimeRateEquation() {
 void CTimeRateDlg::OnCreepResults() {
     const auto nLayers = static_cast<std::size_t>(LayerCount());
     // The creep at this node goes with the one-dimensional run the time rate went on from.
-    if (OpenCreepResults(m_run.m_dPointX, std::span(m_run.m_dLayerTop).first(nLayers), this))
+    if (OpenCreepResults(m_run.m_dPointX, std::span(m_run.m_dLayerTop).first(nLayers), true, this))
         KeepResults(theApp, CResultKind::Creep);
 }
 
@@ -392,7 +388,7 @@ CTimeRateDlg::CPlotFrame CTimeRateDlg::Frame(int nWidth, int nHeight) const {
     const double dSection = f.dTop - f.dBottom;
     f.dPixelsPerMetre = dSection > 0.0 ? f.dHeight / dSection : 0.0;
     // With drains no Ue distribution is computed: the axis keeps its smallest ladder.
-    const double dUeMax = m_dUeMaxShown <= kNoUeMax || DrainsOn() ? 0.0 : m_dUeMaxShown;
+    const double dUeMax = !RunResultsShown() || DrainsOn() ? 0.0 : m_dRunUeMax;
     f.axis = UeAxisFor(dUeMax * m_units.m_dStressFactor, f.dWidth);
     return f;
 }
@@ -405,6 +401,7 @@ void CTimeRateDlg::paintEvent(QPaintEvent*) {
 void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
     m_nClientWidth = nWidth;
     m_nClientHeight = nHeight;
+    const bool bShown = RunResultsShown();
     const CPlotFrame f = Frame(nWidth, nHeight);
     const int n = LayerCount();
     const double x1 = f.x0 + f.dWidth;
@@ -451,16 +448,16 @@ void CTimeRateDlg::DrawIsochrones(CDC& dc, int nWidth, int nHeight) {
                    "   When PVD strips are invoked, distribution   ");
         dc.TextOut(Pix(f.x0 + 0.11 * nWidth), Pix(f.y0 + 0.35 * nHeight),
                    "                    of Ue is not computed.              ");
-    } else if (!m_bRunning && f.dPixelsPerMetre > 0.0 && m_nUe0SourceShown >= 0) {
+    } else if (f.dPixelsPerMetre > 0.0 && bShown) {
         DrawIsochroneLines(dc, f);
     }
 
     dc.SetTextColor(kRed);
     dc.SetBkMode(TRANSPARENT);
-    if (m_nUe0SourceShown == 0)
+    if (bShown && m_nRunUe0Source == 0)
         dc.TextOut(Pix(0.7 * nWidth), Pix(0.845 * nHeight),
                    "Results displayed for Veldo calculated Ue");
-    else if (m_nUe0SourceShown == 1)
+    else if (bShown && m_nRunUe0Source == 1)
         dc.TextOut(Pix(0.75 * nWidth), Pix(0.845 * nHeight), "Results displayed for User Input Ue");
 
     dc.SelectObject(oldFont);
@@ -519,7 +516,7 @@ void CTimeRateDlg::DrawIsochroneLines(CDC& dc, const CPlotFrame& f) {
                 if (ue[Slot(p)] > ue[Slot(nMax)])
                     nMax = p;
             }
-            const bool bShowsPeak = m_bResultsShown == 1 && ue[Slot(nMax)] >= 0.0 &&
+            const bool bShowsPeak = m_bRunResults == 1 && ue[Slot(nMax)] >= 0.0 &&
                                     line[Slot(nMax)].x - f.x0 < m_nClientWidth;
             DrawTimeProfile(dc, k, line, bShowsPeak ? nMax : -1);
         }
@@ -539,7 +536,7 @@ void CTimeRateDlg::OnMouseMove(int x, int y) {
         setCursor(Qt::CrossCursor);
         const double e = f.dPixelsPerMetre > 0.0 ? f.dTop - (y - f.y0) / f.dPixelsPerMetre : f.dTop;
         m_sUeUnderCursor = "Excess Ue = N/A";
-        if (m_bResultsShown == 1 && !DrainsOn()) {
+        if (m_bRunResults == 1 && RunResultsShown() && !DrainsOn()) {
             for (int j = 0; j + 1 < LayerCount(); ++j) {
                 if (e <= m_dLayerTopShown[Slot(j)] && e > m_dLayerTopShown[Slot(j + 1)] &&
                     LayerConsolidates(theApp, j))
@@ -551,7 +548,7 @@ void CTimeRateDlg::OnMouseMove(int x, int y) {
         setCursor(Qt::ArrowCursor);
         m_sUeUnderCursor = m_sZUnderCursor = " ";
     }
-    if (!DrainsOn() && f.dPixelsPerMetre > 0.0) {
+    if (!DrainsOn() && f.dPixelsPerMetre > 0.0 && RunResultsShown()) {
         m_sIsochrone.clear();
         const double dFactor = m_units.m_dStressFactor;
         bool bHit = false;

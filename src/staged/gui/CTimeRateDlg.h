@@ -99,16 +99,21 @@ private:
     void OnTabulatedResults();
     void OnShearResults();
     bool TargetRefused();
-    // The plot and the result buttons as before any run: the input of the last one changed.
-    void HideRunResults();
+    // Whether the plot and the result buttons show the dialog's last run: it was made, and the
+    // project holds the input it was made from (with the source of the pressures it started
+    // from, whatever the radio says since).
+    bool RunResultsShown() const;
+    // The result buttons and their captions, and the plot, as RunResultsShown says.
+    void ShowRunResults();
     void ShowReadouts();
 
     CUnitFactors m_units;
     bool m_bRunning = false;
-    // What the plot shows, taken from the run on this thread when it ends: while a run is under
+    // The dialog's last run, taken from it on this thread when it ends: while a run is under
     // way the worker owns the run's state.
     CLayerTops m_dLayerTopShown{};
-    double m_dUeMaxShown = -10000000.0;
-    int m_nUe0SourceShown = -1;
-    int m_bResultsShown = 0;
+    double m_dRunUeMax = -10000000.0;
+    int m_nRunUe0Source = -1; // -1 before the first run
+    int m_bRunResults = 0;
+    double m_dRunDays = 0.0; // the period it reached
 };

@@ -4,6 +4,7 @@
 // 0.03 x 4 = 0.120000 m when e0 is not given; layer 3 has no bottom: N/A, no creep.
 #include "results/gui/CCreepResultsDlg.h"
 
+#include "app/core/ResultInput.h"
 #include "platform/Datatbl5.h"
 #include "results/core/SettlementResultTables.h"
 #include "support/ClippedCells.h"
@@ -58,13 +59,35 @@ TEST_F(CreepResultsDlg, ComputesShowsAndStoresTheCreepOfEachLayer) {
             EXPECT_EQ(GetDlgItem(dialog, 1503)->isVisible(), c.bE0NotGiven == 1);
             Click(dialog, IDOK);
         });
-        CCreepResultsDlg dlg(kTops);
+        CCreepResultsDlg dlg(kTops, true);
         dlg.DoModal();
         EXPECT_NEAR(theApp.m_dCreepSs[1], c.dSs, 1e-12);
         EXPECT_EQ(theApp.m_dCreepH[1], 4.0);
         EXPECT_EQ(theApp.m_dCreepSs[2], 0.0);
         EXPECT_NEAR(theApp.m_dCreepTotal, c.dSs, 1e-12);
     }
+}
+
+// The staged construction's creep is shown as the time rate's is, and leaves the project's, which
+// the report prints beside the one-dimensional run, as it was.
+TEST_F(CreepResultsDlg, ACreepOnlyShownLeavesTheProjectsCreep) {
+    theApp.m_nSettleRunNodes = 1;
+    KeepResults(theApp, CResultKind::Ultimate);
+    theApp.m_dCreepSs[1] = 0.25;
+    theApp.m_dCreepH[1] = 6.0;
+    theApp.m_dCreepTotal = 0.25;
+    KeepResults(theApp, CResultKind::Creep);
+    CModalRunner::Expect("IDD_CREEP_RESULTS", [](QDialog& dialog) {
+        EXPECT_EQ(Cell(dialog, 1243, 1, 7), "0.071");
+        EXPECT_EQ(Cell(dialog, 1243, 1, 5), "4.00");
+        Click(dialog, IDOK);
+    });
+    CCreepResultsDlg dlg(kTops, false);
+    dlg.DoModal();
+    EXPECT_EQ(theApp.m_dCreepSs[1], 0.25);
+    EXPECT_EQ(theApp.m_dCreepH[1], 6.0);
+    EXPECT_EQ(theApp.m_dCreepTotal, 0.25);
+    EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Creep));
 }
 
 // A creep period ratio of a billion reads whole as the dialog opens, and no column is narrower
@@ -78,7 +101,7 @@ TEST_F(CreepResultsDlg, OpensWithEveryNumberWhole) {
             look = TableLook(*GetDlgItem<CDatatbl5>(dialog, 1243));
             Click(dialog, IDOK);
         });
-        CCreepResultsDlg dlg(kTops);
+        CCreepResultsDlg dlg(kTops, true);
         dlg.DoModal();
         return look;
     };
@@ -92,7 +115,7 @@ TEST_F(CreepResultsDlg, ExportsTheTableShownAndOpensIt) {
         Click(dialog, 1005);
         Click(dialog, IDOK);
     });
-    CCreepResultsDlg dlg(kTops);
+    CCreepResultsDlg dlg(kTops, true);
     dlg.DoModal();
     std::array<double, kMaxFoundLayers + 1> tops{};
     std::copy(std::begin(kTops), std::end(kTops), tops.begin());

@@ -71,7 +71,7 @@ TEST_F(ResultTableKeys, TabLeavesATableOfResultsAtOnceAndAltKeysExportAndCloseIt
          }},
         {"IDD_CREEP_RESULTS", 1243, 'J',
          [](const CStressRunInput&) {
-             CCreepResultsDlg dlg(kTops);
+             CCreepResultsDlg dlg(kTops, true);
              return dlg.DoModal();
          }},
         {"IDD_RESULTS_STRESS_SIMPLE_MULTI", 1062, 'F',

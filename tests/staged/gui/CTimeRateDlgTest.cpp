@@ -50,11 +50,18 @@ double Clay4UserSettlement() {
     return strain(0.5015) + strain(1.5015) + strain(2.5015) + 0.9985 * strain(dLastMiddle);
 }
 
+// The one-dimensional run of one node the dialog is opened from, as it leaves its results.
+void KeepOneNodeRun() {
+    theApp.m_nSettleRunNodes = 1;
+    KeepResults(theApp, CResultKind::Ultimate);
+}
+
 class TimeRateDlg : public CEditorDialogTest {
 protected:
     void SetUp() override {
         CEditorDialogTest::SetUp();
         SetClay4TimeRate(theApp);
+        KeepOneNodeRun();
     }
     // Opens the dialog on the section point X 100 m, lets the script work and closes it with
     // Cancel unless the script closed it.
@@ -103,12 +110,6 @@ TEST_F(TimeRateDlg, Clay4CaseRunsOnAWorkerThreadAndFillsTheResults) {
         EXPECT_FALSE(Enabled(dlg, kCreepResults));
     });
     EXPECT_TRUE(NumberedMessages().empty());
-}
-
-// The one-dimensional run of one node the dialog is opened from, as it leaves its results.
-void KeepOneNodeRun() {
-    theApp.m_nSettleRunNodes = 1;
-    KeepResults(theApp, CResultKind::Ultimate);
 }
 
 // Cα/Cc 0.04 and t2/t1 10 on the 4 m clay: Ss = 0.04 x 0.5 / 2.2 x 4 x log10(10) m. The creep is
@@ -351,16 +352,21 @@ TEST_F(TimeRateDlg, PlotBeforeAndAfterTheRun) {
 // against time, the strengths and the isochrones. Cancelled, left as they were or put back, they
 // leave them.
 TEST_F(TimeRateDlg, ChangedPressuresTakeAwayTheResultsOfTheRun) {
+    // The first pressure typed in each visit of the pressures' dialog, and how it closes.
+    struct CVisit {
+        std::vector<const char*> typed;
+        int nEnd;
+    };
     const struct {
         const char* sName;
-        std::vector<const char*> typed; // into the first pressure, in turn
-        int nEnd;
+        std::vector<CVisit> visits;
         bool bKept;
     } cases[] = {
-        {"changed", {"80"}, IDOK, false},
-        {"cancelled", {"80"}, IDCANCEL, true},
-        {"left as they were", {}, IDOK, true},
-        {"put back", {"80", "50"}, IDOK, true},
+        {"changed", {{{"80"}, IDOK}}, false},
+        {"cancelled", {{{"80"}, IDCANCEL}}, true},
+        {"left as they were", {{{}, IDOK}}, true},
+        {"put back", {{{"80", "50"}, IDOK}}, true},
+        {"changed, then put back in another visit", {{{"80"}, IDOK}, {{"50"}, IDOK}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -374,20 +380,44 @@ TEST_F(TimeRateDlg, ChangedPressuresTakeAwayTheResultsOfTheRun) {
             Click(dlg, kCalculate);
             ASSERT_TRUE(Enabled(dlg, kShearResults));
             ASSERT_EQ(Ops(Draw(dlg), CDCOp::Polyline).size(), 11u);
-            CModalRunner::Expect("IDD_USER_Ue0", [&c](QDialog& ue0) {
-                for (const char* sTyped : c.typed)
-                    TypeIntoCell(*GetDlgItem<CDatatbl5>(ue0, 1180), 0, 1, sTyped);
-                Click(ue0, c.nEnd);
-            });
-            Click(dlg, kModifyUe0Input);
+            const QString sTabulated = Text(dlg, kTabulatedResults);
+            for (const CVisit& visit : c.visits) {
+                CModalRunner::Expect("IDD_USER_Ue0", [&visit](QDialog& ue0) {
+                    for (const char* sTyped : visit.typed)
+                        TypeIntoCell(*GetDlgItem<CDatatbl5>(ue0, 1180), 0, 1, sTyped);
+                    Click(ue0, visit.nEnd);
+                });
+                Click(dlg, kModifyUe0Input);
+            }
             for (const int nId : {kTabulatedResults, kDisplayUTime, kShearResults})
                 EXPECT_EQ(Enabled(dlg, nId), c.bKept) << nId;
             const QString sNone = "Not Tabulated, yet";
-            EXPECT_EQ(Text(dlg, kTabulatedResults) == sNone, !c.bKept);
+            EXPECT_EQ(Text(dlg, kTabulatedResults), c.bKept ? sTabulated : sNone);
             EXPECT_EQ(Text(dlg, kShearResults) == sNone, !c.bKept);
             EXPECT_EQ(Ops(Draw(dlg), CDCOp::Polyline).size(), c.bKept ? 11u : 0u);
         });
     }
+}
+
+// The results keep the source of the pressures they started from: the dialog shows them whatever
+// the radio says since, and the project holds them as current while it stores that source.
+TEST_F(TimeRateDlg, TheResultsGoWithTheSourceOfThePressuresTheyStartedFrom) {
+    KeepOneNodeRun();
+    theApp.m_nUe0Source = 0;
+    Open([](CTimeRateDlg& dlg) {
+        Click(dlg, kCalculate);
+        Click(dlg, kUe0UserInput);
+        EXPECT_TRUE(Enabled(dlg, kTabulatedResults));
+        const std::vector<std::string> texts = TextsOf(Draw(dlg));
+        EXPECT_NE(
+            std::find(texts.begin(), texts.end(), "Results displayed for Veldo calculated Ue"),
+            texts.end());
+        Click(dlg, IDOK);
+    });
+    EXPECT_EQ(theApp.m_nUe0Source, 1);
+    EXPECT_EQ(ResultState(theApp, CResultKind::TimeRate), CResultState::Stale);
+    theApp.m_nUe0Source = 0;
+    EXPECT_EQ(ResultState(theApp, CResultKind::TimeRate), CResultState::Current);
 }
 
 TEST_F(TimeRateDlg, ASectionWithoutHeightDrawsAnEmptyFrame) {

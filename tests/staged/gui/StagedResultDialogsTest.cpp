@@ -130,6 +130,8 @@ TEST_F(StagedResultDialogs, StagedResultsScaleThePressureAxisInTheUnitsShown) {
     }
 }
 
+// The creep at the stage's point is shown, and the project's creep, that of the time rate which
+// the report prints, is left as it was.
 TEST_F(StagedResultDialogs, StagedResultsOpenTheStageTableAndTheCreepAtTheirPoint) {
     // Cα/Cc 0.04 and t2/t1 10 on a 4 m clay over the sand: Ss = 0.04 x 0.5 / 2.2 x 4 m.
     theApp.m_dFoundZAtMergedX[0].fill(100.0);
@@ -149,13 +151,19 @@ TEST_F(StagedResultDialogs, StagedResultsOpenTheStageTableAndTheCreepAtTheirPoin
             Click(table, IDOK);
         });
         Click(dialog, 1157);
-        CModalRunner::Expect("IDD_CREEP_RESULTS", ClickScript(IDOK));
+        CModalRunner::Expect("IDD_CREEP_RESULTS", [](QDialog& creep) {
+            EXPECT_EQ(Cell(creep, 1243, 0, 5), "4.00");
+            EXPECT_EQ(Cell(creep, 1243, 0, 7).toStdString(), FixedText(0.04 * 0.5 / 2.2 * 4.0, 3));
+            Click(creep, IDOK);
+        });
         Click(dialog, 1247);
         Click(dialog, IDOK);
     });
+    theApp.m_dCreepH[0] = 7.0;
+    theApp.m_dCreepTotal = 0.25;
     dlg.DoModal();
-    EXPECT_NEAR(theApp.m_dCreepH[0], 4.0, 1e-9);
-    EXPECT_NEAR(theApp.m_dCreepTotal, 0.04 * 0.5 / 2.2 * 4.0, 1e-9);
+    EXPECT_EQ(theApp.m_dCreepH[0], 7.0);
+    EXPECT_EQ(theApp.m_dCreepTotal, 0.25);
 }
 
 } // namespace
