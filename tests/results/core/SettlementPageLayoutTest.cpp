@@ -3,6 +3,7 @@
 #include "results/core/report/SettlementPageLayout.h"
 
 #include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,7 @@ TEST_F(SettlementPageLayout, ColumnsFollowPreconsolidationCvAndTicks) {
 TEST_F(SettlementPageLayout, SingleLayerModelPrintsStrengthAndElevationsOnly) {
     App().m_nConsolLayerModel = 1;
     App().m_bCvVaries = 1;
+    KeepResults(App(), CResultKind::Ultimate); // the run whose walk gave the elevations
     App().m_bPrintSection[kPrintPvd] = 1;
     App().m_bPrintSection[kPrintShearStrength] = 1;
     App().m_bPrintSection[kPrintCreepInput] = 1;
@@ -181,6 +183,19 @@ TEST_F(SettlementPageLayout, SingleLayerModelPrintsStrengthAndElevationsOnly) {
 
     App().m_bPrintSection[kPrintShearStrength] = 0;
     EXPECT_EQ(ConsolidationPageColumns(App()).nUpper, 9800);
+}
+
+// The sub-layers' elevations are those the one-dimensional run walked: they are printed beside
+// its results only, never those of a run of other input, nor of none.
+TEST_F(SettlementPageLayout, SubLayerElevationsGoWithTheOneDimensionalResults) {
+    App().m_nConsolLayerModel = 1;
+    EXPECT_EQ(ConsolidationPageColumns(App()).nUpper, -1);
+    KeepResults(App(), CResultKind::Ultimate);
+    EXPECT_NE(ConsolidationPageColumns(App()).nUpper, -1);
+    App().m_dSubLayerCc[0][0] += 0.1;
+    const CConsolidationColumns col = ConsolidationPageColumns(App());
+    EXPECT_EQ(col.nUpper, -1);
+    EXPECT_EQ(col.nLower, -1);
 }
 
 TEST_F(SettlementPageLayout, InhomogeneousLayerMustNameAFoundationLayer) {

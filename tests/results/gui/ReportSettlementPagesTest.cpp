@@ -1,6 +1,7 @@
 // The report's drawing of the geometry, the consolidation input page and the settlement pages
 // with the creep table.
 #include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/gui/kit/BoundaryDrawing.h"
 #include "results/core/report/ReportText.h"
 #include "results/core/report/SettlementPageLayout.h"
@@ -265,6 +266,7 @@ TEST_F(ReportSettlementPages, SubLayersOfTheInhomogeneousLayer) {
         theApp.m_dSubLayerCc[2][k] = 0.456;
     }
     theApp.m_dSubLayerBoundaryZ[4] = 90.0;
+    KeepResults(theApp, CResultKind::Ultimate); // the run that walked the elevations
     Prepare();
     const CDCRecorder recorder =
         DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
@@ -283,6 +285,17 @@ TEST_F(ReportSettlementPages, SubLayersOfTheInhomogeneousLayer) {
     EXPECT_EQ(TextAt(recorder, 9000, -2730), "100.00");
     EXPECT_EQ(TextAt(recorder, 10000, -3360), "90.00");
     EXPECT_EQ(TextAt(recorder, 600, -3570), "");
+
+    // A sub-layer changed since: the elevations, which a run of the input shown would walk
+    // anew, are left out with the run's results, the heading too.
+    theApp.m_dSubLayerCc[2][0] = 0.5;
+    const CDCRecorder changed =
+        DrawRoutine([this](CDC& dc) { m_view.DrawConsolidationInputPage(dc); });
+    EXPECT_EQ(TextAt(changed, 9000, -2730), "");
+    EXPECT_EQ(TextAt(changed, 10000, -3360), "");
+    EXPECT_EQ(TextAt(changed, 6300, -2730), "25");
+    for (const CDCRecord& record : changed.m_records)
+        EXPECT_EQ(record.m_sText.toStdString().find("E l e v a t i o n"), std::string::npos);
 
     // A model that names no layer yet prints the line without one and no sub-layer rows.
     theApp.m_nInhomogeneousLayer = -1;

@@ -1,6 +1,7 @@
 #include "results/core/report/SettlementPageLayout.h"
 
 #include "app/core/PrintSelection.h"
+#include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 #include "results/core/report/ReportPlan.h"
 
@@ -45,8 +46,11 @@ CConsolidationColumns ConsolidationPageColumns(const CVeldoApp& app) {
             col.nShearS = series(0);
             col.nShearM = series(1);
         }
-        col.nUpper = series(2);
-        col.nLower = series(3);
+        // The elevations are those the one-dimensional run walked.
+        if (ResultsCurrent(app, CResultKind::Ultimate)) {
+            col.nUpper = series(2);
+            col.nLower = series(3);
+        }
         return col;
     }
 

@@ -44,7 +44,8 @@ struct CConsolidationColumns {
 // the right rule, so the columns then sit as close as their texts allow, the creep column last
 // with its heading moved down a row, clear of the strength heading. The single inhomogeneous layer
 // model prints neither drain nor creep columns: strength takes the first two positions, the
-// boundary elevations c = 40 + s and 45 + s.
+// sub-layers' boundary elevations c = 40 + s and 45 + s while the one-dimensional run whose walk
+// gave them is current.
 CConsolidationColumns ConsolidationPageColumns(const CVeldoApp& app);
 
 // The line the consolidation table starts from: 5, or 6 in the single inhomogeneous layer model

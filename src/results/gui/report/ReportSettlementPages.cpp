@@ -264,8 +264,10 @@ void CVeldoView::DrawConsolidationInputPage(CDC& dc) {
                 cell(col.nShearS, y, app.m_dShearS[j], 3);
                 cell(col.nShearM, y, app.m_dShearM[j], 3);
             }
-            cell(col.nUpper, y, app.m_dSubLayerBoundaryZ[k] * m_dLengthFactor, 2);
-            cell(col.nLower, y, app.m_dSubLayerBoundaryZ[k + 1] * m_dLengthFactor, 2);
+            if (col.nUpper >= 0) {
+                cell(col.nUpper, y, app.m_dSubLayerBoundaryZ[k] * m_dLengthFactor, 2);
+                cell(col.nLower, y, app.m_dSubLayerBoundaryZ[k + 1] * m_dLengthFactor, 2);
+            }
         }
     }
 
