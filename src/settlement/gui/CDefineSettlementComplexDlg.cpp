@@ -566,8 +566,10 @@ CViewLine CDefineSettlementComplexDlg::BirdseyeNodes() const {
 void CDefineSettlementComplexDlg::OnModifyInfo() {
     ModifyInfo(0);
     // Data changed there takes away the results computed from it; data put back as it was, or
-    // nothing changed, leaves them.
+    // nothing changed, leaves them. The immediate settlement asked for there, or no longer, can
+    // be run, or not, at once.
     m_pResults->Check();
+    GetDlgItem(kCalcElastic)->setEnabled(theApp.m_bCalcElastic == 1);
 }
 
 void CDefineSettlementComplexDlg::ViewTurned() {

@@ -869,6 +869,24 @@ TEST_F(SettlementDlg, ModifyInfoChangingEGreysTheImmediateResultsAlone) {
     }
 }
 
+// The immediate settlement asked for in the computations manager can be run at once, and one no
+// longer asked for cannot.
+TEST_F(SettlementDlg, ModifyInfoAskingForTheImmediateSettlementEnablesItsButton) {
+    theApp.m_bCalcElastic = 0;
+    Open([](CDefineSettlementComplexDlg& dialog) {
+        ASSERT_FALSE(GetDlgItem(dialog, kCalcElastic)->isEnabled());
+        const std::pair<int, bool> choices[] = {{1208, true}, {1207, false}}; // Yes, No
+        for (const auto& [nChoice, bEnabled] : choices) {
+            CModalRunner::Expect("IDD_MODIFY_FOUND_SOILS", [nChoice = nChoice](QDialog& manager) {
+                Click(manager, nChoice);
+                Click(manager, IDOK);
+            });
+            Command(dialog, kModifyInfo);
+            EXPECT_EQ(GetDlgItem(dialog, kCalcElastic)->isEnabled(), bEnabled) << nChoice;
+        }
+    });
+}
+
 // The history saves the run's first node with its settlement, never a field: opened with the
 // mouse, which reads none, after From was moved (320 ft, Enter) and typed back as the run's
 // (311.68 ft) without leaving it, it saves the node of the run.
