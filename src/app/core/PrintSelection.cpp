@@ -4,6 +4,9 @@
 #include "app/core/ResultInput.h"
 #include "app/core/VeldoApp.h"
 
+#include <algorithm>
+#include <iterator>
+
 std::optional<CResultKind> PrintSectionResults(int nEntry) {
     switch (nEntry) {
     case kPrintElasticResults:
@@ -99,9 +102,6 @@ std::string PrintSectionResultsNote(const CVeldoApp& app, int nEntry) {
 }
 
 bool ReportCanBePrinted(const CVeldoApp& app) {
-    for (int nEntry = 0; nEntry < kPrintSelectionEntries; ++nEntry) {
-        if (PrintSectionResults(nEntry) && ResultsOfSectionCurrent(app, nEntry))
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(kAllResultKinds), std::end(kAllResultKinds),
+                       [&app](CResultKind eKind) { return ResultsCurrent(app, eKind); });
 }

@@ -7,8 +7,10 @@
 // The three result sections (immediate, ultimate and creep results) are offered only while their
 // results are current (ResultInput.h): never beside input they were not computed from, and never
 // where no run computed them. The report prints them on the same condition, whatever the ticks
-// the project holds, and can be printed at all only while one of them is. The project keeps its
-// tick of such a section meanwhile, for when its results are current again.
+// the project holds. The project keeps its tick of such a section meanwhile, for when its
+// results are current again. The report can be printed while a run of any kind of the input as
+// it stands has its results kept, a stress or staged run too: the input pages and the histories
+// are printed with whatever results are current.
 
 #include "app/core/ResultRecord.h"
 
@@ -55,7 +57,8 @@ bool PrintsResultSection(const CVeldoApp& app, int nEntry);
 // Why a result section cannot be printed, to follow its caption: "(not run)" or "(not computed
 // for the current input)"; "" while its results are current, and for the other sections.
 std::string PrintSectionResultsNote(const CVeldoApp& app, int nEntry);
-// Whether File/Print and Print Preview are possible: one result section at least is current.
+// Whether File/Print and Print Preview are possible: the results of a run of some kind are
+// current.
 bool ReportCanBePrinted(const CVeldoApp& app);
 
 // Whether a section is offered, given the project and the current ticks: the sub-sections of

@@ -8,6 +8,7 @@
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/CommonDialogs.h"
+#include "app/gui/kit/WorkerRun.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/PageSetup.h"
@@ -28,6 +29,11 @@
 namespace {
 
 constexpr const char* kIdleStatusText = "For Help, press F1";
+constexpr const char* kPrintPrompt = "Print the active document";
+constexpr const char* kPreviewPrompt = "Display full pages";
+// Why the report cannot be printed yet, in place of the two prompts.
+constexpr const char* kNothingToPrint =
+    "No analysis has been run of the input as it stands: run one to print the report";
 
 // Toolbar pictures that the desktop's style does not offer, drawn at 16 x 15 pixels. Each has a
 // greyed face of its own for a disabled button: the style's greying of a picture that is black,
@@ -249,8 +255,8 @@ void CMainFrame::BuildMenus() {
         {ID_FILE_CLOSE, "Close the active document"},
         {ID_FILE_SAVE, "Save the active document"},
         {ID_FILE_SAVE_AS, "Save the active document with a new name"},
-        {ID_FILE_PRINT, "Print the active document"},
-        {ID_FILE_PRINT_PREVIEW, "Display full pages"},
+        {ID_FILE_PRINT, kPrintPrompt},
+        {ID_FILE_PRINT_PREVIEW, kPreviewPrompt},
         {ID_FILE_PRINT_SETUP, "Change the printer and printing options"},
         {ID_APP_EXIT, "Quit the application; prompts to save documents"},
         {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
@@ -346,9 +352,17 @@ void CMainFrame::UpdateCommandUI() {
         FindAction(nId)->setVisible(bDoc);
     }
     findChild<QAction*>("documentSeparator")->setVisible(bDoc);
-    const bool bCanPrint = bDoc && ReportCanBePrinted(theApp) && m_printReport != nullptr;
-    FindAction(ID_FILE_PRINT)->setEnabled(bCanPrint);
-    FindAction(ID_FILE_PRINT_PREVIEW)->setEnabled(bCanPrint);
+    // A run under way writes the results and their records on its worker thread: the print
+    // commands wait for its end.
+    if (!WorkerRunUnderWay()) {
+        const bool bCanPrint = bDoc && ReportCanBePrinted(theApp) && m_printReport != nullptr;
+        for (const auto& [nId, sPrompt] :
+             {std::pair{ID_FILE_PRINT, kPrintPrompt}, {ID_FILE_PRINT_PREVIEW, kPreviewPrompt}}) {
+            QAction* pCommand = FindAction(nId);
+            pCommand->setEnabled(bCanPrint);
+            pCommand->setStatusTip(bCanPrint || !bDoc ? sPrompt : kNothingToPrint);
+        }
+    }
     m_pSettingMenu->menuAction()->setVisible(bDoc);
 
     // Every recent file would open a second project on the one project object: none is offered
@@ -369,6 +383,7 @@ void CMainFrame::UpdateCommandUI() {
         if (pButton->objectName().startsWith("toolbar")) {
             const QAction* pCommand = FindAction(pButton->objectName().mid(7).toInt());
             pButton->setEnabled(pCommand->isVisible() && pCommand->isEnabled());
+            pButton->setStatusTip(pCommand->statusTip());
         }
     }
 }

@@ -3,8 +3,8 @@
 // with one: the document's File commands and the Setting menu as well), the toolbar and the
 // status bar, and it owns the open project's document. File/New, File/Open and the whole
 // recent-file list are offered only while no project is open: the program holds one project.
-// File/Print and Print Preview are offered while the report has results to print, those of a run
-// for the input as it stands (ReportCanBePrinted).
+// File/Print and Print Preview are offered while the results of a run of the input as it stands
+// are kept (ReportCanBePrinted); their prompts say why while they are not.
 
 #include <QMainWindow>
 #include <QPrinter>

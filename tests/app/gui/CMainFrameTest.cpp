@@ -12,6 +12,7 @@
 #include "app/gui/CVeldoDoc.h"
 #include "app/gui/VeldoStartup.h"
 #include "app/gui/kit/ProjectChanged.h"
+#include "app/gui/kit/WorkerRun.h"
 #include "support/PrintToPdf.h"
 #include "support/ProjectDialogTest.h"
 #include "support/ShellTestSupport.h"
@@ -30,6 +31,7 @@
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -38,10 +40,6 @@
 #include <vector>
 
 namespace {
-
-constexpr CResultKind kResultKindsKept[] = {CResultKind::Stress,    CResultKind::Ultimate,
-                                            CResultKind::Immediate, CResultKind::Creep,
-                                            CResultKind::TimeRate,  CResultKind::Staged};
 
 // The results of a one-dimensional run of nNodes nodes as the run leaves them, for the project as
 // it stands.
@@ -432,11 +430,11 @@ void SwitchUnits() {
     Click(*MainMenu(), 1003);
 }
 
-// File/Print and Print Preview are offered while the report has results to print: those of a
-// settlement run for the input as it stands. Input changed takes them away and put back brings
-// them back; the units values are shown in, which no run reads, leave them; the stress grid is
-// no part of the report.
-TEST_F(MainFrame, PrintAndPreviewAreOfferedWhileAResultOfTheReportIsCurrent) {
+// File/Print and Print Preview are offered while a run of any kind has its results kept for the
+// input as it stands: a stress run too, whose report prints the input pages and the histories.
+// Input changed takes them away, input put back brings them back, and the units values are shown
+// in, which no run reads, leave them. While they are not offered their prompts say why.
+TEST_F(MainFrame, PrintAndPreviewAreOfferedWhileTheResultsOfARunAreCurrent) {
     MakeFrame();
     NewProject();
     Choose2DAndConfirmTheInput();
@@ -446,26 +444,61 @@ TEST_F(MainFrame, PrintAndPreviewAreOfferedWhileAResultOfTheReportIsCurrent) {
         bool bOffered;
     } steps[] = {
         {"nothing run", [] {}, false},
-        {"a stress run", [] { KeepResults(theApp, CResultKind::Stress); }, false},
+        {"a stress run", [] { KeepResults(theApp, CResultKind::Stress); }, true},
+        {"a unit weight changed", [] { theApp.m_dFoundUnitWeight[0] += 1.0; }, false},
+        {"the unit weight put back", [] { theApp.m_dFoundUnitWeight[0] -= 1.0; }, true},
         {"a settlement run", [] { KeepOneDimensionalRun(); }, true},
         {"the units switched", [] { SwitchUnits(); }, true},
-        {"Cc changed", [] { theApp.m_dCc[0] = 0.3; }, false},
-        {"Cc put back", [] { theApp.m_dCc[0] = 0.6; }, true},
-        {"a unit weight changed", [] { theApp.m_dFoundUnitWeight[0] += 1.0; }, false},
-        {"an immediate run",
+        {"the stress grid dropped, Cc changed",
          [] {
-             theApp.m_nElasticNodes = 1;
-             KeepResults(theApp, CResultKind::Immediate);
+             DropResults(theApp, CResultKind::Stress);
+             theApp.m_dCc[0] = 0.3;
          },
-         true},
+         false},
+        {"Cc put back", [] { theApp.m_dCc[0] = 0.6; }, true},
         {"the units switched back", [] { SwitchUnits(); }, true},
-        {"a modulus changed", [] { theApp.m_dYoungModulus[0] *= 2.0; }, false},
+        {"a unit weight changed again", [] { theApp.m_dFoundUnitWeight[0] += 1.0; }, false},
+        {"a staged run", [] { KeepResults(theApp, CResultKind::Staged); }, true},
     };
     for (const auto& s : steps) {
         s.step();
-        EXPECT_EQ(Enabled(ID_FILE_PRINT), s.bOffered) << s.sStep;
-        EXPECT_EQ(Enabled(ID_FILE_PRINT_PREVIEW), s.bOffered) << s.sStep;
+        for (const auto& [nId, sPrompt] : {std::pair{ID_FILE_PRINT, "Print the active document"},
+                                           {ID_FILE_PRINT_PREVIEW, "Display full pages"}}) {
+            EXPECT_EQ(Enabled(nId), s.bOffered) << s.sStep;
+            EXPECT_EQ(m_pFrame->FindAction(nId)->statusTip().toStdString(),
+                      s.bOffered ? sPrompt
+                                 : "No analysis has been run of the input as it stands: run one to "
+                                   "print the report")
+                << s.sStep;
+        }
     }
+}
+
+// A run under way writes the results and their records on its worker thread: the window's
+// update meanwhile leaves the print commands alone, and takes them up when the run has ended.
+TEST_F(MainFrame, ThePrintCommandsWaitForTheEndOfARunUnderWay) {
+    MakeFrame();
+    NewProject();
+    Choose2DAndConfirmTheInput();
+    ASSERT_FALSE(Enabled(ID_FILE_PRINT));
+    QWidget dialog;
+    bool bOfferedDuringTheRun = true;
+    std::atomic<bool> bKept = false;
+    RunOnWorkerThread(dialog, [&] {
+        KeepResults(theApp, CResultKind::Stress);
+        bKept = true;
+        // The update, on the user-interface thread, while the run is still under way.
+        QMetaObject::invokeMethod(
+            m_pFrame.get(),
+            [&] {
+                m_pFrame->UpdateCommandUI();
+                bOfferedDuringTheRun = m_pFrame->FindAction(ID_FILE_PRINT)->isEnabled();
+            },
+            Qt::BlockingQueuedConnection);
+    });
+    EXPECT_TRUE(bKept);
+    EXPECT_FALSE(bOfferedDuringTheRun);
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT));
 }
 
 // The node rows of the ultimate settlement page in a report's text: the lines that start with a
@@ -701,7 +734,7 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxesAndNoOth
     theApp.m_dStressGrid[0][1][2] = 48.05;
     theApp.m_dLayerSc[0][2] = 0.21;
     theApp.m_nSettleRunNodes = 3;
-    for (const CResultKind eKind : kResultKindsKept)
+    for (const CResultKind eKind : kAllResultKinds)
         KeepResults(theApp, eKind);
     Open(sPath + ".2VL"); // the how-to notice is off in the file
     ASSERT_NE(m_pFrame->GetActiveDocument(), nullptr);
@@ -711,7 +744,7 @@ TEST_F(MainFrame, SavesClosesAndReopensTheProjectWithItsInformationBoxesAndNoOth
     EXPECT_EQ(theApp.m_dStressGrid[0][1][2], 0.0);
     EXPECT_EQ(theApp.m_dLayerSc[0][2], 0.0);
     EXPECT_EQ(theApp.m_nSettleRunNodes, 0);
-    for (const CResultKind eKind : kResultKindsKept)
+    for (const CResultKind eKind : kAllResultKinds)
         EXPECT_EQ(ResultState(theApp, eKind), CResultState::NotRun) << static_cast<int>(eKind);
     for (const std::string* pFlag :
          {&theApp.m_sShowWaitNote, &theApp.m_sShowReserved2, &theApp.m_sShowStagedHelp,

@@ -642,9 +642,10 @@ TEST_F(StressDlg, ThePanelsAreSolidGreyAndEveryBoxShowsWhole) {
     });
 }
 
-// A run from the main menu keeps its stresses in the project, current however the dialog closes;
-// the report has no stress section, so they alone never make it printable.
-TEST_F(StressDlg, ARunFromTheMainMenuKeepsItsResultsButLeavesTheReportUnprintable) {
+// A run from the main menu keeps its stresses in the project, current however the dialog closes,
+// and makes the report printable with its input pages and histories, though it has no stress
+// section; a dialog closed without a run does not.
+TEST_F(StressDlg, ARunFromTheMainMenuKeepsItsResultsAndMakesTheReportPrintable) {
     QWidget mainWindow;
     auto pDoc = std::make_unique<CVeldoDoc>(&mainWindow);
     theApp.m_sShowHowToHelp = "NOSHOW";
@@ -660,7 +661,7 @@ TEST_F(StressDlg, ARunFromTheMainMenuKeepsItsResultsButLeavesTheReportUnprintabl
         });
         QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1000), "clicked");
         EXPECT_EQ(ResultsCurrent(theApp, CResultKind::Stress), bRun);
-        EXPECT_FALSE(ReportCanBePrinted(theApp));
+        EXPECT_EQ(ReportCanBePrinted(theApp), bRun);
     }
     pDoc->OnCloseDocument();
 }

@@ -10,15 +10,21 @@
 
 namespace {
 
-// While a run is under way: the wait cursor, and no mouse, key or close reaches the dialog.
-// Both end with the object, however the run ends.
+// Runs under way; read and written on the user-interface thread only.
+int g_nRunsUnderWay = 0;
+
+// While a run is under way: the wait cursor, and no mouse, key or close reaches the dialog; it
+// counts among the runs under way. All three end with the object, however the run ends, after
+// the worker declared after it has been joined.
 class CRunLock : public QObject {
 public:
     explicit CRunLock(QWidget& dialog) : m_dialog(dialog) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         qApp->installEventFilter(this);
+        ++g_nRunsUnderWay;
     }
     ~CRunLock() override {
+        --g_nRunsUnderWay;
         qApp->removeEventFilter(this);
         QApplication::restoreOverrideCursor();
     }
@@ -55,6 +61,10 @@ private:
 };
 
 } // namespace
+
+bool WorkerRunUnderWay() {
+    return g_nRunsUnderWay > 0;
+}
 
 void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork) {
     std::exception_ptr error;

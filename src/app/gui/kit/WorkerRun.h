@@ -14,6 +14,11 @@ class CDC;
 
 void RunOnWorkerThread(QWidget& dialog, const std::function<void()>& fnWork);
 
+// Whether a run started by RunOnWorkerThread is under way: the worker writes the project's
+// results and their records meanwhile, so that what the user-interface thread does on its own
+// (a timer's update of the main window) must not read them.
+bool WorkerRunUnderWay();
+
 // The drawing surface of a dialog that draws over its whole client area: it paints through the
 // dialog and hands it the mouse (moves, and releases of the left button) in client pixels.
 class CDrawingArea : public QWidget {
