@@ -18,6 +18,7 @@ constexpr CMessageRow<CStagedMessage> kMessages[] = {
     {NoLayerAddedWithDrains, Error, 1203, 0, "Number of embankments layers cannot be smaller or equal to that of previous stage.\nPlease correct"},
     {LoadingLayersBeyondEmbankment, Error, 1204, 0, "Due to changes in the number of embankments layers, the program cannot\nuse more layers than assigned.\nPlease correct"},
     {StageDays, Error, 0, 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
+    {StagesOfChangedInput, Error, 0, 0, "The stages computed so far were computed from input that has changed since.\nStaged construction starts again from its first stage."},
 
     {LowestLayerConsolidates, Error, 2003, 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
     {Ch, Error, 1900, 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # %d .)"},

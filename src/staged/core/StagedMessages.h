@@ -13,6 +13,7 @@ enum class CStagedMessage {
     NoLayerAddedWithDrains,        // Error No.1203: with drains a stage must add a layer
     LoadingLayersBeyondEmbankment, // Error No.1204: more layers than the embankment has now
     StageDays,                     // "Error": stage days outside 0 to 1,000,000
+    StagesOfChangedInput,          // "Error": the stages computed were of input changed since
     // ---- Time rate
     LowestLayerConsolidates, // Error No.2003: a consolidating lowest layer has no bottom
     Ch,                      // Error No.1900: ch of foundation layer # (int) below 0

@@ -42,21 +42,43 @@ CStagedSession::CStagedSession(CVeldoApp& app, const CStressSource& stress, CRun
     m_dSectionPos = app.m_dSettleFromX * m_dLengthFactor;
 
     TakeAccuracy();
+    StartOver();
+}
 
+void CStagedSession::StartOver() {
     // A recorded stage of less than a day is offered as a year. Only the working lists change:
     // merely opening the dialog must not rewrite the project's loading history.
     for (std::size_t i = 0; i < Index(kHistoryStages); ++i) {
-        m_nStageTopLayerList[i] = app.m_nStageLayers[i];
-        m_dStageDaysList[i] = app.m_dStageDays[i] >= 1.0 ? app.m_dStageDays[i] : 365.0;
+        m_nStageTopLayerList[i] = m_app.m_nStageLayers[i];
+        m_dStageDaysList[i] = m_app.m_dStageDays[i] >= 1.0 ? m_app.m_dStageDays[i] : 365.0;
     }
+    m_nStageCount = 0;
     m_nTopLoadLayer = m_nStageTopLayerList[0];
+    m_nPrevTopLoadLayer = 0;
     m_dStageDaysEdit = m_dStageDaysList[0];
+    m_dElapsedDays = 0.0;
+    m_dStageStartDays = 0.0;
+    m_bStageResults = 0;
+    m_bRerun = 0;
     m_dLayerTopAtSection.fill(kNoLayerTop);
 
-    FillAll(app.m_dStageUeAreaRef, 0.0);
-    FillAll(app.m_dStageSc, 0.0);
-    FillAll(app.m_dStageUeArea, 0.0);
-    app.m_dStageUe.Clear();
+    FillAll(m_app.m_dStageUeAreaRef, 0.0);
+    FillAll(m_app.m_dStageSc, 0.0);
+    FillAll(m_app.m_dStageUeArea, 0.0);
+    m_app.m_dStageUe.Clear();
+}
+
+bool CStagedSession::StagesStand() const {
+    return m_nStageCount == 0 || ResultsCurrent(m_app, CResultKind::Staged);
+}
+
+bool CStagedSession::RestartedForChangedInput() {
+    if (StagesStand())
+        return false;
+    StartOver();
+    DropResults(m_app, CResultKind::Staged);
+    m_ui.Show(NumberedMessage(CStagedMessage::StagesOfChangedInput));
+    return true;
 }
 
 void CStagedSession::TakeAccuracy() {
@@ -422,6 +444,8 @@ CStagedSession::EStageOutcome CStagedSession::OnCalculateStage() {
     // The result arrays hold 50 stages; the dialog offers no 51st.
     if (m_nStageCount >= kStagedResults)
         return EStageOutcome::Refused;
+    if (RestartedForChangedInput())
+        return EStageOutcome::Restarted;
     const int s = m_nStageCount + 1;
     if (m_nStageCount == 0)
         FillAll(m_dPrevStageDSz, 0.0);
@@ -497,6 +521,8 @@ bool CStagedSession::NextStepAvailable() const {
 
 CStagedSession::ENextStep
 CStagedSession::OnNextStep(const std::function<void()>& fnShowPvdProblem) {
+    if (RestartedForChangedInput())
+        return ENextStep::Restarted;
     if (!(m_app.m_dUaveComplete >= 60.0))
         m_app.m_dUaveComplete = kDefaultCompleteConsolidation;
     // One step back at most: the degrees tested are those of the last stage computed, so a

@@ -45,19 +45,25 @@ void DeleteLoadingHistory(CVeldoApp& app);
 class CStagedSession {
 public:
     enum class EStageOutcome {
-        Computed, // the stage is recorded and its results written
-        Refused,  // nothing recorded or written; a message said why (none at the 50-stage limit)
+        Computed,  // the stage is recorded and its results written
+        Refused,   // nothing recorded or written; a message said why (none at the 50-stage limit)
+        Restarted, // the stages before were of input changed since: back to the first (said)
     };
     enum class ENextStep {
         NextStage,    // the next stage is being defined (or the pending rerun of a stage)
         Rerun,        // a layer with drains fell short of complete consolidation: one step back
         NoMoreStages, // 50 stages are computed and none needs a rerun
+        Restarted,    // the stages before were of input changed since: back to the first (said)
     };
 
     // Takes the loading history (days below 1 are offered as 365; the project keeps them), the unit
     // factor, the accuracy settings and the section from the project, and clears the staged
     // results of an earlier session.
     CStagedSession(CVeldoApp& app, const CStressSource& stress, CRunInterface& ui);
+
+    // Whether the stages computed so far belong to the input as it stands, so that the next one
+    // may go on from them: none is computed, or the project holds the input of their run.
+    bool StagesStand() const;
 
     // Section (display units) and view.
     int m_bRotated = 0;         // 0 X-Z view, 1 Y-Z view of the approximate 3D embankment
@@ -104,11 +110,14 @@ public:
     // m_dStageDays); m_nStages is raised to the stage count, never lowered.
     void RecordLoadingHistory() const;
 
-    // CALCULATE: checks, computes and records stage m_nStageCount + 1.
+    // CALCULATE: checks, computes and records stage m_nStageCount + 1. A stage goes on from the
+    // ones before only while they stand; else the session starts again, with the loading history
+    // of the project, and says so.
     EStageOutcome OnCalculateStage();
     // Next Step. With drains, a layer that has not reached m_dUaveComplete steps back one
     // stage for a rerun after fnShowPvdProblem (the dialog where the user may change that
-    // value); pressing again while the rerun is pending defines the rerun stage.
+    // value); pressing again while the rerun is pending defines the rerun stage. The stages
+    // before must stand, as for CALCULATE.
     ENextStep OnNextStep(const std::function<void()>& fnShowPvdProblem);
     // Whether Next Step may be pressed after a computed stage.
     bool NextStepAvailable() const;
@@ -124,6 +133,12 @@ public:
 
 private:
     static constexpr double kNoMaximum = -10000000.0;
+
+    // No stage computed: the loading lists from the project's history, the stage results of the
+    // project cleared.
+    void StartOver();
+    // When the stages before do not stand: starts over, says why and drops their record.
+    bool RestartedForChangedInput();
 
     // Cv (m2/day) of the layer in stage nStage (1-based).
     double StageCv(int nLayer, int nStage) const;

@@ -236,7 +236,6 @@ bool CDefineStagedConstrDlg::OnInitDialog() {
     OpenView({theApp.m_dSettleFromX}, {theApp.m_dSettleFromY}, theApp.m_dSectionX,
              theApp.m_dSectionY);
     TakeSessionPosition();
-    m_bStarted = 0;
     m_sUnitLabel = Bracketed(UnitWord(EUnit::Length, m_nUnits), true);
     m_sSectionLabel = "X =";
     FillLoadingGrid();
@@ -244,20 +243,36 @@ bool CDefineStagedConstrDlg::OnInitDialog() {
 
     GetDlgItem(kAtXLabel)->hide();
     GetDlgItem(kAtX)->hide();
+    EnableStartControls();
+    // The first field, the section's position, rather than the first button met, "+1".
+    GotoDlgCtrl(kSectionPos);
+    return true;
+}
+
+void CDefineStagedConstrDlg::EnableStartControls() {
+    m_bStarted = 0;
     const bool b3D = theApp.m_nGeometryType == kGeometry3D;
     for (int nId : {kAtXLabel, kAtX, kAtYLabel}) {
         GetDlgItem(nId)->setEnabled(b3D);
     }
     // The Y of the X-Z section is shown, not edited.
     GetDlgItem(kAtY)->setEnabled(false);
-    GetDlgItem(kStart)->setEnabled(true);
+    for (int nId : {kStart, kTruncate, kMove, kPlusOne, kMinusOne, kSectionLabel, kSectionPos,
+                    kSectionUnit}) {
+        GetDlgItem(nId)->setEnabled(true);
+    }
     for (int nId : {kNextStep, kCalculate, kResults}) {
         GetDlgItem(nId)->setEnabled(false);
     }
     ShowStageControls(false);
-    // The first field, the section's position, rather than the first button met, "+1".
-    GotoDlgCtrl(kSectionPos);
-    return true;
+}
+
+void CDefineStagedConstrDlg::StartedOver() {
+    FillLoadingGrid();
+    EnableStartControls();
+    UpdateData(false);
+    Repaint();
+    GotoDlgCtrl(kStart);
 }
 
 void CDefineStagedConstrDlg::DoDataExchange(CDataExchange& dx) {
@@ -360,6 +375,10 @@ void CDefineStagedConstrDlg::OnCalculate() {
     const auto eOutcome = m_pSession->OnCalculateStage();
     QApplication::restoreOverrideCursor();
     // A refused stage (its message told why) leaves every control as it was.
+    if (eOutcome == CStagedSession::EStageOutcome::Restarted) {
+        StartedOver();
+        return;
+    }
     if (eOutcome != CStagedSession::EStageOutcome::Computed) {
         return;
     }
@@ -400,6 +419,9 @@ void CDefineStagedConstrDlg::OnNextStep() {
     case CStagedSession::ENextStep::NoMoreStages:
         GetDlgItem(kNextStep)->setEnabled(false);
         break;
+    case CStagedSession::ENextStep::Restarted:
+        StartedOver();
+        return;
     }
     UpdateData(false);
 }
@@ -494,9 +516,9 @@ void CDefineStagedConstrDlg::OnModifyInfo() {
 
 void CDefineStagedConstrDlg::AccuracyTaken() {
     m_pSession->TakeAccuracy();
-    // The stages computed so far were computed with the accuracy left.
-    if (!StageResultsCurrent())
-        GetDlgItem(kResults)->setEnabled(false);
+    // The stages computed so far were computed with the accuracy they had: their results are
+    // offered while it is the same again.
+    GetDlgItem(kResults)->setEnabled(StageResultsCurrent());
 }
 
 void CDefineStagedConstrDlg::OnCompleteConsolidation() {

@@ -4,7 +4,8 @@
 // TRUNCATE), presses START, then defines each stage (the embankment layers loaded, Add Layer /
 // Remove Layer, and its consolidation days) and calculates it; Next Step goes on to the next
 // stage, or with drains steps back to rerun a stage whose layers fell short of complete
-// consolidation. RESULTS opens the staged results view (without drains) or the drain results
+// consolidation; a stage goes on only from stages of the input as it stands, or the construction
+// starts again. RESULTS opens the staged results view (without drains) or the drain results
 // (with drains) of the last stage. OK stores the section and the stages computed as the loading
 // history; Cancel keeps the history. The stage results stay in the project either way.
 //
@@ -72,6 +73,11 @@ private:
     void FillLoadingGrid();
     // The stage controls after START, CALCULATE or Next Step.
     void ShowStageControls(bool bShown);
+    // The controls before START: the section may be moved, the stage controls wait.
+    void EnableStartControls();
+    // The session started over, its stages being of input changed since: the dialog as it
+    // opened, the section where it stands.
+    void StartedOver();
     // The view's line is the analysed vertical, which the session holds: the two follow each
     // other at every exchange and turn.
     void TakeSessionPosition();

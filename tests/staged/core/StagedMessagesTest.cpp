@@ -18,6 +18,7 @@ TEST(StagedMessages, EachNameGivesItsNumberCaptionAndText) {
         {NumberedMessage(NoLayerAddedWithDrains), "Error No.1203", 0, "Number of embankments layers cannot be smaller or equal to that of previous stage.\nPlease correct"},
         {NumberedMessage(LoadingLayersBeyondEmbankment), "Error No.1204", 0, "Due to changes in the number of embankments layers, the program cannot\nuse more layers than assigned.\nPlease correct"},
         {NumberedMessage(StageDays), "Error", 0, "The consolidation days of a stage should lie from 0 to 1,000,000.\nPlease correct."},
+        {NumberedMessage(StagesOfChangedInput), "Error", 0, "The stages computed so far were computed from input that has changed since.\nStaged construction starts again from its first stage."},
         {NumberedMessage(LowestLayerConsolidates), "Error No.2003", 0, "The lowest foundation layer is going to consolidate.\nSince depth of this layer is undefined its time rate cannot be computed.\nPlease use a layer of defined thickness."},
         {NumberedMessage(Ch, {3}), "Error No.1900", 0, "The coefficient of consolidation for horizontal drainage, ch, should not be negative.\n(See foundation Layer # 3 .)"},
         {NumberedMessage(Days), "Error No.2004", 0, "The number of days to assess should be greater than zero and at most 1,000,000.\nPlease correct."},

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
 #include <functional>
 #include <map>
@@ -222,6 +223,66 @@ TEST_F(DefineStagedConstrDlg, RefusedStagesLeaveTheStateAndTheControlsAsTheyWere
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back(), c.expected.m_sErrorNo + ": " + c.expected.m_sWhatIsWrong);
         m_clay.stress.m_fnPorePressure = {};
+    }
+}
+
+// A stage goes on from the stages before only while they belong to the input as it stands. A new
+// slice thickness takes their results away and brings them back when put back; Next Stage, or
+// CALCULATE of a stage defined before the change, then starts the construction over and says
+// why, with the controls as the dialog opened.
+TEST_F(DefineStagedConstrDlg, AStageGoesOnOnlyFromStagesOfTheInputAsItStands) {
+    const auto sliceThickness = [](QDialog& dialog, int nPosition) {
+        CModalRunner::Expect("IDD_DEFINE_ACCURACY", [nPosition](QDialog& accuracy) {
+            GetDlgItem<QSlider>(accuracy, 1075)->setValue(nPosition);
+            Click(accuracy, IDOK);
+        });
+        dialog.findChild<QAction*>(QString::number(section_run::kDefineAccuracy))->trigger();
+    };
+    const CCheckMessage restarted = NumberedMessage(CStagedMessage::StagesOfChangedInput);
+    const struct {
+        const char* sName;
+        bool bDefinedBefore; // stage 2 defined before the change, then calculated
+    } cases[] = {{"Next Stage", false}, {"CALCULATE", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        SetProject();
+        theApp.m_nAccuracy[3] = 91;
+        CModalRunner::Reset();
+        CModalRunner::SetFailureHandler([](const std::string& s) { ADD_FAILURE() << s; });
+        CModalRunner::Expect("IDD_DEFINE_STAGED_CONSTR", [&](QDialog& dialog) {
+            Click(dialog, kStart);
+            Click(dialog, kCalculate);
+            ASSERT_TRUE(GetDlgItem(dialog, kResults)->isEnabled());
+            sliceThickness(dialog, 100);
+            EXPECT_FALSE(GetDlgItem(dialog, kResults)->isEnabled());
+            sliceThickness(dialog, 91);
+            EXPECT_TRUE(GetDlgItem(dialog, kResults)->isEnabled());
+            if (c.bDefinedBefore) {
+                Click(dialog, kNextStep);
+                Click(dialog, kAddLayer);
+            }
+            sliceThickness(dialog, 100);
+            CModalRunner::Expect("IDD_POLICING", ClickScript(IDOK));
+            Click(dialog, c.bDefinedBefore ? kCalculate : kNextStep);
+            EXPECT_EQ(Session(dialog).m_nStageCount, 0);
+            EXPECT_EQ(ResultState(theApp, CResultKind::Staged), CResultState::NotRun);
+            EXPECT_TRUE(GetDlgItem(dialog, kStart)->isEnabled());
+            for (int nId : {kCalculate, kNextStep, kResults})
+                EXPECT_FALSE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
+            EXPECT_FALSE(GetDlgItem(dialog, kGrid)->isVisible());
+            EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 1);
+            // The construction starts over at the accuracy as it stands.
+            Click(dialog, kStart);
+            Click(dialog, kCalculate);
+            EXPECT_EQ(Session(dialog).m_nStageCount, 1);
+            EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Staged));
+            Click(dialog, IDCANCEL);
+        });
+        CDefineStagedConstrDlg dlg;
+        dlg.DoModal();
+        const auto messages = ShownNumberedMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back(), ShownLine(restarted));
     }
 }
 
@@ -479,8 +540,8 @@ TEST_F(DefineStagedConstrDlg, CompleteConsolidationBeforeARerunAndDeletingTheLoa
     EXPECT_EQ(theApp.m_dStageDays[0], 365.0);
 }
 
-// The report prints no result of a staged run: a stage computed keeps its results without
-// making the report printable.
+// A stage computed keeps its results, and the report, which prints none of them, can be printed
+// with the input pages and the histories.
 TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndKeepsTheStagesComputed) {
     theApp.m_sShowHowToHelp = "NOSHOW";
     QWidget mainWindow;
@@ -497,7 +558,7 @@ TEST_F(DefineStagedConstrDlg, MainMenuOpensItAfterItsNoticeAndKeepsTheStagesComp
     // The button is enabled by the analysis type; its handler is what is tested here.
     QMetaObject::invokeMethod(GetDlgItem<QAbstractButton>(*MainMenu(), 1184), "clicked");
     EXPECT_TRUE(ResultsCurrent(theApp, CResultKind::Staged));
-    EXPECT_FALSE(ReportCanBePrinted(theApp));
+    EXPECT_TRUE(ReportCanBePrinted(theApp));
     doc.OnCloseDocument();
 }
 
