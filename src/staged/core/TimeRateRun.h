@@ -11,9 +11,9 @@
 // m_nDepthPoints, the depth arrays m_dDepthZ/DSz/U0/Sigma0, m_dUe, m_dUeArea, m_dDeltaT,
 // m_nTimeIterations, m_dSu and m_dLayerScUserUe; once the degrees of the period reached are
 // computed too, the period, the lowest degree and each layer's degree (m_dTimeRateResultDays,
-// m_dTimeRateResultUave, m_dTimeRateLayerU) with the record of the input (ResultInput.h). Stresses come from the
-// stress source only; the run shows nothing itself but sends its numbered messages to the run
-// interface.
+// m_dTimeRateResultUave, m_dTimeRateLayerU) with the record of the input and of the source of the
+// pressures it started from (ResultInput.h). Stresses come from the stress source only; the run
+// shows nothing itself but sends its numbered messages to the run interface.
 //
 // A run is refused before anything is written when its input cannot be computed (a target
 // degree outside 0 to 100 %, a consolidating lowest layer, days not above 0, Cv not above 0 or
