@@ -189,6 +189,23 @@ inline CSettlementSection Section(const CVeldoApp& app, int nAlongY) {
     return s;
 }
 
+// A stress run of two nodes a side from X 98 to 102 m and Z 99 m down to dToZ (the section at
+// X 100 m), with the project's accuracy, on one thread.
+inline CStressRunInput SmallStressRun(const CVeldoApp& app, int nNodeMode, double dToZ) {
+    CStressRunInput in;
+    in.nNodeMode = nNodeMode;
+    in.nNodeCount = {2, 2, 2, 2};
+    in.dNodeFromX = 98.0;
+    in.dNodeToX = 102.0;
+    in.dNodeFromZ = 99.0;
+    in.dNodeToZ = dToZ;
+    in.dSectionX = 100.0;
+    in.nThreads = 1;
+    const CAccuracySettings acc = AccuracyFromSliders(app.m_nAccuracy);
+    in.settings = {0, acc.nIncX, acc.nIncY, acc.dTolerance};
+    return in;
+}
+
 // The message a run that does not show its refusal returns.
 using CFault = std::optional<CCheckMessage>;
 
@@ -212,18 +229,7 @@ inline std::vector<COutcome> RunAll(const std::function<std::unique_ptr<CVeldoAp
         outcomes.push_back(o);
     };
     run("stress", [](CVeldoApp& a, const CStressSource&, CRecordingRunInterface&, CFault& fault) {
-        CStressRunInput in;
-        in.nNodeMode = 0;
-        in.nNodeCount = {2, 2, 2, 2};
-        in.dNodeFromX = 98.0;
-        in.dNodeToX = 102.0;
-        in.dNodeFromZ = 99.0;
-        in.dNodeToZ = 98.0;
-        in.dSectionX = 100.0;
-        in.nThreads = 1;
-        const CAccuracySettings acc = AccuracyFromSliders(a.m_nAccuracy);
-        in.settings = {0, acc.nIncX, acc.nIncY, acc.dTolerance};
-        const CStressRunResult r = RunStressAnalysis(a, in, {});
+        const CStressRunResult r = RunStressAnalysis(a, SmallStressRun(a, 0, 98.0), {});
         fault = r.message;
         return AllFinite(a.m_dStressGrid[0][0]) && AllFinite(r.dLastNode);
     });

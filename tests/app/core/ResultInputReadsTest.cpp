@@ -81,18 +81,8 @@ CSettlementSection NodesAt(const CVeldoApp& a, double dFrom, double dTo, int nNo
 }
 
 CRunOutcome RunStress(CVeldoApp& a) {
-    CStressRunInput in;
-    in.nNodeMode = kNodesGrid;
-    in.nNodeCount = {2, 2, 2, 2};
-    in.dNodeFromX = 98.0;
-    in.dNodeToX = 102.0;
-    in.dNodeFromZ = 99.0;
-    in.dNodeToZ = 97.0;
-    in.dSectionX = 100.0;
-    in.nThreads = 1;
-    const CAccuracySettings acc = AccuracyFromSliders(a.m_nAccuracy);
-    in.settings = {0, acc.nIncX, acc.nIncY, acc.dTolerance};
-    const CStressRunResult r = RunStressAnalysis(a, in, {});
+    const CStressRunResult r =
+        RunStressAnalysis(a, run_mutation::SmallStressRun(a, kNodesGrid, 97.0), {});
     CRunOutcome o;
     o.sMessage = r.message ? r.message->m_sErrorNo : "";
     o.Add(static_cast<int>(r.eStatus));
@@ -536,8 +526,8 @@ TEST(ResultInputReads, EveryInputMemberIsReadByTheKindsItsRunsReadItForOnly) {
         const CMemberKind pair{r.nOffset, static_cast<int>(r.eKind)};
         unseen.insert(pair);
         EXPECT_TRUE(taken.count(pair) != 0 && shown.count(pair) == 0)
-            << names[r.nOffset] << ", kind " << pair.second << ", named as read unseen ("
-            << r.sWhy << "), is no longer";
+            << names[r.nOffset] << ", kind " << pair.second << ", named as read unseen (" << r.sWhy
+            << "), is no longer";
     }
     for (const CMemberKind& pair : taken) {
         EXPECT_TRUE(shown.count(pair) != 0 || unseen.count(pair) != 0)
