@@ -1,5 +1,8 @@
 #include "app/core/UnitFactors.h"
 
+#include <charconv>
+#include <string>
+
 void SetUnitFactors(CUnitFactors& factors, int nUnits) {
     if (nUnits == 0) {
         factors = CUnitFactors{};
@@ -36,9 +39,22 @@ std::string UnitLabel(std::string_view caretForm, int bCaretUnitLabels) {
     return label;
 }
 
+namespace {
+
+// A number as an edit shows it, to 15 significant digits.
+std::string ShownDigits(double dValue) {
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
 double StoredValue(double dShown, double dFactor, std::span<const double> stored) {
     for (const double dStored : stored) {
-        if (dStored * dFactor == dShown)
+        const double dStoredShown = dStored * dFactor;
+        if (dStoredShown == dShown || ShownDigits(dStoredShown) == ShownDigits(dShown))
             return dStored;
     }
     return dShown / dFactor;

@@ -22,8 +22,9 @@ void SetUnitFactors(CUnitFactors& factors, int nUnits);
 CUnitFactors UnitFactorsOf(int nUnits);
 
 // The SI value of a value an editor shows in display units as dShown: that of the stored values
-// which shows as it, so that a value shown and given back unchanged is stored as it was (dividing
-// by the factor again can differ in the last bit), else dShown / dFactor.
+// which shows as it (the same number, or the same 15 significant digits an edit shows), so that a
+// value shown and given back unchanged is stored as it was (dividing by the factor again can
+// differ in the last bit), else dShown / dFactor.
 double StoredValue(double dShown, double dFactor, std::span<const double> stored);
 
 // A unit label in the form the project asks for. The label is written in the caret form

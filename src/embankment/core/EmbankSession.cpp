@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace {
 
@@ -51,12 +52,16 @@ void CEmbankSession::Cancel() {
 void CEmbankSession::WriteBack(int nLayer, const CEmbankPageFields& page) {
     const auto L = static_cast<std::size_t>(nLayer);
     m_app.m_nEmbPtsSaved[L] = m_app.m_nEmbPtsWork[L];
-    m_app.m_dEmbankUnitWeight[L] = page.m_dUnitWeight / m_dUnitWeightFactor;
+    // A field left as it was shown keeps the value it was shown from.
+    const auto stored = [](double dShown, double dFactor, double& dValue) {
+        dValue = StoredValue(dShown, dFactor, std::span(&dValue, 1));
+    };
+    stored(page.m_dUnitWeight, m_dUnitWeightFactor, m_app.m_dEmbankUnitWeight[L]);
     m_app.m_sEmbankDescription[L] = page.m_sDescription;
-    m_app.m_dEmbX1[L] = page.m_dX1 / m_dLengthFactor;
-    m_app.m_dEmbX2[L] = page.m_dX2 / m_dLengthFactor;
-    m_app.m_dEmbZ1[L] = page.m_dGroundZ1 / m_dLengthFactor;
-    m_app.m_dEmbZ2[L] = page.m_dGroundZ2 / m_dLengthFactor;
+    stored(page.m_dX1, m_dLengthFactor, m_app.m_dEmbX1[L]);
+    stored(page.m_dX2, m_dLengthFactor, m_app.m_dEmbX2[L]);
+    stored(page.m_dGroundZ1, m_dLengthFactor, m_app.m_dEmbZ1[L]);
+    stored(page.m_dGroundZ2, m_dLengthFactor, m_app.m_dEmbZ2[L]);
 }
 
 void CEmbankSession::CommitRows() {

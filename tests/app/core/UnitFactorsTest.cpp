@@ -46,4 +46,25 @@ TEST(UnitLabel, SuperscriptByDefaultCaretOtherwise) {
         EXPECT_EQ(UnitLabel(c.caret, c.flag), c.shown) << c.caret;
 }
 
+// A value shown in feet and given back unchanged is stored as it was: 107 m shows as 351.04988 ft
+// (also its 15 digits in an edit), which divided again gives 106.99999999999999 m. A value that
+// shows as no stored one is divided.
+TEST(StoredValue, AValueGivenBackAsShownIsTheValueItWasShownFrom) {
+    const double f = 3.28084;
+    const double stored[] = {99.3, 107.0};
+    ASSERT_NE(107.0 * f / f, 107.0);
+    struct Case {
+        const char* sWhat;
+        double dShown;
+        double dStored;
+    } cases[] = {
+        {"the number shown", 107.0 * f, 107.0},
+        {"its 15 digits", 351.04988, 107.0},
+        {"another stored value", 99.3 * f, 99.3},
+        {"a value typed", 351.05, 351.05 / f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredValue(c.dShown, f, stored), c.dStored) << c.sWhat;
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/core/VeldoApp.h"
 #include "app/gui/CModifyInputDlg.h"
 #include "app/gui/kit/InputEditors.h"
+#include "platform/CPropertySheet.h"
 #include "support/ProjectDialogTest.h"
 #include "support/StaleResults.h"
 
@@ -37,6 +38,7 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
         std::function<void(CVeldoApp&)> setUp;
         CInputEditor eEditor;
         const char* pszTemplate;
+        int nPagesShown = 1; // of a sheet, each shown in turn before OK
     };
     const auto none = [](CVeldoApp&) {};
     const auto english = [](CVeldoApp& a) { a.m_nUnits = 1; };
@@ -82,7 +84,13 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
          },
          CInputEditor::Soils01To20, "PropertySheet"},
         {"foundation soils, 3D", kGeometry3D, si, CInputEditor::Soils01To20, "PropertySheet"},
-        {"embankment soils", kGeometry3D, english, CInputEditor::Embanks01To20, "PropertySheet"},
+        {"embankment soils, English", kGeometry3D,
+         [](CVeldoApp& a) {
+             a.m_nUnits = 1;
+             // Layer 3 ends at X 107 m, which feet divided again do not give back.
+             a.m_nEmbankLayers = a.m_nGeomEmbankLayers = 3;
+         },
+         CInputEditor::Embanks01To20, "PropertySheet", 3},
         {"consolidation, English", kGeometry2D, english, CInputEditor::Consolidation,
          "IDD_CONSOLIDATION_DATA"},
         {"consolidation, SI", kGeometry2D, si, CInputEditor::Consolidation,
@@ -116,9 +124,14 @@ TEST_F(EditorsKeepResults, AnEditorClosedWithNothingChangedKeepsEveryResult) {
         theApp.m_nGeometryType = c.nGeometry;
         c.setUp(theApp);
         ConfirmInput();
-        const auto closeByOk = [](QDialog& dialog) { Click(dialog, IDOK); };
         KeepEveryResult(theApp);
-        CModalRunner::Expect(c.pszTemplate, closeByOk);
+        CModalRunner::Expect(c.pszTemplate, [&c](QDialog& dialog) {
+            if (auto* pSheet = dynamic_cast<CPropertySheet*>(&dialog)) {
+                for (int nPage = 0; nPage < c.nPagesShown; ++nPage)
+                    ASSERT_TRUE(pSheet->SetActivePage(nPage));
+            }
+            Click(dialog, IDOK);
+        });
         const CEditorResult result = OpenInputEditor(c.eEditor, theApp.m_nEmbankLayers);
         EXPECT_FALSE(result.m_bCancelled);
         EXPECT_EQ(StaleKinds(theApp), std::set<CResultKind>{});
