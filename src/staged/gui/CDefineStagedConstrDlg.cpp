@@ -268,6 +268,8 @@ void CDefineStagedConstrDlg::EnableStartControls() {
 }
 
 void CDefineStagedConstrDlg::StartedOver() {
+    m_sResultsCaption = kNoStageResultsCaption;
+    m_sNextStepCaption = kNextStepCaption;
     FillLoadingGrid();
     EnableStartControls();
     UpdateData(false);

@@ -25,6 +25,10 @@
 class CDatatbl5;
 class QFrame;
 
+// The captions of the results and next-step buttons before any stage is computed.
+inline constexpr const char* kNoStageResultsCaption = "No Results Yet";
+inline constexpr const char* kNextStepCaption = "Next Stage";
+
 class CDefineStagedConstrDlg : public CSectionRunDlg {
 public:
     explicit CDefineStagedConstrDlg(QWidget* pParent = nullptr);
@@ -91,6 +95,6 @@ private:
     int m_bPickArmed = 0;
     std::string m_sSectionLabel = "X =";
     std::string m_sUnitLabel;
-    std::string m_sResultsCaption = "No Results Yet";
-    std::string m_sNextStepCaption = "Next Stage";
+    std::string m_sResultsCaption = kNoStageResultsCaption;
+    std::string m_sNextStepCaption = kNextStepCaption;
 };

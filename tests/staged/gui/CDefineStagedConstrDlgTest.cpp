@@ -271,6 +271,8 @@ TEST_F(DefineStagedConstrDlg, AStageGoesOnOnlyFromStagesOfTheInputAsItStands) {
                 EXPECT_FALSE(GetDlgItem(dialog, nId)->isEnabled()) << nId;
             EXPECT_FALSE(GetDlgItem(dialog, kGrid)->isVisible());
             EXPECT_EQ(GetDlgItem<CDatatbl5>(dialog, kGrid)->GetRows().GetCount(), 1);
+            EXPECT_EQ(Caption(dialog, kResults), "No Results Yet");
+            EXPECT_EQ(Caption(dialog, kNextStep), "Next Stage");
             // The construction starts over at the accuracy as it stands.
             Click(dialog, kStart);
             Click(dialog, kCalculate);
