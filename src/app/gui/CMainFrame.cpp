@@ -196,7 +196,14 @@ void CMainFrame::BuildMenus() {
     }
     pFile->addSeparator()->setObjectName("recentSeparator");
     AddCommand(pFile, ID_APP_EXIT, "E&xit", [this] { close(); });
-    connect(pFile, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    connect(pFile, &QMenu::aboutToShow, this, [this] {
+        UpdateCommandUI();
+        // A greyed item shows no prompt when pointed at: the menu says at once why the report
+        // cannot be printed yet.
+        const QAction* pPrint = FindAction(ID_FILE_PRINT);
+        if (pPrint->isVisible() && !pPrint->isEnabled())
+            statusBar()->showMessage(pPrint->statusTip());
+    });
 
     QMenu* pView = menuBar()->addMenu("&View");
     QAction* pToolbar = AddCommand(pView, ID_VIEW_TOOLBAR, "&Toolbar", [] {});

@@ -460,15 +460,23 @@ TEST_F(MainFrame, PrintAndPreviewAreOfferedWhileTheResultsOfARunAreCurrent) {
         {"a unit weight changed again", [] { theApp.m_dFoundUnitWeight[0] += 1.0; }, false},
         {"a staged run", [] { KeepResults(theApp, CResultKind::Staged); }, true},
     };
+    const std::string sNothingToPrint =
+        "No analysis has been run of the input as it stands: run one to print the report";
+    QMenu* pFile = m_pFrame->menuBar()->actions().value(0)->menu();
+    ASSERT_EQ(pFile->title(), "&File");
     for (const auto& s : steps) {
         s.step();
+        // The File menu opened says why the report cannot be printed, where it cannot.
+        m_pFrame->statusBar()->clearMessage();
+        emit pFile->aboutToShow();
+        EXPECT_EQ(m_pFrame->statusBar()->currentMessage().toStdString(),
+                  s.bOffered ? "For Help, press F1" : sNothingToPrint)
+            << s.sStep;
         for (const auto& [nId, sPrompt] : {std::pair{ID_FILE_PRINT, "Print the active document"},
                                            {ID_FILE_PRINT_PREVIEW, "Display full pages"}}) {
             EXPECT_EQ(Enabled(nId), s.bOffered) << s.sStep;
             EXPECT_EQ(m_pFrame->FindAction(nId)->statusTip().toStdString(),
-                      s.bOffered ? sPrompt
-                                 : "No analysis has been run of the input as it stands: run one to "
-                                   "print the report")
+                      s.bOffered ? sPrompt : sNothingToPrint)
                 << s.sStep;
         }
     }
