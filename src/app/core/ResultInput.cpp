@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -157,6 +158,13 @@ auto Readers(const CVeldoApp& a, const CRunSettings& settings) {
         // The accuracy sliders count by the settings they give (CFingerprintVisitor).
         {&a.m_nAccuracy, kEngineRuns | kConsolidatingRuns},
     });
+}
+
+// The kinds the readers list for the member, or none when it is not listed.
+template <class R> std::optional<unsigned> ListedKinds(const R& readers, const void* pMember) {
+    const auto entry = std::find_if(readers.begin(), readers.end(),
+                                    [pMember](const CReaders& r) { return r.pMember == pMember; });
+    return entry == readers.end() ? std::nullopt : std::optional(entry->nKinds);
 }
 
 // The members of the project input that no run reads. Some only enable a button or caption a
@@ -414,10 +422,7 @@ struct CFingerprintVisitor {
         auto member = [&](const auto& m) {
             const auto& value = m.get(app);
             ++nMember;
-            const auto entry = std::find_if(readers.begin(), readers.end(), [&](const CReaders& r) {
-                return r.pMember == static_cast<const void*>(&value);
-            });
-            if (entry == readers.end() || (entry->nKinds & nKind) == 0)
+            if ((ListedKinds(readers, &value).value_or(0) & nKind) == 0)
                 return;
             hasher.AddWord(nMember);
             using T = std::remove_cvref_t<decltype(value)>;
@@ -463,10 +468,8 @@ std::uint64_t UltimateNodes(const CVeldoApp& app) {
 
 std::optional<unsigned> KindsReading(const CVeldoApp& app, const void* pMember,
                                      const CRunSettings& settings) {
-    for (const CReaders& r : Readers(app, settings)) {
-        if (r.pMember == pMember)
-            return r.nKinds;
-    }
+    if (const std::optional<unsigned> kinds = ListedKinds(Readers(app, settings), pMember))
+        return kinds;
     const auto none = ReadByNoRun(app);
     if (std::find(none.begin(), none.end(), pMember) != none.end())
         return 0u;
